@@ -514,8 +514,8 @@ public:
     // a record written from memory may not), his details have been on disk only since (neither paged in
     // nor put away: nothing of them changed), the file holds the current stored forms and byte order, and
     // the record holds no game lines or plate appearances, which a page-in drops once their season has
-    // turned. So the first save after a load writes every retired player field by field. (A page-in gives
-    // him back his record's age, which the new year's coach pass moves in memory: so does the copy.)
+    // turned. So the first save after a load writes every retired player field by field. (His age, which
+    // the new year's coach pass moves in memory and a page-in keeps, is written anew into the copy.)
     bool carries_stored_record(const PLAYER& player) const;
     // write_players_files, then finish_retired_players_save with its answer;
     // the save lists are emptied. False on any failure.

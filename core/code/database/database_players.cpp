@@ -477,11 +477,11 @@ bool DATABASE::write_players_files() {
                 if (retired_players_file->seek(player->retired_file_position, false) &&
                     retired_players_file->read(record.data(), player->retired_file_length) ==
                         player->retired_file_length) {
-                    sound = retired_data->write(record.data(), player->retired_file_length) ==
-                            player->retired_file_length;
+                    // The years have moved his age since the record was written, as a page-in keeps it.
+                    sound = player->write_age_into_record(record, retired_file_forms) &&
+                            retired_data->write(record.data(), player->retired_file_length) ==
+                                player->retired_file_length;
                     place.length = player->retired_file_length;
-                    if (player->retired_file_age >= 0) player->age = player->retired_file_age;
-                    player->retired_file_age = -1;
                     if (sound) retired_places_written.push_back(place);
                     continue;
                 }
@@ -495,7 +495,6 @@ bool DATABASE::write_players_files() {
             // wrote from memory may read back otherwise (the reader's repairs, the order of his lines).
             const bool as_read = paged_in && !put_away && player->stats_loaded != 0;
             sound = retired_data->write_object(*player);
-            player->retired_file_age = -1;
             place.length = as_read ? retired_data->tell() - place.position : 0;
             const int32_t game_records = player->game_batting_lines.get_count() +
                                          player->game_pitching_lines.get_count() + player->at_bats.get_count();

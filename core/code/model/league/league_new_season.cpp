@@ -4,6 +4,7 @@
 
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/retirement_year.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
 #include "model/world/record_lookups.h"
@@ -159,6 +160,9 @@ void LEAGUE::reset_for_new_season() {
         for (int32_t i = 0; i < players->get_count(); ++i) {
             PLAYER* player = players->get_as<PLAYER>(i);
             if (player == nullptr) continue;
+            // A player who retired since the season began took its details with him: they are trimmed too.
+            if (player->retired != 0 && player->stats_loaded == 0 && player_retirement_year(*player) >= season_year)
+                lookups().load_retired_player(*player);
             // A retired player whose lists were never paged in has nothing to trim.
             if (player->stats_loaded != 0) player->drop_statistics_details(league_id);
             let_go_of_game_records(*player);

@@ -62,8 +62,10 @@ LEAGUE_HISTORY* LEAGUE::record_award_winners() {
     for (int32_t i = 0; i < players->get_count(); ++i) {
         PLAYER* player = players->get_as<PLAYER>(i);
         if (player == nullptr) continue;
-        // A player who retired since the season began may hold its awards on disk.
-        if (player->retired != 0 && player->stats_loaded == 0 && player_retirement_year(*player) >= season_year)
+        // A player who retired since the season began may hold its awards on disk, unless his lists were
+        // let go of with none of this season's.
+        if (player->retired != 0 && player->stats_loaded == 0 && player_retirement_year(*player) >= season_year &&
+            !(player->released_awards_newest_season() >= 0 && player->released_awards_newest_season() < season_year))
             lookups().load_retired_player(*player);
         for (int32_t a = 0; a < player->awards.get_count(); ++a) {
             const auto* award = player->awards.get_as<PLAYER_AWARD>(a);

@@ -105,7 +105,7 @@ bool PERSON::serialize(DATA_IO& io) {
     return serialize_person(io);
 }
 
-bool PERSON::serialize_person(DATA_IO& io) {
+bool PERSON::serialize_identity(DATA_IO& io) {
     io(id);
     io(team_id);
     io(last_team_id);
@@ -121,6 +121,11 @@ bool PERSON::serialize_person(DATA_IO& io) {
     io(last_name_id);
     io(nick_name_id);
     io(date_of_birth);
+    return io.ok();
+}
+
+bool PERSON::serialize_person(DATA_IO& io) {
+    serialize_identity(io);
     io(age);
     io(nation_id);
     io(second_nation_id);

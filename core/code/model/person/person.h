@@ -97,6 +97,8 @@ public:
     bool serialize(DATA_IO& io) override;
     // Both directions, at the version the DATA_IO carries.
     bool serialize_person(DATA_IO& io);
+    // The fields serialize_person begins with: those before the age.
+    bool serialize_identity(DATA_IO& io);
     // Links the three name entries to the names database's entries of their
     // ids (none for an id outside the list).
     void resolve_names(const PERSON_NAMES& names);

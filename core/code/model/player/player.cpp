@@ -78,6 +78,8 @@ void PLAYER::delete_statistics_lists() {
 }
 
 void PLAYER::unload_stats() {
+    // Lists in memory are let go of as they stand; lists put away were noted as they went.
+    if (stats_loaded != 0) note_released_awards();
     delete_statistics_lists();
     contract_offers.offers.remove_all();
     clear_real_fielding_ratings();

@@ -195,6 +195,10 @@ public:
     // he then stays not loaded (stats_loaded 0) with his position kept, so
     // his statistics on disk are not given up.
     bool load_from_retired_file(DATA_DEVICE& retired_file, const STORED_FORMS& forms);
+    // Writes his age as it stands into a stored record of his written in those forms (a page-in keeps the
+    // age in memory, which the years move, over the one his record holds). False, the record unchanged,
+    // when it is too short to hold one.
+    bool write_age_into_record(std::vector<uint8_t>& record, const STORED_FORMS& forms);
     // A retired player's statistics lists (those a summary read skips) are put away as the very bytes
     // his stored form holds them in, packed: the lists are freed and stats_loaded goes to 0, the scouting
     // reports and real fielding factors stay. False (nothing done) for a player who is not retired, whose lists
@@ -206,6 +210,10 @@ public:
     bool put_away_lists();
     bool take_back_lists();
     bool has_put_away_lists() const { return put_away_lists_ != nullptr; }
+    // While his lists are out of memory (put away or unloaded): the newest season of his awards as they
+    // were let go of (0 without awards), so that a search for a season's award winners passes him by
+    // unread; -1 when not known (his lists never in memory since his record was read).
+    int32_t released_awards_newest_season() const { return released_awards_newest_season_; }
     // The bytes held for the put-away lists (packed); 0 without.
     size_t put_away_bytes() const { return put_away_lists_ != nullptr ? put_away_lists_->capacity() : 0; }
 
@@ -634,9 +642,6 @@ public:
     // plate appearances (a page-in drops those of a season turned since).
     int32_t retired_file_length = 0;
     uint8_t retired_file_game_records = 0;
-    // Not stored: the age that record holds while the new year's coach pass has moved the one in memory (-1:
-    // the same); a save that writes the record as it lies gives it back to him, as a page-in does.
-    int16_t retired_file_age = -1;
     uint8_t stats_loaded = 1;           // not stored: the lists are in memory
     uint8_t unavailable_for_draft_lists = 0;
     int32_t school_id = 0;  // 1-based in the world's schools; 0 none
@@ -1066,6 +1071,10 @@ private:
     mutable std::unique_ptr<STATS_TOTALS> stats_totals_;
     // The stored bytes of the lists put away (put_away_lists); null while they are in memory or on disk.
     std::unique_ptr<std::vector<uint8_t>> put_away_lists_;
+    // Not stored: see released_awards_newest_season.
+    int32_t released_awards_newest_season_ = -1;
+    // Notes the newest season of the awards in memory, as the lists are let go of.
+    void note_released_awards();
 };
 
 // The player's position is pitcher (whatever his role).

@@ -130,6 +130,7 @@ void PLAYER::serialize_lists(DATA_IO& io) {
     const bool reading = io.reading();
     const bool summary = reading && retired != 0 && stats_skipped_on_load != 0;
     if (reading) {
+        released_awards_newest_season_ = -1;
         clear_scouting_reports();
         if (io.in_version(PLAYER_REAL_FIELDING_VERSION)) clear_real_fielding_ratings();
         delete_statistics_lists();
@@ -169,6 +170,13 @@ void PLAYER::serialize_statistics_lists(DATA_IO& io, bool summary) {
     }
 }
 
+void PLAYER::note_released_awards() {
+    int32_t newest = 0;
+    for (int32_t i = 0; i < awards.get_count(); ++i)
+        if (const auto* award = awards.get_as<PLAYER_AWARD>(i)) newest = std::max<int32_t>(newest, award->season);
+    released_awards_newest_season_ = newest;
+}
+
 bool PLAYER::put_away_lists() {
     if (retired == 0 || stats_loaded == 0 || put_away_lists_ != nullptr) return false;
     std::vector<uint8_t> stored;
@@ -182,6 +190,7 @@ bool PLAYER::put_away_lists() {
     }
     auto bytes = std::make_unique<std::vector<uint8_t>>();
     if (!pack_bytes(stored, *bytes)) return false;
+    note_released_awards();
     delete_statistics_lists();
     // The matchup lookup describes the lists that went.
     if (live_part_) live_part_->batter_vs_pitcher_index = BATTER_VS_PITCHER_INDEX();
@@ -216,6 +225,25 @@ bool PLAYER::take_back_lists() {
     return true;
 }
 
+bool PLAYER::write_age_into_record(std::vector<uint8_t>& record, const STORED_FORMS& forms) {
+    // His record begins with the person's, whose fields before the age are those of serialize_identity.
+    std::vector<uint8_t> identity;
+    BYTES_DEVICE before(identity);
+    {
+        DATA_IO io(before, DATA_IO::WRITING, forms);
+        const DATA_IO_KIND player_kind(io, RECORD_KIND_PLAYER, PLAYER_RECORD_VERSION);
+        const DATA_IO_KIND person_kind(io, RECORD_KIND_PERSON, PERSON_RECORD_VERSION);
+        if (!serialize_identity(io)) return false;
+    }
+    if (identity.size() + sizeof age > record.size()) return false;
+    BYTES_DEVICE device(record);
+    if (!device.seek(static_cast<int32_t>(identity.size()), false)) return false;
+    DATA_IO io(device, DATA_IO::WRITING, forms);
+    const DATA_IO_KIND player_kind(io, RECORD_KIND_PLAYER, PLAYER_RECORD_VERSION);
+    const DATA_IO_KIND person_kind(io, RECORD_KIND_PERSON, PERSON_RECORD_VERSION);
+    return io(age);
+}
+
 bool PLAYER::load_from_retired_file(DATA_DEVICE& retired_file, const STORED_FORMS& forms) {
     const char* failure = nullptr;
     const int64_t length = retired_file_position > 0 ? device_length(retired_file) : -1;
@@ -228,12 +256,17 @@ bool PLAYER::load_from_retired_file(DATA_DEVICE& retired_file, const STORED_FORM
     } else {
         const uint8_t skipped = stats_skipped_on_load;
         stats_skipped_on_load = 0;
+        // His age in memory moves with the years (the new year's pass) while his record keeps the one it was
+        // written with: the record does not set it back.
+        const int16_t age_now = age;
         DATA_IO io(retired_file, DATA_IO::READING, forms);
         const bool read = io(*this);
         stats_skipped_on_load = skipped;
+        age = age_now;
         if (!read) {
-            // Drop what the failed read brought in; the record stays on disk.
+            // Drop what the failed read brought in; the record stays on disk, his awards there unknown.
             unload_stats();
+            released_awards_newest_season_ = -1;
             failure = "PLAYER::load_from_retired_file - unable to read the player from retired.dat";
         } else {
             // He retired with last season's game lines on disk; the season's turn has dropped everybody

@@ -386,10 +386,7 @@ void WORLD_DAY::collect_coach_candidates() {
         PLAYER* player = database_.players.get_as<PLAYER>(i);
         if (player == nullptr || player->deleted != 0 || player->retired == 0 || player->turned_coach != 0)
             continue;
-        const int16_t stored_age = player->age;
         player->update_age();
-        // His age in memory is no longer his record's, which the next save gives back to him.
-        if (player->age != stored_age && player->retired_file_age < 0) player->retired_file_age = stored_age;
         if (player->age >= FIRST_COACH_AGE && player->age <= LAST_COACH_AGE) candidates.add(player);
     }
 }

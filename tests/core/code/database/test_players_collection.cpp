@@ -263,6 +263,49 @@ TEST_F(PlayersCollection, ASaveWritesAnewJustTheRetiredPlayersThatChanged) {
     for (int32_t id = 2; id <= 4; ++id) EXPECT_EQ(award_years(id), std::vector<int32_t>{1990 + id}) << id;
 }
 
+// The years move a retired player's age in memory (the new year's coach pass) while his details stay on disk:
+// a page-in keeps that age over the one his record holds, a save writes it whether it pages him in or copies
+// his record as it lies, and a load and a page-in give it back, year after year.
+TEST_F(PlayersCollection, ARetiredPlayersAgeMovesWithTheYearsThroughPageInsSavesAndLoads) {
+    const auto reload = [this] {
+        database->free_players();
+        close_data_file(&database->retired_players_file);
+        ASSERT_TRUE(database->load_players());
+    };
+    ASSERT_NO_FATAL_FAILURE(save_players({{1, false}, {2, true}, {3, true}}));
+    ASSERT_TRUE(database->load_players());
+    const int16_t retirement_age = at(2)->age;
+    // The first save after a load writes each as he reads; the next may copy a record that stayed on disk.
+    ASSERT_TRUE(database->save_players());
+    for (int16_t year = 1; year <= 2; ++year) {
+        const auto age = static_cast<int16_t>(retirement_age + year);
+        for (int32_t slot = 1; slot <= 2; ++slot) at(slot)->age = age;
+        // Player 2 is read (an award search, a page); player 3 stays on disk.
+        ASSERT_EQ(database->get_player(2), at(1));
+        ASSERT_EQ(at(1)->stats_loaded, 1);
+        EXPECT_EQ(at(1)->age, age) << "paged in, year " << year;
+        ASSERT_TRUE(database->carries_stored_record(*at(2))) << year;
+        ASSERT_TRUE(database->save_players());
+        for (int32_t slot = 1; slot <= 2; ++slot) EXPECT_EQ(at(slot)->age, age) << "saved, year " << year;
+
+        ASSERT_NO_FATAL_FAILURE(reload());
+        for (int32_t slot = 1; slot <= 2; ++slot) {
+            EXPECT_EQ(at(slot)->age, age) << "loaded, year " << year << ", player " << at(slot)->id;
+            EXPECT_EQ(at(slot)->stats_loaded, 0);
+        }
+        ASSERT_TRUE(database->save_players());
+    }
+    // The copied records hold the rest of his career as it was.
+    for (int32_t id = 2; id <= 3; ++id) {
+        const PLAYER* player = database->get_player(id);
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->age, retirement_age + 2) << id;
+        ASSERT_EQ(player->awards.get_count(), 1) << id;
+        EXPECT_EQ(player->awards.get_as<PLAYER_AWARD>(0)->year, 1990 + id);
+        EXPECT_EQ(player->height, 170 + id);
+    }
+}
+
 // What a query sums of a retired player, and the live part a routine made of him, are his for the day: a
 // day's end lets go of his totals and his live part, as a load leaves him without either, and of a club
 // part asked for that holds nothing, and keeps an active player's. Read before anything is summed they are a

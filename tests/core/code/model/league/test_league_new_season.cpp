@@ -5,6 +5,8 @@
 // their buffers; the pools' chunks the dropped game lines emptied go back to the heap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <type_traits>
 #include <vector>
 
@@ -257,6 +259,15 @@ TEST(LeagueNewSeason, ARetiredPlayerReadBackAfterTheTurnLeavesHisLastSeasonsGame
     EXPECT_EQ(saved.awards.get_count(), 1);
 }
 
+// A player retired in that year, read with the world: his lists on disk.
+PLAYER& retired_on_disk(SEASON_RECORDS& records, int32_t retirement_year) {
+    PLAYER& player = records.add_player();
+    player.retired = 1;
+    player.stats_loaded = 0;
+    set_player_retirement_year(player, retirement_year);
+    return player;
+}
+
 // A player who retires lets go at once of what the next preseason takes of every player (the season's
 // details the world does not keep, his counts of the year), so that a world saved before that preseason
 // goes on as one never saved; and the preseason still records the awards of a player who retired in the
@@ -291,14 +302,8 @@ TEST(LeagueNewSeason, ARetiringPlayerSettlesWhatThePreseasonTakesAndTheSeasonsRe
     auto* season = new LEAGUE_HISTORY(&league);
     season->year = 2030;
     league.histories.add(season);
-    PLAYER& on_disk = records.add_player();
-    on_disk.retired = 1;
-    on_disk.stats_loaded = 0;
-    set_player_retirement_year(on_disk, 2031);
-    PLAYER& long_gone = records.add_player();
-    long_gone.retired = 1;
-    long_gone.stats_loaded = 0;
-    set_player_retirement_year(long_gone, 2020);
+    PLAYER& on_disk = retired_on_disk(records, 2031);
+    retired_on_disk(records, 2020);  // retired before the season: not read
     std::vector<int32_t> paged_in;
     records.page_in = [&](PLAYER& player) {
         paged_in.push_back(player.id);
@@ -312,6 +317,121 @@ TEST(LeagueNewSeason, ARetiringPlayerSettlesWhatThePreseasonTakesAndTheSeasonsRe
     league.record_award_winners();
     EXPECT_EQ(paged_in, std::vector<int32_t>{on_disk.id});
     EXPECT_EQ(season->all_star[0][0], on_disk.id);
+}
+
+// Every winner a season's record names, in one list to compare.
+std::vector<int32_t> recorded_winners(const LEAGUE_HISTORY& season) {
+    std::vector<int32_t> ids;
+    for (int32_t s = 0; s < LEAGUE_HISTORY_SUB_LEAGUES; ++s) {
+        for (const int32_t id : {season.best_hitter_id[s], season.award10_winner_id[s], season.best_pitcher_id[s],
+                                 season.best_rookie_id[s]})
+            ids.push_back(id);
+        ids.insert(ids.end(), std::begin(season.best_fielder_id[s]), std::end(season.best_fielder_id[s]));
+        ids.insert(ids.end(), std::begin(season.all_star[s]), std::end(season.all_star[s]));
+    }
+    return ids;
+}
+
+// The award search reads back only the season's retirees who may hold its awards: one whose lists went out of
+// memory holding none of the season's (none at all, or older ones) stays out, his lists put away; one whose
+// lists went with one of them, or whose lists were never read, is paged in. It names the winners a search
+// reading everybody names. The season's turn still reads back the retirees the search passed by, to trim the
+// season's details their lists took with them.
+TEST(LeagueNewSeason, TheAwardSearchLeavesUnawardedRetireesOutOfMemoryAndNamesTheSameWinners) {
+    SEASON_RECORDS records;
+    LEAGUE& league = records.add_league();
+    records.build_structure(league, {{2}});
+    auto* season = new LEAGUE_HISTORY(&league);
+    season->year = 2030;
+    league.histories.add(season);
+    const auto give_award = [&](PLAYER& player, int32_t award_season, int32_t kind, int32_t position) {
+        auto* award = new PLAYER_AWARD;
+        award->league_id = league.league_id;
+        award->season = static_cast<int16_t>(award_season);
+        award->award_id = static_cast<uint8_t>(kind);
+        award->position = static_cast<uint8_t>(position);
+        player.awards.add(award);
+    };
+    struct AWARD_GIVEN {
+        int32_t season;
+        int32_t kind;
+        int32_t position;
+    };
+    // Retired in the season, with a game line of it, his lists put away at the day's end.
+    const auto retiree = [&](std::initializer_list<AWARD_GIVEN> awards) -> PLAYER& {
+        PLAYER& player = records.add_player();
+        player.retired = 1;
+        set_player_retirement_year(player, 2030);
+        for (const AWARD_GIVEN& given : awards) give_award(player, given.season, given.kind, given.position);
+        auto* game_line = new BASIC_BATTING_STATS;
+        game_line->year = 2030;
+        game_line->league_id = league.league_id;
+        player.game_batting_lines.add(game_line);
+        EXPECT_TRUE(player.put_away_lists());
+        return player;
+    };
+    PLAYER& no_awards = retiree({});
+    PLAYER& older_awards = retiree({{2028, AWARD_HITTER_OF_THE_YEAR, 0}, {2029, AWARD_ALL_STAR, 0}});
+    PLAYER& hitter = retiree({{2029, AWARD_ROOKIE_OF_THE_YEAR, 0}, {2030, AWARD_HITTER_OF_THE_YEAR, 0}});
+    PLAYER& all_star = retiree({{2030, AWARD_ALL_STAR, 0}, {2030, AWARD_DEFENSE, 6}});
+    // His lists on disk: what they hold is not known.
+    PLAYER& on_disk = retired_on_disk(records, 2030);
+    PLAYER& long_gone = retired_on_disk(records, 2020);
+    PLAYER& rookie = records.add_player();
+    give_award(rookie, 2030, AWARD_ROOKIE_OF_THE_YEAR, 0);
+    give_award(rookie, 2030, AWARD_ALL_STAR, 0);
+
+    std::vector<int32_t> paged_in;
+    records.page_in = [&](PLAYER& player) {
+        paged_in.push_back(player.id);
+        if (!player.take_back_lists()) give_award(player, 2030, AWARD_PITCHER_OF_THE_YEAR, 0);
+        player.stats_loaded = 1;
+    };
+    league.record_award_winners();
+    EXPECT_EQ(paged_in, (std::vector<int32_t>{hitter.id, all_star.id, on_disk.id}));
+    for (const PLAYER* out : {&no_awards, &older_awards}) {
+        EXPECT_TRUE(out->has_put_away_lists()) << out->id;
+        EXPECT_EQ(out->stats_loaded, 0) << out->id;
+    }
+    EXPECT_EQ(long_gone.stats_loaded, 0);
+    EXPECT_EQ(season->best_hitter_id[0], hitter.id);
+    EXPECT_EQ(season->best_pitcher_id[0], on_disk.id);
+    EXPECT_EQ(season->best_rookie_id[0], rookie.id);
+    EXPECT_EQ(season->best_fielder_id[0][6], all_star.id);
+    EXPECT_EQ(season->all_star[0][0], all_star.id);
+    EXPECT_EQ(season->all_star[0][1], rookie.id);
+    const std::vector<int32_t> found = recorded_winners(*season);
+
+    // The day ends: the lists read go again, holding the season's awards; the next search passes by the same two.
+    for (PLAYER* player : {&hitter, &all_star, &on_disk}) EXPECT_TRUE(player->put_away_lists()) << player->id;
+    paged_in.clear();
+    league.record_award_winners();
+    EXPECT_EQ(paged_in, (std::vector<int32_t>{hitter.id, all_star.id, on_disk.id}));
+    EXPECT_EQ(recorded_winners(*season), found);
+
+    // A search with every retiree of the season in memory names the same winners.
+    for (PLAYER* player : {&no_awards, &older_awards}) records.load_retired_player(*player);
+    for (int32_t s = 0; s < LEAGUE_HISTORY_SUB_LEAGUES; ++s) {
+        season->best_hitter_id[s] = season->award10_winner_id[s] = season->best_pitcher_id[s] = 0;
+        season->best_rookie_id[s] = 0;
+        std::fill(std::begin(season->best_fielder_id[s]), std::end(season->best_fielder_id[s]), 0);
+        std::fill(std::begin(season->all_star[s]), std::end(season->all_star[s]), 0);
+    }
+    paged_in.clear();
+    league.record_award_winners();
+    EXPECT_TRUE(paged_in.empty());
+    EXPECT_EQ(recorded_winners(*season), found);
+
+    // The turn trims the season's details of every retiree of the season, those the searches passed by too.
+    for (PLAYER* player : {&no_awards, &older_awards, &hitter, &all_star}) EXPECT_TRUE(player->put_away_lists());
+    paged_in.clear();
+    league.reset_for_new_season();
+    EXPECT_EQ(paged_in, (std::vector<int32_t>{hitter.id, all_star.id, no_awards.id, older_awards.id}));
+    for (const PLAYER* player : {&no_awards, &older_awards, &hitter, &all_star}) {
+        EXPECT_EQ(player->stats_loaded, 1) << player->id;
+        EXPECT_EQ(player->game_batting_lines.get_count(), 0) << player->id;
+    }
+    EXPECT_EQ(older_awards.awards.get_count(), 2);
 }
 
 // A regular's busy season leaves his game-level lists large: emptied by the turn, they give back their
