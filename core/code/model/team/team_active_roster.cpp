@@ -120,9 +120,12 @@ int32_t parent_roster_size(const LEAGUE& league) {
 void list_secondary_candidates(const TEAM& team, const LEAGUE& league, PTRARRAY& list,
                                const int32_t (&placed)[TEAM_ROSTER_SLOTS], PTRARRAY& candidates) {
     const bool rule_5_day = event_today(EVENT_RULE_5_DRAFT, league.league_id);
+    ROSTER_ID_SET placed_ids;
+    placed_ids.add(placed);
+    placed_ids.seal();
     for (int32_t i = 0; i < list.get_count(); ++i) {
         PLAYER* p = list.get_as<PLAYER>(i);
-        if (p == nullptr || roster_slots_hold_player(placed, p->id)) continue;
+        if (p == nullptr || placed_ids.holds(p->id)) continue;
         p->live_part().ai_position = p->get_best_position();
         const bool needed = p->contract.is_major != 0 || p->was_on_dl != 0 || p->was_on_secondary != 0;
         if (!needed) {
@@ -165,10 +168,16 @@ void choose_secondary_roster(TEAM& team, const LEAGUE& league, PLAYER* tested,
     PTRARRAY list{200, 200};
     team.copy_player_list(list);
     int32_t used = 0;
+    ROSTER_ID_SET active_ids;
+    ROSTER_ID_SET disabled_ids;
+    active_ids.add(team.active_roster);
+    disabled_ids.add(team.disabled_list);
+    active_ids.seal();
+    disabled_ids.seal();
     for (int32_t i = 0; i < list.get_count() && used < limit; ++i) {
         const PLAYER* p = list.get_as<PLAYER>(i);
         if (p == nullptr) continue;
-        if (roster_slots_hold_player(team.active_roster, p->id) || (roster_slots_hold_player(team.disabled_list, p->id) && p->is_on_dl60 == 0)) {
+        if (active_ids.holds(p->id) || (disabled_ids.holds(p->id) && p->is_on_dl60 == 0)) {
             if (add_to_roster_slots(chosen, p->id)) ++used;
         }
     }
@@ -206,8 +215,9 @@ void TEAM::set_active_roster(bool full_setup) {
         }
         std::fill(std::begin(active_roster), std::end(active_roster), 0);
         int32_t filled = 0;
+        const ORGANIZATION_DISABLED_LISTS disabled_lists(*this);
         for (int32_t id : roster) {
-            if (id == 0 || is_on_disabled_list(id, false)) continue;
+            if (id == 0 || disabled_lists.holds(id)) continue;
             if (limit > 0 && filled >= limit) break;
             active_roster[filled++] = id;
             if (PLAYER* p = lookups().player(id)) p->is_active = 1;
@@ -222,10 +232,16 @@ void TEAM::set_active_roster(bool full_setup) {
     PTRARRAY before{200, 200};
     copy_player_list(before);
     const ORGANIZATION_DISABLED_LISTS disabled_lists(*this);
+    ROSTER_ID_SET active_ids;
+    ROSTER_ID_SET forty_man_ids;
+    active_ids.add(active_roster);
+    forty_man_ids.add(secondary_roster);
+    active_ids.seal();
+    forty_man_ids.seal();
     for (int32_t i = 0; i < before.get_count(); ++i) {
         PLAYER* p = before.get_as<PLAYER>(i);
-        p->was_on_active = roster_slots_hold_player(active_roster, p->id) ? 1 : 0;
-        p->was_on_secondary = roster_slots_hold_player(secondary_roster, p->id) ? 1 : 0;
+        p->was_on_active = active_ids.holds(p->id) ? 1 : 0;
+        p->was_on_secondary = forty_man_ids.holds(p->id) ? 1 : 0;
         p->is_on_dl = disabled_lists.holds(p->id) ? 1 : 0;
         p->is_active = 0;
     }
@@ -424,10 +440,16 @@ bool TEAM::would_make_active_roster(PLAYER& player, bool refill, bool as_claim, 
                                                                        : 0.07;
     PTRARRAY candidates{200, 200};
     PTRARRAY held{50, 50};
+    ROSTER_ID_SET active_ids;
+    ROSTER_ID_SET forty_man_ids;
+    active_ids.add(active_roster);
+    forty_man_ids.add(secondary_roster);
+    active_ids.seal();
+    forty_man_ids.seal();
     auto consider = [&](PLAYER* p) {
         if (p == nullptr || p == &player) return;
-        p->was_on_active = roster_slots_hold_player(active_roster, p->id) ? 1 : 0;
-        p->was_on_secondary = roster_slots_hold_player(secondary_roster, p->id) ? 1 : 0;
+        p->was_on_active = active_ids.holds(p->id) ? 1 : 0;
+        p->was_on_secondary = forty_man_ids.holds(p->id) ? 1 : 0;
         double f = (p->was_on_active != 0 || p->just_signed != 0) ? kept_bonus : 0.0;
         f += get_contract_keep_bonus(*league, *p) + get_focus_keep_bonus(*p);
         p->live_part().ai_position = p->get_best_position();
