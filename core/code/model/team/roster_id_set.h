@@ -15,6 +15,11 @@
 // them instead. The answers are the same either way.
 class ROSTER_ID_SET {
 public:
+    // The set of one list's filled slots, sealed.
+    explicit ROSTER_ID_SET(const int32_t (&ids)[TEAM_ROSTER_SLOTS]) : ROSTER_ID_SET() {
+        add(ids);
+        seal();
+    }
     ROSTER_ID_SET() {
         MARKS& marks = shared_marks();
         for (uint8_t bit = 1; bit != 0; bit = static_cast<uint8_t>(bit << 1)) {

@@ -120,9 +120,7 @@ int32_t parent_roster_size(const LEAGUE& league) {
 void list_secondary_candidates(const TEAM& team, const LEAGUE& league, PTRARRAY& list,
                                const int32_t (&placed)[TEAM_ROSTER_SLOTS], PTRARRAY& candidates) {
     const bool rule_5_day = event_today(EVENT_RULE_5_DRAFT, league.league_id);
-    ROSTER_ID_SET placed_ids;
-    placed_ids.add(placed);
-    placed_ids.seal();
+    const ROSTER_ID_SET placed_ids(placed);
     for (int32_t i = 0; i < list.get_count(); ++i) {
         PLAYER* p = list.get_as<PLAYER>(i);
         if (p == nullptr || placed_ids.holds(p->id)) continue;
@@ -168,12 +166,8 @@ void choose_secondary_roster(TEAM& team, const LEAGUE& league, PLAYER* tested,
     PTRARRAY list{200, 200};
     team.copy_player_list(list);
     int32_t used = 0;
-    ROSTER_ID_SET active_ids;
-    ROSTER_ID_SET disabled_ids;
-    active_ids.add(team.active_roster);
-    disabled_ids.add(team.disabled_list);
-    active_ids.seal();
-    disabled_ids.seal();
+    const ROSTER_ID_SET active_ids(team.active_roster);
+    const ROSTER_ID_SET disabled_ids(team.disabled_list);
     for (int32_t i = 0; i < list.get_count() && used < limit; ++i) {
         const PLAYER* p = list.get_as<PLAYER>(i);
         if (p == nullptr) continue;
@@ -232,12 +226,8 @@ void TEAM::set_active_roster(bool full_setup) {
     PTRARRAY before{200, 200};
     copy_player_list(before);
     const ORGANIZATION_DISABLED_LISTS disabled_lists(*this);
-    ROSTER_ID_SET active_ids;
-    ROSTER_ID_SET forty_man_ids;
-    active_ids.add(active_roster);
-    forty_man_ids.add(secondary_roster);
-    active_ids.seal();
-    forty_man_ids.seal();
+    const ROSTER_ID_SET active_ids(active_roster);
+    const ROSTER_ID_SET forty_man_ids(secondary_roster);
     for (int32_t i = 0; i < before.get_count(); ++i) {
         PLAYER* p = before.get_as<PLAYER>(i);
         p->was_on_active = active_ids.holds(p->id) ? 1 : 0;
@@ -440,16 +430,10 @@ bool TEAM::would_make_active_roster(PLAYER& player, bool refill, bool as_claim, 
                                                                        : 0.07;
     PTRARRAY candidates{200, 200};
     PTRARRAY held{50, 50};
-    ROSTER_ID_SET active_ids;
-    ROSTER_ID_SET forty_man_ids;
-    active_ids.add(active_roster);
-    forty_man_ids.add(secondary_roster);
-    active_ids.seal();
-    forty_man_ids.seal();
     auto consider = [&](PLAYER* p) {
         if (p == nullptr || p == &player) return;
-        p->was_on_active = active_ids.holds(p->id) ? 1 : 0;
-        p->was_on_secondary = forty_man_ids.holds(p->id) ? 1 : 0;
+        p->was_on_active = roster_slots_hold_player(active_roster, p->id) ? 1 : 0;
+        p->was_on_secondary = roster_slots_hold_player(secondary_roster, p->id) ? 1 : 0;
         double f = (p->was_on_active != 0 || p->just_signed != 0) ? kept_bonus : 0.0;
         f += get_contract_keep_bonus(*league, *p) + get_focus_keep_bonus(*p);
         p->live_part().ai_position = p->get_best_position();

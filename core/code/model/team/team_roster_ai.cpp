@@ -74,12 +74,8 @@ void list_organization_apart(TEAM& team, PTRARRAY& players) {
 bool differ_as_sets(const int32_t (&a)[TEAM_ROSTER_SLOTS], const int32_t (&b)[TEAM_ROSTER_SLOTS]) {
     // Most days the list is the one it was, slot by slot.
     if (std::equal(std::begin(a), std::end(a), std::begin(b))) return false;
-    ROSTER_ID_SET in_a;
-    ROSTER_ID_SET in_b;
-    in_a.add(a);
-    in_b.add(b);
-    in_a.seal();
-    in_b.seal();
+    const ROSTER_ID_SET in_a(a);
+    const ROSTER_ID_SET in_b(b);
     for (int32_t id : a)
         if (id != 0 && !in_b.holds(id)) return true;
     for (int32_t id : b)
@@ -233,12 +229,8 @@ void TEAM::update_roster_status() {
     list_organization_apart(*this, players);
     // The lists are gathered once; a free agent taken off them below is asked of the lists themselves.
     ORGANIZATION_DISABLED_LISTS disabled_lists(*this);
-    ROSTER_ID_SET active_ids;
-    ROSTER_ID_SET forty_man_ids;
-    active_ids.add(active_roster);
-    forty_man_ids.add(secondary_roster);
-    active_ids.seal();
-    forty_man_ids.seal();
+    const ROSTER_ID_SET active_ids(active_roster);
+    const ROSTER_ID_SET forty_man_ids(secondary_roster);
     const auto on_list = [&disabled_lists](const ROSTER_ID_SET& gathered, const int32_t(&ids)[TEAM_ROSTER_SLOTS],
                                            int32_t id) {
         return disabled_lists.was_changed(id) ? roster_slots_hold_player(ids, id) : gathered.holds(id);
