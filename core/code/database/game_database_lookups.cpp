@@ -97,12 +97,18 @@ public:
         if (gs_txt_file_cache == nullptr) gs_txt_file_cache = new (std::nothrow) TXT_FILE_CACHE();
         if (gs_txt_file_cache == nullptr) return;
         const WORLD* world = gs_game_database != nullptr ? gs_game_database->world : nullptr;
-        // The logs keep their links as the reports' anchors; a line written with link tokens is stored so.
-        std::string line(text);
-        link_tokens_to_anchors(line);
+        // The logs keep their links as the reports' anchors; a line written with link tokens is stored so
+        // (a line without a "<" holds neither and is queued as it is).
+        std::string line;
+        const char* stored = text;
+        if (std::strchr(text, '<') != nullptr) {
+            line.assign(text);
+            link_tokens_to_anchors(line);
+            stored = line.c_str();
+        }
         // The draft log is read by round, not by day: its lines carry no date.
         const bool dated = world != nullptr && kind != TXT_LEAGUE_DRAFT_LOG;
-        gs_txt_file_cache->add_line_to_txt_file(line.c_str(), kind, entity_id, dated ? &world->current_date : nullptr);
+        gs_txt_file_cache->add_line_to_txt_file(stored, kind, entity_id, dated ? &world->current_date : nullptr);
     }
     void remove_player_history(int32_t player_id) const override {
         if (gs_txt_file_cache != nullptr) gs_txt_file_cache->discard_player_history_lines(player_id);

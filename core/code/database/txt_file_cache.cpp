@@ -40,6 +40,31 @@ void log_file_error(const char* what, const ZIRK_STRING& name) {
     silent_error_msg(text.c_str(), nullptr);
 }
 
+// The date as "%d%02d%02d" writes it: every line of the logs has one, so the digits of a usual date are put
+// down without the formatter.
+void write_date_digits(const CALENDAR_DATE& date, char* out, size_t size) {
+    const int32_t year = date.year;
+    const int32_t month = date.month;
+    const int32_t day = date.day;
+    if (year < 0 || year > 99999 || month < 0 || month > 99 || day < 0 || day > 99 || size < 10) {
+        std::snprintf(out, size, "%d%02d%02d", year, month, day);
+        return;
+    }
+    char digits[5];
+    int32_t count = 0;
+    int32_t rest = year;
+    do {
+        digits[count++] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    while (count > 0) *out++ = digits[--count];
+    *out++ = static_cast<char>('0' + month / 10);
+    *out++ = static_cast<char>('0' + month % 10);
+    *out++ = static_cast<char>('0' + day / 10);
+    *out++ = static_cast<char>('0' + day % 10);
+    *out = '\0';
+}
+
 }  // namespace
 
 void set_max_txt_file_cache_size(int32_t size) { max_cache_size_setting = size; }
@@ -62,8 +87,7 @@ void TXT_FILE_CACHE_ITEM::init(int32_t kind, int32_t id, const CALENDAR_DATE* da
 
     // A year beyond four digits makes the date longer than its eight places.
     char date_text[32] = {};
-    if (date != nullptr)
-        std::snprintf(date_text, sizeof date_text, "%d%02d%02d", date->year, date->month, date->day);
+    if (date != nullptr) write_date_digits(*date, date_text, sizeof date_text);
     const size_t date_length = std::strlen(date_text);
     const size_t text_length = std::strlen(text);
     const size_t limit = static_cast<size_t>(std::numeric_limits<int32_t>::max());

@@ -152,37 +152,42 @@ void html_links_to_link_tokens(ZIRK_STRING& text) {
 }
 
 bool link_tokens_to_anchors(std::string& text) {
-    if (text.find('<') == std::string::npos) return false;
+    // Most lines hold no token (many hold anchors already): nothing is copied until a token turns up, and
+    // the text between tokens is copied whole.
+    size_t i = text.find('<');
+    if (i == std::string::npos) return false;
     std::string out;
-    out.reserve(text.size() + text.size() / 2);
     bool changed = false;
-    size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == '<') {
-            const size_t close = text.find('>', i + 1);
-            const std::string_view content =
-                close == std::string::npos ? std::string_view() : std::string_view(text).substr(i + 1, close - i - 1);
-            size_t at = 0;
-            const LINK_KIND* kind = first_link_kind(content, at);
-            if (kind != nullptr && content.find('<') == std::string_view::npos &&
-                is_number_text(content.substr(at + std::string_view(kind->token).size()))) {
-                const std::string_view shown = content.substr(0, at);
-                if (kind->anchor_prefix != nullptr) {
-                    out += kind->anchor_prefix;
-                    out += content.substr(at + std::string_view(kind->token).size());
-                    out += anchor_middle;
-                    out += shown;
-                    out += anchor_end;
-                } else {
-                    out += shown;
-                }
-                i = close + 1;
-                changed = true;
-                continue;
+    size_t copied = 0;  // text before this is in out
+    while (i != std::string::npos) {
+        const size_t close = text.find('>', i + 1);
+        const std::string_view content =
+            close == std::string::npos ? std::string_view() : std::string_view(text).substr(i + 1, close - i - 1);
+        size_t at = 0;
+        const LINK_KIND* kind = first_link_kind(content, at);
+        if (kind != nullptr && content.find('<') == std::string_view::npos &&
+            is_number_text(content.substr(at + std::string_view(kind->token).size()))) {
+            if (!changed) out.reserve(text.size() + text.size() / 2);
+            changed = true;
+            out.append(text, copied, i - copied);
+            const std::string_view shown = content.substr(0, at);
+            if (kind->anchor_prefix != nullptr) {
+                out += kind->anchor_prefix;
+                out += content.substr(at + std::string_view(kind->token).size());
+                out += anchor_middle;
+                out += shown;
+                out += anchor_end;
+            } else {
+                out += shown;
             }
+            copied = close + 1;
+            i = text.find('<', copied);
+            continue;
         }
-        out += text[i++];
+        i = text.find('<', i + 1);
     }
-    if (changed) text.swap(out);
-    return changed;
+    if (!changed) return false;
+    out.append(text, copied, std::string::npos);
+    text.swap(out);
+    return true;
 }

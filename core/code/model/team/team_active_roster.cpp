@@ -120,9 +120,10 @@ int32_t parent_roster_size(const LEAGUE& league) {
 void list_secondary_candidates(const TEAM& team, const LEAGUE& league, PTRARRAY& list,
                                const int32_t (&placed)[TEAM_ROSTER_SLOTS], PTRARRAY& candidates) {
     const bool rule_5_day = event_today(EVENT_RULE_5_DRAFT, league.league_id);
+    const ROSTER_ID_SET placed_ids(placed);
     for (int32_t i = 0; i < list.get_count(); ++i) {
         PLAYER* p = list.get_as<PLAYER>(i);
-        if (p == nullptr || roster_slots_hold_player(placed, p->id)) continue;
+        if (p == nullptr || placed_ids.holds(p->id)) continue;
         p->live_part().ai_position = p->get_best_position();
         const bool needed = p->contract.is_major != 0 || p->was_on_dl != 0 || p->was_on_secondary != 0;
         if (!needed) {
@@ -165,10 +166,12 @@ void choose_secondary_roster(TEAM& team, const LEAGUE& league, PLAYER* tested,
     PTRARRAY list{200, 200};
     team.copy_player_list(list);
     int32_t used = 0;
+    const ROSTER_ID_SET active_ids(team.active_roster);
+    const ROSTER_ID_SET disabled_ids(team.disabled_list);
     for (int32_t i = 0; i < list.get_count() && used < limit; ++i) {
         const PLAYER* p = list.get_as<PLAYER>(i);
         if (p == nullptr) continue;
-        if (roster_slots_hold_player(team.active_roster, p->id) || (roster_slots_hold_player(team.disabled_list, p->id) && p->is_on_dl60 == 0)) {
+        if (active_ids.holds(p->id) || (disabled_ids.holds(p->id) && p->is_on_dl60 == 0)) {
             if (add_to_roster_slots(chosen, p->id)) ++used;
         }
     }
@@ -206,8 +209,9 @@ void TEAM::set_active_roster(bool full_setup) {
         }
         std::fill(std::begin(active_roster), std::end(active_roster), 0);
         int32_t filled = 0;
+        const ORGANIZATION_DISABLED_LISTS disabled_lists(*this);
         for (int32_t id : roster) {
-            if (id == 0 || is_on_disabled_list(id, false)) continue;
+            if (id == 0 || disabled_lists.holds(id)) continue;
             if (limit > 0 && filled >= limit) break;
             active_roster[filled++] = id;
             if (PLAYER* p = lookups().player(id)) p->is_active = 1;
@@ -222,10 +226,12 @@ void TEAM::set_active_roster(bool full_setup) {
     PTRARRAY before{200, 200};
     copy_player_list(before);
     const ORGANIZATION_DISABLED_LISTS disabled_lists(*this);
+    const ROSTER_ID_SET active_ids(active_roster);
+    const ROSTER_ID_SET forty_man_ids(secondary_roster);
     for (int32_t i = 0; i < before.get_count(); ++i) {
         PLAYER* p = before.get_as<PLAYER>(i);
-        p->was_on_active = roster_slots_hold_player(active_roster, p->id) ? 1 : 0;
-        p->was_on_secondary = roster_slots_hold_player(secondary_roster, p->id) ? 1 : 0;
+        p->was_on_active = active_ids.holds(p->id) ? 1 : 0;
+        p->was_on_secondary = forty_man_ids.holds(p->id) ? 1 : 0;
         p->is_on_dl = disabled_lists.holds(p->id) ? 1 : 0;
         p->is_active = 0;
     }

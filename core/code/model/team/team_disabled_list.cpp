@@ -10,6 +10,7 @@
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "mytools/enum_position_texts.h"
+#include "mytools/prefetch.h"
 
 namespace {
 
@@ -131,7 +132,13 @@ void TEAM::manage_disabled_list() {
     copy_player_list(players);
     // Each move below changes the lists for its own player only.
     ORGANIZATION_DISABLED_LISTS disabled_lists(*this);
+    // The records lie apart in memory: the injury's line is asked for a few players ahead.
+    constexpr int32_t ASK_AHEAD = 8;
+    for (int32_t i = 0; i < ASK_AHEAD && i < players.get_count(); ++i)
+        if (const PLAYER* p = players.get_as<PLAYER>(i)) ask_for_line(&p->injury_is_injured);
     for (int32_t i = 0; i < players.get_count(); ++i) {
+        if (i + ASK_AHEAD < players.get_count())
+            if (const PLAYER* ahead = players.get_as<PLAYER>(i + ASK_AHEAD)) ask_for_line(&ahead->injury_is_injured);
         PLAYER* p = players.get_as<PLAYER>(i);
         if (p == nullptr) continue;
         if (p->injury_is_injured == 0 || p->injury_dl_left > 0) {

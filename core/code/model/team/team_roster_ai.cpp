@@ -20,6 +20,7 @@
 #include "model/world/world.h"
 #include "mytools/day_phase_clock.h"
 #include "mytools/number_helpers.h"
+#include "mytools/prefetch.h"
 
 uint8_t gs_ai_override = 0;
 
@@ -71,10 +72,14 @@ void list_organization_apart(TEAM& team, PTRARRAY& players) {
 
 // The two lists hold different ids (as sets).
 bool differ_as_sets(const int32_t (&a)[TEAM_ROSTER_SLOTS], const int32_t (&b)[TEAM_ROSTER_SLOTS]) {
+    // Most days the list is the one it was, slot by slot.
+    if (std::equal(std::begin(a), std::end(a), std::begin(b))) return false;
+    const ROSTER_ID_SET in_a(a);
+    const ROSTER_ID_SET in_b(b);
     for (int32_t id : a)
-        if (id != 0 && !roster_slots_hold_player(b, id)) return true;
+        if (id != 0 && !in_b.holds(id)) return true;
     for (int32_t id : b)
-        if (id != 0 && !roster_slots_hold_player(a, id)) return true;
+        if (id != 0 && !in_a.holds(id)) return true;
     return false;
 }
 
@@ -224,17 +229,25 @@ void TEAM::update_roster_status() {
     list_organization_apart(*this, players);
     // The lists are gathered once; a free agent taken off them below is asked of the lists themselves.
     ORGANIZATION_DISABLED_LISTS disabled_lists(*this);
-    ROSTER_ID_SET active_ids;
-    ROSTER_ID_SET forty_man_ids;
-    active_ids.add(active_roster);
-    forty_man_ids.add(secondary_roster);
-    active_ids.seal();
-    forty_man_ids.seal();
+    const ROSTER_ID_SET active_ids(active_roster);
+    const ROSTER_ID_SET forty_man_ids(secondary_roster);
     const auto on_list = [&disabled_lists](const ROSTER_ID_SET& gathered, const int32_t(&ids)[TEAM_ROSTER_SLOTS],
                                            int32_t id) {
         return disabled_lists.was_changed(id) ? roster_slots_hold_player(ids, id) : gathered.holds(id);
     };
+    // The records lie apart in memory: the lines the pass reads are asked for a few players ahead.
+    constexpr int32_t ASK_AHEAD = 8;
+    const auto ask_ahead = [&players](int32_t i) {
+        if (i >= players.get_count()) return;
+        if (const PLAYER* p = players.get_as<PLAYER>(i)) {
+            ask_for_line(&p->free_agent);
+            ask_for_line(&p->is_active);
+            ask_for_line(&p->designated_for_assignment);
+        }
+    };
+    for (int32_t i = 0; i < ASK_AHEAD; ++i) ask_ahead(i);
     for (int32_t i = 0; i < players.get_count(); ++i) {
+        ask_ahead(i + ASK_AHEAD);
         PLAYER* p = players.get_as<PLAYER>(i);
         if (p == nullptr) continue;
         if (p->free_agent != 0) {

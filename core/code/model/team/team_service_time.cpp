@@ -53,13 +53,9 @@ bool TEAM::update_service_time() {
     bool waivers_ended_unclaimed = false;
     // The pass changes no list: the active, 40-man and disabled lists of the organisation (as
     // is_on_disabled_list reads them) are gathered once.
-    ROSTER_ID_SET active_ids;
-    ROSTER_ID_SET forty_man_ids;
+    const ROSTER_ID_SET active_ids(active_roster);
+    const ROSTER_ID_SET forty_man_ids(secondary_roster);
     const ORGANIZATION_DISABLED_LISTS disabled_lists(*this);
-    active_ids.add(active_roster);
-    forty_man_ids.add(secondary_roster);
-    active_ids.seal();
-    forty_man_ids.seal();
     for (int32_t i = 0; i < player_list.get_count(); ++i) {
         PLAYER* player = player_list.get_as<PLAYER>(i);
         if (player == nullptr) continue;

@@ -1,6 +1,8 @@
 // Tests of the text-log write cache: line format, grouping per file, capacity, discarding and failures.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -170,6 +172,16 @@ TEST_F(TxtFileCache, ItemBuffersStartAt512AndGrowToTheLine) {
     const CALENDAR_DATE far = make_date(12, 31, 32767);
     item.init(TXT_TEAM_NEWS, 4, &far, std::string(610, 'c').c_str());
     EXPECT_EQ(item.get_line(), "327671231\t" + std::string(610, 'c') + "\n");
+
+    // Each line's date as the formatter writes "%d%02d%02d", short years and odd dates included.
+    for (const auto& [month, day, year] : {std::array<int32_t, 3>{1, 1, 0}, {1, 9, 7}, {10, 31, 999}, {2, 29, 2024},
+                                           {12, 1, 10000}, {7, 4, 32767}}) {
+        const CALENDAR_DATE when = make_date(month, day, year);
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%d%02d%02d\tx\n", when.year, when.month, when.day);
+        item.init(TXT_TEAM_NEWS, 4, &when, "x");
+        EXPECT_STREQ(item.get_line(), expected) << year;
+    }
 
     item.init(TXT_TEAM_NEWS, 4, nullptr, "");
     EXPECT_EQ(item.file_kind, TXT_FILE_ITEM_EMPTY);

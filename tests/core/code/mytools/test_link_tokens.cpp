@@ -102,6 +102,9 @@ TEST(LinkTokens, ALogLineKeepsItsAnchorsAndGetsAnchorsForItsTokens) {
          true},
         {"a < b and <not a token> and <Bad:team#x>", "a < b and <not a token> and <Bad:team#x>", false},
         {"no links at all", "no links at all", false},
+        // A "<" inside what looks like a token leaves it, and the token after it is still turned; a "<"
+        // never closed stays as it is.
+        {"<x <Bo:player#7> and <tail", "<x <a href=\"../players/player_7.html\">Bo</a> and <tail", true},
     };
     for (const auto& c : cases) {
         std::string text = c.text;
