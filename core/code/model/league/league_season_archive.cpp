@@ -65,8 +65,8 @@ LEAGUE_HISTORY* LEAGUE::record_award_winners() {
         // A player who retired since the season began may hold its awards on disk.
         if (player->retired != 0 && player->stats_loaded == 0 && player_retirement_year(*player) >= season_year)
             lookups().load_retired_player(*player);
-        for (int32_t a = 0; a < player->awards.get_count(); ++a) {
-            const auto* award = player->awards.get_as<PLAYER_AWARD>(a);
+        for (int32_t a = 0; a < player->lists().awards.get_count(); ++a) {
+            const auto* award = player->lists().awards.get_as<PLAYER_AWARD>(a);
             if (award == nullptr || award->league_id != league_id || award->season != season_year) continue;
             const int32_t s = award->sub_league_id;
             const int32_t position = award->award_id == AWARD_DEFENSE ? award->position : 0;
