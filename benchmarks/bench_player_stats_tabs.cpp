@@ -32,10 +32,12 @@ struct VETERANS_WORLD {
             if (player == nullptr) continue;
             int64_t pa = 0;
             int64_t outs = 0;
-            for (int32_t k = 0; k < player->season_batting_lines.get_count(); ++k)
-                pa += static_cast<const BASIC_BATTING_STATS*>(player->season_batting_lines.get(k))->pa;
-            for (int32_t k = 0; k < player->season_pitching_lines.get_count(); ++k) {
-                const auto* line = static_cast<const BASIC_PITCHING_STATS*>(player->season_pitching_lines.get(k));
+            for (int32_t k = 0; k < player->lists().season_batting_lines.get_count(); ++k)
+                pa +=
+                    static_cast<const BASIC_BATTING_STATS*>(player->lists().season_batting_lines.get(k))->pa;
+            for (int32_t k = 0; k < player->lists().season_pitching_lines.get_count(); ++k) {
+                const auto* line =
+                    static_cast<const BASIC_PITCHING_STATS*>(player->lists().season_pitching_lines.get(k));
                 outs += 3 * line->ip + line->ipf;
             }
             if (pa > most_pa) {

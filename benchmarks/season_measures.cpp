@@ -145,8 +145,8 @@ void count_season_lines(DATABASE& database, int32_t year, int64_t& plate_appeara
         auto* player = database.players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
         const LISTS_AT_HAND at_hand(*player);
-        for (int32_t j = 0; j < player->season_pitching_lines.get_count(); ++j) {
-            const auto* line = player->season_pitching_lines.get_as<BASIC_PITCHING_STATS>(j);
+        for (int32_t j = 0; j < player->lists().season_pitching_lines.get_count(); ++j) {
+            const auto* line = player->lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(j);
             if (line == nullptr || line->year != year) continue;
             if (line->split_id != STATS_SPLIT_OVERALL && line->split_id != STATS_SPLIT_PLAYOFFS) continue;
             plate_appearances += line->bf;
@@ -330,8 +330,8 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
         int32_t player_ab = 0, player_h = 0, player_pa = 0, player_hr = 0;
         int32_t player_bases = 0, player_on_base = 0, player_obp_divisor = 0, player_on_first = 0;
         int32_t player_outs = 0, player_er = 0, player_k = 0, player_gs = 0, player_bb = 0, player_hra = 0;
-        for (int32_t j = 0; j < player->season_batting_lines.get_count(); ++j) {
-            const auto* line = player->season_batting_lines.get_as<BASIC_BATTING_STATS>(j);
+        for (int32_t j = 0; j < player->lists().season_batting_lines.get_count(); ++j) {
+            const auto* line = player->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(j);
             if (line == nullptr || line->league_id != league_id || line->year != league.season_year ||
                 (line->split_id != STATS_SPLIT_OVERALL && line->split_id != 0))
                 continue;
@@ -364,8 +364,8 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
             runners_speed += static_cast<double>(player_on_first) * running.speed;
             runners_stealing += static_cast<double>(player_on_first) * running.stealing;
         }
-        for (int32_t j = 0; j < player->season_pitching_lines.get_count(); ++j) {
-            const auto* line = player->season_pitching_lines.get_as<BASIC_PITCHING_STATS>(j);
+        for (int32_t j = 0; j < player->lists().season_pitching_lines.get_count(); ++j) {
+            const auto* line = player->lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(j);
             if (line == nullptr || line->league_id != league_id || line->year != league.season_year ||
                 (line->split_id != STATS_SPLIT_OVERALL && line->split_id != 0))
                 continue;
@@ -393,8 +393,8 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
                 if (relief_games >= 90) ++f.relievers_90_games;
             }
         }
-        for (int32_t j = 0; j < player->season_fielding_lines.get_count(); ++j) {
-            const auto* line = player->season_fielding_lines.get_as<BASIC_FIELDING_STATS>(j);
+        for (int32_t j = 0; j < player->lists().season_fielding_lines.get_count(); ++j) {
+            const auto* line = player->lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(j);
             if (line == nullptr || line->league_id != league_id || line->year != league.season_year ||
                 (line->split_id != STATS_SPLIT_OVERALL && line->split_id != 0))
                 continue;
@@ -404,8 +404,8 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
             pb += line->pb;
         }
         // The starts, one game line each, of regular-season games.
-        for (int32_t j = 0; world != nullptr && j < player->game_pitching_lines.get_count(); ++j) {
-            const auto* line = player->game_pitching_lines.get_as<BASIC_PITCHING_STATS>(j);
+        for (int32_t j = 0; world != nullptr && j < player->lists().game_pitching_lines.get_count(); ++j) {
+            const auto* line = player->lists().game_pitching_lines.get_as<BASIC_PITCHING_STATS>(j);
             if (line == nullptr || line->league_id != league_id || line->gs == 0 || line->game_id < 1)
                 continue;
             const auto* game = world->scheduled_games.get_as<SCHEDULED_GAME>(line->game_id - 1);
@@ -636,33 +636,42 @@ private:
 void count_player(CENSUS& census, const PLAYER& player) {
     const std::string prefix = player.retired != 0 ? "retired players: " : "players: ";
     census.add(prefix + "records", 1, static_cast<int64_t>(malloc_usable_size(const_cast<PLAYER*>(&player))));
+    if (const PLAYER_STATS_LISTS* lists = player.find_lists_part())
+        census.add(prefix + "lists parts", 1,
+                   static_cast<int64_t>(malloc_usable_size(const_cast<PLAYER_STATS_LISTS*>(lists))));
     for (const ZIRK_STRING* text : {&player.historical_id, &player.historical_team_id, &player.extra_text,
                                     &player.injury_text})
         census.add_text(prefix + "texts", *text);
-    census.add_pooled_list<BASIC_BATTING_STATS>(prefix + "season batting lines", prefix, player.season_batting_lines);
+    census.add_pooled_list<BASIC_BATTING_STATS>(prefix + "season batting lines", prefix,
+                                                player.lists().season_batting_lines);
     census.add_pooled_list<BASIC_PITCHING_STATS>(prefix + "season pitching lines", prefix,
-                                                 player.season_pitching_lines);
+                                                 player.lists().season_pitching_lines);
     census.add_pooled_list<BASIC_FIELDING_STATS>(prefix + "season fielding lines", prefix,
-                                                 player.season_fielding_lines);
-    census.add_pooled_list<BASIC_BATTING_STATS>(prefix + "game batting lines", prefix, player.game_batting_lines);
-    census.add_pooled_list<BASIC_PITCHING_STATS>(prefix + "game pitching lines", prefix, player.game_pitching_lines);
-    census.add_pooled_list<SHORT_BATTING_STATS>(prefix + "plate appearances", prefix, player.at_bats);
+                                                 player.lists().season_fielding_lines);
+    census.add_pooled_list<BASIC_BATTING_STATS>(prefix + "game batting lines", prefix,
+                                                player.lists().game_batting_lines);
+    census.add_pooled_list<BASIC_PITCHING_STATS>(prefix + "game pitching lines", prefix,
+                                                 player.lists().game_pitching_lines);
+    census.add_pooled_list<SHORT_BATTING_STATS>(prefix + "plate appearances", prefix, player.lists().at_bats);
     census.add_pooled_list<INDIVIDUAL_BATTING_STATS>(prefix + "batter-against-pitcher lines", prefix,
-                                                     player.individual_batting_lines);
+                                                     player.lists().individual_batting_lines);
     census.add(prefix + "batter-against-pitcher lookup",
                player.live().batter_vs_pitcher_index.entries.empty() ? 0 : 1,
                static_cast<int64_t>(player.live().batter_vs_pitcher_index.entries.capacity() *
                                     sizeof(BATTER_VS_PITCHER_SLOT)));
-    for (const PTRARRAY* list : {&player.real_batting_lines, &player.neutralized_batting_lines})
+    for (const PTRARRAY* list :
+         {&player.lists().real_batting_lines, &player.lists().neutralized_batting_lines})
         census.add_pooled_list<BASIC_BATTING_STATS>(prefix + "real and neutralized lines", prefix, *list);
-    for (const PTRARRAY* list : {&player.real_pitching_lines, &player.neutralized_pitching_lines})
+    for (const PTRARRAY* list :
+         {&player.lists().real_pitching_lines, &player.lists().neutralized_pitching_lines})
         census.add_pooled_list<BASIC_PITCHING_STATS>(prefix + "real and neutralized lines", prefix, *list);
-    for (const PTRARRAY* list : {&player.real_fielding_lines, &player.neutralized_fielding_lines})
+    for (const PTRARRAY* list :
+         {&player.lists().real_fielding_lines, &player.lists().neutralized_fielding_lines})
         census.add_pooled_list<BASIC_FIELDING_STATS>(prefix + "real and neutralized lines", prefix, *list);
-    census.add_pooled_list<PLAYER_STREAK>(prefix + "streaks", prefix, player.streaks);
-    census.add_heap_list(prefix + "awards", prefix, player.awards);
-    census.add_heap_list(prefix + "league leader marks", prefix, player.league_leaders);
-    census.add_heap_list(prefix + "events", prefix, player.events);
+    census.add_pooled_list<PLAYER_STREAK>(prefix + "streaks", prefix, player.lists().streaks);
+    census.add_heap_list(prefix + "awards", prefix, player.lists().awards);
+    census.add_heap_list(prefix + "league leader marks", prefix, player.lists().league_leaders);
+    census.add_heap_list(prefix + "events", prefix, player.lists().events);
     census.add_heap_list(prefix + "scouting reports", prefix, player.scouting_reports);
     census.add_heap_list(prefix + "real fielding ratings", prefix, player.real_fielding_ratings);
     census.add_slots(prefix + "working ", player.live().game_work_list);

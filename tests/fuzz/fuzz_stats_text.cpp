@@ -40,17 +40,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             batting->team_id = player->team_id;
             batting->split_id = 1;
             batting->ab = static_cast<int16_t>(100 + id);
-            player->season_batting_lines.add(batting);
+            player->lists_part().season_batting_lines.add(batting);
             auto* pitching = new BASIC_PITCHING_STATS;
             pitching->year = 2009;
             pitching->split_id = 1;
             pitching->ip = static_cast<int16_t>(40 + id);
             pitching->ipf = 2;
-            player->season_pitching_lines.add(pitching);
+            player->lists_part().season_pitching_lines.add(pitching);
             auto* fielding = new BASIC_FIELDING_STATS;
             fielding->year = 2009;
             fielding->position = static_cast<uint8_t>(1 + id % 9);
-            player->season_fielding_lines.add(fielding);
+            player->lists_part().season_fielding_lines.add(fielding);
         }
         if (export_stats_text_files(*db, false).rfind("Export COMPLETED", 0) != 0) std::abort();
         FOLDER& exchange = *db->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);

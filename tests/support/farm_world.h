@@ -295,12 +295,12 @@ inline std::string money_out_of_bounds(FARM_WORLD& w, bool budgets_set,
 inline bool played_in(DATABASE& database, int32_t player_id, const LEAGUE& league, int32_t year) {
     const PLAYER* player = player_id > 0 ? database.get_player(player_id) : nullptr;
     if (player == nullptr) return false;
-    for (int32_t i = 0; i < player->season_batting_lines.get_count(); ++i) {
-        const auto* line = player->season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+    for (int32_t i = 0; i < player->lists().season_batting_lines.get_count(); ++i) {
+        const auto* line = player->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
         if (line->league_id == league.league_id && line->year == year) return true;
     }
-    for (int32_t i = 0; i < player->season_pitching_lines.get_count(); ++i) {
-        const auto* line = player->season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+    for (int32_t i = 0; i < player->lists().season_pitching_lines.get_count(); ++i) {
+        const auto* line = player->lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
         if (line->league_id == league.league_id && line->year == year) return true;
     }
     return false;

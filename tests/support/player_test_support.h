@@ -278,47 +278,48 @@ inline void fill_pitching(PLAYER& p) {
 // Statistics in every list, season lines in stored order (two batting lines
 // with equal keys, told apart by their team and hits).
 inline void fill_statistics(PLAYER& p) {
-    PLAYER_EVENT* event = add<PLAYER_EVENT>(p.events);
+    PLAYER_EVENT* event = add<PLAYER_EVENT>(p.lists_part().events);
     event->date.set_date(5, 2012, 3);
     event->value = -12;
     event->type = 7;
-    add_batting_line(p.real_batting_lines, 1999, 1, 0, 0, 150);
-    add_pitching_line(p.real_pitching_lines, 1999, 1, 0, 0);
-    add_fielding_line(p.real_fielding_lines, 1999, 6, 0);
-    add_batting_line(p.season_batting_lines, 2010, 2, 5, 30, 101);
-    add_batting_line(p.season_batting_lines, 2011, 1, 3, 7, 120);
-    add_batting_line(p.season_batting_lines, 2011, 1, 3, 8, 121);  // same keys as the line before
-    add_batting_line(p.season_batting_lines, 2011, 1, 2, 9, 122);
-    BASIC_BATTING_STATS* game = add_batting_line(p.game_batting_lines, 2011, 1, 3, 7, 2);
+    add_batting_line(p.lists_part().real_batting_lines, 1999, 1, 0, 0, 150);
+    add_pitching_line(p.lists_part().real_pitching_lines, 1999, 1, 0, 0);
+    add_fielding_line(p.lists_part().real_fielding_lines, 1999, 6, 0);
+    add_batting_line(p.lists_part().season_batting_lines, 2010, 2, 5, 30, 101);
+    add_batting_line(p.lists_part().season_batting_lines, 2011, 1, 3, 7, 120);
+    add_batting_line(p.lists_part().season_batting_lines, 2011, 1, 3, 8,
+                     121);  // same keys as the line before
+    add_batting_line(p.lists_part().season_batting_lines, 2011, 1, 2, 9, 122);
+    BASIC_BATTING_STATS* game = add_batting_line(p.lists_part().game_batting_lines, 2011, 1, 3, 7, 2);
     game->game_id = 901;
-    SHORT_BATTING_STATS* at_bat = add<SHORT_BATTING_STATS>(p.at_bats);
+    SHORT_BATTING_STATS* at_bat = add<SHORT_BATTING_STATS>(p.lists_part().at_bats);
     at_bat->game_id = 901;
     at_bat->result = 7;
     at_bat->rbi = 2;
-    INDIVIDUAL_BATTING_STATS* versus = add<INDIVIDUAL_BATTING_STATS>(p.individual_batting_lines);
+    INDIVIDUAL_BATTING_STATS* versus = add<INDIVIDUAL_BATTING_STATS>(p.lists_part().individual_batting_lines);
     versus->opponent_id = 555;
     versus->ab = 12;
     versus->h = 5;
-    add_pitching_line(p.season_pitching_lines, 2010, 1, 3, 7);
-    add_pitching_line(p.season_pitching_lines, 2011, 2, 4, 8);
-    add_pitching_line(p.game_pitching_lines, 2011, 2, 4, 8)->game_id = 902;
-    add_fielding_line(p.season_fielding_lines, 2011, 4, 7);
-    add_fielding_line(p.season_fielding_lines, 2011, 6, 7);
-    PLAYER_AWARD* award = add<PLAYER_AWARD>(p.awards);
+    add_pitching_line(p.lists_part().season_pitching_lines, 2010, 1, 3, 7);
+    add_pitching_line(p.lists_part().season_pitching_lines, 2011, 2, 4, 8);
+    add_pitching_line(p.lists_part().game_pitching_lines, 2011, 2, 4, 8)->game_id = 902;
+    add_fielding_line(p.lists_part().season_fielding_lines, 2011, 4, 7);
+    add_fielding_line(p.lists_part().season_fielding_lines, 2011, 6, 7);
+    PLAYER_AWARD* award = add<PLAYER_AWARD>(p.lists_part().awards);
     award->league_id = 3;
     award->award_id = 5;
     award->season = 2011;
-    PLAYER_STREAK* streak = add<PLAYER_STREAK>(p.streaks);
+    PLAYER_STREAK* streak = add<PLAYER_STREAK>(p.lists_part().streaks);
     streak->league_id = 3;
     streak->value = 255;
     streak->started.set_date(6, 2011, 1);
-    PLAYER_LEAGUE_LEADER* leader = add<PLAYER_LEAGUE_LEADER>(p.league_leaders);
+    PLAYER_LEAGUE_LEADER* leader = add<PLAYER_LEAGUE_LEADER>(p.lists_part().league_leaders);
     leader->league_id = 3;
     leader->place = 2;
     leader->amount = 0.331;
-    add_batting_line(p.neutralized_batting_lines, 1999, 1, 0, 0, 148);
-    add_pitching_line(p.neutralized_pitching_lines, 1999, 1, 0, 0);
-    add_fielding_line(p.neutralized_fielding_lines, 1999, 6, 0);
+    add_batting_line(p.lists_part().neutralized_batting_lines, 1999, 1, 0, 0, 148);
+    add_pitching_line(p.lists_part().neutralized_pitching_lines, 1999, 1, 0, 0);
+    add_fielding_line(p.lists_part().neutralized_fielding_lines, 1999, 6, 0);
     REAL_FIELDING_RATINGS* factors = add<REAL_FIELDING_RATINGS>(p.real_fielding_ratings);
     factors->year = 1999;
     factors->position = 6;

@@ -55,15 +55,17 @@ void drop_lines(PTRARRAY& lines, int32_t league_id) {
 }
 
 void drop_player_lines(PLAYER& player, int32_t league_id) {
-    for (PTRARRAY* list : {&player.season_batting_lines, &player.real_batting_lines,
-                           &player.neutralized_batting_lines, &player.game_batting_lines})
-        drop_lines<BASIC_BATTING_STATS>(*list, league_id);
-    for (PTRARRAY* list : {&player.season_pitching_lines, &player.real_pitching_lines,
-                           &player.neutralized_pitching_lines, &player.game_pitching_lines})
-        drop_lines<BASIC_PITCHING_STATS>(*list, league_id);
-    for (PTRARRAY* list :
-         {&player.season_fielding_lines, &player.real_fielding_lines, &player.neutralized_fielding_lines})
-        drop_lines<BASIC_FIELDING_STATS>(*list, league_id);
+    if (PLAYER_STATS_LISTS* lists = player.find_lists_part()) {
+        for (PTRARRAY* list : {&lists->season_batting_lines, &lists->real_batting_lines,
+                               &lists->neutralized_batting_lines, &lists->game_batting_lines})
+            drop_lines<BASIC_BATTING_STATS>(*list, league_id);
+        for (PTRARRAY* list : {&lists->season_pitching_lines, &lists->real_pitching_lines,
+                               &lists->neutralized_pitching_lines, &lists->game_pitching_lines})
+            drop_lines<BASIC_PITCHING_STATS>(*list, league_id);
+        for (PTRARRAY* list :
+             {&lists->season_fielding_lines, &lists->real_fielding_lines, &lists->neutralized_fielding_lines})
+            drop_lines<BASIC_FIELDING_STATS>(*list, league_id);
+    }
     player.team_changed = 1;
 }
 

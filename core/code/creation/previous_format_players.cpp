@@ -134,7 +134,7 @@ void add_award(PLAYER& player, int32_t league_id, const TEAM* team, int32_t kind
     award->position = 0;
     award->day = 1;
     award->month = 12;
-    player.awards.add(award);
+    player.lists_part().awards.add(award);
 }
 
 TEAM* history_team(const std::vector<TEAM*>& teams, const LEGACY_BYTES& slot, size_t at, size_t width) {
@@ -171,7 +171,7 @@ void add_batting_history(PLAYER& player, const LEGACY_BYTES& record, int32_t lea
         line->league_id = league_id;
         line->level_id = 1;
         line->split_id = 1;
-        player.season_batting_lines.add(line);
+        player.lists_part().season_batting_lines.add(line);
         if (slot.u8(37) != 0) add_award(player, league_id, team, AWARD_HITTER, year);
         if (slot.u8(38) != 0) add_award(player, league_id, team, AWARD_ROOKIE, year);
     }
@@ -206,7 +206,7 @@ void add_pitching_history(PLAYER& player, const LEGACY_BYTES& record, int32_t le
         line->league_id = league_id;
         line->level_id = 1;
         line->split_id = 1;
-        player.season_pitching_lines.add(line);
+        player.lists_part().season_pitching_lines.add(line);
         if (slot.u8(19) != 0) add_award(player, league_id, team, AWARD_PITCHER, year);
     }
 }

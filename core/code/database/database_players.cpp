@@ -188,12 +188,13 @@ bool has_club_or_picture(const PLAYER& player) {
 }
 
 // What the day's end lets go of in a retired player: the lists read today back to their stored bytes (as a
-// load leaves them), the totals summed of him, a live part and a club part that holds nothing.
+// load leaves them), the totals summed of him, a live part, a club part that holds nothing and empty lists.
 void settle_retired_player(PLAYER& player) {
     if (player.deleted == 0 && player.stats_loaded != 0) player.put_away_lists();
     player.release_stats_totals();
     player.release_live_part();
     player.release_blank_club_part();
+    player.release_empty_lists_part();
 }
 
 }  // namespace
@@ -496,8 +497,9 @@ bool DATABASE::write_players_files() {
             const bool as_read = paged_in && !put_away && player->stats_loaded != 0;
             sound = retired_data->write_object(*player);
             place.length = as_read ? retired_data->tell() - place.position : 0;
-            const int32_t game_records = player->game_batting_lines.get_count() +
-                                         player->game_pitching_lines.get_count() + player->at_bats.get_count();
+            const int32_t game_records = player->lists().game_batting_lines.get_count() +
+                                         player->lists().game_pitching_lines.get_count() +
+                                         player->lists().at_bats.get_count();
             place.game_records = game_records != 0 ? 1 : 0;
             // Lists put away go back to memory until the commit; the old file may hold an older form of them.
             // (One whose place lay beyond the old file's end keeps his summary in memory until the commit.)

@@ -124,8 +124,8 @@ void drop_weak_extra_pitch(const PLAYER_DEVELOPMENT_CONTEXT& context) {
     PITCHING_STATS& total = player.pitching_stats();
     total = PITCHING_STATS();
     const int32_t year = context.world != nullptr ? context.world->current_date.year : 0;
-    for (int32_t i = 0; i < player.season_pitching_lines.get_count(); ++i) {
-        const auto* line = player.season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+    for (int32_t i = 0; i < player.lists().season_pitching_lines.get_count(); ++i) {
+        const auto* line = player.lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
         if (line == nullptr || (year != 0 && line->year != year) || line->split_id > STATS_SPLIT_OVERALL)
             continue;
         PLAYER::accumulate_basic_pitching(*line, total);

@@ -210,7 +210,7 @@ void generate_amateur_statistics(PLAYER& player, DATABASE& database, const GENER
         }
         pitching_g = g;
         pitching_gs = gs;
-        if (!player.season_pitching_lines.add(line)) delete line;
+        if (!player.lists_part().season_pitching_lines.add(line)) delete line;
     }
 
     bool bats = !pitcher || two_way;
@@ -307,5 +307,5 @@ void generate_amateur_statistics(PLAYER& player, DATABASE& database, const GENER
     line->pa = count_of<int16_t>(pa);
     line->g = count_of<int16_t>(pa / 5);
     line->gs = line->g;
-    if (!player.season_batting_lines.add(line)) delete line;
+    if (!player.lists_part().season_batting_lines.add(line)) delete line;
 }

@@ -50,7 +50,8 @@ int32_t historical_service_figure(const PLAYER& player, const LEAGUE& league) {
     int32_t games = 0;
     int32_t starts = 0;
     const bool pitcher = player.position == POSITION_PITCHER;
-    const PTRARRAY& lines = pitcher ? player.season_pitching_lines : player.season_batting_lines;
+    const PTRARRAY& lines =
+        pitcher ? player.lists().season_pitching_lines : player.lists().season_batting_lines;
     for (int32_t i = 0; i < lines.get_count(); ++i) {
         if (pitcher) {
             const auto* line = lines.get_as<BASIC_PITCHING_STATS>(i);

@@ -200,9 +200,10 @@ void set_player_development_context(DATABASE& database, PERSON& person, PLAYER_D
 
     context.pitching_focus = player.position == POSITION_PITCHER;
     context.batting_focus = player.position != POSITION_PITCHER;
-    const int32_t g_bat = recent_games<BASIC_BATTING_STATS>(player.season_batting_lines, context.season_year);
+    const int32_t g_bat =
+        recent_games<BASIC_BATTING_STATS>(player.lists().season_batting_lines, context.season_year);
     const int32_t g_pit =
-        recent_games<BASIC_PITCHING_STATS>(player.season_pitching_lines, context.season_year);
+        recent_games<BASIC_PITCHING_STATS>(player.lists().season_pitching_lines, context.season_year);
     uint8_t(&experience)[10] = player.ratings.fielding_experience;
     const bool drafted_long_ago = player.draft_year + 2 < context.season_year;
     if (player.position == POSITION_PITCHER) {

@@ -47,12 +47,14 @@ struct PASS {
     int32_t adjust_ab = 250, weaken_ab = 50, adjust_ip = 25, weaken_ip = 10;
 
     bool in_window(int32_t year) const { return std::abs(year - rated) <= window; }
-    const PTRARRAY& batting(PLAYER& p) const { return neutralized ? p.neutralized_batting_lines : p.real_batting_lines; }
+    const PTRARRAY& batting(PLAYER& p) const {
+        return neutralized ? p.lists().neutralized_batting_lines : p.lists().real_batting_lines;
+    }
     const PTRARRAY& pitching(PLAYER& p) const {
-        return neutralized ? p.neutralized_pitching_lines : p.real_pitching_lines;
+        return neutralized ? p.lists().neutralized_pitching_lines : p.lists().real_pitching_lines;
     }
     const PTRARRAY& fielding(PLAYER& p) const {
-        return neutralized ? p.neutralized_fielding_lines : p.real_fielding_lines;
+        return neutralized ? p.lists().neutralized_fielding_lines : p.lists().real_fielding_lines;
     }
     // The park of a recorded line's team, when both exist.
     const PARK* park_of(int32_t team_id) const {
@@ -92,8 +94,8 @@ PITCHING_STATS sum_pitching(const PTRARRAY& lines,
 // unchanged without games.
 void set_primary_position(const PASS& pass, PLAYER& player) {
     int32_t games[11] = {};
-    for (int32_t i = 0; i < player.real_fielding_lines.get_count(); ++i) {
-        const auto* line = player.real_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+    for (int32_t i = 0; i < player.lists().real_fielding_lines.get_count(); ++i) {
+        const auto* line = player.lists().real_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
         if (line->year == pass.rated && line->position >= 1 && line->position <= 10) games[line->position] += line->g;
     }
     int32_t best = 0;
@@ -142,8 +144,9 @@ void recalc_pitcher_role_and_stamina(const PASS& pass, PLAYER& player) {
         player.role = static_cast<uint8_t>(made.role);
         misc.stamina = static_cast<uint8_t>(made.stamina);
     }
-    const PITCHING_STATS season = sum_pitching(
-        player.real_pitching_lines, [&](const BASIC_PITCHING_STATS& line) { return line.year == pass.rated ? 1 : 0; });
+    const PITCHING_STATS season =
+        sum_pitching(player.lists().real_pitching_lines,
+                     [&](const BASIC_PITCHING_STATS& line) { return line.year == pass.rated ? 1 : 0; });
     const int32_t balls = season.gb + season.fb;
     if (balls > 0 && season.gb > 0) misc.ground_fly = static_cast<uint8_t>(round_to_int(100.0 * season.gb / balls));
 }
@@ -215,8 +218,9 @@ void recalc_current_ratings(const PASS& pass, PLAYER& player) {
     player.apply_split_ratios();
     if (!pitcher) return;
 
-    const PITCHING_STATS recorded = sum_pitching(
-        player.real_pitching_lines, [&](const BASIC_PITCHING_STATS& line) { return pass.in_window(line.year) ? 1 : 0; });
+    const PITCHING_STATS recorded =
+        sum_pitching(player.lists().real_pitching_lines,
+                     [&](const BASIC_PITCHING_STATS& line) { return pass.in_window(line.year) ? 1 : 0; });
     if (recorded.g == 0) return;
     bool designated_hitter = false;
     PITCHING_STATS p = sum_pitching(
@@ -374,7 +378,8 @@ void compute_reference_totals(const PASS& pass, const std::vector<PLAYER*>& play
     for (PLAYER* player : players) add_season(*player, pass.rated, pass.batting(*player), pass.fielding(*player), 10);
     if (league.player_batting_totals.ab < FEW_LEAGUE_AT_BATS) {
         for (PLAYER* player : players)
-            add_season(*player, pass.rated - 1, player->real_batting_lines, player->real_fielding_lines, 9);
+            add_season(*player, pass.rated - 1, player->lists().real_batting_lines,
+                       player->lists().real_fielding_lines, 9);
     }
     for (int32_t p = 1; p <= 9; ++p) {
         FIELDING_STATS& total = league.player_fielding_totals[p];

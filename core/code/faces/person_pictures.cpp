@@ -95,7 +95,8 @@ std::string picture_stem(const PERSON& person) { return person.get_picture_file_
 int32_t main_career_team(const PLAYER& player) {
     // A pitcher's games are his pitching lines', anyone else's his batting lines'.
     std::map<int32_t, int32_t> games;
-    const PTRARRAY& lines = player.position == 1 ? player.season_pitching_lines : player.season_batting_lines;
+    const PTRARRAY& lines =
+        player.position == 1 ? player.lists().season_pitching_lines : player.lists().season_batting_lines;
     for (int32_t i = 0; i < lines.get_count(); ++i) {
         if (player.position == 1) {
             if (const auto* line = lines.get_as<BASIC_PITCHING_STATS>(i); line != nullptr && line->split_id <= 1)

@@ -96,8 +96,8 @@ std::string home_run_part(DATABASE& database, const SCHEDULED_GAME& game, const 
     for (int32_t i = 0; i < database.players.get_count(); ++i) {
         PLAYER* player = database.players.get_as<PLAYER>(i);
         if (player == nullptr || player->deleted != 0 || player->retired != 0) continue;
-        for (int32_t k = 0; k < player->game_batting_lines.get_count(); ++k) {
-            const auto* line = player->game_batting_lines.get_as<BASIC_BATTING_STATS>(k);
+        for (int32_t k = 0; k < player->lists().game_batting_lines.get_count(); ++k) {
+            const auto* line = player->lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(k);
             if (line == nullptr || line->game_id != game.game_id || line->hr == 0) continue;
             player->sum_batting_stats_to_date(game.game_id, game.league_id);
             std::string item = form.player_name(player) + " ";

@@ -396,7 +396,7 @@ void HALVEX_IMPORTER::import_batting_lines(PLAYER& player) {
         line->sf = low<uint8_t>(historical_int(*row, 20));
         line->gdp = low<uint8_t>(historical_int(*row, 21));
         line->pa = low<int16_t>(line->ab + line->bb + line->sh + line->sf + line->hp);
-        player.season_batting_lines.add(line);
+        player.lists_part().season_batting_lines.add(line);
     }
 }
 
@@ -436,7 +436,7 @@ void HALVEX_IMPORTER::import_pitching_lines(PLAYER& player) {
         line->r = low<int16_t>(historical_int(*row, 26));
         if (line->bf == 0) line->bf = low<int16_t>(line->ip * 3 + line->hp + line->iw + line->ipf + line->bb + line->ha);
         line->ab = low<int16_t>(line->bf - line->hp - line->iw - line->bb);
-        player.season_pitching_lines.add(line);
+        player.lists_part().season_pitching_lines.add(line);
     }
 }
 
@@ -448,8 +448,8 @@ void HALVEX_IMPORTER::import_fielding_lines(PLAYER& player) {
         const int32_t position = historical_position_number(historical_field(*row, 5));
         // A line the player already holds (an import made again) is not added twice.
         bool held = false;
-        for (int32_t i = 0; i < player.season_fielding_lines.get_count() && !held; ++i) {
-            const auto* line = player.season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+        for (int32_t i = 0; i < player.lists().season_fielding_lines.get_count() && !held; ++i) {
+            const auto* line = player.lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
             held = line->year == season && line->league_id == league_id_ && line->team_id == team_id &&
                    line->position == position;
         }
@@ -473,9 +473,11 @@ void HALVEX_IMPORTER::import_fielding_lines(PLAYER& player) {
         line->pb = low<int16_t>(historical_int(*row, 13));
         line->tc = low<int16_t>(line->e + line->po + line->a);
         if (line->ip == 0) line->ip = low<int16_t>(line->g * 8);
-        player.season_fielding_lines.add(line);
+        player.lists_part().season_fielding_lines.add(line);
     }
-    if (player.position == 0) player.position = static_cast<uint8_t>(most_played_position(player.season_fielding_lines, 10));
+    if (player.position == 0)
+        player.position =
+            static_cast<uint8_t>(most_played_position(player.lists().season_fielding_lines, 10));
 }
 
 // Each row fills the club of the team-less lines of its own season.
@@ -494,23 +496,24 @@ void HALVEX_IMPORTER::fill_line_teams(PTRARRAY& lines, const std::vector<HISTORI
 }
 
 void HALVEX_IMPORTER::set_batting_line_teams(PLAYER& player) {
-    fill_line_teams<BASIC_BATTING_STATS>(player.season_batting_lines, batting_, batting_index_, player.historical_id.c_str());
+    fill_line_teams<BASIC_BATTING_STATS>(player.lists_part().season_batting_lines, batting_, batting_index_,
+                                         player.historical_id.c_str());
 }
 
 void HALVEX_IMPORTER::set_pitching_line_teams(PLAYER& player) {
-    fill_line_teams<BASIC_PITCHING_STATS>(player.season_pitching_lines, pitching_, pitching_index_,
-                                          player.historical_id.c_str());
+    fill_line_teams<BASIC_PITCHING_STATS>(player.lists_part().season_pitching_lines, pitching_,
+                                          pitching_index_, player.historical_id.c_str());
 }
 
 int32_t HALVEX_IMPORTER::get_primary_fielding_position(const PLAYER& player, int32_t season) {
-    return most_played_position(player.season_fielding_lines, 9, season);
+    return most_played_position(player.lists().season_fielding_lines, 9, season);
 }
 
 void HALVEX_IMPORTER::import_player_awards(PLAYER& player, bool all_awards) {
     auto add = [&](int32_t award_id, int32_t season, int32_t sub_league, int32_t position, int32_t month) {
         // An award the player already holds (an import made again) is not added twice.
-        for (int32_t i = 0; i < player.awards.get_count(); ++i) {
-            const auto* held = player.awards.get_as<PLAYER_AWARD>(i);
+        for (int32_t i = 0; i < player.lists().awards.get_count(); ++i) {
+            const auto* held = player.lists().awards.get_as<PLAYER_AWARD>(i);
             if (held->league_id == league_id_ && held->award_id == award_id && held->season == season &&
                 held->sub_league_id == sub_league && held->position == position)
                 return;
@@ -525,7 +528,7 @@ void HALVEX_IMPORTER::import_player_awards(PLAYER& player, bool all_awards) {
         award->position = static_cast<uint8_t>(position);
         award->day = 1;
         award->month = static_cast<uint8_t>(month);
-        player.awards.add(award);
+        player.lists_part().awards.add(award);
     };
     const std::string id = player.historical_id.c_str();
     int32_t sub_league = 0;
@@ -552,13 +555,13 @@ void HALVEX_IMPORTER::import_player_awards(PLAYER& player, bool all_awards) {
 
 void HALVEX_IMPORTER::set_fielding_experience(PLAYER& player) {
     int32_t games[10] = {};
-    for (int32_t i = 0; i < player.season_fielding_lines.get_count(); ++i) {
-        const auto* line = player.season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+    for (int32_t i = 0; i < player.lists().season_fielding_lines.get_count(); ++i) {
+        const auto* line = player.lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
         if (line->position >= 1 && line->position <= 9) games[line->position] += line->g;
     }
     for (int32_t p = 1; p <= 9; ++p)
         if (games[p] > 10) player.ratings.fielding_experience[p] = EXPERIENCED_FIELDER;
-    const int32_t best = most_played_position(player.season_fielding_lines, 9);
+    const int32_t best = most_played_position(player.lists().season_fielding_lines, 9);
     if (best == 0) return;
     player.position = static_cast<uint8_t>(best);
     player.ratings.fielding_experience[best] = EXPERIENCED_FIELDER;
@@ -667,12 +670,12 @@ void HALVEX_IMPORTER::import_awards() {
             const bool rbi = player->batting_stats().rbi >= 150;
             if (!wins && !home_runs && !rbi) continue;
             int32_t team_id = 0;
-            for (int32_t k = 0; k < player->season_batting_lines.get_count() && team_id == 0; ++k) {
-                const auto* line = player->season_batting_lines.get_as<BASIC_BATTING_STATS>(k);
+            for (int32_t k = 0; k < player->lists().season_batting_lines.get_count() && team_id == 0; ++k) {
+                const auto* line = player->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(k);
                 if (line->year == year && line->league_id == league_id_) team_id = line->team_id;
             }
-            for (int32_t k = 0; k < player->season_pitching_lines.get_count() && team_id == 0; ++k) {
-                const auto* line = player->season_pitching_lines.get_as<BASIC_PITCHING_STATS>(k);
+            for (int32_t k = 0; k < player->lists().season_pitching_lines.get_count() && team_id == 0; ++k) {
+                const auto* line = player->lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(k);
                 if (line->year == year && line->league_id == league_id_) team_id = line->team_id;
             }
             // A season already recorded (an import made again) is not recorded twice.

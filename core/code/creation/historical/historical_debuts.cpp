@@ -130,8 +130,8 @@ bool HISTORICAL_IMPORTER::import_debut_players(bool to_teams) {
     // The fielding of the league's last season by position, from every active player's real lines.
     for (int32_t i = 0; i < target_.active_players.get_count(); ++i) {
         const auto* player = static_cast<const PLAYER*>(target_.active_players.get(i));
-        for (int32_t k = 0; player != nullptr && k < player->real_fielding_lines.get_count(); ++k) {
-            const auto* line = player->real_fielding_lines.get_as<BASIC_FIELDING_STATS>(k);
+        for (int32_t k = 0; player != nullptr && k < player->lists().real_fielding_lines.get_count(); ++k) {
+            const auto* line = player->lists().real_fielding_lines.get_as<BASIC_FIELDING_STATS>(k);
             if (line->year == season && line->position >= 0 && line->position < 11)
                 position_fielding_[line->position].add_basic_fielding_stats(*line);
         }

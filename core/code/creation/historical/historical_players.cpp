@@ -220,14 +220,15 @@ void HISTORICAL_IMPORTER::import_batting_lines(PLAYER& player) {
         const HISTORICAL_ROW& row = batting.rows[static_cast<size_t>(index)];
         take_team_code(player, row);
         BASIC_BATTING_STATS* line = batting_line_of(row);
-        player.real_batting_lines.add(new BASIC_BATTING_STATS(*line));
-        player.season_batting_lines.add(line);
+        player.lists_part().real_batting_lines.add(new BASIC_BATTING_STATS(*line));
+        player.lists_part().season_batting_lines.add(line);
     }
     if (neutralized_ == 0) return;
     const HISTORICAL_ROW_LIST& second = rows_[HISTORICAL_BATTING2];
     for (int32_t index : second.of_player(id)) {
         take_team_code(player, second.rows[static_cast<size_t>(index)]);
-        player.neutralized_batting_lines.add(batting_line_of(second.rows[static_cast<size_t>(index)]));
+        player.lists_part().neutralized_batting_lines.add(
+            batting_line_of(second.rows[static_cast<size_t>(index)]));
     }
 }
 
@@ -238,14 +239,15 @@ void HISTORICAL_IMPORTER::import_pitching_lines(PLAYER& player) {
         const HISTORICAL_ROW& row = pitching.rows[static_cast<size_t>(index)];
         take_team_code(player, row);
         BASIC_PITCHING_STATS* line = pitching_line_of(row);
-        player.real_pitching_lines.add(new BASIC_PITCHING_STATS(*line));
-        player.season_pitching_lines.add(line);
+        player.lists_part().real_pitching_lines.add(new BASIC_PITCHING_STATS(*line));
+        player.lists_part().season_pitching_lines.add(line);
     }
     if (neutralized_ == 0) return;
     const HISTORICAL_ROW_LIST& second = rows_[HISTORICAL_PITCHING2];
     for (int32_t index : second.of_player(id)) {
         take_team_code(player, second.rows[static_cast<size_t>(index)]);
-        player.neutralized_pitching_lines.add(pitching_line_of(second.rows[static_cast<size_t>(index)]));
+        player.lists_part().neutralized_pitching_lines.add(
+            pitching_line_of(second.rows[static_cast<size_t>(index)]));
     }
 }
 
@@ -254,8 +256,8 @@ void HISTORICAL_IMPORTER::import_fielding_lines(PLAYER& player) {
     const HISTORICAL_ROW_LIST& outfield = rows_[HISTORICAL_FIELDING_OF];
     const HISTORICAL_ROW_LIST& fielding = rows_[HISTORICAL_FIELDING];
     auto keep = [&](BASIC_FIELDING_STATS* line) {
-        player.real_fielding_lines.add(new BASIC_FIELDING_STATS(*line));
-        player.season_fielding_lines.add(line);
+        player.lists_part().real_fielding_lines.add(new BASIC_FIELDING_STATS(*line));
+        player.lists_part().season_fielding_lines.add(line);
     };
     for (int32_t index : fielding.of_player(id)) {
         const HISTORICAL_ROW& row = fielding.rows[static_cast<size_t>(index)];
@@ -283,7 +285,7 @@ void HISTORICAL_IMPORTER::import_fielding_lines(PLAYER& player) {
         const HISTORICAL_ROW& row = second.rows[static_cast<size_t>(index)];
         BASIC_FIELDING_STATS* line =
             fielding_line_of(row, historical_position_number(historical_field(row, 5)), 1.0, historical_int(row, 6));
-        player.neutralized_fielding_lines.add(line);
+        player.lists_part().neutralized_fielding_lines.add(line);
         if (line->position >= 10) continue;
         auto* real = new REAL_FIELDING_RATINGS;
         real->year = line->year;
@@ -298,7 +300,8 @@ void HISTORICAL_IMPORTER::import_fielding_lines(PLAYER& player) {
         player.real_fielding_ratings.add(real);
     }
     // The first position: the most games of the second set's lines, the lowest position winning a tie.
-    player.position = static_cast<uint8_t>(most_played_position(player.neutralized_fielding_lines, 10));
+    player.position =
+        static_cast<uint8_t>(most_played_position(player.lists().neutralized_fielding_lines, 10));
 }
 
 int32_t most_played_position(const PTRARRAY& fielding_lines, int32_t last_position, int32_t season) {
@@ -327,7 +330,7 @@ void HISTORICAL_IMPORTER::import_player_awards(PLAYER& player) {
         award->position = static_cast<uint8_t>(position);
         award->day = 1;
         award->month = static_cast<uint8_t>(month);
-        player.awards.add(award);
+        player.lists_part().awards.add(award);
     };
     const HISTORICAL_ROW_LIST& awards = rows_[HISTORICAL_AWARDS];
     for (int32_t index : awards.of_player(id)) {
@@ -459,16 +462,16 @@ PLAYER* HISTORICAL_IMPORTER::create_player(const HISTORICAL_ROW& row) {
     // The career lines end before the season (with it when its statistics are kept).
     const bool keep_season = options_.keep_season_stats != 0;
     auto beyond = [&](int32_t line_year) { return line_year > year0 || (line_year == year0 && !keep_season); };
-    for (int32_t i = player->season_batting_lines.get_count() - 1; i >= 0; --i) {
-        auto* line = player->season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+    for (int32_t i = player->lists().season_batting_lines.get_count() - 1; i >= 0; --i) {
+        auto* line = player->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
         if (!beyond(line->year)) continue;
-        player->season_batting_lines.remove_at(i);
+        player->lists_part().season_batting_lines.remove_at(i);
         delete line;
     }
-    for (int32_t i = player->season_pitching_lines.get_count() - 1; i >= 0; --i) {
-        auto* line = player->season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+    for (int32_t i = player->lists().season_pitching_lines.get_count() - 1; i >= 0; --i) {
+        auto* line = player->lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
         if (!beyond(line->year)) continue;
-        player->season_pitching_lines.remove_at(i);
+        player->lists_part().season_pitching_lines.remove_at(i);
         delete line;
     }
     player->facial_type = year0 - player->experience < 1947 ? 4 : 0;
@@ -506,8 +509,8 @@ bool HISTORICAL_IMPORTER::import_league_players() {
     // The fielding of the season by position, which the players' fielding ratings are measured against.
     for (PLAYER* player : created_) {
         if (player->retired != 0) continue;
-        for (int32_t i = 0; i < player->season_fielding_lines.get_count(); ++i) {
-            const auto* line = player->season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+        for (int32_t i = 0; i < player->lists().season_fielding_lines.get_count(); ++i) {
+            const auto* line = player->lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
             if (line->year == options_.import_year && line->position >= 0 && line->position < 11)
                 position_fielding_[line->position].add_basic_fielding_stats(*line);
         }
@@ -522,10 +525,10 @@ void HISTORICAL_IMPORTER::compute_imported_fielding_ratings(PLAYER& player) {
     compute_fielding_ratings_from_stats(player, options_.import_year, options_.fielding_basis, neutralized_ != 0,
                                         position_fielding_);
     const bool keep_season = options_.keep_season_stats != 0;
-    for (int32_t i = player.season_fielding_lines.get_count() - 1; i >= 0; --i) {
-        auto* line = player.season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+    for (int32_t i = player.lists().season_fielding_lines.get_count() - 1; i >= 0; --i) {
+        auto* line = player.lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
         if (line->year < options_.import_year || (line->year == options_.import_year && keep_season)) continue;
-        player.season_fielding_lines.remove_at(i);
+        player.lists_part().season_fielding_lines.remove_at(i);
         delete line;
     }
 }

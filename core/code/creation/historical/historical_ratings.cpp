@@ -36,7 +36,8 @@ int32_t pitch_grade_to_rating(int32_t grade) {
 void HISTORICAL_IMPORTER::compute_pitcher_role_and_stamina(PLAYER& player) {
     const int32_t year = options_.import_year;
     const int32_t basis = options_.stamina_basis;
-    const PTRARRAY& lines = neutralized_ != 0 ? player.neutralized_pitching_lines : player.season_pitching_lines;
+    const PTRARRAY& lines =
+        neutralized_ != 0 ? player.lists().neutralized_pitching_lines : player.lists().season_pitching_lines;
     PITCHING_STATS total;
     for (int32_t i = 0; i < lines.get_count(); ++i) {
         const auto* line = lines.get_as<BASIC_PITCHING_STATS>(i);
@@ -52,8 +53,8 @@ void HISTORICAL_IMPORTER::compute_pitcher_role_and_stamina(PLAYER& player) {
     misc.stamina = static_cast<uint8_t>(made.stamina);
     if (player.position == 1) {
         int32_t last_counted = -1;
-        for (int32_t i = 0; i < player.season_pitching_lines.get_count(); ++i) {
-            const auto* line = player.season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+        for (int32_t i = 0; i < player.lists().season_pitching_lines.get_count(); ++i) {
+            const auto* line = player.lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
             if (line->year >= year || line->year == last_counted) continue;
             last_counted = line->year;
             ++player.experience;
@@ -82,8 +83,8 @@ void HISTORICAL_IMPORTER::compute_current_ratings(PLAYER& player) {
 
     // The position: the most games of the season, a pitcher's games first.
     int32_t games[11] = {};
-    for (int32_t i = 0; i < player.season_fielding_lines.get_count(); ++i) {
-        const auto* line = player.season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+    for (int32_t i = 0; i < player.lists().season_fielding_lines.get_count(); ++i) {
+        const auto* line = player.lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
         if (line->year == year && line->position >= 0 && line->position < 11) games[line->position] += line->g;
     }
     int32_t position = player.position;
@@ -96,7 +97,8 @@ void HISTORICAL_IMPORTER::compute_current_ratings(PLAYER& player) {
 
     // Batting of the window's seasons.
     BATTING_STATS batting;
-    const PTRARRAY& batting_lines = neutralized_ != 0 ? player.neutralized_batting_lines : player.real_batting_lines;
+    const PTRARRAY& batting_lines =
+        neutralized_ != 0 ? player.lists().neutralized_batting_lines : player.lists().real_batting_lines;
     for (int32_t i = 0; i < batting_lines.get_count(); ++i) {
         const auto* line = batting_lines.get_as<BASIC_BATTING_STATS>(i);
         if (std::abs(line->year - year) > w) continue;
@@ -117,7 +119,8 @@ void HISTORICAL_IMPORTER::compute_current_ratings(PLAYER& player) {
 
     // Pitching of the window's seasons.
     PITCHING_STATS pitching;
-    const PTRARRAY& pitching_lines = neutralized_ != 0 ? player.neutralized_pitching_lines : player.real_pitching_lines;
+    const PTRARRAY& pitching_lines =
+        neutralized_ != 0 ? player.lists().neutralized_pitching_lines : player.lists().real_pitching_lines;
     for (int32_t i = 0; i < pitching_lines.get_count(); ++i) {
         const auto* line = pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
         if (std::abs(line->year - year) > w) continue;
@@ -176,7 +179,8 @@ void HISTORICAL_IMPORTER::compute_current_ratings(PLAYER& player) {
 void HISTORICAL_IMPORTER::compute_running_ratings(PLAYER& player) {
     const int32_t year = options_.import_year;
     const bool pitcher = player.position == 1;
-    const PTRARRAY& lines = neutralized_ != 0 ? player.neutralized_batting_lines : player.real_batting_lines;
+    const PTRARRAY& lines =
+        neutralized_ != 0 ? player.lists().neutralized_batting_lines : player.lists().real_batting_lines;
     BATTING_STATS b;
     int32_t last_counted = 0;
     // Step 1 also counts the seasons before the import year of a position player.
@@ -273,12 +277,13 @@ void HISTORICAL_IMPORTER::compute_running_ratings(PLAYER& player) {
     int32_t g = 0;
     int32_t gs = 0;
     if (!pitcher) {
-        for (int32_t i = 0; i < player.real_batting_lines.get_count(); ++i) {
-            const auto* line = player.real_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+        for (int32_t i = 0; i < player.lists().real_batting_lines.get_count(); ++i) {
+            const auto* line = player.lists().real_batting_lines.get_as<BASIC_BATTING_STATS>(i);
             if (line->year == year) g += line->g;
         }
     } else {
-        const PTRARRAY& pitching = neutralized_ != 0 ? player.neutralized_pitching_lines : player.real_pitching_lines;
+        const PTRARRAY& pitching = neutralized_ != 0 ? player.lists().neutralized_pitching_lines
+                                                     : player.lists().real_pitching_lines;
         for (int32_t i = 0; i < pitching.get_count(); ++i) {
             const auto* line = pitching.get_as<BASIC_PITCHING_STATS>(i);
             if (line->year != year) continue;
@@ -303,8 +308,8 @@ void HISTORICAL_IMPORTER::compute_potential_ratings(PLAYER& player) {
     // The position of the season's fielding.
     int32_t games[11] = {};
     bool any = false;
-    for (int32_t i = 0; i < player.season_fielding_lines.get_count(); ++i) {
-        const auto* line = player.season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+    for (int32_t i = 0; i < player.lists().season_fielding_lines.get_count(); ++i) {
+        const auto* line = player.lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
         if (line->year != year || line->position < 0 || line->position >= 11) continue;
         games[line->position] += line->g;
         any = any || line->g > 0;
@@ -319,7 +324,8 @@ void HISTORICAL_IMPORTER::compute_potential_ratings(PLAYER& player) {
     const bool pitcher = player.position == 1;
 
     // Batting: the stretch of his career the basis chooses.
-    const PTRARRAY& batting_lines = neutralized_ != 0 ? player.neutralized_batting_lines : player.season_batting_lines;
+    const PTRARRAY& batting_lines =
+        neutralized_ != 0 ? player.lists().neutralized_batting_lines : player.lists().season_batting_lines;
     const int32_t batting_count = batting_lines.get_count();
     auto batting_sum = [&](const std::function<bool(const BASIC_BATTING_STATS&)>& chosen) {
         BATTING_STATS total;
@@ -368,7 +374,8 @@ void HISTORICAL_IMPORTER::compute_potential_ratings(PLAYER& player) {
     compute_batting_ratings_from_stats(hitting, ratings.batting_ratings_talent);
 
     // Pitching the same way, peak seasons by their run average.
-    const PTRARRAY& pitching_lines = neutralized_ != 0 ? player.neutralized_pitching_lines : player.season_pitching_lines;
+    const PTRARRAY& pitching_lines =
+        neutralized_ != 0 ? player.lists().neutralized_pitching_lines : player.lists().season_pitching_lines;
     const int32_t pitching_count = pitching_lines.get_count();
     auto pitching_sum = [&](const std::function<bool(const BASIC_PITCHING_STATS&)>& chosen) {
         PITCHING_STATS total;

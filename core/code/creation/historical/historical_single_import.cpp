@@ -125,8 +125,9 @@ void HISTORICAL_IMPORTER::sum_active_fielding() {
     auto add = [&](bool every_season) {
         for (int32_t i = 0; i < target_.active_players.get_count(); ++i) {
             const auto* player = static_cast<const PLAYER*>(target_.active_players.get(i));
-            for (int32_t k = 0; player != nullptr && k < player->season_fielding_lines.get_count(); ++k) {
-                const auto* line = player->season_fielding_lines.get_as<BASIC_FIELDING_STATS>(k);
+            for (int32_t k = 0; player != nullptr && k < player->lists().season_fielding_lines.get_count();
+                 ++k) {
+                const auto* line = player->lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(k);
                 const bool season = line->year == this_year || line->year == this_year - 1;
                 if ((every_season || season) && line->position >= 0 && line->position < 11)
                     position_fielding_[line->position].add_basic_fielding_stats(*line);

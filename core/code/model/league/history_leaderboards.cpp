@@ -158,9 +158,10 @@ void build_single_season_leaders(const LEAGUE& league, std::vector<PLAYER_SEASON
     const int32_t fielding_position = position != 0 ? position : ANY_FIELDING_POSITION;
     for_league_players(league, [&](PLAYER& player) {
         const std::vector<int32_t> years =
-            batting    ? seasons_of<BASIC_BATTING_STATS>(player.season_batting_lines, league_id, false)
-            : pitching ? seasons_of<BASIC_PITCHING_STATS>(player.season_pitching_lines, league_id, false)
-                       : seasons_of<BASIC_FIELDING_STATS>(player.season_fielding_lines, league_id, true);
+            batting ? seasons_of<BASIC_BATTING_STATS>(player.lists().season_batting_lines, league_id, false)
+            : pitching
+                ? seasons_of<BASIC_PITCHING_STATS>(player.lists().season_pitching_lines, league_id, false)
+                : seasons_of<BASIC_FIELDING_STATS>(player.lists().season_fielding_lines, league_id, true);
         for (const int32_t year : years) {
             if (batting) {
                 if (position != 0 && !player.is_main_position(year, league_id, 0, position)) continue;

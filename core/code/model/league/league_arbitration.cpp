@@ -82,8 +82,8 @@ void LEAGUE::make_arbitration_contract(int32_t player_id, PLAYER_CONTRACT& contr
     // The minor-league free-agency minimum is the rule read here.
     share -= 0.1 * (rules_minor_league_fa_minimum_years - player->mlb_service_years - 1);
     share = std::max(share, 0.3);
-    for (int32_t i = 0; i < player->awards.get_count(); ++i) {
-        const auto* award = player->awards.get_as<PLAYER_AWARD>(i);
+    for (int32_t i = 0; i < player->lists().awards.get_count(); ++i) {
+        const auto* award = player->lists().awards.get_as<PLAYER_AWARD>(i);
         if (award != nullptr && award->league_id == league_id) share += award_share(award->award_id);
     }
     share = std::min(share, 1.0);

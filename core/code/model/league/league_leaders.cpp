@@ -635,7 +635,7 @@ void LEAGUE::record_season_leaders() {
                 entry->category = static_cast<uint8_t>(j);
                 entry->place = static_cast<uint8_t>(place);
                 entry->amount = figures[k];
-                player->league_leaders.add(entry);
+                player->lists_part().league_leaders.add(entry);
                 if (code == 526 && figures[k] >= BATTING_400 && low_scoring) {
                     TEAM* team = club_of(*player);
                     if (team != nullptr)

@@ -60,8 +60,10 @@ constexpr int32_t ACCOMPLISHMENT_20_WINS = 8;
 // stay in his lists, for his pages and his file.
 void let_go_of_game_records(PLAYER& player) {
     if (player.retired != 0) player.release_live_part();
-    for (PTRARRAY* list : {&player.game_batting_lines, &player.game_pitching_lines, &player.at_bats}) {
-        if (list->get_count() == 0) list->clear();
+    if (PLAYER_STATS_LISTS* lists = player.find_lists_part()) {
+        for (PTRARRAY* list : {&lists->game_batting_lines, &lists->game_pitching_lines, &lists->at_bats}) {
+            if (list->get_count() == 0) list->clear();
+        }
     }
     if (player.find_live_part() != nullptr && player.live().game_work_list.get_count() == 0)
         player.live_part().game_work_list.clear();

@@ -67,8 +67,8 @@ LEAGUE_HISTORY* LEAGUE::record_award_winners() {
         if (player->retired != 0 && player->stats_loaded == 0 && player_retirement_year(*player) >= season_year &&
             !(player->released_awards_newest_season() >= 0 && player->released_awards_newest_season() < season_year))
             lookups().load_retired_player(*player);
-        for (int32_t a = 0; a < player->awards.get_count(); ++a) {
-            const auto* award = player->awards.get_as<PLAYER_AWARD>(a);
+        for (int32_t a = 0; a < player->lists().awards.get_count(); ++a) {
+            const auto* award = player->lists().awards.get_as<PLAYER_AWARD>(a);
             if (award == nullptr || award->league_id != league_id || award->season != season_year) continue;
             const int32_t s = award->sub_league_id;
             const int32_t position = award->award_id == AWARD_DEFENSE ? award->position : 0;

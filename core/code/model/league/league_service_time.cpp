@@ -77,9 +77,9 @@ bool LEAGUE::is_super_two_player(int32_t player_id, bool force) const {
             const PLAYER* candidate = players->get_as<PLAYER>(i);
             if (candidate == nullptr || candidate->mlb_service_years + 1 != arbitration_years) continue;
             if (candidate->mlb_service_days_this_year <= 0) continue;
-            if (!has_line_of_season<BASIC_BATTING_STATS>(candidate->season_batting_lines, league_id,
+            if (!has_line_of_season<BASIC_BATTING_STATS>(candidate->lists().season_batting_lines, league_id,
                                                          season_year) &&
-                !has_line_of_season<BASIC_PITCHING_STATS>(candidate->season_pitching_lines, league_id,
+                !has_line_of_season<BASIC_PITCHING_STATS>(candidate->lists().season_pitching_lines, league_id,
                                                           season_year))
                 continue;
             ranked.emplace_back(candidate->mlb_service_days, candidate->id);

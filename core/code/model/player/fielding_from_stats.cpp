@@ -46,7 +46,8 @@ uint8_t rating(int32_t value, int32_t low, int32_t high) { return static_cast<ui
 
 void compute_fielding_ratings_from_stats(PLAYER& player, int32_t year, int32_t span, bool neutralized,
                                          FIELDING_STATS* league_percentages) {
-    const PTRARRAY& lines = neutralized ? player.neutralized_fielding_lines : player.real_fielding_lines;
+    const PTRARRAY& lines =
+        neutralized ? player.lists().neutralized_fielding_lines : player.lists().real_fielding_lines;
     auto in_span = [&](int32_t line_year) {
         return span == 2 || (span == 0 ? line_year == year : std::abs(line_year - year) <= 1);
     };
@@ -68,7 +69,8 @@ void compute_fielding_ratings_from_stats(PLAYER& player, int32_t year, int32_t s
     };
     sum(false);
     if (total_games == 0) {
-        const PTRARRAY& own = player.position == 1 ? player.real_pitching_lines : player.real_batting_lines;
+        const PTRARRAY& own =
+            player.position == 1 ? player.lists().real_pitching_lines : player.lists().real_batting_lines;
         int32_t last_year = 0;
         if (own.get_count() > 0) {
             last_year = player.position == 1 ? own.get_as<BASIC_PITCHING_STATS>(own.get_count() - 1)->year

@@ -23,7 +23,7 @@ constexpr int32_t SMALL_LIST_STEP = 10;
 
 }  // namespace
 
-PLAYER::PLAYER()
+PLAYER_STATS_LISTS::PLAYER_STATS_LISTS()
     : season_batting_lines(SEASON_LIST_STEP, SEASON_LIST_STEP),
       real_batting_lines(SMALL_LIST_STEP, SMALL_LIST_STEP),
       neutralized_batting_lines(SMALL_LIST_STEP, SMALL_LIST_STEP),
@@ -37,11 +37,25 @@ PLAYER::PLAYER()
       season_fielding_lines(SEASON_LIST_STEP, SEASON_LIST_STEP),
       real_fielding_lines(SMALL_LIST_STEP, SMALL_LIST_STEP),
       neutralized_fielding_lines(SMALL_LIST_STEP, SMALL_LIST_STEP),
-      real_fielding_ratings(SMALL_LIST_STEP, SMALL_LIST_STEP),
       awards(SMALL_LIST_STEP, SMALL_LIST_STEP),
       streaks(SMALL_LIST_STEP, SMALL_LIST_STEP),
       league_leaders(SMALL_LIST_STEP, SMALL_LIST_STEP),
-      events(SMALL_LIST_STEP, SMALL_LIST_STEP),
+      events(SMALL_LIST_STEP, SMALL_LIST_STEP) {}
+
+const PLAYER_STATS_LISTS NO_STATS_LISTS;
+
+bool PLAYER_STATS_LISTS::is_empty() const {
+    for (const PTRARRAY* list :
+         {&season_batting_lines, &real_batting_lines, &neutralized_batting_lines, &game_batting_lines,
+          &individual_batting_lines, &at_bats, &season_pitching_lines, &real_pitching_lines,
+          &neutralized_pitching_lines, &game_pitching_lines, &season_fielding_lines, &real_fielding_lines,
+          &neutralized_fielding_lines, &awards, &streaks, &league_leaders, &events})
+        if (list->get_count() != 0) return false;
+    return true;
+}
+
+PLAYER::PLAYER()
+    : real_fielding_ratings(SMALL_LIST_STEP, SMALL_LIST_STEP),
       scouting_reports(SMALL_LIST_STEP, SMALL_LIST_STEP) {
     person_type = PERSON_TYPE_PLAYER;
 }
@@ -58,23 +72,27 @@ PLAYER::~PLAYER() {
 }
 
 void PLAYER::delete_statistics_lists() {
-    ptrarray_delete_all<BASIC_BATTING_STATS>(season_batting_lines);
-    ptrarray_delete_all<BASIC_BATTING_STATS>(real_batting_lines);
-    ptrarray_delete_all<BASIC_BATTING_STATS>(neutralized_batting_lines);
-    ptrarray_delete_all<BASIC_BATTING_STATS>(game_batting_lines);
-    ptrarray_delete_all<INDIVIDUAL_BATTING_STATS>(individual_batting_lines);
-    ptrarray_delete_all<SHORT_BATTING_STATS>(at_bats);
-    ptrarray_delete_all<BASIC_PITCHING_STATS>(season_pitching_lines);
-    ptrarray_delete_all<BASIC_PITCHING_STATS>(real_pitching_lines);
-    ptrarray_delete_all<BASIC_PITCHING_STATS>(neutralized_pitching_lines);
-    ptrarray_delete_all<BASIC_PITCHING_STATS>(game_pitching_lines);
-    ptrarray_delete_all<BASIC_FIELDING_STATS>(season_fielding_lines);
-    ptrarray_delete_all<BASIC_FIELDING_STATS>(real_fielding_lines);
-    ptrarray_delete_all<BASIC_FIELDING_STATS>(neutralized_fielding_lines);
-    ptrarray_delete_all<PLAYER_AWARD>(awards);
-    ptrarray_delete_all<PLAYER_STREAK>(streaks);
-    ptrarray_delete_all<PLAYER_LEAGUE_LEADER>(league_leaders);
-    clear_events();
+    if (!lists_) return;
+    PLAYER_STATS_LISTS& lists = *lists_;
+    ptrarray_delete_all<BASIC_BATTING_STATS>(lists.season_batting_lines);
+    ptrarray_delete_all<BASIC_BATTING_STATS>(lists.real_batting_lines);
+    ptrarray_delete_all<BASIC_BATTING_STATS>(lists.neutralized_batting_lines);
+    ptrarray_delete_all<BASIC_BATTING_STATS>(lists.game_batting_lines);
+    ptrarray_delete_all<INDIVIDUAL_BATTING_STATS>(lists.individual_batting_lines);
+    ptrarray_delete_all<SHORT_BATTING_STATS>(lists.at_bats);
+    ptrarray_delete_all<BASIC_PITCHING_STATS>(lists.season_pitching_lines);
+    ptrarray_delete_all<BASIC_PITCHING_STATS>(lists.real_pitching_lines);
+    ptrarray_delete_all<BASIC_PITCHING_STATS>(lists.neutralized_pitching_lines);
+    ptrarray_delete_all<BASIC_PITCHING_STATS>(lists.game_pitching_lines);
+    ptrarray_delete_all<BASIC_FIELDING_STATS>(lists.season_fielding_lines);
+    ptrarray_delete_all<BASIC_FIELDING_STATS>(lists.real_fielding_lines);
+    ptrarray_delete_all<BASIC_FIELDING_STATS>(lists.neutralized_fielding_lines);
+    ptrarray_delete_all<PLAYER_AWARD>(lists.awards);
+    ptrarray_delete_all<PLAYER_STREAK>(lists.streaks);
+    ptrarray_delete_all<PLAYER_LEAGUE_LEADER>(lists.league_leaders);
+    ptrarray_delete_all<PLAYER_EVENT>(lists.events);
+    // A retired player keeps no empty lists.
+    if (retired != 0) lists_.reset();
 }
 
 void PLAYER::unload_stats() {
@@ -93,7 +111,9 @@ void PLAYER::clear_real_fielding_ratings() {
     ptrarray_delete_all<REAL_FIELDING_RATINGS>(real_fielding_ratings);
 }
 
-void PLAYER::clear_events() { ptrarray_delete_all<PLAYER_EVENT>(events); }
+void PLAYER::clear_events() {
+    if (lists_) ptrarray_delete_all<PLAYER_EVENT>(lists_->events);
+}
 
 // --- Small operations -------------------------------------------------------------
 
@@ -223,6 +243,18 @@ PLAYER_CLUB_PART& PLAYER::club() {
         note_held_by_retired();
     }
     return *club_part_;
+}
+
+PLAYER_STATS_LISTS& PLAYER::lists_part() {
+    if (!lists_) {
+        lists_ = std::make_unique<PLAYER_STATS_LISTS>();
+        note_held_by_retired();
+    }
+    return *lists_;
+}
+
+void PLAYER::release_empty_lists_part() {
+    if (retired != 0 && lists_ && lists_->is_empty()) lists_.reset();
 }
 
 void PLAYER::make_stats_totals() const {

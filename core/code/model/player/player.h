@@ -147,6 +147,41 @@ struct PLAYER_CLUB_PART {
     bool is_blank() const;
 };
 
+// A player's statistics lists (owned elements), apart from the player record: what a retired player
+// whose details are on disk holds none of. Made when it is first asked for to be changed
+// (PLAYER::lists_part), kept while he plays, and let go of by a retired player once it holds nothing (his
+// details written or put away, and at each day's end), so that the many retired players of a long career do
+// not carry it.
+struct PLAYER_STATS_LISTS {
+    PLAYER_STATS_LISTS();
+    PLAYER_STATS_LISTS(const PLAYER_STATS_LISTS&) = delete;
+    PLAYER_STATS_LISTS& operator=(const PLAYER_STATS_LISTS&) = delete;
+
+    PTRARRAY season_batting_lines;        // BASIC_BATTING_STATS, kept sorted
+    PTRARRAY real_batting_lines;          // BASIC_BATTING_STATS
+    PTRARRAY neutralized_batting_lines;   // BASIC_BATTING_STATS
+    PTRARRAY game_batting_lines;          // BASIC_BATTING_STATS
+    PTRARRAY individual_batting_lines;    // INDIVIDUAL_BATTING_STATS
+    PTRARRAY at_bats;                     // SHORT_BATTING_STATS
+    PTRARRAY season_pitching_lines;       // BASIC_PITCHING_STATS, kept sorted
+    PTRARRAY real_pitching_lines;         // BASIC_PITCHING_STATS
+    PTRARRAY neutralized_pitching_lines;  // BASIC_PITCHING_STATS
+    PTRARRAY game_pitching_lines;         // BASIC_PITCHING_STATS
+    PTRARRAY season_fielding_lines;       // BASIC_FIELDING_STATS, kept sorted
+    PTRARRAY real_fielding_lines;         // BASIC_FIELDING_STATS
+    PTRARRAY neutralized_fielding_lines;  // BASIC_FIELDING_STATS
+    PTRARRAY awards;                      // PLAYER_AWARD
+    PTRARRAY streaks;                     // PLAYER_STREAK
+    PTRARRAY league_leaders;              // PLAYER_LEAGUE_LEADER
+    PTRARRAY events;                      // PLAYER_EVENT
+
+    // No list holds an element.
+    bool is_empty() const;
+};
+
+// What lists() reads of a player without a lists part: every list empty.
+extern const PLAYER_STATS_LISTS NO_STATS_LISTS;
+
 // What club() reads of a player without a club part.
 extern const PLAYER_CLUB_PART NO_CLUB_PART;
 
@@ -652,25 +687,8 @@ public:
     ZIRK_STRING extra_text;
     ZIRK_STRING injury_text;  // the injury's name when injury_id names none
 
-    // --- Lists (owned elements, except contract_offers) ---------------------------
-    PTRARRAY season_batting_lines;        // BASIC_BATTING_STATS, kept sorted
-    PTRARRAY real_batting_lines;          // BASIC_BATTING_STATS
-    PTRARRAY neutralized_batting_lines;   // BASIC_BATTING_STATS
-    PTRARRAY game_batting_lines;          // BASIC_BATTING_STATS
-    PTRARRAY individual_batting_lines;    // INDIVIDUAL_BATTING_STATS
-    PTRARRAY at_bats;                     // SHORT_BATTING_STATS
-    PTRARRAY season_pitching_lines;       // BASIC_PITCHING_STATS, kept sorted
-    PTRARRAY real_pitching_lines;         // BASIC_PITCHING_STATS
-    PTRARRAY neutralized_pitching_lines;  // BASIC_PITCHING_STATS
-    PTRARRAY game_pitching_lines;         // BASIC_PITCHING_STATS
-    PTRARRAY season_fielding_lines;       // BASIC_FIELDING_STATS, kept sorted
-    PTRARRAY real_fielding_lines;         // BASIC_FIELDING_STATS
-    PTRARRAY neutralized_fielding_lines;  // BASIC_FIELDING_STATS
+    // --- Lists (owned elements, except contract_offers; the statistics lists in lists()) ---
     PTRARRAY real_fielding_ratings;       // REAL_FIELDING_RATINGS
-    PTRARRAY awards;                      // PLAYER_AWARD
-    PTRARRAY streaks;                     // PLAYER_STREAK
-    PTRARRAY league_leaders;              // PLAYER_LEAGUE_LEADER
-    PTRARRAY events;                      // PLAYER_EVENT
     PTRARRAY scouting_reports;            // SCOUTING_REPORT
     // The offers made to him (not owned) and best_contract_offer_id, the id of
     // the offer he favours.
@@ -826,6 +844,16 @@ public:
     // The live part to read: his own, or for a player without one a part as a new one is (no game, no
     // lines, zero scratch).
     const PLAYER_LIVE_PART& live() const { return live_part_ ? *live_part_ : NO_LIVE_PART; }
+    // His statistics lists to change, made (every list empty) when he has none.
+    PLAYER_STATS_LISTS& lists_part();
+    // His statistics lists to read: his own, or for a player without them lists that are all empty.
+    const PLAYER_STATS_LISTS& lists() const { return lists_ ? *lists_ : NO_STATS_LISTS; }
+    // The lists part when he has one; nullptr before it was first asked for and after a retired player let
+    // go of it.
+    const PLAYER_STATS_LISTS* find_lists_part() const { return lists_.get(); }
+    PLAYER_STATS_LISTS* find_lists_part() { return lists_.get(); }
+    // A retired player lets go of a lists part that holds no element; nothing otherwise.
+    void release_empty_lists_part();
     // The live part when he has one; nullptr before it was first written, after his retirement and for
     // a retired player read from the stored form.
     const PLAYER_LIVE_PART* find_live_part() const { return live_part_.get(); }
@@ -1067,6 +1095,7 @@ private:
 
     std::unique_ptr<PLAYER_LIVE_PART> live_part_;
     std::unique_ptr<PLAYER_CLUB_PART> club_part_;
+    std::unique_ptr<PLAYER_STATS_LISTS> lists_;
     // The summing queries' totals (batting_stats and the others); null until asked for and once let go of.
     mutable std::unique_ptr<STATS_TOTALS> stats_totals_;
     // The stored bytes of the lists put away (put_away_lists); null while they are in memory or on disk.

@@ -96,10 +96,10 @@ private:
 
     static COUNTS counts_of(const PLAYER& player) {
         COUNTS c;
-        c.lines[0] = player.game_batting_lines.get_count();
-        c.lines[1] = player.game_pitching_lines.get_count();
-        c.lines[2] = player.season_batting_lines.get_count();
-        c.lines[3] = player.season_pitching_lines.get_count();
+        c.lines[0] = player.lists().game_batting_lines.get_count();
+        c.lines[1] = player.lists().game_pitching_lines.get_count();
+        c.lines[2] = player.lists().season_batting_lines.get_count();
+        c.lines[3] = player.lists().season_pitching_lines.get_count();
         return c;
     }
 
@@ -123,10 +123,10 @@ private:
     static void read_lines(const PLAYER& player, KEPT& kept) {
         kept.game_teams.clear();
         kept.seasons.clear();
-        add_game_teams<BASIC_BATTING_STATS>(player.game_batting_lines, kept.game_teams);
-        add_game_teams<BASIC_PITCHING_STATS>(player.game_pitching_lines, kept.game_teams);
-        add_seasons<BASIC_BATTING_STATS>(player.season_batting_lines, kept.seasons);
-        add_seasons<BASIC_PITCHING_STATS>(player.season_pitching_lines, kept.seasons);
+        add_game_teams<BASIC_BATTING_STATS>(player.lists().game_batting_lines, kept.game_teams);
+        add_game_teams<BASIC_PITCHING_STATS>(player.lists().game_pitching_lines, kept.game_teams);
+        add_seasons<BASIC_BATTING_STATS>(player.lists().season_batting_lines, kept.seasons);
+        add_seasons<BASIC_PITCHING_STATS>(player.lists().season_pitching_lines, kept.seasons);
     }
 
     std::vector<KEPT> players_;
@@ -153,8 +153,8 @@ int32_t to_salary(int64_t amount) { return clamp_to_int32(amount); }
 int32_t count_awards_in_seasons(const PLAYER& player, int32_t league_id, int32_t kind, int32_t first_season,
                                 int32_t last_season) {
     int32_t count = 0;
-    for (int32_t i = 0; i < player.awards.get_count(); ++i) {
-        const auto* award = player.awards.get_as<PLAYER_AWARD>(i);
+    for (int32_t i = 0; i < player.lists().awards.get_count(); ++i) {
+        const auto* award = player.lists().awards.get_as<PLAYER_AWARD>(i);
         if (award == nullptr || award->league_id != league_id || award->award_id != kind) continue;
         if (award->season < first_season || award->season > last_season) continue;
         ++count;

@@ -30,7 +30,7 @@ void PLAYER::add_award(int32_t award_league_id, int32_t sub_league_index, int32_
     award->position = static_cast<uint8_t>(position);
     award->day = static_cast<uint8_t>(today.day);
     award->month = static_cast<uint8_t>(today.month);
-    awards.add(award);
+    lists_part().awards.add(award);
     team_changed = 1;
 
     AWARD_LEAGUE_TEXTS texts;

@@ -35,41 +35,45 @@ void translate_player_ids(PLAYER& player, const ID_MAP& map) {
     map.remap(ID_TEAM, player.draft_team_id);
     map.remap(ID_TEAM, player.claimed_team_id);
 
-    for (PTRARRAY* lines : {&player.season_batting_lines, &player.real_batting_lines,
-                            &player.neutralized_batting_lines, &player.game_batting_lines}) {
+    for (PTRARRAY* lines :
+         {&player.lists_part().season_batting_lines, &player.lists_part().real_batting_lines,
+          &player.lists_part().neutralized_batting_lines, &player.lists_part().game_batting_lines}) {
         translate_lines<BASIC_BATTING_STATS>(*lines, map);
     }
-    for (PTRARRAY* lines : {&player.season_pitching_lines, &player.real_pitching_lines,
-                            &player.neutralized_pitching_lines, &player.game_pitching_lines}) {
+    for (PTRARRAY* lines :
+         {&player.lists_part().season_pitching_lines, &player.lists_part().real_pitching_lines,
+          &player.lists_part().neutralized_pitching_lines, &player.lists_part().game_pitching_lines}) {
         translate_lines<BASIC_PITCHING_STATS>(*lines, map);
     }
     for (PTRARRAY* lines :
-         {&player.season_fielding_lines, &player.real_fielding_lines, &player.neutralized_fielding_lines}) {
+         {&player.lists_part().season_fielding_lines, &player.lists_part().real_fielding_lines,
+          &player.lists_part().neutralized_fielding_lines}) {
         translate_lines<BASIC_FIELDING_STATS>(*lines, map);
     }
-    for (int32_t i = 0; i < player.at_bats.get_count(); ++i) {
-        SHORT_BATTING_STATS* at_bat = player.at_bats.get_as<SHORT_BATTING_STATS>(i);
+    for (int32_t i = 0; i < player.lists_part().at_bats.get_count(); ++i) {
+        SHORT_BATTING_STATS* at_bat = player.lists().at_bats.get_as<SHORT_BATTING_STATS>(i);
         if (at_bat == nullptr) continue;
         map.remap(ID_TEAM, at_bat->team_id);
         map.remap(ID_PLAYER, at_bat->opponent_player_id);
         map.remap(ID_GAME, at_bat->game_id);
     }
-    for (int32_t i = 0; i < player.individual_batting_lines.get_count(); ++i) {
-        INDIVIDUAL_BATTING_STATS* line = player.individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(i);
+    for (int32_t i = 0; i < player.lists().individual_batting_lines.get_count(); ++i) {
+        INDIVIDUAL_BATTING_STATS* line =
+            player.lists().individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(i);
         if (line != nullptr) map.remap(ID_PLAYER, line->opponent_id);
     }
-    for (int32_t i = 0; i < player.awards.get_count(); ++i) {
-        PLAYER_AWARD* award = player.awards.get_as<PLAYER_AWARD>(i);
+    for (int32_t i = 0; i < player.lists().awards.get_count(); ++i) {
+        PLAYER_AWARD* award = player.lists().awards.get_as<PLAYER_AWARD>(i);
         if (award == nullptr) continue;
         map.remap(ID_TEAM, award->team_id);
         map.remap(ID_LEAGUE, award->league_id);
     }
-    for (int32_t i = 0; i < player.streaks.get_count(); ++i) {
-        PLAYER_STREAK* streak = player.streaks.get_as<PLAYER_STREAK>(i);
+    for (int32_t i = 0; i < player.lists().streaks.get_count(); ++i) {
+        PLAYER_STREAK* streak = player.lists().streaks.get_as<PLAYER_STREAK>(i);
         if (streak != nullptr) map.remap(ID_LEAGUE, streak->league_id);
     }
-    for (int32_t i = 0; i < player.league_leaders.get_count(); ++i) {
-        PLAYER_LEAGUE_LEADER* leader = player.league_leaders.get_as<PLAYER_LEAGUE_LEADER>(i);
+    for (int32_t i = 0; i < player.lists().league_leaders.get_count(); ++i) {
+        PLAYER_LEAGUE_LEADER* leader = player.lists().league_leaders.get_as<PLAYER_LEAGUE_LEADER>(i);
         if (leader != nullptr) map.remap(ID_LEAGUE, leader->league_id);
     }
     for (int32_t i = 0; i < player.scouting_reports.get_count(); ++i) {

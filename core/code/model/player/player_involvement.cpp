@@ -253,8 +253,8 @@ bool create_player_involvement_caches() {
         const auto add = [player](int32_t league_id, int32_t team_id, int32_t year) {
             return add_player_involvement(player, league_id, team_id, year);
         };
-        ok = add_lines<BASIC_BATTING_STATS>(player->season_batting_lines, add) &&
-             add_lines<BASIC_PITCHING_STATS>(player->season_pitching_lines, add);
+        ok = add_lines<BASIC_BATTING_STATS>(player->lists().season_batting_lines, add) &&
+             add_lines<BASIC_PITCHING_STATS>(player->lists().season_pitching_lines, add);
     }
     if (!ok) {
         free_player_involvement_caches();

@@ -39,8 +39,8 @@ int32_t PLAYER::compute_morale() {
         static_cast<int16_t>(std::clamp<int32_t>(morale_player_role, -ROLE_PART_LIMIT, ROLE_PART_LIMIT));
     double sum = 500.0 + morale + morale_team_transactions + morale_team_performance +
                  morale_player_performance + morale_player_role / 10.0;
-    for (int32_t i = 0; i < events.get_count(); ++i) {
-        const PLAYER_EVENT* event = events.get_as<PLAYER_EVENT>(i);
+    for (int32_t i = 0; i < lists().events.get_count(); ++i) {
+        const PLAYER_EVENT* event = lists().events.get_as<PLAYER_EVENT>(i);
         if (event != nullptr) sum += event->value;
     }
     const double m = sum / 10.0;
@@ -51,8 +51,8 @@ int32_t PLAYER::compute_morale() {
 
 bool PLAYER::has_recent_event(int32_t type) const {
     const CALENDAR_DATE now = world_today();
-    for (int32_t i = 0; i < events.get_count(); ++i) {
-        const PLAYER_EVENT* event = events.get_as<PLAYER_EVENT>(i);
+    for (int32_t i = 0; i < lists().events.get_count(); ++i) {
+        const PLAYER_EVENT* event = lists().events.get_as<PLAYER_EVENT>(i);
         if (event != nullptr && event->type == type &&
             CALENDAR_DATE::get_days_difference(now, event->date) < RECENT_DAYS)
             return true;
@@ -62,8 +62,8 @@ bool PLAYER::has_recent_event(int32_t type) const {
 
 bool PLAYER::was_recent_closer() const {
     const int32_t year = world_today().year;
-    for (int32_t i = 0; i < season_pitching_lines.get_count(); ++i) {
-        const auto* line = season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+    for (int32_t i = 0; i < lists().season_pitching_lines.get_count(); ++i) {
+        const auto* line = lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
         if (line == nullptr || line->split_id != STATS_SPLIT_OVERALL || line->year > year ||
             line->year < year - 4)
             continue;
@@ -87,7 +87,7 @@ void PLAYER::apply_morale_event(int32_t type) {
             auto* event = new PLAYER_EVENT;
             event->date = world_today();
             event->type = static_cast<uint8_t>(type);
-            events.add(event);
+            lists_part().events.add(event);
             break;
         }
         case MORALE_TEAM_MISSED_PLAYOFFS:

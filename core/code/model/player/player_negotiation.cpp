@@ -952,7 +952,7 @@ bool PLAYER::is_available_to_league(int32_t league_id) {
         return true;
     if (find_governing_league(last_league_id) == league) return true;
     if (has_played_in_league(league->league_id, true)) return true;
-    if (season_batting_lines.get_count() != season_pitching_lines.get_count() &&
+    if (lists().season_batting_lines.get_count() != lists().season_pitching_lines.get_count() &&
         league->rules_free_agents_from_other_leagues != 0) {
         return true;
     }

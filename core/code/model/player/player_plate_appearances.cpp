@@ -6,7 +6,7 @@
 SHORT_BATTING_STATS* PLAYER::add_plate_appearance(const SHORT_BATTING_STATS& record, bool keep) {
     auto* copy = new SHORT_BATTING_STATS(record);
     if (game_state == LINEUP_POSITION_PINCH_HITTER) copy->pinch = 1;
-    if (keep) at_bats.add(copy);
+    if (keep) lists_part().at_bats.add(copy);
     live_part().game_work_list.add(copy);
     return copy;
 }

@@ -28,8 +28,8 @@ struct PITCHING_SEASON {
 
 PITCHING_SEASON pitching_season(const PLAYER& player, int32_t year) {
     PITCHING_SEASON season;
-    for (int32_t i = 0; i < player.season_pitching_lines.get_count(); ++i) {
-        const auto* line = player.season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+    for (int32_t i = 0; i < player.lists().season_pitching_lines.get_count(); ++i) {
+        const auto* line = player.lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
         if (line == nullptr || line->year != year || !regular_season_split(line->split_id)) continue;
         season.g += line->g;
         season.gs += line->gs;
@@ -41,8 +41,8 @@ PITCHING_SEASON pitching_season(const PLAYER& player, int32_t year) {
 // The fielding position 2..9 with the most games in the year; 0 without games.
 int32_t most_played_position(const PLAYER& player, int32_t year) {
     int32_t games[POSITION_RIGHT_FIELD + 1] = {};
-    for (int32_t i = 0; i < player.season_fielding_lines.get_count(); ++i) {
-        const auto* line = player.season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+    for (int32_t i = 0; i < player.lists().season_fielding_lines.get_count(); ++i) {
+        const auto* line = player.lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
         if (line != nullptr && line->year == year && line->position >= POSITION_CATCHER &&
             line->position <= POSITION_RIGHT_FIELD)
             games[line->position] += line->g;
@@ -171,8 +171,8 @@ void PLAYER::update_national_popularity() {
         else if (home_runs > 300)
             u += 0.3;
     }
-    for (int32_t i = 0; i < awards.get_count(); ++i) {
-        const PLAYER_AWARD* award = awards.get_as<PLAYER_AWARD>(i);
+    for (int32_t i = 0; i < lists().awards.get_count(); ++i) {
+        const PLAYER_AWARD* award = lists().awards.get_as<PLAYER_AWARD>(i);
         if (award == nullptr || !is_top_level(award->league_id)) continue;
         switch (award->award_id) {
             case AWARD_PITCHER_OF_THE_YEAR:
@@ -238,11 +238,11 @@ void PLAYER::update_local_popularity() {
         }
     };
     if (position == POSITION_PITCHER)
-        count_seasons(season_pitching_lines, static_cast<BASIC_PITCHING_STATS*>(nullptr));
+        count_seasons(lists().season_pitching_lines, static_cast<BASIC_PITCHING_STATS*>(nullptr));
     else
-        count_seasons(season_batting_lines, static_cast<BASIC_BATTING_STATS*>(nullptr));
-    for (int32_t i = 0; i < awards.get_count(); ++i) {
-        const PLAYER_AWARD* award = awards.get_as<PLAYER_AWARD>(i);
+        count_seasons(lists().season_batting_lines, static_cast<BASIC_BATTING_STATS*>(nullptr));
+    for (int32_t i = 0; i < lists().awards.get_count(); ++i) {
+        const PLAYER_AWARD* award = lists().awards.get_as<PLAYER_AWARD>(i);
         if (award == nullptr || award->team_id != team_id) continue;
         switch (award->award_id) {
             case AWARD_PITCHER_OF_THE_YEAR:

@@ -130,8 +130,9 @@ bool PLAYER::serialize(DATA_IO& io) {
     serialize_later_additions(io);
     serialize_lists(io);
     if (io.reading() && io.ok()) finish_read(io.version());
-    // Read or written, a retired player keeps no club part that holds nothing.
+    // Read or written, a retired player keeps no club part that holds nothing, nor empty lists.
     release_blank_club_part();
+    release_empty_lists_part();
     return io.ok();
 }
 
@@ -444,9 +445,9 @@ void PLAYER::finish_read(int32_t version) {
 
     // Season lines in order: by year, then level and league (fielding: by
     // year, then position, level and league); equal lines keep their order.
-    season_batting_lines.sort<BASIC_BATTING_STATS>(compare_stat_lines_by_year, 1);
-    season_pitching_lines.sort<BASIC_PITCHING_STATS>(compare_stat_lines_by_year, 1);
-    season_fielding_lines.sort(compare_fielding_stat_lines_by_year, 1);
+    lists_part().season_batting_lines.sort<BASIC_BATTING_STATS>(compare_stat_lines_by_year, 1);
+    lists_part().season_pitching_lines.sort<BASIC_PITCHING_STATS>(compare_stat_lines_by_year, 1);
+    lists_part().season_fielding_lines.sort(compare_fielding_stat_lines_by_year, 1);
 
     if (!player_version_keeps_overall_ratings(version)) blend_overall_ratings();
 }

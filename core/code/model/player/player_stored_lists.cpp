@@ -149,24 +149,32 @@ void PLAYER::serialize_lists(DATA_IO& io) {
 }
 
 void PLAYER::serialize_statistics_lists(DATA_IO& io, bool summary) {
-    io_list<PLAYER_EVENT>(io, events, PLAYER_EVENT_SIZE, summary);
-    io_list<BASIC_BATTING_STATS>(io, real_batting_lines, BASIC_BATTING_STATS_SIZE, summary);
-    io_list<BASIC_PITCHING_STATS>(io, real_pitching_lines, BASIC_PITCHING_STATS_SIZE, summary);
-    io_list<BASIC_FIELDING_STATS>(io, real_fielding_lines, BASIC_FIELDING_STATS_SIZE, summary);
-    io_list<BASIC_BATTING_STATS>(io, season_batting_lines, BASIC_BATTING_STATS_SIZE, summary);
-    io_list<BASIC_BATTING_STATS>(io, game_batting_lines, BASIC_BATTING_STATS_SIZE, summary);
-    io_list<SHORT_BATTING_STATS>(io, at_bats, SHORT_BATTING_STATS_SIZE, summary);
-    io_list<INDIVIDUAL_BATTING_STATS>(io, individual_batting_lines, INDIVIDUAL_BATTING_STATS_SIZE, summary);
-    io_list<BASIC_PITCHING_STATS>(io, season_pitching_lines, BASIC_PITCHING_STATS_SIZE, summary);
-    io_list<BASIC_PITCHING_STATS>(io, game_pitching_lines, BASIC_PITCHING_STATS_SIZE, summary);
-    io_list<BASIC_FIELDING_STATS>(io, season_fielding_lines, BASIC_FIELDING_STATS_SIZE, summary);
-    io_list<PLAYER_AWARD>(io, awards, PLAYER_AWARD_SIZE, summary);
-    io_list<PLAYER_STREAK>(io, streaks, PLAYER_STREAK_SIZE, summary);
-    io_list<PLAYER_LEAGUE_LEADER>(io, league_leaders, PLAYER_LEAGUE_LEADER_SIZE, summary);
+    // A summary read keeps none of them and makes him no lists; written, a retired player who holds none
+    // lets go of the lists made for it again (serialize).
+    PLAYER_STATS_LISTS skipped;
+    if (!(summary && io.reading()) && !lists_) lists_ = std::make_unique<PLAYER_STATS_LISTS>();
+    PLAYER_STATS_LISTS& lists = summary && io.reading() ? skipped : *lists_;
+    io_list<PLAYER_EVENT>(io, lists.events, PLAYER_EVENT_SIZE, summary);
+    io_list<BASIC_BATTING_STATS>(io, lists.real_batting_lines, BASIC_BATTING_STATS_SIZE, summary);
+    io_list<BASIC_PITCHING_STATS>(io, lists.real_pitching_lines, BASIC_PITCHING_STATS_SIZE, summary);
+    io_list<BASIC_FIELDING_STATS>(io, lists.real_fielding_lines, BASIC_FIELDING_STATS_SIZE, summary);
+    io_list<BASIC_BATTING_STATS>(io, lists.season_batting_lines, BASIC_BATTING_STATS_SIZE, summary);
+    io_list<BASIC_BATTING_STATS>(io, lists.game_batting_lines, BASIC_BATTING_STATS_SIZE, summary);
+    io_list<SHORT_BATTING_STATS>(io, lists.at_bats, SHORT_BATTING_STATS_SIZE, summary);
+    io_list<INDIVIDUAL_BATTING_STATS>(io, lists.individual_batting_lines, INDIVIDUAL_BATTING_STATS_SIZE,
+                                      summary);
+    io_list<BASIC_PITCHING_STATS>(io, lists.season_pitching_lines, BASIC_PITCHING_STATS_SIZE, summary);
+    io_list<BASIC_PITCHING_STATS>(io, lists.game_pitching_lines, BASIC_PITCHING_STATS_SIZE, summary);
+    io_list<BASIC_FIELDING_STATS>(io, lists.season_fielding_lines, BASIC_FIELDING_STATS_SIZE, summary);
+    io_list<PLAYER_AWARD>(io, lists.awards, PLAYER_AWARD_SIZE, summary);
+    io_list<PLAYER_STREAK>(io, lists.streaks, PLAYER_STREAK_SIZE, summary);
+    io_list<PLAYER_LEAGUE_LEADER>(io, lists.league_leaders, PLAYER_LEAGUE_LEADER_SIZE, summary);
     if (io.in_version(PLAYER_NEUTRALIZED_LINES_VERSION)) {
-        io_list<BASIC_BATTING_STATS>(io, neutralized_batting_lines, BASIC_BATTING_STATS_SIZE, summary);
-        io_list<BASIC_PITCHING_STATS>(io, neutralized_pitching_lines, BASIC_PITCHING_STATS_SIZE, summary);
-        io_list<BASIC_FIELDING_STATS>(io, neutralized_fielding_lines, BASIC_FIELDING_STATS_SIZE, summary);
+        io_list<BASIC_BATTING_STATS>(io, lists.neutralized_batting_lines, BASIC_BATTING_STATS_SIZE, summary);
+        io_list<BASIC_PITCHING_STATS>(io, lists.neutralized_pitching_lines, BASIC_PITCHING_STATS_SIZE,
+                                      summary);
+        io_list<BASIC_FIELDING_STATS>(io, lists.neutralized_fielding_lines, BASIC_FIELDING_STATS_SIZE,
+                                      summary);
     }
 }
 

@@ -19,8 +19,8 @@ void induct_into_hall_of_fame(PLAYER& player, int32_t year) {
 
 int32_t count_awards(const PLAYER& player, int32_t league_id, int32_t award_id) {
     int32_t count = 0;
-    for (int32_t i = 0; i < player.awards.get_count(); ++i) {
-        const auto* award = player.awards.get_as<PLAYER_AWARD>(i);
+    for (int32_t i = 0; i < player.lists().awards.get_count(); ++i) {
+        const auto* award = player.lists().awards.get_as<PLAYER_AWARD>(i);
         if (award != nullptr && award->league_id == league_id && award->award_id == award_id) ++count;
     }
     return count;

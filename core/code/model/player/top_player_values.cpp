@@ -9,12 +9,12 @@
 int32_t get_season_level(const PLAYER& player, int32_t year) { return player.get_main_level(year); }
 
 bool has_season_line_at_level(const PLAYER& player, int32_t year, int32_t level) {
-    for (int32_t i = 0; i < player.season_batting_lines.get_count(); ++i) {
-        const auto* line = player.season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+    for (int32_t i = 0; i < player.lists().season_batting_lines.get_count(); ++i) {
+        const auto* line = player.lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
         if (line != nullptr && line->year == year && line->level_id == level) return true;
     }
-    for (int32_t i = 0; i < player.season_pitching_lines.get_count(); ++i) {
-        const auto* line = player.season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+    for (int32_t i = 0; i < player.lists().season_pitching_lines.get_count(); ++i) {
+        const auto* line = player.lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
         if (line != nullptr && line->year == year && line->level_id == level) return true;
     }
     return false;

@@ -163,12 +163,12 @@ void PLAYER::enter_game_as_batter(const GAME_STATS_CONTEXT& game, bool started) 
     team_changed = 1;
     PLAYER_GAME_LINES& lines = live_part().game_lines;
     if (is_season_game(game)) {
-        lines.batting =
-            season_line<BASIC_BATTING_STATS>(season_batting_lines, game, team_id, season_split(game));
+        lines.batting = season_line<BASIC_BATTING_STATS>(lists_part().season_batting_lines, game, team_id,
+                                                         season_split(game));
         count_batting_game(*lines.batting, started);
     }
     if (lines.game_batting != nullptr) return;
-    lines.game_batting = game_line(game_batting_lines, live_part().own_batting, game, team_id);
+    lines.game_batting = game_line(lists_part().game_batting_lines, live_part().own_batting, game, team_id);
     if (game_position <= POSITION_DESIGNATED_HITTER) lines.game_batting->position = game_position;
     count_batting_game(*lines.game_batting, started);
 }
@@ -178,12 +178,13 @@ void PLAYER::enter_game_as_pitcher(const GAME_STATS_CONTEXT& game, bool started)
     team_changed = 1;
     PLAYER_GAME_LINES& lines = live_part().game_lines;
     if (is_season_game(game)) {
-        lines.pitching =
-            season_line<BASIC_PITCHING_STATS>(season_pitching_lines, game, team_id, season_split(game));
+        lines.pitching = season_line<BASIC_PITCHING_STATS>(lists_part().season_pitching_lines, game, team_id,
+                                                           season_split(game));
         count_pitching_game(*lines.pitching, started);
     }
     if (lines.game_pitching != nullptr) return;
-    lines.game_pitching = game_line(game_pitching_lines, live_part().own_pitching, game, team_id);
+    lines.game_pitching =
+        game_line(lists_part().game_pitching_lines, live_part().own_pitching, game, team_id);
     count_pitching_game(*lines.game_pitching, started);
 }
 
@@ -200,8 +201,8 @@ void add_to_batting_lines(PLAYER& player, const GAME_STATS_CONTEXT& game, ADD ad
     const bool started = player.started_game != 0;
     if (is_season_game(game)) {
         if (lines.batting == nullptr) {
-            lines.batting = season_line<BASIC_BATTING_STATS>(player.season_batting_lines, game, player.team_id,
-                                                             season_split(game));
+            lines.batting = season_line<BASIC_BATTING_STATS>(player.lists_part().season_batting_lines, game,
+                                                             player.team_id, season_split(game));
             count_batting_game(*lines.batting, started);
         }
         add(*lines.batting);
@@ -212,7 +213,7 @@ void add_to_batting_lines(PLAYER& player, const GAME_STATS_CONTEXT& game, ADD ad
                 BASIC_BATTING_STATS*& split = left ? lines.batting_vs_left : lines.batting_vs_right;
                 if (split == nullptr) {
                     split = season_line<BASIC_BATTING_STATS>(
-                        player.season_batting_lines, game, player.team_id,
+                        player.lists_part().season_batting_lines, game, player.team_id,
                         left ? STATS_SPLIT_VERSUS_LEFT : STATS_SPLIT_VERSUS_RIGHT);
                     count_batting_game(*split, started);
                 }
@@ -230,8 +231,8 @@ void add_to_pitching_lines(PLAYER& player, const GAME_STATS_CONTEXT& game, bool 
     const bool started = player.started_game != 0;
     if (is_season_game(game)) {
         if (lines.pitching == nullptr) {
-            lines.pitching = season_line<BASIC_PITCHING_STATS>(player.season_pitching_lines, game,
-                                                               player.team_id, season_split(game));
+            lines.pitching = season_line<BASIC_PITCHING_STATS>(player.lists_part().season_pitching_lines,
+                                                               game, player.team_id, season_split(game));
             count_pitching_game(*lines.pitching, started);
         }
         add(*lines.pitching);
@@ -239,7 +240,7 @@ void add_to_pitching_lines(PLAYER& player, const GAME_STATS_CONTEXT& game, bool 
             BASIC_PITCHING_STATS*& split = batter_left ? lines.pitching_vs_left : lines.pitching_vs_right;
             if (split == nullptr) {
                 split = season_line<BASIC_PITCHING_STATS>(
-                    player.season_pitching_lines, game, player.team_id,
+                    player.lists_part().season_pitching_lines, game, player.team_id,
                     batter_left ? STATS_SPLIT_VERSUS_LEFT : STATS_SPLIT_VERSUS_RIGHT);
                 count_pitching_game(*split, started);
             }
@@ -391,7 +392,7 @@ void PLAYER::add_batter_vs_pitcher(int32_t pitcher_id, int32_t result_code, bool
     PLAYER_LIVE_PART& live = live_part();
     INDIVIDUAL_BATTING_STATS* record = live.game_lines.batter_vs_pitcher;
     if (record == nullptr || record->opponent_id != pitcher_id) {
-        PTRARRAY& list = individual_batting_lines;
+        PTRARRAY& list = lists_part().individual_batting_lines;
         BATTER_VS_PITCHER_INDEX& index = live.batter_vs_pitcher_index;
         auto& table = index.entries;
         if (list.get_count() >= MOST_INDEXED_RECORDS) {
@@ -451,11 +452,11 @@ void PLAYER::ready_batter_vs_pitcher(int32_t pitcher_id, int32_t stage) const {
     const PLAYER_LIVE_PART& part = live();
     const BATTER_VS_PITCHER_INDEX& index = part.batter_vs_pitcher_index;
     if (stage == 0) {
-        ask_for_line_to_write(&individual_batting_lines);
+        ask_for_line_to_write(&lists().individual_batting_lines);
         ask_for_line_to_write(&index);
         ask_for_line_to_write(&part.game_lines.batter_vs_pitcher);
         ask_for_line_to_write(&game_state);
-        ask_for_line_to_write(&at_bats);
+        ask_for_line_to_write(&lists().at_bats);
         ask_for_line_to_write(&part.game_work_list);
         return;
     }
@@ -463,11 +464,11 @@ void PLAYER::ready_batter_vs_pitcher(int32_t pitcher_id, int32_t stage) const {
         // The slots his plate appearance's record is appended to (the at-bat list's tail was last
         // written at his trip before, long since left the cache); the lists' headers were asked for at
         // stage 0.
-        if (void* const* slot = at_bats.next_slot_address()) ask_for_line_to_write(slot);
+        if (void* const* slot = lists().at_bats.next_slot_address()) ask_for_line_to_write(slot);
         if (void* const* slot = part.game_work_list.next_slot_address()) ask_for_line_to_write(slot);
     }
     const auto& table = index.entries;
-    if (index.indexed_count != individual_batting_lines.get_count() || table.empty()) return;
+    if (index.indexed_count != lists().individual_batting_lines.get_count() || table.empty()) return;
     const uint32_t hash = opponent_hash(pitcher_id);
     if (stage == 1) {
         if (part.game_lines.batter_vs_pitcher != nullptr)
@@ -483,7 +484,7 @@ void PLAYER::ready_batter_vs_pitcher(int32_t pitcher_id, int32_t stage) const {
         const OPPONENT_SLOT& held = table[slot];
         if (slot_is_empty(held)) return;
         if (!slot_has_tag(held, hash)) continue;
-        if (const void* record = individual_batting_lines.get(slot_place(held)))
+        if (const void* record = lists().individual_batting_lines.get(slot_place(held)))
             ask_for_line_to_write(record);
         return;
     }
@@ -507,8 +508,8 @@ void PLAYER::record_fielding_game(const GAME_STATS_CONTEXT& game, bool started) 
 
     if (game.game_type == GT_REGULAR) {
         BASIC_FIELDING_STATS* line = nullptr;
-        for (int32_t i = season_fielding_lines.get_count() - 1; i >= 0 && line == nullptr; --i) {
-            auto* candidate = season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+        for (int32_t i = lists().season_fielding_lines.get_count() - 1; i >= 0 && line == nullptr; --i) {
+            auto* candidate = lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
             if (candidate != nullptr && candidate->year == game.season_year &&
                 candidate->league_id == game.league_id && candidate->level_id == game.level &&
                 candidate->team_id == team_id && candidate->position == p)
@@ -518,7 +519,8 @@ void PLAYER::record_fielding_game(const GAME_STATS_CONTEXT& game, bool started) 
             line = new BASIC_FIELDING_STATS;
             fill_header(*line, game, team_id);
             line->position = static_cast<int16_t>(p);
-            add_in_stored_order(season_fielding_lines, line, compare_fielding_stat_lines_by_year);
+            add_in_stored_order(lists_part().season_fielding_lines, line,
+                                compare_fielding_stat_lines_by_year);
         }
         lines.fielding = line;
         if (times_held < 2) {
@@ -601,7 +603,7 @@ int32_t PLAYER::update_streak(int32_t streak_id, int32_t league_id, bool continu
 }
 
 void update_streaks(PLAYER& player, int32_t league_id, STREAK_UPDATE* updates, int32_t count) {
-    PTRARRAY& streaks = player.streaks;
+    PTRARRAY& streaks = player.lists_part().streaks;
     // One walk finds each kind's first open and first ended streak of the league: they are all that count.
     int8_t slot_of[256];
     std::fill(std::begin(slot_of), std::end(slot_of), int8_t{-1});
@@ -676,8 +678,8 @@ void update_streaks(PLAYER& player, int32_t league_id, STREAK_UPDATE* updates, i
 }
 
 int32_t PLAYER::get_open_streak_length(int32_t league_id) const {
-    for (int32_t i = 0; i < streaks.get_count(); ++i) {
-        const auto* streak = streaks.get_as<PLAYER_STREAK>(i);
+    for (int32_t i = 0; i < lists().streaks.get_count(); ++i) {
+        const auto* streak = lists().streaks.get_as<PLAYER_STREAK>(i);
         if (streak != nullptr && streak->has_ended == 0 && is_same_streak(*streak, league_id, STREAK_HITTING))
             return streak->value;
     }
@@ -686,8 +688,8 @@ int32_t PLAYER::get_open_streak_length(int32_t league_id) const {
 
 PLAYER_STREAK* PLAYER::find_best_streak(int32_t league_id, int32_t streak_id, int32_t year) const {
     PLAYER_STREAK* best = nullptr;
-    for (int32_t i = 0; i < streaks.get_count(); ++i) {
-        auto* streak = streaks.get_as<PLAYER_STREAK>(i);
+    for (int32_t i = 0; i < lists().streaks.get_count(); ++i) {
+        auto* streak = lists().streaks.get_as<PLAYER_STREAK>(i);
         if (streak == nullptr || !is_same_streak(*streak, league_id, streak_id)) continue;
         if (streak->has_ended != 0 && streak->ended.year < year) continue;
         if (best == nullptr || streak->value >= best->value) best = streak;

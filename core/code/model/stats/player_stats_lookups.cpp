@@ -70,8 +70,8 @@ const LINE* first_line(const PTRARRAY& lines, bool newest, PREDICATE keep) {
 // A batting or pitching season line passes.
 template <typename PREDICATE>
 bool any_season_line(const PLAYER& player, PREDICATE keep) {
-    return first_line<BASIC_BATTING_STATS>(player.season_batting_lines, false, keep) != nullptr ||
-           first_line<BASIC_PITCHING_STATS>(player.season_pitching_lines, false, keep) != nullptr;
+    return first_line<BASIC_BATTING_STATS>(player.lists().season_batting_lines, false, keep) != nullptr ||
+           first_line<BASIC_PITCHING_STATS>(player.lists().season_pitching_lines, false, keep) != nullptr;
 }
 
 template <typename LINE>
@@ -88,7 +88,7 @@ int32_t max_year(const PTRARRAY& lines) {
 int32_t main_position(const PLAYER& player, int32_t year, int32_t league_id, int32_t team_id) {
     int32_t answer = 0;
     int32_t best_games = 0;
-    const PTRARRAY& lines = player.season_fielding_lines;
+    const PTRARRAY& lines = player.lists().season_fielding_lines;
     for (int32_t i = lines.get_count() - 1; i >= 0; --i) {
         const BASIC_FIELDING_STATS* line = lines.get_as<BASIC_FIELDING_STATS>(i);
         if (line == nullptr) continue;
@@ -152,89 +152,90 @@ double real_fielding_mean(const PLAYER& player, int32_t mode, int32_t& games,
 // --- Line lists ---------------------------------------------------------------------------
 
 void PLAYER::list_batting_lines(PTRARRAY& list, int32_t year, int32_t level, int32_t split) const {
-    list_by_year_level_split<BASIC_BATTING_STATS>(season_batting_lines, list, year, level, split);
+    list_by_year_level_split<BASIC_BATTING_STATS>(lists().season_batting_lines, list, year, level, split);
 }
 
 void PLAYER::list_pitching_lines(PTRARRAY& list, int32_t year, int32_t level, int32_t split) const {
-    list_by_year_level_split<BASIC_PITCHING_STATS>(season_pitching_lines, list, year, level, split);
+    list_by_year_level_split<BASIC_PITCHING_STATS>(lists().season_pitching_lines, list, year, level, split);
 }
 
 void PLAYER::list_top_level_batting_lines(PTRARRAY& list) const {
-    list_lines<BASIC_BATTING_STATS>(season_batting_lines, list, [](const BASIC_BATTING_STATS& l) {
+    list_lines<BASIC_BATTING_STATS>(lists().season_batting_lines, list, [](const BASIC_BATTING_STATS& l) {
         return is_top_level(l.level_id) && l.split_id == STATS_SPLIT_OVERALL;
     });
 }
 
 void PLAYER::list_top_level_pitching_lines(PTRARRAY& list) const {
-    list_lines<BASIC_PITCHING_STATS>(season_pitching_lines, list, [](const BASIC_PITCHING_STATS& l) {
+    list_lines<BASIC_PITCHING_STATS>(lists().season_pitching_lines, list, [](const BASIC_PITCHING_STATS& l) {
         return is_top_level(l.level_id) && l.split_id == STATS_SPLIT_OVERALL;
     });
 }
 
 void PLAYER::list_minor_batting_lines(PTRARRAY& list) const {
-    list_lines<BASIC_BATTING_STATS>(season_batting_lines, list, [](const BASIC_BATTING_STATS& l) {
+    list_lines<BASIC_BATTING_STATS>(lists().season_batting_lines, list, [](const BASIC_BATTING_STATS& l) {
         return !is_top_level(l.level_id) && l.split_id == STATS_SPLIT_OVERALL;
     });
 }
 
 void PLAYER::list_minor_pitching_lines(PTRARRAY& list) const {
-    list_lines<BASIC_PITCHING_STATS>(season_pitching_lines, list, [](const BASIC_PITCHING_STATS& l) {
+    list_lines<BASIC_PITCHING_STATS>(lists().season_pitching_lines, list, [](const BASIC_PITCHING_STATS& l) {
         return !is_top_level(l.level_id) && l.split_id == STATS_SPLIT_OVERALL;
     });
 }
 
 void PLAYER::list_fielding_lines(PTRARRAY& list, int32_t year, int32_t level) const {
-    list_lines<BASIC_FIELDING_STATS>(season_fielding_lines, list, [&](const BASIC_FIELDING_STATS& l) {
+    list_lines<BASIC_FIELDING_STATS>(lists().season_fielding_lines, list, [&](const BASIC_FIELDING_STATS& l) {
         return matches(year, l.year) && matches(level, l.level_id);
     });
 }
 
 void PLAYER::list_historical_batting_lines(PTRARRAY& list, int32_t level, int32_t split) const {
-    list_by_year_level_split<BASIC_BATTING_STATS>(real_batting_lines, list, 0, level, split);
+    list_by_year_level_split<BASIC_BATTING_STATS>(lists().real_batting_lines, list, 0, level, split);
 }
 
 void PLAYER::list_historical_pitching_lines(PTRARRAY& list, int32_t level, int32_t split) const {
-    list_by_year_level_split<BASIC_PITCHING_STATS>(real_pitching_lines, list, 0, level, split);
+    list_by_year_level_split<BASIC_PITCHING_STATS>(lists().real_pitching_lines, list, 0, level, split);
 }
 
 void PLAYER::list_historical_fielding_lines(PTRARRAY& list, int32_t level) const {
-    list_lines<BASIC_FIELDING_STATS>(
-        real_fielding_lines, list, [&](const BASIC_FIELDING_STATS& l) { return matches(level, l.level_id); });
+    list_lines<BASIC_FIELDING_STATS>(lists().real_fielding_lines, list, [&](const BASIC_FIELDING_STATS& l) {
+        return matches(level, l.level_id);
+    });
 }
 
 void PLAYER::list_secondary_historical_batting_lines(PTRARRAY& list, int32_t level, int32_t split) const {
-    list_by_year_level_split<BASIC_BATTING_STATS>(neutralized_batting_lines, list, 0, level, split);
+    list_by_year_level_split<BASIC_BATTING_STATS>(lists().neutralized_batting_lines, list, 0, level, split);
 }
 
 void PLAYER::list_secondary_historical_pitching_lines(PTRARRAY& list, int32_t level, int32_t split) const {
-    list_by_year_level_split<BASIC_PITCHING_STATS>(neutralized_pitching_lines, list, 0, level, split);
+    list_by_year_level_split<BASIC_PITCHING_STATS>(lists().neutralized_pitching_lines, list, 0, level, split);
 }
 
 void PLAYER::list_secondary_historical_fielding_lines(PTRARRAY& list, int32_t level) const {
-    list_lines<BASIC_FIELDING_STATS>(neutralized_fielding_lines, list, [&](const BASIC_FIELDING_STATS& l) {
-        return matches(level, l.level_id);
-    });
+    list_lines<BASIC_FIELDING_STATS>(
+        lists().neutralized_fielding_lines, list,
+        [&](const BASIC_FIELDING_STATS& l) { return matches(level, l.level_id); });
 }
 
 // --- Lookups --------------------------------------------------------------------------------
 
 BASIC_BATTING_STATS* PLAYER::find_season_batting_line(int32_t league_id, int32_t level, int32_t team_id,
                                                       int32_t split) const {
-    return find_newest<BASIC_BATTING_STATS>(season_batting_lines, season_year(league_id), league_id, level,
-                                            team_id, split);
+    return find_newest<BASIC_BATTING_STATS>(lists().season_batting_lines, season_year(league_id), league_id,
+                                            level, team_id, split);
 }
 
 BASIC_PITCHING_STATS* PLAYER::find_season_pitching_line(int32_t league_id, int32_t level, int32_t team_id,
                                                         int32_t split) const {
-    return find_newest<BASIC_PITCHING_STATS>(season_pitching_lines, season_year(league_id), league_id, level,
-                                             team_id, split);
+    return find_newest<BASIC_PITCHING_STATS>(lists().season_pitching_lines, season_year(league_id), league_id,
+                                             level, team_id, split);
 }
 
 BASIC_FIELDING_STATS* PLAYER::find_season_fielding_line(int32_t league_id, int32_t level, int32_t team_id,
                                                         int32_t position) const {
     const int32_t year = season_year(league_id);
-    for (int32_t i = season_fielding_lines.get_count() - 1; i >= 0; --i) {
-        BASIC_FIELDING_STATS* line = season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+    for (int32_t i = lists().season_fielding_lines.get_count() - 1; i >= 0; --i) {
+        BASIC_FIELDING_STATS* line = lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
         if (line != nullptr && line->year == year && line->league_id == league_id &&
             line->level_id == level && line->team_id == team_id && line->position == position) {
             return line;
@@ -246,33 +247,33 @@ BASIC_FIELDING_STATS* PLAYER::find_season_fielding_line(int32_t league_id, int32
 int32_t PLAYER::get_first_year_in_league(int32_t league_id) const {
     const auto in_league = [&](const auto& l) { return matches(league_id, l.league_id); };
     if (listed_as_pitcher(*this)) {
-        const auto* line = first_line<BASIC_PITCHING_STATS>(season_pitching_lines, false, in_league);
+        const auto* line = first_line<BASIC_PITCHING_STATS>(lists().season_pitching_lines, false, in_league);
         return line != nullptr ? line->year : 0;
     }
-    const auto* line = first_line<BASIC_BATTING_STATS>(season_batting_lines, false, in_league);
+    const auto* line = first_line<BASIC_BATTING_STATS>(lists().season_batting_lines, false, in_league);
     return line != nullptr ? line->year : 0;
 }
 
 int32_t PLAYER::get_last_year_in_league(int32_t league_id) const {
     const auto in_league = [&](const auto& l) { return matches(league_id, l.league_id); };
     if (listed_as_pitcher(*this)) {
-        const auto* line = first_line<BASIC_PITCHING_STATS>(season_pitching_lines, true, in_league);
+        const auto* line = first_line<BASIC_PITCHING_STATS>(lists().season_pitching_lines, true, in_league);
         return line != nullptr ? line->year : 0;
     }
-    const auto* line = first_line<BASIC_BATTING_STATS>(season_batting_lines, true, in_league);
+    const auto* line = first_line<BASIC_BATTING_STATS>(lists().season_batting_lines, true, in_league);
     return line != nullptr ? line->year : 0;
 }
 
 int32_t PLAYER::get_last_historical_year() const {
-    return listed_as_pitcher(*this) ? max_year<BASIC_PITCHING_STATS>(real_pitching_lines)
-                             : max_year<BASIC_BATTING_STATS>(real_batting_lines);
+    return listed_as_pitcher(*this) ? max_year<BASIC_PITCHING_STATS>(lists().real_pitching_lines)
+                                    : max_year<BASIC_BATTING_STATS>(lists().real_batting_lines);
 }
 
 int32_t PLAYER::get_last_season_year() const {
-    if (!listed_as_pitcher(*this) && season_batting_lines.get_count() > 0) {
-        return max_year<BASIC_BATTING_STATS>(season_batting_lines);
+    if (!listed_as_pitcher(*this) && lists().season_batting_lines.get_count() > 0) {
+        return max_year<BASIC_BATTING_STATS>(lists().season_batting_lines);
     }
-    return max_year<BASIC_PITCHING_STATS>(season_pitching_lines);
+    return max_year<BASIC_PITCHING_STATS>(lists().season_pitching_lines);
 }
 
 int32_t PLAYER::get_age_in_season(int32_t year) const {
@@ -306,8 +307,8 @@ bool PLAYER::has_played_for_team(int32_t year, int32_t team_id) {
         const TEAM* team = lookup_team(team_id);
         year = season_year(team != nullptr ? team->league_id : 0);
         const auto of_team = [&](const auto& l) { return l.team_id == team_id; };
-        if (first_line<BASIC_BATTING_STATS>(game_batting_lines, false, of_team) != nullptr ||
-            first_line<BASIC_PITCHING_STATS>(game_pitching_lines, false, of_team) != nullptr) {
+        if (first_line<BASIC_BATTING_STATS>(lists().game_batting_lines, false, of_team) != nullptr ||
+            first_line<BASIC_PITCHING_STATS>(lists().game_pitching_lines, false, of_team) != nullptr) {
             return true;
         }
     }
@@ -381,15 +382,15 @@ bool PLAYER::has_played_top_level() {
 bool PLAYER::has_historical_stats_after(int32_t year) {
     load_lists(*this);
     const auto later = [&](const auto& l) { return l.year > year; };
-    return first_line<BASIC_BATTING_STATS>(real_batting_lines, false, later) != nullptr ||
-           first_line<BASIC_PITCHING_STATS>(real_pitching_lines, false, later) != nullptr;
+    return first_line<BASIC_BATTING_STATS>(lists().real_batting_lines, false, later) != nullptr ||
+           first_line<BASIC_PITCHING_STATS>(lists().real_pitching_lines, false, later) != nullptr;
 }
 
 bool PLAYER::has_historical_stats_in(int32_t year) {
     load_lists(*this);
     const auto same = [&](const auto& l) { return l.year == year; };
-    return first_line<BASIC_BATTING_STATS>(real_batting_lines, false, same) != nullptr ||
-           first_line<BASIC_PITCHING_STATS>(real_pitching_lines, false, same) != nullptr;
+    return first_line<BASIC_BATTING_STATS>(lists().real_batting_lines, false, same) != nullptr ||
+           first_line<BASIC_PITCHING_STATS>(lists().real_pitching_lines, false, same) != nullptr;
 }
 
 bool PLAYER::has_spring_training_games_for(int32_t team_id) const {
@@ -397,16 +398,16 @@ bool PLAYER::has_spring_training_games_for(int32_t team_id) const {
         const SCHEDULED_GAME* game = l.team_id == team_id ? find_stats_game(l.game_id) : nullptr;
         return game != nullptr && game->game_type == GT_SPRING;
     };
-    return first_line<BASIC_BATTING_STATS>(game_batting_lines, false, spring) != nullptr ||
-           first_line<BASIC_PITCHING_STATS>(game_pitching_lines, false, spring) != nullptr;
+    return first_line<BASIC_BATTING_STATS>(lists().game_batting_lines, false, spring) != nullptr ||
+           first_line<BASIC_PITCHING_STATS>(lists().game_pitching_lines, false, spring) != nullptr;
 }
 
 bool PLAYER::is_first_season(int32_t year, int32_t league_id) const {
     const auto in_league = [&](const auto& l) { return matches(league_id, l.league_id); };
-    if (const auto* line = first_line<BASIC_BATTING_STATS>(season_batting_lines, false, in_league)) {
+    if (const auto* line = first_line<BASIC_BATTING_STATS>(lists().season_batting_lines, false, in_league)) {
         return line->year == year;
     }
-    const auto* line = first_line<BASIC_PITCHING_STATS>(season_pitching_lines, false, in_league);
+    const auto* line = first_line<BASIC_PITCHING_STATS>(lists().season_pitching_lines, false, in_league);
     return line != nullptr && line->year == year;
 }
 
@@ -420,9 +421,9 @@ int32_t PLAYER::count_seasons_with_team(int32_t team_id) const {
         }
     };
     if (listed_as_pitcher(*this)) {
-        count_in(season_pitching_lines, static_cast<BASIC_PITCHING_STATS*>(nullptr));
+        count_in(lists().season_pitching_lines, static_cast<BASIC_PITCHING_STATS*>(nullptr));
     } else {
-        count_in(season_batting_lines, static_cast<BASIC_BATTING_STATS*>(nullptr));
+        count_in(lists().season_batting_lines, static_cast<BASIC_BATTING_STATS*>(nullptr));
     }
     return count;
 }
@@ -438,8 +439,8 @@ bool PLAYER::is_main_position(int32_t year, int32_t league_id, int32_t team_id, 
 int32_t PLAYER::get_historical_position(int32_t year) {
     int32_t answer = 0;
     int32_t best_games = -1;
-    for (int32_t i = real_fielding_lines.get_count() - 1; i >= 0; --i) {
-        const BASIC_FIELDING_STATS* line = real_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+    for (int32_t i = lists().real_fielding_lines.get_count() - 1; i >= 0; --i) {
+        const BASIC_FIELDING_STATS* line = lists().real_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
         if (line != nullptr && line->year == year && line->g > best_games) {
             best_games = line->g;
             answer = line->position;
@@ -452,8 +453,8 @@ int32_t PLAYER::get_main_level(int32_t year) const {
     int32_t level = -1;
     if (listed_as_pitcher(*this)) {
         double most = -1.0;
-        for (int32_t i = 0; i < season_pitching_lines.get_count(); ++i) {
-            const BASIC_PITCHING_STATS* l = season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+        for (int32_t i = 0; i < lists().season_pitching_lines.get_count(); ++i) {
+            const BASIC_PITCHING_STATS* l = lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
             if (l == nullptr || l->year != year || !split_matches(1, l->split_id)) continue;
             if (innings(l->ip, l->ipf) > most) {
                 most = innings(l->ip, l->ipf);
@@ -462,8 +463,8 @@ int32_t PLAYER::get_main_level(int32_t year) const {
         }
     } else {
         int32_t most = -1;
-        for (int32_t i = 0; i < season_batting_lines.get_count(); ++i) {
-            const BASIC_BATTING_STATS* l = season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+        for (int32_t i = 0; i < lists().season_batting_lines.get_count(); ++i) {
+            const BASIC_BATTING_STATS* l = lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
             if (l == nullptr || l->year != year || !split_matches(1, l->split_id)) continue;
             if (l->ab > most) {
                 most = l->ab;
@@ -489,12 +490,12 @@ int32_t PLAYER::get_main_team_id() const {
         }
         scores.emplace_back(team_id, score);
     };
-    for (int32_t i = 0; i < season_batting_lines.get_count(); ++i) {
-        const BASIC_BATTING_STATS* l = season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+    for (int32_t i = 0; i < lists().season_batting_lines.get_count(); ++i) {
+        const BASIC_BATTING_STATS* l = lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
         if (l != nullptr) add(l->team_id, l->g + l->vorp);
     }
-    for (int32_t i = 0; i < season_pitching_lines.get_count(); ++i) {
-        const BASIC_PITCHING_STATS* l = season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+    for (int32_t i = 0; i < lists().season_pitching_lines.get_count(); ++i) {
+        const BASIC_PITCHING_STATS* l = lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
         if (l != nullptr) add(l->team_id, l->g + 5.0 * l->w + l->vorp);
     }
     if (scores.empty()) return team_id > 0 ? team_id : (last_team_id > 0 ? last_team_id : 0);
@@ -511,10 +512,10 @@ int32_t PLAYER::get_last_team_id(int32_t league_id, int32_t sub_league) const {
         return team != nullptr && matches(league_id, team->league_id) &&
                (sub_league == -1 || team->sub_league_id == sub_league);
     };
-    if (const auto* line = first_line<BASIC_BATTING_STATS>(season_batting_lines, true, in_league)) {
+    if (const auto* line = first_line<BASIC_BATTING_STATS>(lists().season_batting_lines, true, in_league)) {
         return line->team_id;
     }
-    const auto* line = first_line<BASIC_PITCHING_STATS>(season_pitching_lines, true, in_league);
+    const auto* line = first_line<BASIC_PITCHING_STATS>(lists().season_pitching_lines, true, in_league);
     return line != nullptr ? line->team_id : 0;
 }
 
@@ -531,22 +532,22 @@ void PLAYER::list_opponent_teams(PTRARRAY& teams) const {
         }
         teams.add(const_cast<TEAM*>(opponent));
     };
-    for (int32_t i = 0; i < game_batting_lines.get_count(); ++i) {
-        const BASIC_BATTING_STATS* l = game_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+    for (int32_t i = 0; i < lists().game_batting_lines.get_count(); ++i) {
+        const BASIC_BATTING_STATS* l = lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(i);
         if (l != nullptr) add_opponent(l->game_id, l->team_id, l->year);
     }
-    for (int32_t i = 0; i < game_pitching_lines.get_count(); ++i) {
-        const BASIC_PITCHING_STATS* l = game_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+    for (int32_t i = 0; i < lists().game_pitching_lines.get_count(); ++i) {
+        const BASIC_PITCHING_STATS* l = lists().game_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
         if (l != nullptr) add_opponent(l->game_id, l->team_id, l->year);
     }
 }
 
 void PLAYER::list_batting_team_names(ZIRK_STRING& text, int32_t year, int32_t league_id) const {
-    list_team_names<BASIC_BATTING_STATS>(season_batting_lines, text, year, league_id);
+    list_team_names<BASIC_BATTING_STATS>(lists().season_batting_lines, text, year, league_id);
 }
 
 void PLAYER::list_pitching_team_names(ZIRK_STRING& text, int32_t year, int32_t league_id) const {
-    list_team_names<BASIC_PITCHING_STATS>(season_pitching_lines, text, year, league_id);
+    list_team_names<BASIC_PITCHING_STATS>(lists().season_pitching_lines, text, year, league_id);
 }
 
 bool PLAYER::has_ten_five_rights() const {
@@ -557,11 +558,12 @@ bool PLAYER::has_ten_five_rights() const {
     const LEAGUE* deciding = parent != nullptr ? parent : league;
     if (!deciding->ten_five_rule) return false;
     const int32_t last_season = season_year(league_id) - 1;
-    if (count_consecutive_years<BASIC_BATTING_STATS>(season_batting_lines, organization_id, last_season) >=
-        5) {
+    if (count_consecutive_years<BASIC_BATTING_STATS>(lists().season_batting_lines, organization_id,
+                                                     last_season) >= 5) {
         return true;
     }
-    return count_consecutive_years<BASIC_PITCHING_STATS>(season_pitching_lines, team_id, last_season) >= 5;
+    return count_consecutive_years<BASIC_PITCHING_STATS>(lists().season_pitching_lines, team_id,
+                                                         last_season) >= 5;
 }
 
 // --- Real fielding factors ----------------------------------------------------------------

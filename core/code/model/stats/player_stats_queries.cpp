@@ -224,14 +224,16 @@ const TEAM* projection_team(const PLAYER& player, int32_t league_id) {
 
 void PLAYER::sum_season_batting_stats(int32_t league_id, int32_t level, int32_t team_id, int32_t split,
                                       int32_t sub_league) {
-    sum_lines<BASIC_BATTING_STATS>(
-        season_batting_lines, season_filter(league_id, level, team_id, split, sub_league), batting_stats());
+    sum_lines<BASIC_BATTING_STATS>(lists().season_batting_lines,
+                                   season_filter(league_id, level, team_id, split, sub_league),
+                                   batting_stats());
 }
 
 void PLAYER::sum_season_pitching_stats(int32_t league_id, int32_t level, int32_t team_id, int32_t split,
                                        int32_t sub_league) {
-    sum_lines<BASIC_PITCHING_STATS>(
-        season_pitching_lines, season_filter(league_id, level, team_id, split, sub_league), pitching_stats());
+    sum_lines<BASIC_PITCHING_STATS>(lists().season_pitching_lines,
+                                    season_filter(league_id, level, team_id, split, sub_league),
+                                    pitching_stats());
 }
 
 void PLAYER::sum_league_season_batting_stats(int32_t league_id) {
@@ -239,7 +241,7 @@ void PLAYER::sum_league_season_batting_stats(int32_t league_id) {
     f.year = season_year(league_id);
     f.league_id = league_id;
     f.split = STATS_SPLIT_OVERALL;
-    sum_lines<BASIC_BATTING_STATS>(season_batting_lines, f, batting_stats());
+    sum_lines<BASIC_BATTING_STATS>(lists().season_batting_lines, f, batting_stats());
 }
 
 void PLAYER::sum_league_season_pitching_stats(int32_t league_id, int32_t year) {
@@ -247,7 +249,7 @@ void PLAYER::sum_league_season_pitching_stats(int32_t league_id, int32_t year) {
     f.year = year != 0 ? year : season_year(league_id);
     f.league_id = league_id;
     f.split = STATS_SPLIT_OVERALL;
-    sum_lines<BASIC_PITCHING_STATS>(season_pitching_lines, f, pitching_stats());
+    sum_lines<BASIC_PITCHING_STATS>(lists().season_pitching_lines, f, pitching_stats());
 }
 
 void PLAYER::sum_batting_stats(int32_t year, int32_t league_id, int32_t team_id, int32_t sub_league,
@@ -259,7 +261,7 @@ void PLAYER::sum_batting_stats(int32_t year, int32_t league_id, int32_t team_id,
     f.level = level;
     f.split = STATS_SPLIT_OVERALL;
     f.historical_sub_league = sub_league;
-    sum_lines<BASIC_BATTING_STATS>(season_batting_lines, f, batting_stats());
+    sum_lines<BASIC_BATTING_STATS>(lists().season_batting_lines, f, batting_stats());
 }
 
 void PLAYER::sum_pitching_stats(int32_t year, int32_t league_id, int32_t team_id, int32_t sub_league,
@@ -271,25 +273,28 @@ void PLAYER::sum_pitching_stats(int32_t year, int32_t league_id, int32_t team_id
     f.level = level;
     f.split = STATS_SPLIT_OVERALL;
     f.historical_sub_league = sub_league;
-    sum_lines<BASIC_PITCHING_STATS>(season_pitching_lines, f, pitching_stats());
+    sum_lines<BASIC_PITCHING_STATS>(lists().season_pitching_lines, f, pitching_stats());
 }
 
 // --- Dated sums --------------------------------------------------------------------
 
 void PLAYER::sum_batting_stats_since(const CALENDAR_DATE& date, int32_t league_id) {
-    sum_game_lines_since<BASIC_BATTING_STATS>(game_batting_lines, date, league_id, batting_stats());
+    sum_game_lines_since<BASIC_BATTING_STATS>(lists().game_batting_lines, date, league_id, batting_stats());
 }
 
 void PLAYER::sum_pitching_stats_since(const CALENDAR_DATE& date, int32_t league_id) {
-    sum_game_lines_since<BASIC_PITCHING_STATS>(game_pitching_lines, date, league_id, pitching_stats());
+    sum_game_lines_since<BASIC_PITCHING_STATS>(lists().game_pitching_lines, date, league_id,
+                                               pitching_stats());
 }
 
 void PLAYER::sum_batting_stats_to_date(int32_t game_id, int32_t league_id) {
-    sum_game_lines_to_date<BASIC_BATTING_STATS>(game_batting_lines, game_id, league_id, batting_stats());
+    sum_game_lines_to_date<BASIC_BATTING_STATS>(lists().game_batting_lines, game_id, league_id,
+                                                batting_stats());
 }
 
 void PLAYER::sum_pitching_stats_to_date(int32_t game_id, int32_t league_id) {
-    sum_game_lines_to_date<BASIC_PITCHING_STATS>(game_pitching_lines, game_id, league_id, pitching_stats());
+    sum_game_lines_to_date<BASIC_PITCHING_STATS>(lists().game_pitching_lines, game_id, league_id,
+                                                 pitching_stats());
 }
 
 // --- Fielding sums -----------------------------------------------------------------
@@ -297,16 +302,16 @@ void PLAYER::sum_pitching_stats_to_date(int32_t game_id, int32_t league_id) {
 void PLAYER::sum_season_fielding_stats(int32_t league_id, int32_t level, int32_t team_id, int32_t position,
                                        int32_t sub_league) {
     const SEASON_FILTER f = season_filter(league_id, level, team_id, 0, sub_league);
-    sum_fielding_lines(season_fielding_lines, f.year, f.league_id, level, team_id, position, sub_league,
-                       fielding_stats());
+    sum_fielding_lines(lists().season_fielding_lines, f.year, f.league_id, level, team_id, position,
+                       sub_league, fielding_stats());
 }
 
 void PLAYER::sum_fielding_stats(int32_t year, int32_t league_id, int32_t team_id, int32_t position,
                                 int32_t sub_league) {
     // Exactly that year: a year of 0 matches only lines of year 0.
     fielding_stats() = FIELDING_STATS();
-    for (int32_t i = 0; i < season_fielding_lines.get_count(); ++i) {
-        const BASIC_FIELDING_STATS* line = season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+    for (int32_t i = 0; i < lists().season_fielding_lines.get_count(); ++i) {
+        const BASIC_FIELDING_STATS* line = lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
         if (line != nullptr && line->year == year &&
             fielding_line_matches(*line, 0, league_id, 0, team_id, position, sub_league)) {
             fielding_stats().add_basic_fielding_stats(*line);
@@ -321,8 +326,8 @@ void PLAYER::sum_career_batting_stats(int32_t league_id, int32_t split, int32_t 
     batting_stats() = BATTING_STATS();
     clear_years(*this);
     bool first = true;
-    for (int32_t i = 0; i < season_batting_lines.get_count(); ++i) {
-        const BASIC_BATTING_STATS* line = season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+    for (int32_t i = 0; i < lists().season_batting_lines.get_count(); ++i) {
+        const BASIC_BATTING_STATS* line = lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
         if (line == nullptr || !matches(league_id, line->league_id) || !matches(level, line->level_id) ||
             (line->split_id != split && line->split_id != 0)) {
             continue;
@@ -338,8 +343,8 @@ void PLAYER::sum_career_pitching_stats(int32_t league_id, int32_t split, int32_t
     pitching_stats() = PITCHING_STATS();
     clear_years(*this);
     bool first = true;
-    for (int32_t i = 0; i < season_pitching_lines.get_count(); ++i) {
-        const BASIC_PITCHING_STATS* line = season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+    for (int32_t i = 0; i < lists().season_pitching_lines.get_count(); ++i) {
+        const BASIC_PITCHING_STATS* line = lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
         if (line == nullptr || !matches(league_id, line->league_id) || !matches(level, line->level_id) ||
             (line->split_id != split && line->split_id != 0)) {
             continue;
@@ -354,8 +359,8 @@ void PLAYER::sum_career_fielding_stats(int32_t league_id, int32_t position, int3
     fielding_stats() = FIELDING_STATS();
     clear_years(*this);
     bool first = true;
-    for (int32_t i = 0; i < season_fielding_lines.get_count(); ++i) {
-        const BASIC_FIELDING_STATS* line = season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+    for (int32_t i = 0; i < lists().season_fielding_lines.get_count(); ++i) {
+        const BASIC_FIELDING_STATS* line = lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
         if (line == nullptr || !fielding_line_matches(*line, 0, league_id, 0, 0, position, -1)) continue;
         if (max_age > 0 && get_age_in_season(line->year) > max_age) continue;
         note_year(*this, line->year, first, false);
@@ -366,19 +371,19 @@ void PLAYER::sum_career_fielding_stats(int32_t league_id, int32_t position, int3
 // --- Per-team and minor-league sums ----------------------------------------------------
 
 void PLAYER::sum_batting_stats_for_team(int32_t team_id) {
-    sum_team_lines<BASIC_BATTING_STATS>(*this, season_batting_lines, team_id, batting_stats());
+    sum_team_lines<BASIC_BATTING_STATS>(*this, lists().season_batting_lines, team_id, batting_stats());
 }
 
 void PLAYER::sum_pitching_stats_for_team(int32_t team_id) {
-    sum_team_lines<BASIC_PITCHING_STATS>(*this, season_pitching_lines, team_id, pitching_stats());
+    sum_team_lines<BASIC_PITCHING_STATS>(*this, lists().season_pitching_lines, team_id, pitching_stats());
 }
 
 void PLAYER::sum_fielding_stats_for_team(int32_t team_id) {
     fielding_stats() = FIELDING_STATS();
     clear_years(*this);
     bool first = true;
-    for (int32_t i = 0; i < season_fielding_lines.get_count(); ++i) {
-        const BASIC_FIELDING_STATS* line = season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+    for (int32_t i = 0; i < lists().season_fielding_lines.get_count(); ++i) {
+        const BASIC_FIELDING_STATS* line = lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
         if (line == nullptr || line->team_id != team_id) continue;
         note_year(*this, line->year, first, false);
         fielding_stats().add_basic_fielding_stats(*line);
@@ -386,11 +391,11 @@ void PLAYER::sum_fielding_stats_for_team(int32_t team_id) {
 }
 
 void PLAYER::sum_minor_league_batting_stats() {
-    sum_minor_lines<BASIC_BATTING_STATS>(season_batting_lines, batting_stats());
+    sum_minor_lines<BASIC_BATTING_STATS>(lists().season_batting_lines, batting_stats());
 }
 
 void PLAYER::sum_minor_league_pitching_stats() {
-    sum_minor_lines<BASIC_PITCHING_STATS>(season_pitching_lines, pitching_stats());
+    sum_minor_lines<BASIC_PITCHING_STATS>(lists().season_pitching_lines, pitching_stats());
 }
 
 // --- Projections -------------------------------------------------------------------------

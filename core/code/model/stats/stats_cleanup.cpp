@@ -94,20 +94,24 @@ bool option_keeps(uint8_t option, int32_t level, bool also_level_7) {
 }  // namespace
 
 void PLAYER::drop_statistics_details(int32_t league) {
+    // Without lists he holds none of what goes.
+    if (!lists_) return;
     const LEAGUE_FILTER filter(league);
-    delete_where<BASIC_BATTING_STATS>(
-        game_batting_lines, [&](const BASIC_BATTING_STATS& r) { return filter.belongs(r.league_id); });
-    delete_where<BASIC_PITCHING_STATS>(
-        game_pitching_lines, [&](const BASIC_PITCHING_STATS& r) { return filter.belongs(r.league_id); });
-    delete_where<SHORT_BATTING_STATS>(at_bats, [&](const SHORT_BATTING_STATS& r) {
+    delete_where<BASIC_BATTING_STATS>(lists_part().game_batting_lines, [&](const BASIC_BATTING_STATS& r) {
+        return filter.belongs(r.league_id);
+    });
+    delete_where<BASIC_PITCHING_STATS>(lists_part().game_pitching_lines, [&](const BASIC_PITCHING_STATS& r) {
+        return filter.belongs(r.league_id);
+    });
+    delete_where<SHORT_BATTING_STATS>(lists_part().at_bats, [&](const SHORT_BATTING_STATS& r) {
         int32_t game_league = 0;
         return !find_game_league(r.game_id, game_league) || filter.belongs(game_league);
     });
     if (league == 0) {
-        game_batting_lines.clear();
-        game_pitching_lines.clear();
-        at_bats.clear();
-        ptrarray_delete_all<INDIVIDUAL_BATTING_STATS>(individual_batting_lines);
+        lists_part().game_batting_lines.clear();
+        lists_part().game_pitching_lines.clear();
+        lists_part().at_bats.clear();
+        ptrarray_delete_all<INDIVIDUAL_BATTING_STATS>(lists_part().individual_batting_lines);
     }
 
     const KEEP_OPTIONS options = get_keep_options();
@@ -122,33 +126,41 @@ void PLAYER::drop_statistics_details(int32_t league) {
         }
         return split == STATS_SPLIT_PLAYOFFS && !option_keeps(options.postseason, level, false);
     };
-    delete_where<BASIC_BATTING_STATS>(season_batting_lines, [&](const BASIC_BATTING_STATS& r) {
+    delete_where<BASIC_BATTING_STATS>(lists_part().season_batting_lines, [&](const BASIC_BATTING_STATS& r) {
         return drop_split(r.league_id, r.year, r.level_id, r.split_id);
     });
-    delete_where<BASIC_PITCHING_STATS>(season_pitching_lines, [&](const BASIC_PITCHING_STATS& r) {
-        return drop_split(r.league_id, r.year, r.level_id, r.split_id);
-    });
-    delete_where<BASIC_FIELDING_STATS>(season_fielding_lines, [&](const BASIC_FIELDING_STATS& r) {
-        return season_detail(r.league_id, r.year) && !option_keeps(options.fielding, r.level_id, true);
-    });
+    delete_where<BASIC_PITCHING_STATS>(lists_part().season_pitching_lines,
+                                       [&](const BASIC_PITCHING_STATS& r) {
+                                           return drop_split(r.league_id, r.year, r.level_id, r.split_id);
+                                       });
+    delete_where<BASIC_FIELDING_STATS>(
+        lists_part().season_fielding_lines, [&](const BASIC_FIELDING_STATS& r) {
+            return season_detail(r.league_id, r.year) && !option_keeps(options.fielding, r.level_id, true);
+        });
 }
 
 void PLAYER::drop_turned_game_records() {
-    if (game_batting_lines.get_count() + game_pitching_lines.get_count() + at_bats.get_count() == 0) return;
+    if (lists().game_batting_lines.get_count() + lists().game_pitching_lines.get_count() +
+            lists().at_bats.get_count() ==
+        0)
+        return;
     // A league the lookups do not know (none without a world) is left to its own clean-up.
     const auto turned = [](int32_t league_id, int32_t year) {
         const LEAGUE* league = lookups().league(league_id);
         return league != nullptr && league->season_year > year;
     };
-    delete_where<BASIC_BATTING_STATS>(game_batting_lines,
-                                      [&](const BASIC_BATTING_STATS& r) { return turned(r.league_id, r.year); });
-    delete_where<BASIC_PITCHING_STATS>(game_pitching_lines,
-                                       [&](const BASIC_PITCHING_STATS& r) { return turned(r.league_id, r.year); });
+    delete_where<BASIC_BATTING_STATS>(lists_part().game_batting_lines, [&](const BASIC_BATTING_STATS& r) {
+        return turned(r.league_id, r.year);
+    });
+    delete_where<BASIC_PITCHING_STATS>(lists_part().game_pitching_lines, [&](const BASIC_PITCHING_STATS& r) {
+        return turned(r.league_id, r.year);
+    });
     // A plate appearance names its game alone, whose slot the next schedule reuses: they go together once
     // no game of the season is left.
-    if (game_batting_lines.get_count() == 0 && game_pitching_lines.get_count() == 0)
-        ptrarray_delete_all<SHORT_BATTING_STATS>(at_bats);
-    for (PTRARRAY* list : {&game_batting_lines, &game_pitching_lines, &at_bats}) {
+    if (lists().game_batting_lines.get_count() == 0 && lists().game_pitching_lines.get_count() == 0)
+        ptrarray_delete_all<SHORT_BATTING_STATS>(lists_part().at_bats);
+    for (PTRARRAY* list :
+         {&lists_part().game_batting_lines, &lists_part().game_pitching_lines, &lists_part().at_bats}) {
         if (list->get_count() == 0) list->clear();
     }
 }
@@ -173,40 +185,50 @@ void PLAYER::settle_retirement() {
 }
 
 void PLAYER::drop_league_statistics(int32_t league) {
+    // Without lists he holds none of what goes.
+    if (!lists_) return;
     drop_statistics_details(league);
     const LEAGUE_FILTER filter(league);
-    delete_where<BASIC_BATTING_STATS>(
-        season_batting_lines, [&](const BASIC_BATTING_STATS& r) { return filter.belongs(r.league_id); });
+    delete_where<BASIC_BATTING_STATS>(lists_part().season_batting_lines, [&](const BASIC_BATTING_STATS& r) {
+        return filter.belongs(r.league_id);
+    });
     delete_where<BASIC_PITCHING_STATS>(
-        season_pitching_lines, [&](const BASIC_PITCHING_STATS& r) { return filter.belongs(r.league_id); });
+        lists_part().season_pitching_lines,
+        [&](const BASIC_PITCHING_STATS& r) { return filter.belongs(r.league_id); });
     delete_where<BASIC_FIELDING_STATS>(
-        season_fielding_lines, [&](const BASIC_FIELDING_STATS& r) { return filter.belongs(r.league_id); });
-    delete_where<PLAYER_AWARD>(awards, [&](const PLAYER_AWARD& r) { return filter.belongs(r.league_id); });
-    delete_where<PLAYER_STREAK>(streaks, [&](const PLAYER_STREAK& r) { return filter.belongs(r.league_id); });
-    ptrarray_delete_all<PLAYER_LEAGUE_LEADER>(league_leaders);
+        lists_part().season_fielding_lines,
+        [&](const BASIC_FIELDING_STATS& r) { return filter.belongs(r.league_id); });
+    delete_where<PLAYER_AWARD>(lists_part().awards,
+                               [&](const PLAYER_AWARD& r) { return filter.belongs(r.league_id); });
+    delete_where<PLAYER_STREAK>(lists_part().streaks,
+                                [&](const PLAYER_STREAK& r) { return filter.belongs(r.league_id); });
+    ptrarray_delete_all<PLAYER_LEAGUE_LEADER>(lists_part().league_leaders);
 }
 
 void PLAYER::drop_all_statistics_details() {
+    if (!lists_) return;
     drop_statistics_details(0);
-    ptrarray_delete_all<BASIC_BATTING_STATS>(real_batting_lines);
-    ptrarray_delete_all<BASIC_PITCHING_STATS>(real_pitching_lines);
-    ptrarray_delete_all<BASIC_FIELDING_STATS>(real_fielding_lines);
+    ptrarray_delete_all<BASIC_BATTING_STATS>(lists_part().real_batting_lines);
+    ptrarray_delete_all<BASIC_PITCHING_STATS>(lists_part().real_pitching_lines);
+    ptrarray_delete_all<BASIC_FIELDING_STATS>(lists_part().real_fielding_lines);
 }
 
 void PLAYER::rehome_statistics(int32_t league) {
+    // Without lists he holds none of what goes.
+    if (!lists_) return;
     auto missing = [](int32_t id) {
         return lookups().league(id) == nullptr;
     };
-    for (int32_t i = season_pitching_lines.get_count() - 1; i >= 0; --i) {
-        BASIC_PITCHING_STATS* r = season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+    for (int32_t i = lists_part().season_pitching_lines.get_count() - 1; i >= 0; --i) {
+        BASIC_PITCHING_STATS* r = lists_part().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
         if (r != nullptr && missing(r->league_id)) r->league_id = league;
     }
-    for (int32_t i = season_batting_lines.get_count() - 1; i >= 0; --i) {
-        BASIC_BATTING_STATS* r = season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+    for (int32_t i = lists_part().season_batting_lines.get_count() - 1; i >= 0; --i) {
+        BASIC_BATTING_STATS* r = lists_part().season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
         if (r != nullptr && missing(r->league_id)) r->league_id = league;
     }
-    for (int32_t i = season_fielding_lines.get_count() - 1; i >= 0; --i) {
-        BASIC_FIELDING_STATS* r = season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+    for (int32_t i = lists_part().season_fielding_lines.get_count() - 1; i >= 0; --i) {
+        BASIC_FIELDING_STATS* r = lists_part().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
         if (r != nullptr && missing(r->league_id)) r->league_id = league;
     }
 }

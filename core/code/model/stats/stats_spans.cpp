@@ -461,19 +461,19 @@ void PLAYER::get_batting_stats_for_span(int32_t type, int32_t league_id, int32_t
         return;
     }
     if (goes_through_at_bats(type, second_type)) {
-        sum_at_bats(batting_stats(), at_bats, type, league_id, level, team_id, second_type, nullptr);
+        sum_at_bats(batting_stats(), lists().at_bats, type, league_id, level, team_id, second_type, nullptr);
         return;
     }
     batting_stats() = BATTING_STATS();
     if (type == STATS_SPLIT_LAST_WEEK) {
         // The weekly award asks it of every player of a league.
         add_last_week_lines<BASIC_BATTING_STATS>(
-            game_batting_lines, league_id, level, team_id,
+            lists().game_batting_lines, league_id, level, team_id,
             [this](const BASIC_BATTING_STATS& line) { batting_stats().accumulate_basic_batting(line); });
         return;
     }
     add_span_lines<BASIC_BATTING_STATS>(
-        game_batting_lines, type, 0, league_id, level, team_id, batting_line_item,
+        lists().game_batting_lines, type, 0, league_id, level, team_id, batting_line_item,
         [this](const BASIC_BATTING_STATS& line) { batting_stats().accumulate_basic_batting(line); });
 }
 
@@ -494,18 +494,18 @@ void PLAYER::get_pitching_stats_for_span(int32_t type, int32_t league_id, int32_
     if (type == STATS_SPLIT_VERSUS_LEFT || type == STATS_SPLIT_VERSUS_RIGHT || type > 30) return;
     if (type == STATS_SPLIT_LAST_WEEK && second_type <= 1) {
         add_last_week_lines<BASIC_PITCHING_STATS>(
-            game_pitching_lines, league_id, level, team_id,
+            lists().game_pitching_lines, league_id, level, team_id,
             [this](const BASIC_PITCHING_STATS& line) { pitching_stats().accumulate_basic_pitching(line); });
         return;
     }
     if (type != STATS_SPLIT_LAST_WEEK && second_type != STATS_SPLIT_LAST_WEEK) {
         add_span_lines<BASIC_PITCHING_STATS>(
-            game_pitching_lines, type, second_type, league_id, level, team_id, pitching_line_item,
+            lists().game_pitching_lines, type, second_type, league_id, level, team_id, pitching_line_item,
             [this](const BASIC_PITCHING_STATS& line) { pitching_stats().accumulate_basic_pitching(line); });
         return;
     }
     PTRARRAY copy;
-    copy_list(game_pitching_lines, copy);
+    copy_list(lists().game_pitching_lines, copy);
     keep_only(copy, [&](void* e) {
         const auto* line = static_cast<const BASIC_PITCHING_STATS*>(e);
         return matches(league_id, line->league_id) && matches(level, line->level_id) &&
@@ -582,7 +582,7 @@ void PLAYER::find_hot_cold_stretch(int32_t league_id) {
     if (position == POSITION_PITCHER) {
         const double league_era = league->season_pitching_totals.era;
         walk_stretch<BASIC_PITCHING_STATS>(
-            *this, game_pitching_lines, league_id, pitching_stats(),
+            *this, lists().game_pitching_lines, league_id, pitching_stats(),
             [&](const PITCHING_STATS& t, double& era) {
                 const bool qualifies = t.gs >= 3 || (t.gs == 0 && t.ip >= 15);
                 if (!qualifies) return ZONE_NONE;
@@ -599,7 +599,7 @@ void PLAYER::find_hot_cold_stretch(int32_t league_id) {
     if (at_position.ab <= 100) return;
     const double league_ops = at_position.ops;
     walk_stretch<BASIC_BATTING_STATS>(
-        *this, game_batting_lines, league_id, batting_stats(),
+        *this, lists().game_batting_lines, league_id, batting_stats(),
         [&](const BATTING_STATS& t, double& ops) {
             if (t.ab < 20) return ZONE_NONE;
             ops = t.ops;
@@ -618,8 +618,8 @@ void sum_batting_situations(const PLAYER& player, int32_t league_id, int32_t fir
         totals[code - first] = BATTING_STATS();
         if (code != STATS_SPLIT_LAST_WEEK && goes_through_at_bats(code, 0)) codes.push_back(code);
     }
-    for (int32_t i = 0; i < player.at_bats.get_count(); ++i) {
-        const auto* ab = player.at_bats.get_as<SHORT_BATTING_STATS>(i);
+    for (int32_t i = 0; i < player.lists().at_bats.get_count(); ++i) {
+        const auto* ab = player.lists().at_bats.get_as<SHORT_BATTING_STATS>(i);
         if (ab == nullptr) continue;
         SPAN_ITEM item;
         item.game = find_stats_game(ab->game_id);
@@ -668,13 +668,15 @@ void sum_game_spans(const PTRARRAY& lines, int32_t league_id, int32_t first, int
 void sum_batting_game_spans(const PLAYER& player, int32_t league_id, int32_t first, int32_t last,
                             BATTING_STATS* totals) {
     if (totals == nullptr || last < first) return;
-    sum_game_spans<BASIC_BATTING_STATS>(player.game_batting_lines, league_id, first, last, totals,
-                                        [](BATTING_STATS& t, const BASIC_BATTING_STATS& l) { t.accumulate_basic_batting(l); });
+    sum_game_spans<BASIC_BATTING_STATS>(
+        player.lists().game_batting_lines, league_id, first, last, totals,
+        [](BATTING_STATS& t, const BASIC_BATTING_STATS& l) { t.accumulate_basic_batting(l); });
 }
 
 void sum_pitching_game_spans(const PLAYER& player, int32_t league_id, int32_t first, int32_t last,
                              PITCHING_STATS* totals) {
     if (totals == nullptr || last < first) return;
-    sum_game_spans<BASIC_PITCHING_STATS>(player.game_pitching_lines, league_id, first, last, totals,
-                                         [](PITCHING_STATS& t, const BASIC_PITCHING_STATS& l) { t.accumulate_basic_pitching(l); });
+    sum_game_spans<BASIC_PITCHING_STATS>(
+        player.lists().game_pitching_lines, league_id, first, last, totals,
+        [](PITCHING_STATS& t, const BASIC_PITCHING_STATS& l) { t.accumulate_basic_pitching(l); });
 }

@@ -217,8 +217,8 @@ double PLAYER::compute_season_performance(int32_t year, int32_t level) {
     int32_t best = -1;
     double share_sum = 0.0;
     double points_sum = 0.0;
-    for (int32_t i = season_batting_lines.get_count() - 1; i >= 0; --i) {
-        const BASIC_BATTING_STATS* record = season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+    for (int32_t i = lists().season_batting_lines.get_count() - 1; i >= 0; --i) {
+        const BASIC_BATTING_STATS* record = lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
         if (record == nullptr) continue;
         if (record->year < year) break;
         if (record->year != year) continue;

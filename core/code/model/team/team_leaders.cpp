@@ -201,7 +201,8 @@ void build_team_season_leader_list(TEAM& team, std::vector<PLAYER_SEASON_LEADER>
     const int32_t plate_appearances = minimums.season_plate_appearances - 1;
     const int32_t innings = minimums.season_innings;
     for_team_players(team, [&](PLAYER& player) {
-        const PTRARRAY& lines = batting ? player.season_batting_lines : player.season_pitching_lines;
+        const PTRARRAY& lines =
+            batting ? player.lists().season_batting_lines : player.lists().season_pitching_lines;
         for (int32_t i = 0; i < lines.get_count(); ++i) {
             double amount = 0.0;
             int32_t year = 0;

@@ -261,8 +261,9 @@ WM_GRID* build_preview_table(const GAME& game, int32_t side, WM_SCREEN_OBJECT& p
         int32_t hits = 0;
         int32_t home_runs = 0;
         if (opposing_starter != nullptr)
-            for (int32_t i = 0; i < player->individual_batting_lines.get_count(); ++i) {
-                const auto* line = static_cast<const INDIVIDUAL_BATTING_STATS*>(player->individual_batting_lines.get(i));
+            for (int32_t i = 0; i < player->lists().individual_batting_lines.get_count(); ++i) {
+                const auto* line = static_cast<const INDIVIDUAL_BATTING_STATS*>(
+                    player->lists().individual_batting_lines.get(i));
                 if (line == nullptr || line->opponent_id != opposing_starter->id) continue;
                 at_bats += line->ab;
                 hits += line->h;

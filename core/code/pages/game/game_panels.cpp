@@ -657,8 +657,9 @@ void fill_batter_table(const GAME& game, PLAYER& batter, WM_GRID& grid, const SP
         int32_t ab = 0;
         int32_t hits = 0;
         int32_t hr = 0;
-        for (int32_t i = batter.individual_batting_lines.get_count() - 1; i >= 0; --i) {
-            const auto* line = static_cast<const INDIVIDUAL_BATTING_STATS*>(batter.individual_batting_lines.get(i));
+        for (int32_t i = batter.lists().individual_batting_lines.get_count() - 1; i >= 0; --i) {
+            const auto* line =
+                static_cast<const INDIVIDUAL_BATTING_STATS*>(batter.lists().individual_batting_lines.get(i));
             if (line == nullptr || line->opponent_id != pitcher->id) continue;
             ab = line->ab;
             hits = line->h;

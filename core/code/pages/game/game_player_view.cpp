@@ -216,7 +216,8 @@ std::vector<PANEL_FRAME_TAB> game_player_view_tabs(const PLAYER& player) {
     add_tab(t, "Fielding Stats", false, GAME_VIEW_FIELDING);
     add_tab(t, year + " Fielding Stats", true, GAME_VIEW_FIELDING);
     add_tab(t, "Career Fielding Stats", true, GAME_VIEW_CAREER_FIELDING);
-    if (player.real_batting_lines.get_count() > 0 || player.real_fielding_lines.get_count() > 0) {
+    if (player.lists().real_batting_lines.get_count() > 0 ||
+        player.lists().real_fielding_lines.get_count() > 0) {
         add_tab(t, "Real Life Stats", false, GAME_VIEW_REAL_BATTING);
         add_tab(t, "Real Life Batting", true, GAME_VIEW_REAL_BATTING);
         add_tab(t, "Real Life Pitching", true, GAME_VIEW_REAL_PITCHING);

@@ -126,8 +126,8 @@ int32_t champion_card_position(const PLAYER& player, int32_t year, int32_t team_
     if (player.position == 1) return 1;
     int32_t best = 0;
     int32_t best_games = 0;
-    for (int32_t i = 0; i < player.season_fielding_lines.get_count(); ++i) {
-        const auto* line = player.season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+    for (int32_t i = 0; i < player.lists().season_fielding_lines.get_count(); ++i) {
+        const auto* line = player.lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
         if (line == nullptr || line->year != year || line->team_id != team_id || line->g <= 0) continue;
         if (line->g > best_games) {
             best_games = line->g;

@@ -165,8 +165,8 @@ bool TRADING_CARD::create_objects() {
         table->set_cell(column, row, justified(new WM_SCRIPT(ss_verdana_black_small, 0, 0, 9, 9, text.c_str()), column < 2));
     };
     if (pitcher) {
-        for (int32_t i = 0; i < player->season_pitching_lines.get_count(); ++i) {
-            const auto* line = player->season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+        for (int32_t i = 0; i < player->lists().season_pitching_lines.get_count(); ++i) {
+            const auto* line = player->lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
             if (line == nullptr || line->year < first_year || !is_overall(line->split_id)) continue;
             PITCHING_STATS total;
             PLAYER::accumulate_basic_pitching(*line, total);
@@ -180,8 +180,8 @@ bool TRADING_CARD::create_objects() {
             ++row;
         }
     } else {
-        for (int32_t i = 0; i < player->season_batting_lines.get_count(); ++i) {
-            const auto* line = player->season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+        for (int32_t i = 0; i < player->lists().season_batting_lines.get_count(); ++i) {
+            const auto* line = player->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
             if (line == nullptr || line->year < first_year || !is_overall(line->split_id)) continue;
             BATTING_STATS total;
             PLAYER::accumulate_basic_batting(total, *line);

@@ -777,8 +777,8 @@ std::string last_game_text(DATABASE& database, const LEAGUE& league, const SCHED
         for (int32_t i = 0; i < database.active_players.get_count(); ++i) {
             PLAYER* player = database.active_players.get_as<PLAYER>(i);
             if (player == nullptr) continue;
-            for (int32_t k = 0; k < player->game_batting_lines.get_count(); ++k) {
-                const auto* line = player->game_batting_lines.get_as<BASIC_BATTING_STATS>(k);
+            for (int32_t k = 0; k < player->lists().game_batting_lines.get_count(); ++k) {
+                const auto* line = player->lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(k);
                 if (line == nullptr || line->game_id != game.game_id || line->hr < 1) continue;
                 player->sum_batting_stats_to_date(game.game_id, game.league_id);
                 const int32_t side = line->team_id == game.away_team ? 0 : 1;

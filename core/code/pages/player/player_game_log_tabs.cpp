@@ -109,8 +109,8 @@ void PLAYER_TAB_BUILDER::create_player_batting_game_log_tab() {
     WM_GRID* grid = add_stats_grid(0, 17, captions, widths, 3);
     BATTING_STATS running[RUNNING_TOTALS];
     int32_t row = 1;
-    for (int32_t i = 0; i < player->game_batting_lines.get_count(); ++i) {
-        const auto* line = static_cast<const BASIC_BATTING_STATS*>(player->game_batting_lines.get(i));
+    for (int32_t i = 0; i < player->lists().game_batting_lines.get_count(); ++i) {
+        const auto* line = static_cast<const BASIC_BATTING_STATS*>(player->lists().game_batting_lines.get(i));
         const SCHEDULED_GAME* game = line != nullptr ? find_stats_game(line->game_id) : nullptr;
         if (game == nullptr) continue;
         const int32_t index = running_index(line->level_id, game->game_type);
@@ -138,8 +138,9 @@ void PLAYER_TAB_BUILDER::create_player_pitching_game_log_tab() {
     WM_GRID* grid = add_stats_grid(0, 17, captions, widths, 3);
     PITCHING_STATS running[RUNNING_TOTALS];
     int32_t row = 1;
-    for (int32_t i = 0; i < player->game_pitching_lines.get_count(); ++i) {
-        const auto* line = static_cast<const BASIC_PITCHING_STATS*>(player->game_pitching_lines.get(i));
+    for (int32_t i = 0; i < player->lists().game_pitching_lines.get_count(); ++i) {
+        const auto* line =
+            static_cast<const BASIC_PITCHING_STATS*>(player->lists().game_pitching_lines.get(i));
         const SCHEDULED_GAME* game = line != nullptr ? find_stats_game(line->game_id) : nullptr;
         if (game == nullptr) continue;
         const int32_t index = running_index(line->level_id, game->game_type);

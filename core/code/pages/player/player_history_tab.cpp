@@ -90,8 +90,8 @@ void PLAYER_TAB_BUILDER::create_history_tab() {
         int32_t row = 0;
         history_cells(*grid, row++, {"Awards"}, one, "GRID_TITLE_LEFT");
         int32_t counts[9] = {};
-        for (int32_t i = 0; i < player->awards.get_count(); ++i) {
-            const auto* award = static_cast<const PLAYER_AWARD*>(player->awards.get(i));
+        for (int32_t i = 0; i < player->lists().awards.get_count(); ++i) {
+            const auto* award = static_cast<const PLAYER_AWARD*>(player->lists().awards.get(i));
             if (award == nullptr) continue;
             const std::string date = std::to_string(award->month) + "/" + std::to_string(award->day) + "/" +
                                      std::to_string(award->year);
@@ -99,7 +99,7 @@ void PLAYER_TAB_BUILDER::create_history_tab() {
             if (award->award_id <= 7) ++counts[award->award_id];
             if (award->award_id == 9) ++counts[8];
         }
-        if (player->awards.get_count() >= 2) {
+        if (player->lists().awards.get_count() >= 2) {
             history_cells(*grid, row++, {"Totals"}, one, "GRID_TITLE_LEFT");
             for (int32_t k = 0; k < 9; ++k) {
                 if (counts[k] <= 0) continue;

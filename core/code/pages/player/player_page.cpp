@@ -198,7 +198,8 @@ void PLAYER_PAGE::build_tab_list(const PLAYER& player) {
     add_tab(t, "Fielding Stats", false, 15);
     add_tab(t, year + " Fielding Stats", true, 15);
     add_tab(t, "Career Fielding Stats", true, 16);
-    if (player.real_batting_lines.get_count() > 0 || player.real_pitching_lines.get_count() > 0) {
+    if (player.lists().real_batting_lines.get_count() > 0 ||
+        player.lists().real_pitching_lines.get_count() > 0) {
         add_tab(t, "Real Life Stats", false, player.position == 1 ? 18 : 17);
         add_tab(t, "Real Batting", true, 17);
         add_tab(t, "Real Pitching", true, 18);

@@ -79,8 +79,9 @@ void PLAYER_TAB_BUILDER::create_player_batting_vs_pitchers_tab() {
         PLAYER* pitcher;
     };
     std::vector<ENTRY> entries;
-    for (int32_t i = 0; i < player->individual_batting_lines.get_count(); ++i) {
-        const auto* line = static_cast<const INDIVIDUAL_BATTING_STATS*>(player->individual_batting_lines.get(i));
+    for (int32_t i = 0; i < player->lists().individual_batting_lines.get_count(); ++i) {
+        const auto* line =
+            static_cast<const INDIVIDUAL_BATTING_STATS*>(player->lists().individual_batting_lines.get(i));
         if (line != nullptr) entries.push_back({line, faced_pitcher(*line)});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const ENTRY& a, const ENTRY& b) {
@@ -149,8 +150,9 @@ void create_streaks_table(PLAYER_TAB_BUILDER& page, PLAYER& player, int32_t firs
     static const int16_t one[] = {1};
     const WM_STYLE_SET& centre = get_style_set("PANEL_FRAME_CENTRE");
     std::vector<const PLAYER_STREAK*> streaks;
-    for (int32_t i = 0; i < player.streaks.get_count(); ++i)
-        if (const auto* streak = static_cast<const PLAYER_STREAK*>(player.streaks.get(i))) streaks.push_back(streak);
+    for (int32_t i = 0; i < player.lists().streaks.get_count(); ++i)
+        if (const auto* streak = static_cast<const PLAYER_STREAK*>(player.lists().streaks.get(i)))
+            streaks.push_back(streak);
     std::stable_sort(streaks.begin(), streaks.end(), [](const PLAYER_STREAK* a, const PLAYER_STREAK* b) {
         return compare_player_streaks_by_league(a, b, 1) < 0;
     });

@@ -196,8 +196,9 @@ void PLAYER_TAB_BUILDER::create_profile_tab() {
             header("Past 3 yrs.");
             const int32_t first_year = (world != nullptr ? world->current_date.year : year) - 3;
             if (pitcher) {
-                for (int32_t i = 0; i < player->season_pitching_lines.get_count(); ++i) {
-                    const auto* line = static_cast<const BASIC_PITCHING_STATS*>(player->season_pitching_lines.get(i));
+                for (int32_t i = 0; i < player->lists().season_pitching_lines.get_count(); ++i) {
+                    const auto* line = static_cast<const BASIC_PITCHING_STATS*>(
+                        player->lists().season_pitching_lines.get(i));
                     if (line == nullptr || line->year < first_year || line->split_id != 1) continue;
                     PITCHING_STATS total;
                     PLAYER::accumulate_basic_pitching(*line, total);
@@ -210,8 +211,9 @@ void PLAYER_TAB_BUILDER::create_profile_tab() {
                     add_pitching_stats_row(*grid, row, column, total, std::to_string(line->year).c_str(), true);
                 }
             } else {
-                for (int32_t i = 0; i < player->season_batting_lines.get_count(); ++i) {
-                    const auto* line = static_cast<const BASIC_BATTING_STATS*>(player->season_batting_lines.get(i));
+                for (int32_t i = 0; i < player->lists().season_batting_lines.get_count(); ++i) {
+                    const auto* line =
+                        static_cast<const BASIC_BATTING_STATS*>(player->lists().season_batting_lines.get(i));
                     if (line == nullptr || line->year < first_year || line->split_id != 1) continue;
                     BATTING_STATS total;
                     PLAYER::accumulate_basic_batting(total, *line);

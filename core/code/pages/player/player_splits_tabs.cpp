@@ -201,8 +201,8 @@ void PLAYER_TAB_BUILDER::create_player_opponents_batting_splits_tab() {
     for (int32_t i = 0; i < db->players.get_count(); ++i) {
         const auto* batter = static_cast<const PLAYER*>(db->players.get(i));
         if (batter == nullptr) continue;
-        for (int32_t k = 0; k < batter->at_bats.get_count(); ++k) {
-            auto* at_bat = static_cast<SHORT_BATTING_STATS*>(batter->at_bats.get(k));
+        for (int32_t k = 0; k < batter->lists().at_bats.get_count(); ++k) {
+            auto* at_bat = static_cast<SHORT_BATTING_STATS*>(batter->lists().at_bats.get(k));
             if (at_bat == nullptr || at_bat->opponent_player_id != player->id) continue;
             at_bat->batter_id = batter->id;
             faced.add(at_bat);

@@ -29,8 +29,8 @@ CAREER summarize(PLAYER& player, int32_t league_id, int32_t max_age) {
     player.sum_career_batting_stats(league_id, 1, 0, 0, max_age);
     career.batting = player.batting_stats();
     int32_t games[10] = {};
-    for (int32_t i = 0; i < player.season_fielding_lines.get_count(); ++i) {
-        const auto* line = player.season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+    for (int32_t i = 0; i < player.lists().season_fielding_lines.get_count(); ++i) {
+        const auto* line = player.lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
         if (line == nullptr || !in_league(league_id, line->league_id) || line->position < 1 || line->position > 9) continue;
         if (max_age > 0 && player.get_age_in_season(line->year) > max_age) continue;
         games[line->position] += line->g;

@@ -302,8 +302,8 @@ std::vector<DAY_PERFORMANCE> score_day_performances(int32_t league_id, const std
         day.pitcher = player->position == 1;
         int32_t games = 0;
         if (day.pitcher) {
-            for (int32_t k = 0; k < player->game_pitching_lines.get_count(); ++k) {
-                const auto* line = player->game_pitching_lines.get_as<BASIC_PITCHING_STATS>(k);
+            for (int32_t k = 0; k < player->lists().game_pitching_lines.get_count(); ++k) {
+                const auto* line = player->lists().game_pitching_lines.get_as<BASIC_PITCHING_STATS>(k);
                 if (line == nullptr || line->league_id != league_id || ids.count(line->game_id) == 0) continue;
                 ++games;
                 day.game = game_of(line->game_id);
@@ -323,8 +323,8 @@ std::vector<DAY_PERFORMANCE> score_day_performances(int32_t league_id, const std
             day.score = (day.ip + day.w) - 1.2 * day.runs_allowed - 0.2 * day.ha + 0.1 * day.k;
             if (day.ha == 0 && day.ip >= 8) day.score += 10.0;
         } else {
-            for (int32_t k = 0; k < player->game_batting_lines.get_count(); ++k) {
-                const auto* line = player->game_batting_lines.get_as<BASIC_BATTING_STATS>(k);
+            for (int32_t k = 0; k < player->lists().game_batting_lines.get_count(); ++k) {
+                const auto* line = player->lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(k);
                 if (line == nullptr || line->league_id != league_id || ids.count(line->game_id) == 0) continue;
                 ++games;
                 day.game = game_of(line->game_id);

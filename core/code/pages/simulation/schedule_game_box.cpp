@@ -98,8 +98,8 @@ std::string home_run_group(const SCHEDULED_GAME& game, int32_t team_id) {
         PLAYER* player = id > 0 ? gs_game_database->get_player(id) : nullptr;
         if (player == nullptr) continue;
         int32_t homers = 0;
-        for (int32_t k = 0; k < player->game_batting_lines.get_count(); ++k) {
-            const auto* line = player->game_batting_lines.get_as<BASIC_BATTING_STATS>(k);
+        for (int32_t k = 0; k < player->lists().game_batting_lines.get_count(); ++k) {
+            const auto* line = player->lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(k);
             if (line != nullptr && line->game_id == game.game_id && line->team_id == team_id) homers += line->hr;
         }
         if (homers <= 0) continue;

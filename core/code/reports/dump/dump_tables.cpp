@@ -591,14 +591,14 @@ bool dump_players(DB_DUMP_ENGINE& engine, int32_t type) {
 
 // A table of one kind of the players' records: each dumped player (hidden ones too), each record of his list.
 template <typename RECORD, typename COLUMNS, typename ROW>
-bool dump_player_records(DB_DUMP_ENGINE& engine, const char* name, PTRARRAY PLAYER::*list, COLUMNS columns,
-                         ROW row) {
+bool dump_player_records(DB_DUMP_ENGINE& engine, const char* name, PTRARRAY PLAYER_STATS_LISTS::*list,
+                         COLUMNS columns, ROW row) {
     TABLE_DUMP dump(engine, name);
     if (!dump.is_open()) return false;
     columns(dump.table());
     dump.begin();
     for_each_dumped_player(true, [&](PLAYER& player) {
-        for_each<RECORD>(player.*list, [&](RECORD& record) {
+        for_each<RECORD>(player.lists().*list, [&](RECORD& record) {
             row(dump.row(), record, player.id);
             dump.write();
         });
@@ -610,40 +610,42 @@ bool dump_player_lines(DB_DUMP_ENGINE& engine, int32_t entry_id) {
     switch (entry_id) {
     case 36:
         return dump_player_records<BASIC_BATTING_STATS>(engine, "players_career_batting_stats",
-                                                        &PLAYER::season_batting_lines, batting_line_sql_columns,
-                                                        batting_line_sql_row);
+                                                        &PLAYER_STATS_LISTS::season_batting_lines,
+                                                        batting_line_sql_columns, batting_line_sql_row);
     case 37:
-        return dump_player_records<BASIC_BATTING_STATS>(engine, "players_game_batting", &PLAYER::game_batting_lines,
+        return dump_player_records<BASIC_BATTING_STATS>(engine, "players_game_batting",
+                                                        &PLAYER_STATS_LISTS::game_batting_lines,
                                                         batting_line_sql_columns, batting_line_sql_row);
     case 38:
-        return dump_player_records<INDIVIDUAL_BATTING_STATS>(engine, "players_individual_batting_stats",
-                                                             &PLAYER::individual_batting_lines,
-                                                             individual_batting_sql_columns,
-                                                             individual_batting_sql_row);
+        return dump_player_records<INDIVIDUAL_BATTING_STATS>(
+            engine, "players_individual_batting_stats", &PLAYER_STATS_LISTS::individual_batting_lines,
+            individual_batting_sql_columns, individual_batting_sql_row);
     case 39:
-        return dump_player_records<SHORT_BATTING_STATS>(engine, "players_at_bat_batting_stats", &PLAYER::at_bats,
-                                                        at_bat_sql_columns, at_bat_sql_row);
+        return dump_player_records<SHORT_BATTING_STATS>(engine, "players_at_bat_batting_stats",
+                                                        &PLAYER_STATS_LISTS::at_bats, at_bat_sql_columns,
+                                                        at_bat_sql_row);
     case 40:
         return dump_player_records<BASIC_PITCHING_STATS>(engine, "players_career_pitching_stats",
-                                                         &PLAYER::season_pitching_lines, pitching_line_sql_columns,
-                                                         pitching_line_sql_row);
+                                                         &PLAYER_STATS_LISTS::season_pitching_lines,
+                                                         pitching_line_sql_columns, pitching_line_sql_row);
     case 41:
         return dump_player_records<BASIC_PITCHING_STATS>(engine, "players_game_pitching_stats",
-                                                         &PLAYER::game_pitching_lines, pitching_line_sql_columns,
-                                                         pitching_line_sql_row);
+                                                         &PLAYER_STATS_LISTS::game_pitching_lines,
+                                                         pitching_line_sql_columns, pitching_line_sql_row);
     case 42:
         return dump_player_records<BASIC_FIELDING_STATS>(engine, "players_career_fielding_stats",
-                                                         &PLAYER::season_fielding_lines, fielding_line_sql_columns,
-                                                         fielding_line_sql_row);
+                                                         &PLAYER_STATS_LISTS::season_fielding_lines,
+                                                         fielding_line_sql_columns, fielding_line_sql_row);
     case 43:
-        return dump_player_records<PLAYER_AWARD>(engine, "players_awards", &PLAYER::awards, player_award_sql_columns,
-                                                 player_award_sql_row);
+        return dump_player_records<PLAYER_AWARD>(engine, "players_awards", &PLAYER_STATS_LISTS::awards,
+                                                 player_award_sql_columns, player_award_sql_row);
     case 44:
-        return dump_player_records<PLAYER_STREAK>(engine, "players_streak", &PLAYER::streaks,
+        return dump_player_records<PLAYER_STREAK>(engine, "players_streak", &PLAYER_STATS_LISTS::streaks,
                                                   player_streak_sql_columns, player_streak_sql_row);
     case 45:
         return dump_player_records<PLAYER_LEAGUE_LEADER>(
-            engine, "players_league_leader", &PLAYER::league_leaders, player_league_leader_sql_columns,
+            engine, "players_league_leader", &PLAYER_STATS_LISTS::league_leaders,
+            player_league_leader_sql_columns,
             [](SQLDB_TABLE_OBJECT* table, const PLAYER_LEAGUE_LEADER& entry, int32_t player_id) {
                 return player_league_leader_sql_row(table, entry, player_id, entry.league_id);
             });

@@ -484,8 +484,8 @@ void raise_projected_batting_potential(BATTING_RATINGS& potential, const BATTING
 void derive_fielding_ratings(PLAYER& player, int32_t score) {
     projection_import::FIELDING_COUNT by_position[14];
     projection_import::FIELDING_COUNT total;
-    for (int32_t i = 0; i < player.season_fielding_lines.get_count(); ++i) {
-        const auto* line = player.season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+    for (int32_t i = 0; i < player.lists().season_fielding_lines.get_count(); ++i) {
+        const auto* line = player.lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
         if (line == nullptr || line->year != projection_import::LAST_SEASON || line->split_id > 1) continue;
         if (line->position >= 0 && line->position < 14) by_position[line->position].add(*line);
         total.add(*line);

@@ -652,7 +652,8 @@ RECORD* listed_record(PTRARRAY& list, const CSV_FIELDS& row) {
 }
 
 bool has_season_lines(const PLAYER& player) {
-    return player.season_batting_lines.get_count() > 0 || player.season_pitching_lines.get_count() > 0;
+    return player.lists().season_batting_lines.get_count() > 0 ||
+           player.lists().season_pitching_lines.get_count() > 0;
 }
 
 // "n players" / "1 player".

@@ -158,7 +158,7 @@ struct STATS_FILE {
     const char* column_line;
     const char* progress_title;
     bool id_first;  // the team lines of the header give the id before the name
-    PTRARRAY PLAYER::*lines;
+    PTRARRAY PLAYER_STATS_LISTS::*lines;
     const std::vector<STAT_COLUMN<LINE>>& (*columns)();
     // The order the player keeps these lines in (by year); null: the file's order.
     int16_t (*order)(const LINE* a, const LINE* b, int32_t ascending);
@@ -171,22 +171,35 @@ int16_t pitching_order(const BASIC_PITCHING_STATS* a, const BASIC_PITCHING_STATS
     return compare_stat_lines_by_year(a, b, ascending);
 }
 
-const STATS_FILE<BASIC_BATTING_STATS> BATTING_FILE{
-    BATTING_STATS_FILE,
-    "//player ID, lastname, firstname, year, team ID, g, gs, pa, ab, h, 2b, 3b, hr, rbi, r, sb, cs, bb, hp, k, "
-    "sh, sf, gdp, ibb, ci, pitches seen, vorp, tamrow_team_id",
-    "Importing Batting Stats", true, &PLAYER::season_batting_lines, batting_columns, batting_order};
+const STATS_FILE<BASIC_BATTING_STATS> BATTING_FILE{BATTING_STATS_FILE,
+                                                   "//player ID, lastname, firstname, year, team ID, g, gs, "
+                                                   "pa, ab, h, 2b, 3b, hr, rbi, r, sb, cs, bb, hp, k, "
+                                                   "sh, sf, gdp, ibb, ci, pitches seen, vorp, tamrow_team_id",
+                                                   "Importing Batting Stats",
+                                                   true,
+                                                   &PLAYER_STATS_LISTS::season_batting_lines,
+                                                   batting_columns,
+                                                   batting_order};
 const STATS_FILE<BASIC_PITCHING_STATS> PITCHING_FILE{
     PITCHING_STATS_FILE,
-    "//player ID, lastname, firstname, year, team id, g, gs, w, l, s, ip, ha, r, er, bb, hp, k, bf, ab, 1b, 2b, "
+    "//player ID, lastname, firstname, year, team id, g, gs, w, l, s, ip, ha, r, er, bb, hp, k, bf, ab, 1b, "
+    "2b, "
     "3b, hr, tb, sh, sf, ci, iw, bk, wp, dp, qs, svopp, blownsv, reliefapp, cg, sho, holds, sb, cs, gb, fb, "
     "pitches, runsupport, vorp,tamrow_team_id",
-    "Importing Pitching Stats", false, &PLAYER::season_pitching_lines, pitching_columns, pitching_order};
+    "Importing Pitching Stats",
+    false,
+    &PLAYER_STATS_LISTS::season_pitching_lines,
+    pitching_columns,
+    pitching_order};
 const STATS_FILE<BASIC_FIELDING_STATS> FIELDING_FILE{
     FIELDING_STATS_FILE,
     "//player ID, lastname, firstname, year, team id, position, g, gs, ip, tc, po, a, e, dp, tp, pb, "
     "sb attempts, cs, tamrow_team_id",
-    "Importing Fielding Stats", false, &PLAYER::season_fielding_lines, fielding_columns, nullptr};
+    "Importing Fielding Stats",
+    false,
+    &PLAYER_STATS_LISTS::season_fielding_lines,
+    fielding_columns,
+    nullptr};
 
 std::string header_of(DATABASE& database, const char* column_line, bool id_first) {
     std::string text = "// List of Teams and their ID's plus league IDs :\n";
@@ -232,7 +245,7 @@ bool write_stats_file(DATABASE& database, const FOLDER& folder, const STATS_FILE
     file.write(header_of(database, kind.column_line, kind.id_first));
     const auto& columns = kind.columns();
     for (const PLAYER* player : players) {
-        const PTRARRAY& lines = player->*kind.lines;
+        const PTRARRAY& lines = player->lists().*kind.lines;
         for (int32_t i = 0; i < lines.get_count(); ++i) {
             const auto* line = lines.get_as<LINE>(i);
             if (line != nullptr && regular_season_line(line->split_id)) file.write(data_line(database, *player, *line, columns, historical));
@@ -335,7 +348,7 @@ std::set<const PLAYER*> players_as_they_are(DATABASE& database, const STATS_FILE
     std::set<const PLAYER*> same;
     for (const auto& [player, texts] : named) {
         std::vector<std::string> now;
-        const PTRARRAY& lines = player->*kind.lines;
+        const PTRARRAY& lines = player->lists().*kind.lines;
         for (int32_t i = 0; i < lines.get_count(); ++i) {
             const auto* line = lines.get_as<LINE>(i);
             if (line == nullptr || !regular_season_line(line->split_id)) continue;
@@ -364,7 +377,7 @@ void apply_stats_plan(DATABASE& database, const STATS_FILE<LINE>& kind, bool his
         if (r > 0 && r % 50 == 0) ui.step_progress_dialog();
         PLAYER* player = find_line_player(database, planned, historical);
         if (player == nullptr || as_they_are.count(player) != 0) continue;
-        PTRARRAY& lines = player->*kind.lines;
+        PTRARRAY& lines = player->lists_part().*kind.lines;
         if (replaced.insert(player).second) {
             for (int32_t i = lines.get_count() - 1; i >= 0; --i) {
                 auto* old = lines.get_as<LINE>(i);
@@ -399,7 +412,7 @@ void apply_stats_plan(DATABASE& database, const STATS_FILE<LINE>& kind, bool his
         touched.insert(player);
     }
     if (kind.order != nullptr) {
-        for (PLAYER* player : touched) (player->*kind.lines).template sort<LINE>(kind.order, 1);
+        for (PLAYER* player : touched) (player->lists_part().*kind.lines).template sort<LINE>(kind.order, 1);
     }
     ui.close_progress_dialog();
 }

@@ -504,8 +504,8 @@ void count_team_season_awards(int32_t year, int32_t team_id, int32_t counts[6]) 
     for (int32_t i = 0; i < players.get_count(); ++i) {
         PLAYER* player = players.get_as<PLAYER>(i);
         if (player == nullptr || !player->has_played_for_team(year, team_id)) continue;
-        for (int32_t a = 0; a < player->awards.get_count(); ++a) {
-            const auto* award = player->awards.get_as<PLAYER_AWARD>(a);
+        for (int32_t a = 0; a < player->lists().awards.get_count(); ++a) {
+            const auto* award = player->lists().awards.get_as<PLAYER_AWARD>(a);
             if (award == nullptr || award->league_id != team->league_id || award->season > year) continue;
             switch (award->award_id) {
                 case 9:

@@ -55,8 +55,8 @@ std::map<int32_t, std::vector<HOME_RUN>> home_runs_of(const std::vector<SCHEDULE
     for (int32_t i = 0; i < db.active_players.get_count(); ++i) {
         PLAYER* player = db.active_players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
-        for (int32_t k = 0; k < player->game_batting_lines.get_count(); ++k) {
-            const auto* line = player->game_batting_lines.get_as<BASIC_BATTING_STATS>(k);
+        for (int32_t k = 0; k < player->lists().game_batting_lines.get_count(); ++k) {
+            const auto* line = player->lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(k);
             if (line == nullptr || line->hr < 1) continue;
             auto it = found.find(line->game_id);
             if (it != found.end()) it->second.push_back({player, line});

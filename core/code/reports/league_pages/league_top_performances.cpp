@@ -100,14 +100,14 @@ ZIRK_STRING build_league_top_performances_report(int32_t league_id) {
         PLAYER* player = db.active_players.get_as<PLAYER>(i);
         if (player == nullptr || player->retired != 0 || player->deleted != 0) continue;
         if (!player->has_played_in_league(league_id, false)) continue;
-        for (int32_t k = 0; k < player->game_batting_lines.get_count(); ++k) {
-            const auto* line = player->game_batting_lines.get_as<BASIC_BATTING_STATS>(k);
+        for (int32_t k = 0; k < player->lists().game_batting_lines.get_count(); ++k) {
+            const auto* line = player->lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(k);
             if (line == nullptr || line->league_id != league_id || line->h < 2) continue;
             if (counted_game(world, line->game_id) == nullptr) continue;
             batting.push_back({player->id, line->game_id, batting_performance_score(*line)});
         }
-        for (int32_t k = 0; k < player->game_pitching_lines.get_count(); ++k) {
-            const auto* line = player->game_pitching_lines.get_as<BASIC_PITCHING_STATS>(k);
+        for (int32_t k = 0; k < player->lists().game_pitching_lines.get_count(); ++k) {
+            const auto* line = player->lists().game_pitching_lines.get_as<BASIC_PITCHING_STATS>(k);
             if (line == nullptr || line->league_id != league_id || line->ip < 5) continue;
             if (counted_game(world, line->game_id) == nullptr) continue;
             pitching.push_back({player->id, line->game_id, pitching_performance_score(*line)});
@@ -123,7 +123,9 @@ ZIRK_STRING build_league_top_performances_report(int32_t league_id) {
     for (size_t i = 0; i < batting.size() && i < SHOWN; ++i) {
         PLAYER* player = db.get_player(batting[i].player_id);
         const BASIC_BATTING_STATS* line =
-            player != nullptr ? line_of_game<BASIC_BATTING_STATS>(player->game_batting_lines, batting[i].game_id) : nullptr;
+            player != nullptr
+                ? line_of_game<BASIC_BATTING_STATS>(player->lists().game_batting_lines, batting[i].game_id)
+                : nullptr;
         const SCHEDULED_GAME* game = counted_game(world, batting[i].game_id);
         if (line == nullptr || game == nullptr) continue;
         batter_row->clear_token_values();
@@ -142,7 +144,9 @@ ZIRK_STRING build_league_top_performances_report(int32_t league_id) {
     for (size_t i = 0; i < pitching.size() && i < SHOWN; ++i) {
         PLAYER* player = db.get_player(pitching[i].player_id);
         const BASIC_PITCHING_STATS* line =
-            player != nullptr ? line_of_game<BASIC_PITCHING_STATS>(player->game_pitching_lines, pitching[i].game_id) : nullptr;
+            player != nullptr
+                ? line_of_game<BASIC_PITCHING_STATS>(player->lists().game_pitching_lines, pitching[i].game_id)
+                : nullptr;
         const SCHEDULED_GAME* game = counted_game(world, pitching[i].game_id);
         if (line == nullptr || game == nullptr) continue;
         pitcher_row->clear_token_values();

@@ -203,7 +203,7 @@ void write_table(PLAYER& player, const CAREER_TABLE& table, const KIND_OPS<LINE,
 
 const KIND_OPS<BASIC_BATTING_STATS, BATTING_STATS> batting_ops(const PLAYER& player) {
     return {
-        player.season_batting_lines,
+        player.lists().season_batting_lines,
         "batting",
         [](BATTING_STATS& t, const BASIC_BATTING_STATS& l) { t.accumulate_basic_batting(l); },
         [](BATTING_STATS& t) { t.compute_ops_plus(); },
@@ -215,7 +215,7 @@ const KIND_OPS<BASIC_BATTING_STATS, BATTING_STATS> batting_ops(const PLAYER& pla
 
 const KIND_OPS<BASIC_PITCHING_STATS, PITCHING_STATS> pitching_ops(const PLAYER& player) {
     return {
-        player.season_pitching_lines,
+        player.lists().season_pitching_lines,
         "pitching",
         [](PITCHING_STATS& t, const BASIC_PITCHING_STATS& l) { t.accumulate_basic_pitching(l); },
         [](PITCHING_STATS& t) { t.compute_era_plus(); },
@@ -231,8 +231,8 @@ void write_fielding_table(PLAYER& player, FILE* file) {
         append_to_page(start, file);
     }
     if (TEMPLATES_ENGINE* line = part_template("player_report_career_fielding_stats_line.tpl")) {
-        for (int32_t i = 0; i < player.season_fielding_lines.get_count(); ++i) {
-            const auto* l = player.season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+        for (int32_t i = 0; i < player.lists().season_fielding_lines.get_count(); ++i) {
+            const auto* l = player.lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
             if (l == nullptr) continue;
             FIELDING_STATS& f = player.fielding_stats();
             f = FIELDING_STATS();

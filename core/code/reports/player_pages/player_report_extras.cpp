@@ -124,8 +124,8 @@ void write_leader_board_appearances(PLAYER& player, FILE* file) {
     for (int32_t category = 0; category < LEADER_CATEGORY_COUNT; ++category) {
         entries.clear();
         const LEADER_CATEGORY& kind = LEADER_CATEGORIES[category];
-        for (int32_t i = 0; i < player.league_leaders.get_count(); ++i) {
-            const auto* leader = player.league_leaders.get_as<PLAYER_LEAGUE_LEADER>(i);
+        for (int32_t i = 0; i < player.lists().league_leaders.get_count(); ++i) {
+            const auto* leader = player.lists().league_leaders.get_as<PLAYER_LEAGUE_LEADER>(i);
             if (leader == nullptr || leader->category != category) continue;
             const std::string value = kind.decimals == 0 ? std::to_string(rounded(leader->amount))
                                                          : decimal_text(leader->amount, kind.decimals);

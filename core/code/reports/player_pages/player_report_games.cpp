@@ -226,7 +226,8 @@ void fill_game_log(PLAYER& player, TEMPLATES_ENGINE& page) {
     TEMPLATES_ENGINE* end = part_template(("player_report_" + kind + "_game_log_end.tpl").c_str());
     if (start != nullptr) g_report_text += start->get_work_buffer();
     if (line != nullptr) {
-        const PTRARRAY& lines = pitcher ? player.game_pitching_lines : player.game_batting_lines;
+        const PTRARRAY& lines =
+            pitcher ? player.lists().game_pitching_lines : player.lists().game_batting_lines;
         const auto game_id_of = [&](int32_t i) {
             return pitcher ? lines.get_as<BASIC_PITCHING_STATS>(i)->game_id : lines.get_as<BASIC_BATTING_STATS>(i)->game_id;
         };

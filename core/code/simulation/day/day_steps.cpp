@@ -99,7 +99,7 @@ void ask_ahead_for_player_update(const PTRARRAY& players, int32_t at) {
     }
     if (at + UPDATE_SLOT_DISTANCE < count) {
         if (const auto* ahead = players.get_as<const PLAYER>(at + UPDATE_SLOT_DISTANCE)) {
-            const PTRARRAY& lines = ahead->season_batting_lines;
+            const PTRARRAY& lines = ahead->lists().season_batting_lines;
             const int32_t last = lines.get_count() - 1;
             if (void* const* slot = lines.slot_address(last)) ask_for_line(slot);
             if (void* const* slot = lines.slot_address(std::max(0, last - UPDATE_NEWEST_LINES + 1))) ask_for_line(slot);
@@ -107,7 +107,7 @@ void ask_ahead_for_player_update(const PTRARRAY& players, int32_t at) {
     }
     if (at + UPDATE_LINE_DISTANCE < count) {
         if (const auto* ahead = players.get_as<const PLAYER>(at + UPDATE_LINE_DISTANCE)) {
-            const PTRARRAY& lines = ahead->season_batting_lines;
+            const PTRARRAY& lines = ahead->lists().season_batting_lines;
             const int32_t last = lines.get_count() - 1;
             for (int32_t i = last; i >= 0 && i > last - UPDATE_NEWEST_LINES; --i)
                 if (const void* line = lines.get(i)) ask_for_line(line);

@@ -108,7 +108,7 @@ void prefetch_pregame_fields(const PLAYER* player) {
     ask_for_line(&player->position);
     ask_for_line(&player->morale);
     ask_for_line(&player->morale_player_role);
-    ask_for_line(&player->events);
+    ask_for_line(&player->lists().events);
 }
 
 // Listing the active roster reads each player's marks (retired, deleted), one cold record after another.

@@ -141,11 +141,11 @@ void GAME::record_game_result() {
         // the cache: nothing is read but the lists.
         for (const GAME_PLAYER& block : players) {
             __builtin_prefetch(&block.player->fill_in);
-            __builtin_prefetch(&block.player->streaks);
+            __builtin_prefetch(&block.player->lists().streaks);
         }
         for (const GAME_PLAYER& block : players) {
             if (!block.has_batting_line && !block.has_pitching_line) continue;
-            const PTRARRAY& streaks = block.player->streaks;
+            const PTRARRAY& streaks = block.player->lists().streaks;
             for (int32_t i = 0; i < streaks.get_count(); ++i) __builtin_prefetch(streaks.get(i));
         }
     }

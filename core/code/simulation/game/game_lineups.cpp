@@ -58,11 +58,13 @@ struct ENTRY_LISTS {
 };
 
 ENTRY_LISTS batting_entry(const PLAYER& p, bool fields) {
-    return {&p.season_batting_lines, &p.game_batting_lines, fields ? &p.season_fielding_lines : nullptr};
+    return {&p.lists().season_batting_lines, &p.lists().game_batting_lines,
+            fields ? &p.lists().season_fielding_lines : nullptr};
 }
 
 ENTRY_LISTS pitching_entry(const PLAYER& p) {
-    return {&p.season_pitching_lines, &p.game_pitching_lines, &p.season_fielding_lines};
+    return {&p.lists().season_pitching_lines, &p.lists().game_pitching_lines,
+            &p.lists().season_fielding_lines};
 }
 
 void prefetch_list_header(const PTRARRAY* list) {
@@ -691,8 +693,8 @@ bool GAME::utility_starts_today(int16_t index, int32_t side, int32_t position, i
     if (stats_level != 0) {
         const PLAYER& p = *players[index].player;
         const BASIC_BATTING_STATS* newest = nullptr;
-        for (int32_t i = p.game_batting_lines.get_count() - 1; i >= 0 && newest == nullptr; --i) {
-            const auto* line = p.game_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+        for (int32_t i = p.lists().game_batting_lines.get_count() - 1; i >= 0 && newest == nullptr; --i) {
+            const auto* line = p.lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(i);
             if (line != nullptr && line->position == position && line->g >= 1) newest = line;
         }
         const WORLD* world = lookups().world();

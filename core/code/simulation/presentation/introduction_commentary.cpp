@@ -115,8 +115,8 @@ void record_lines(GAME_WATCH& watch, GAME& game, const char* phrase_text, const 
 // The batter's regular-season record in the games the team played, from his game lines.
 BATTING_STATS record_against(const PLAYER& batter, const TEAM& team) {
     BATTING_STATS total;
-    for (int32_t i = 0; i < batter.game_batting_lines.get_count(); ++i) {
-        const auto* line = batter.game_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+    for (int32_t i = 0; i < batter.lists().game_batting_lines.get_count(); ++i) {
+        const auto* line = batter.lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(i);
         const SCHEDULED_GAME* played = line != nullptr ? find_stats_game(line->game_id) : nullptr;
         if (played == nullptr || played->game_type != GT_REGULAR) continue;
         if (played->home_team != team.team_id && played->away_team != team.team_id) continue;
@@ -410,7 +410,7 @@ void comment_batter_up(GAME_WATCH& watch, GAME& game, int32_t base) {
             category_line(watch, game, 193);
         }
         const int32_t league_id = batting_team != nullptr ? batting_team->league_id : game.league->league_id;
-        batter->sum_at_bats_for_situation(batter->at_bats, 31, league_id, 0, 0, 0);
+        batter->sum_at_bats_for_situation(batter->lists().at_bats, 31, league_id, 0, 0, 0);
         const BATTING_STATS pinch = batter->batting_stats();
         if (pinch.pa > 0) {
             static const char* const records[] = {"he is %h for %a as a pinch hitter",
@@ -424,7 +424,7 @@ void comment_batter_up(GAME_WATCH& watch, GAME& game, int32_t base) {
         if (roll(3) == 1 && scoring_position) {
             category_line(watch, game, 193);
             const int32_t league_id = batting_team != nullptr ? batting_team->league_id : game.league->league_id;
-            batter->sum_at_bats_for_situation(batter->at_bats, 40, league_id, 0, 0, 0);
+            batter->sum_at_bats_for_situation(batter->lists().at_bats, 40, league_id, 0, 0, 0);
             const BATTING_STATS scoring = batter->batting_stats();
             if (scoring.pa > 0) {
                 static const char* const records[] = {

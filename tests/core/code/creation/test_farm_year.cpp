@@ -70,8 +70,8 @@ AWARD_WINNERS award_winners(const DATABASE& database) {
     for (int32_t i = 0; i < database.players.get_count(); ++i) {
         const auto* player = database.players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
-        for (int32_t a = 0; a < player->awards.get_count(); ++a) {
-            const auto* award = player->awards.get_as<PLAYER_AWARD>(a);
+        for (int32_t a = 0; a < player->lists().awards.get_count(); ++a) {
+            const auto* award = player->lists().awards.get_as<PLAYER_AWARD>(a);
             winners.push_back({player->id, award->league_id, award->sub_league_id, award->award_id,
                                award->season, award->position});
         }

@@ -444,8 +444,8 @@ TEST(NewWorldSeasonTexts, ASeasonReadsAsEnglishNamesNineFieldersAndWritesNoLette
         // A winner who retired since keeps his award in the retired players' file: page him in.
         const auto* player = w.database->get_player(listed->id);
         if (player == nullptr) continue;
-        for (int32_t a = 0; a < player->awards.get_count(); ++a) {
-            const auto* award = player->awards.get_as<PLAYER_AWARD>(a);
+        for (int32_t a = 0; a < player->lists().awards.get_count(); ++a) {
+            const auto* award = player->lists().awards.get_as<PLAYER_AWARD>(a);
             if (award->award_id == AWARD_DEFENSE)
                 positions[{award->league_id, award->sub_league_id}].insert(award->position);
         }

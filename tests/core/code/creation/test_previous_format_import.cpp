@@ -340,14 +340,14 @@ TEST_F(PreviousFormatImport, PlayerRecordCases) {
     history.f.i16(slot1 + 8, 2000);
     history.f.text(slot1 + 22, "ab");
     const PLAYER* historied = convert(history);
-    ASSERT_EQ(historied->season_batting_lines.get_count(), 2);
-    const auto* line = historied->season_batting_lines.get_as<BASIC_BATTING_STATS>(0);
+    ASSERT_EQ(historied->lists().season_batting_lines.get_count(), 2);
+    const auto* line = historied->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(0);
     EXPECT_EQ(line->pa, 458);
     EXPECT_EQ(line->team_id, team->team_id);
     EXPECT_EQ(line->level_id, 1);
-    EXPECT_EQ(historied->season_batting_lines.get_as<BASIC_BATTING_STATS>(1)->team_id, 0);
-    EXPECT_EQ(historied->season_batting_lines.get_as<BASIC_BATTING_STATS>(1)->pa, 12);
-    ASSERT_EQ(historied->awards.get_count(), 1);
+    EXPECT_EQ(historied->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(1)->team_id, 0);
+    EXPECT_EQ(historied->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(1)->pa, 12);
+    ASSERT_EQ(historied->lists().awards.get_count(), 1);
 
     // Stamina of a reliever is held to 50, a starter keeps his.
     for (const auto& [role, low, high] : {std::tuple{2, 50, 50}, std::tuple{1, 80, 81}}) {

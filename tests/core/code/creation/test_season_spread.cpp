@@ -101,8 +101,8 @@ SEASON_LEADERS season_leaders(FARM_WORLD& w, int32_t team_games) {
         const auto* player = w.database->players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
         int32_t pa = 0, ab = 0, h = 0, outs = 0, er = 0;
-        for (int32_t j = 0; j < player->season_batting_lines.get_count(); ++j) {
-            const auto* line = player->season_batting_lines.get_as<BASIC_BATTING_STATS>(j);
+        for (int32_t j = 0; j < player->lists().season_batting_lines.get_count(); ++j) {
+            const auto* line = player->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(j);
             if (line == nullptr || line->league_id != league.league_id || line->year != league.season_year ||
                 (line->split_id != STATS_SPLIT_OVERALL && line->split_id != 0))
                 continue;
@@ -110,8 +110,8 @@ SEASON_LEADERS season_leaders(FARM_WORLD& w, int32_t team_games) {
             ab += line->ab;
             h += line->h;
         }
-        for (int32_t j = 0; j < player->season_pitching_lines.get_count(); ++j) {
-            const auto* line = player->season_pitching_lines.get_as<BASIC_PITCHING_STATS>(j);
+        for (int32_t j = 0; j < player->lists().season_pitching_lines.get_count(); ++j) {
+            const auto* line = player->lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(j);
             if (line == nullptr || line->league_id != league.league_id || line->year != league.season_year ||
                 (line->split_id != STATS_SPLIT_OVERALL && line->split_id != 0))
                 continue;

@@ -169,7 +169,7 @@ void add_career_line(PLAYER& player, int32_t n) {
     line->year = static_cast<int16_t>(1000 + n);
     line->ab = static_cast<int16_t>(player.id);
     line->h = static_cast<int16_t>(n);
-    player.season_batting_lines.add(line);
+    player.lists_part().season_batting_lines.add(line);
 }
 
 void give_careers(DATABASE& db) {
@@ -186,7 +186,7 @@ std::string careers_kept(DATABASE& db, int32_t longer_id, bool release) {
     for (int32_t id = 1; id <= db.players.get_count(); ++id) {
         PLAYER* player = db.get_player(id);
         if (player == nullptr || player->retired == 0) continue;
-        const PTRARRAY& lines = player->season_batting_lines;
+        const PTRARRAY& lines = player->lists().season_batting_lines;
         bool whole = lines.get_count() == CAREER_LINES + (id == longer_id ? 1 : 0);
         for (int32_t n = 0; whole && n < lines.get_count(); ++n) {
             const auto* line = lines.get_as<BASIC_BATTING_STATS>(n);

@@ -194,39 +194,39 @@ TEST_F(LeagueRemoval, TheLeaguesStatisticsAwardsStreaksAndEveryLeaderEntryGoWith
             auto* batting = new BASIC_BATTING_STATS;
             batting->league_id = league;
             batting->year = 2009;
-            p.season_batting_lines.add(batting);
+            p.lists_part().season_batting_lines.add(batting);
             auto* pitching = new BASIC_PITCHING_STATS;
             pitching->league_id = league;
-            p.season_pitching_lines.add(pitching);
+            p.lists_part().season_pitching_lines.add(pitching);
             auto* fielding = new BASIC_FIELDING_STATS;
             fielding->league_id = league;
-            p.season_fielding_lines.add(fielding);
+            p.lists_part().season_fielding_lines.add(fielding);
             auto* award = new PLAYER_AWARD;
             award->league_id = league;
-            p.awards.add(award);
+            p.lists_part().awards.add(award);
             auto* streak = new PLAYER_STREAK;
             streak->league_id = league;
-            p.streaks.add(streak);
+            p.lists_part().streaks.add(streak);
         }
         auto* leader = new PLAYER_LEAGUE_LEADER;
         leader->league_id = 3;
-        p.league_leaders.add(leader);
+        p.lists_part().league_leaders.add(leader);
     }
     delete_league(database, 1, false);
     for (const int32_t id : {1, 4}) {
         SCOPED_TRACE(id);
         const PLAYER& p = player(id);
-        ASSERT_EQ(p.season_batting_lines.get_count(), 1);
-        EXPECT_EQ(p.season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->league_id, 3);
-        ASSERT_EQ(p.season_pitching_lines.get_count(), 1);
-        EXPECT_EQ(p.season_pitching_lines.get_as<BASIC_PITCHING_STATS>(0)->league_id, 3);
-        ASSERT_EQ(p.season_fielding_lines.get_count(), 1);
-        EXPECT_EQ(p.season_fielding_lines.get_as<BASIC_FIELDING_STATS>(0)->league_id, 3);
-        ASSERT_EQ(p.awards.get_count(), 1);
-        EXPECT_EQ(p.awards.get_as<PLAYER_AWARD>(0)->league_id, 3);
-        ASSERT_EQ(p.streaks.get_count(), 1);
-        EXPECT_EQ(p.streaks.get_as<PLAYER_STREAK>(0)->league_id, 3);
-        EXPECT_EQ(p.league_leaders.get_count(), 0) << "the leader lists are made again";
+        ASSERT_EQ(p.lists().season_batting_lines.get_count(), 1);
+        EXPECT_EQ(p.lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->league_id, 3);
+        ASSERT_EQ(p.lists().season_pitching_lines.get_count(), 1);
+        EXPECT_EQ(p.lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(0)->league_id, 3);
+        ASSERT_EQ(p.lists().season_fielding_lines.get_count(), 1);
+        EXPECT_EQ(p.lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(0)->league_id, 3);
+        ASSERT_EQ(p.lists().awards.get_count(), 1);
+        EXPECT_EQ(p.lists().awards.get_as<PLAYER_AWARD>(0)->league_id, 3);
+        ASSERT_EQ(p.lists().streaks.get_count(), 1);
+        EXPECT_EQ(p.lists().streaks.get_as<PLAYER_STREAK>(0)->league_id, 3);
+        EXPECT_EQ(p.lists().league_leaders.get_count(), 0) << "the leader lists are made again";
     }
 }
 

@@ -33,14 +33,14 @@ struct PLAYER_DAY {
 };
 
 PLAYER_DAY day_of(const PLAYER& player) {
-    return {stored<BASIC_BATTING_STATS>(player.season_batting_lines),
-            stored<BASIC_PITCHING_STATS>(player.season_pitching_lines),
-            stored<BASIC_FIELDING_STATS>(player.season_fielding_lines),
-            stored<BASIC_BATTING_STATS>(player.game_batting_lines),
-            stored<BASIC_PITCHING_STATS>(player.game_pitching_lines),
-            stored<INDIVIDUAL_BATTING_STATS>(player.individual_batting_lines),
-            stored<PLAYER_STREAK>(player.streaks),
-            stored<PLAYER_EVENT>(player.events)};
+    return {stored<BASIC_BATTING_STATS>(player.lists().season_batting_lines),
+            stored<BASIC_PITCHING_STATS>(player.lists().season_pitching_lines),
+            stored<BASIC_FIELDING_STATS>(player.lists().season_fielding_lines),
+            stored<BASIC_BATTING_STATS>(player.lists().game_batting_lines),
+            stored<BASIC_PITCHING_STATS>(player.lists().game_pitching_lines),
+            stored<INDIVIDUAL_BATTING_STATS>(player.lists().individual_batting_lines),
+            stored<PLAYER_STREAK>(player.lists().streaks),
+            stored<PLAYER_EVENT>(player.lists().events)};
 }
 
 class PlayerDayRoundTrip : public small_world::WORLD_FOLDERS {};

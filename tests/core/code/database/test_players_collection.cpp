@@ -54,7 +54,7 @@ protected:
         if (retired) {
             auto* award = new PLAYER_AWARD;
             award->year = static_cast<int16_t>(1990 + id);
-            player->awards.add(award);
+            player->lists_part().awards.add(award);
         }
         return player;
     }
@@ -80,30 +80,30 @@ TEST_F(PlayersCollection, RetiredPlayersStayOnDiskUntilAskedFor) {
     EXPECT_EQ(retired->id, 2);
     EXPECT_EQ(retired->height, 172);
     EXPECT_EQ(retired->stats_loaded, 0);
-    EXPECT_EQ(retired->awards.get_count(), 0);
+    EXPECT_EQ(retired->lists().awards.get_count(), 0);
     EXPECT_GT(retired->retired_file_position, 0);
     EXPECT_NE(database->retired_players_file, nullptr);
 
     ASSERT_EQ(database->get_player(2), retired);
     EXPECT_EQ(retired->stats_loaded, 1);
-    ASSERT_EQ(retired->awards.get_count(), 1);
-    EXPECT_EQ(retired->awards.get_as<PLAYER_AWARD>(0)->year, 1992);
+    ASSERT_EQ(retired->lists().awards.get_count(), 1);
+    EXPECT_EQ(retired->lists().awards.get_as<PLAYER_AWARD>(0)->year, 1992);
 
     // Loaded once: a later call does not read again (the file is gone).
     close_data_file(&database->retired_players_file);
     fs::remove(path("retired.dat"));
     EXPECT_EQ(database->get_player(2), retired);
-    EXPECT_EQ(retired->awards.get_count(), 1);
+    EXPECT_EQ(retired->lists().awards.get_count(), 1);
 
     // A save writes a new retired.dat and releases his details to it.
     ASSERT_TRUE(database->save_players());
     EXPECT_EQ(retired->stats_loaded, 0);
-    EXPECT_EQ(retired->awards.get_count(), 0);
+    EXPECT_EQ(retired->lists().awards.get_count(), 0);
     EXPECT_EQ(database->players_to_save.get_count(), 0);
     EXPECT_EQ(database->retired_players_to_save.get_count(), 0);
     EXPECT_EQ(database->get_player(2), retired);
-    ASSERT_EQ(retired->awards.get_count(), 1);
-    EXPECT_EQ(retired->awards.get_as<PLAYER_AWARD>(0)->year, 1992);
+    ASSERT_EQ(retired->lists().awards.get_count(), 1);
+    EXPECT_EQ(retired->lists().awards.get_as<PLAYER_AWARD>(0)->year, 1992);
 
     EXPECT_EQ(database->get_player(0), nullptr);
     EXPECT_EQ(database->get_player(4), nullptr);
@@ -153,14 +153,14 @@ TEST_F(PlayersCollection, RetiredPlayersListsPutAwayAtTheDaysEndAndSavedAsEver) 
         database->settle_day_end();
         EXPECT_TRUE(retired->has_put_away_lists()) << loaded;
         EXPECT_EQ(retired->stats_loaded, 0);
-        EXPECT_EQ(retired->awards.get_count(), 0);
+        EXPECT_EQ(retired->lists().awards.get_count(), 0);
         EXPECT_FALSE(at(0)->has_put_away_lists());
         EXPECT_EQ(at(0)->stats_loaded, 1);
         ASSERT_EQ(database->get_player(2), retired);
         EXPECT_FALSE(retired->has_put_away_lists());
         EXPECT_EQ(retired->stats_loaded, 1);
-        ASSERT_EQ(retired->awards.get_count(), 1);
-        EXPECT_EQ(retired->awards.get_as<PLAYER_AWARD>(0)->year, 1992);
+        ASSERT_EQ(retired->lists().awards.get_count(), 1);
+        EXPECT_EQ(retired->lists().awards.get_as<PLAYER_AWARD>(0)->year, 1992);
         database->settle_day_end();
         EXPECT_TRUE(retired->has_put_away_lists());
 
@@ -172,7 +172,7 @@ TEST_F(PlayersCollection, RetiredPlayersListsPutAwayAtTheDaysEndAndSavedAsEver) 
         }
         EXPECT_EQ(retired_records(), all_in_memory) << loaded;
         ASSERT_EQ(database->get_player(2), retired);
-        ASSERT_EQ(retired->awards.get_count(), 1) << loaded;
+        ASSERT_EQ(retired->lists().awards.get_count(), 1) << loaded;
         database->free_players();
         close_data_file(&database->retired_players_file);
     }
@@ -205,8 +205,8 @@ TEST_F(PlayersCollection, ASaveWritesAnewJustTheRetiredPlayersThatChanged) {
     const auto award_years = [this](int32_t id) {
         std::vector<int32_t> years;
         const PLAYER* player = database->get_player(id);
-        for (int32_t i = 0; player != nullptr && i < player->awards.get_count(); ++i)
-            years.push_back(player->awards.get_as<PLAYER_AWARD>(i)->year);
+        for (int32_t i = 0; player != nullptr && i < player->lists().awards.get_count(); ++i)
+            years.push_back(player->lists().awards.get_as<PLAYER_AWARD>(i)->year);
         return years;
     };
 
@@ -222,7 +222,7 @@ TEST_F(PlayersCollection, ASaveWritesAnewJustTheRetiredPlayersThatChanged) {
     // Player 3 wins an award; 2 and 4 are not read.
     auto* award = new PLAYER_AWARD;
     award->year = 2005;
-    database->get_player(3)->awards.add(award);
+    database->get_player(3)->lists_part().awards.add(award);
     ASSERT_TRUE(database->save_players());
     const std::vector<std::string> changed = records();
     EXPECT_EQ(changed[0], as_read[0]);
@@ -321,7 +321,7 @@ TEST_F(PlayersCollection, DaysEndLetsGoOfTheRetiredPlayersTotalsAndLivePartsAlon
         line->ab = 500;
         line->h = static_cast<int16_t>(140 + id);
         line->hr = static_cast<uint8_t>(20 + id);
-        player->season_batting_lines.add(line);
+        player->lists_part().season_batting_lines.add(line);
         database->players.add(player);
     }
     PLAYER* active = at(0);
@@ -357,6 +357,69 @@ TEST_F(PlayersCollection, DaysEndLetsGoOfTheRetiredPlayersTotalsAndLivePartsAlon
     EXPECT_EQ(seen.h, 142);
     EXPECT_EQ(seen.hr, 22);
     EXPECT_EQ(seen.ab, 500);
+}
+
+// A retired player whose details are on disk or put away holds no statistics lists in memory: read, he shows
+// empty lists without making any; paged in he has them all back; the day's end, a save and a load let them
+// go again, and lists made for him that stay empty go at the day's end. An active player keeps his, empty or
+// not. What is written is what he held.
+TEST_F(PlayersCollection, ARetiredPlayerHoldsNoListsWhileHisDetailsAreAway) {
+    save_players({{1, false}, {2, true}});
+    ASSERT_TRUE(database->load_players());
+    PLAYER* active = at(0);
+    PLAYER* retired = at(1);
+    const PLAYER& read_only = *retired;
+    const auto award_years_held = [&] {
+        std::vector<int32_t> years;
+        for (int32_t i = 0; i < read_only.lists().awards.get_count(); ++i)
+            years.push_back(read_only.lists().awards.get_as<PLAYER_AWARD>(i)->year);
+        return years;
+    };
+    // Loaded: his summary only.
+    EXPECT_EQ(retired->find_lists_part(), nullptr);
+    EXPECT_TRUE(award_years_held().empty());
+    EXPECT_EQ(retired->find_lists_part(), nullptr);
+
+    // Paged in, then put away at the day's end, then taken back.
+    ASSERT_EQ(database->get_player(2), retired);
+    ASSERT_NE(retired->find_lists_part(), nullptr);
+    EXPECT_EQ(award_years_held(), std::vector<int32_t>{1992});
+    auto* line = new BASIC_BATTING_STATS;
+    line->year = 1992;
+    line->ab = 321;
+    retired->lists_part().season_batting_lines.add(line);
+    database->settle_day_end();
+    EXPECT_TRUE(retired->has_put_away_lists());
+    EXPECT_EQ(retired->find_lists_part(), nullptr);
+    EXPECT_TRUE(award_years_held().empty());
+    ASSERT_EQ(database->get_player(2), retired);
+    EXPECT_EQ(award_years_held(), std::vector<int32_t>{1992});
+    ASSERT_EQ(read_only.lists().season_batting_lines.get_count(), 1);
+    EXPECT_EQ(read_only.lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->ab, 321);
+
+    // A save writes him and lets his lists go; a load reads his summary alone.
+    ASSERT_TRUE(database->save_players());
+    EXPECT_EQ(retired->find_lists_part(), nullptr);
+    ASSERT_TRUE(database->load_players());
+    active = at(0);
+    retired = at(1);
+    EXPECT_EQ(retired->find_lists_part(), nullptr);
+    ASSERT_EQ(database->get_player(2), retired);
+    ASSERT_EQ(retired->lists().season_batting_lines.get_count(), 1);
+    EXPECT_EQ(retired->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->ab, 321);
+    EXPECT_EQ(retired->lists().awards.get_count(), 1);
+    database->settle_day_end();
+    ASSERT_TRUE(database->save_players());
+
+    // Lists asked for to be changed and left empty: the retired player's go at the day's end, the active
+    // player's stay.
+    for (PLAYER* player : {active, retired})
+        EXPECT_EQ(player->lists_part().events.get_count(), 0) << player->id;
+    database->settle_day_end();
+    EXPECT_NE(active->find_lists_part(), nullptr);
+    EXPECT_EQ(retired->find_lists_part(), nullptr);
+    ASSERT_EQ(database->get_player(2), retired);
+    EXPECT_EQ(retired->lists().season_batting_lines.get_count(), 1);
 }
 
 // The roster routines read was_on_active and was_on_secondary as the picture before their run, and no save
@@ -429,7 +492,7 @@ TEST_F(PlayersCollection, LaterDaysEndsSettleWhatTheDayChanged) {
     // active list and his club's lists), player 4 is deleted, a new player takes the highest deleted slot
     // (4's), retired player 6 is read back and given a live part, and player 1 leaves the active roster.
     PLAYER* retiring = at(2);
-    retiring->awards.add(new PLAYER_AWARD);
+    retiring->lists_part().awards.add(new PLAYER_AWARD);
     retiring->live_part().ai_value = 5;
     retiring->retired = 1;
     retiring->team_id = 0;
@@ -444,7 +507,7 @@ TEST_F(PlayersCollection, LaterDaysEndsSettleWhatTheDayChanged) {
     ASSERT_EQ(newcomer->id, 4);
     club->secondary_roster[1] = 4;
     PLAYER* read_back = database->get_player(6);
-    ASSERT_EQ(read_back->awards.get_count(), 1);
+    ASSERT_EQ(read_back->lists().awards.get_count(), 1);
     read_back->live_part().ai_value = 9;
     club->active_roster[0] = 0;
     database->settle_day_end();
@@ -619,7 +682,7 @@ TEST_F(PlayersCollection, CloneIsAFreeAgentCopy) {
     original->facial_type = 3;
     original->ratings.true_ratings.batting_ratings_overall.contact = 120;
     original->historical_id.assign("smithjo01");
-    original->awards.add(new PLAYER_AWARD);
+    original->lists_part().awards.add(new PLAYER_AWARD);
     original->face = new PERSON_FACE(1, 0);
     database->add_player(original);
 
@@ -635,7 +698,7 @@ TEST_F(PlayersCollection, CloneIsAFreeAgentCopy) {
     EXPECT_EQ(clone->league_id, 0);
     EXPECT_EQ(clone->facial_type, 0);
     EXPECT_EQ(clone->face, nullptr);
-    EXPECT_EQ(clone->awards.get_count(), 0);
+    EXPECT_EQ(clone->lists().awards.get_count(), 0);
     EXPECT_EQ(database->active_players.get_count(), 2);
 }
 

@@ -160,7 +160,7 @@ TEST_F(Development, APitcherWhoNoLongerFieldsLosesHisFieldExperience) {
         line->level_id = LEAGUE_LEVEL_MAJOR;
         line->split_id = STATS_SPLIT_OVERALL;
         line->g = static_cast<uint8_t>(games);
-        pitcher->season_pitching_lines.add(line);
+        pitcher->lists_part().season_pitching_lines.add(line);
         PLAYER_DEVELOPMENT_CONTEXT context;
         set_player_development_context(*database, *pitcher, context);
         EXPECT_EQ(pitcher->ratings.fielding_experience[POSITION_FIRST_BASE], kept ? 90 : 0) << games;
@@ -173,13 +173,13 @@ TEST_F(Development, APitcherWhoNoLongerFieldsLosesHisFieldExperience) {
     bat->level_id = LEAGUE_LEVEL_MAJOR;
     bat->split_id = STATS_SPLIT_OVERALL;
     bat->g = 40;
-    hitter->season_batting_lines.add(bat);
+    hitter->lists_part().season_batting_lines.add(bat);
     auto* pitched = new BASIC_PITCHING_STATS;
     pitched->year = static_cast<int16_t>(WORLD_YEAR);
     pitched->level_id = LEAGUE_LEVEL_MAJOR;
     pitched->split_id = STATS_SPLIT_OVERALL;
     pitched->g = 15;
-    hitter->season_pitching_lines.add(pitched);
+    hitter->lists_part().season_pitching_lines.add(pitched);
     PLAYER_DEVELOPMENT_CONTEXT context;
     set_player_development_context(*database, *hitter, context);
     EXPECT_TRUE(context.pitching_focus);
@@ -322,7 +322,7 @@ TEST_F(Development, OnlyAnOlderRelieverDropsAWeakChangeup) {
         line->year = static_cast<int16_t>(WORLD_YEAR);
         line->split_id = STATS_SPLIT_OVERALL;
         line->g = 12;
-        pitcher->season_pitching_lines.add(line);
+        pitcher->lists_part().season_pitching_lines.add(line);
         const PLAYER_DEVELOPMENT_CONTEXT context = context_for(*pitcher);
         for (int32_t week = 0; week < 1500 && set.pitching_ratings_pitches.changeup != 0; ++week)
             drift_talent_and_minor_ratings(context);

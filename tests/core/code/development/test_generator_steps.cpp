@@ -386,9 +386,9 @@ TEST_F(Generator, AmateurLinesOfCollegeProspects) {
         PITCHING_RATINGS& potential = starter.ratings.true_ratings.pitching_ratings_talent;
         potential.stuff = potential.control = potential.movement = 100;
         generate_amateur_statistics(starter, *database);
-        ASSERT_EQ(starter.season_pitching_lines.get_count(), 1);
-        EXPECT_EQ(starter.season_batting_lines.get_count(), 0);
-        const auto* line = starter.season_pitching_lines.get_as<BASIC_PITCHING_STATS>(0);
+        ASSERT_EQ(starter.lists().season_pitching_lines.get_count(), 1);
+        EXPECT_EQ(starter.lists().season_batting_lines.get_count(), 0);
+        const auto* line = starter.lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(0);
         EXPECT_GE(line->g, 14);
         EXPECT_LE(line->g, 20);
         EXPECT_EQ(line->g, line->gs);
@@ -404,8 +404,8 @@ TEST_F(Generator, AmateurLinesOfCollegeProspects) {
         hitter.ratings.true_ratings.running_ratings.speed = 90;
         hitter.ratings.true_ratings.running_ratings.stealing = 90;
         generate_amateur_statistics(hitter, *database);
-        ASSERT_EQ(hitter.season_batting_lines.get_count(), 1);
-        const auto* bat = hitter.season_batting_lines.get_as<BASIC_BATTING_STATS>(0);
+        ASSERT_EQ(hitter.lists().season_batting_lines.get_count(), 1);
+        const auto* bat = hitter.lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(0);
         EXPECT_EQ(hitter.competition_level, 2);
         EXPECT_GE(static_cast<double>(bat->h) / bat->ab, 0.317);
         EXPECT_LE(static_cast<double>(bat->h) / bat->ab, 0.364);
@@ -419,8 +419,8 @@ TEST_F(Generator, AmateurLinesOfCollegeProspects) {
         GENERATOR_STATE two_way;
         two_way.two_way = 1;
         generate_amateur_statistics(both, *database, two_way);
-        EXPECT_EQ(both.season_pitching_lines.get_count(), 1);
-        EXPECT_EQ(both.season_batting_lines.get_count(), 1);
+        EXPECT_EQ(both.lists().season_pitching_lines.get_count(), 1);
+        EXPECT_EQ(both.lists().season_batting_lines.get_count(), 1);
     }
 }
 
@@ -436,7 +436,7 @@ TEST_F(Generator, AmateurCountsNeverWrapBelowZero) {
         potential.gap = 1;
         potential.power = 1;
         generate_amateur_statistics(hitter, *database);
-        const auto* bat = hitter.season_batting_lines.get_as<BASIC_BATTING_STATS>(0);
+        const auto* bat = hitter.lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(0);
         EXPECT_LT(bat->d, 20);
         EXPECT_LT(bat->t, 20);
 
@@ -450,7 +450,7 @@ TEST_F(Generator, AmateurCountsNeverWrapBelowZero) {
         arm.movement = 250;
         ace.ratings.true_ratings.pitching_ratings_pitches.fastball = 250;
         generate_amateur_statistics(ace, *database);
-        const auto* pitch = ace.season_pitching_lines.get_as<BASIC_PITCHING_STATS>(0);
+        const auto* pitch = ace.lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(0);
         EXPECT_LE(pitch->er, pitch->ip);
         EXPECT_GE(pitch->r, pitch->er);
     }
@@ -557,12 +557,12 @@ TEST_F(Generator, WholePlayersOfEachKind) {
         EXPECT_EQ(prospect->draft_eligible, 1);
         EXPECT_EQ(prospect->school_id, 0);  // no school pick yet
         int32_t year = 0, level = 0;
-        if (prospect->season_pitching_lines.get_count() > 0) {
-            const auto* line = prospect->season_pitching_lines.get_as<BASIC_PITCHING_STATS>(0);
+        if (prospect->lists().season_pitching_lines.get_count() > 0) {
+            const auto* line = prospect->lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(0);
             year = line->year;
             level = line->level_id;
-        } else if (prospect->season_batting_lines.get_count() > 0) {
-            const auto* line = prospect->season_batting_lines.get_as<BASIC_BATTING_STATS>(0);
+        } else if (prospect->lists().season_batting_lines.get_count() > 0) {
+            const auto* line = prospect->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(0);
             year = line->year;
             level = line->level_id;
         } else {

@@ -87,7 +87,8 @@ TEST_F(ReturningPicks, ComeBackWithANewAmateurSeason) {
         return false;
     };
     const auto lines = [](const PLAYER& player) {
-        return player.season_batting_lines.get_count() + player.season_pitching_lines.get_count();
+        return player.lists().season_batting_lines.get_count() +
+               player.lists().season_pitching_lines.get_count();
     };
     EXPECT_TRUE(pooled(older));
     EXPECT_TRUE(pooled(younger));

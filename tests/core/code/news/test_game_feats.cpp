@@ -396,13 +396,13 @@ TEST_F(GameFeats, MilestonesAreRecordedFromTheCareerTotals) {
     career->h = 2502;
     career->rbi = 1002;
     career->r = 900;
-    player(1)->season_batting_lines.add(career);
+    player(1)->lists_part().season_batting_lines.add(career);
     BASIC_BATTING_STATS game;
     game.pa = game.ab = 5, game.h = 4, game.rbi = 3, game.r = 1;
     // 2,990 strikeouts before; 16 today, winning in relief.
     BASIC_PITCHING_STATS* arm = add_season(*player(2), new BASIC_PITCHING_STATS());
     arm->k = 3006;
-    player(2)->season_pitching_lines.add(arm);
+    player(2)->lists_part().season_pitching_lines.add(arm);
     BASIC_PITCHING_STATS pitching;
     pitching.ip = 8, pitching.ipf = 1, pitching.bf = 30, pitching.k = 16, pitching.bb = 3, pitching.ha = 4,
     pitching.r = 2;

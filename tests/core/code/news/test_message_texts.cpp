@@ -39,7 +39,7 @@ protected:
         line->level_id = 1;
         line->split_id = 1;
         line->g = games;
-        p.season_batting_lines.add(line);
+        p.lists_part().season_batting_lines.add(line);
     }
     void add_pitching_season(PLAYER& p, int16_t year, int16_t games, int16_t innings) {
         auto* line = new BASIC_PITCHING_STATS();
@@ -50,7 +50,7 @@ protected:
         line->split_id = 1;
         line->g = games;
         line->ip = innings;
-        p.season_pitching_lines.add(line);
+        p.lists_part().season_pitching_lines.add(line);
     }
 };
 

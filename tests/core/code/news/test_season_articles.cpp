@@ -107,7 +107,7 @@ TEST_F(SeasonArticles, AwardsPickTheirCategoriesAndSummaries) {
     season->level_id = 1;
     season->split_id = 1;
     season->g = 15;
-    batter.season_batting_lines.add(season);
+    batter.lists_part().season_batting_lines.add(season);
     // Player of the Week: the summary once the club has played 15 games.
     team(1)->g = 14;
     send_player_of_the_week_news(batter, team(1), league, sub_league);

@@ -318,8 +318,8 @@ TEST_F(LiveGameBoxScores, ADaysPitchersAddUpToTheOutsAndShowTheirExactEarnedRunA
         // A pitcher whose season holds earned runs and no out: his earned run average is infinite.
         PLAYER& starter = *game->players[static_cast<size_t>(game->sides[0].pitchers_used.front())].player;
         std::vector<BASIC_PITCHING_STATS> kept;
-        for (int32_t i = 0; i < starter.season_pitching_lines.get_count(); ++i) {
-            auto* line = static_cast<BASIC_PITCHING_STATS*>(starter.season_pitching_lines.get(i));
+        for (int32_t i = 0; i < starter.lists().season_pitching_lines.get_count(); ++i) {
+            auto* line = static_cast<BASIC_PITCHING_STATS*>(starter.lists().season_pitching_lines.get(i));
             kept.push_back(*line);
             line->ip = 0;
             line->ipf = 0;
@@ -328,8 +328,9 @@ TEST_F(LiveGameBoxScores, ADaysPitchersAddUpToTheOutsAndShowTheirExactEarnedRunA
         const std::vector<std::string> cells = pitching_cells(world.rewrite(*game), starter);
         ASSERT_EQ(cells.size(), 10u);
         EXPECT_EQ(cells[9], "INF");
-        for (int32_t i = 0; i < starter.season_pitching_lines.get_count(); ++i)
-            *static_cast<BASIC_PITCHING_STATS*>(starter.season_pitching_lines.get(i)) = kept[static_cast<size_t>(i)];
+        for (int32_t i = 0; i < starter.lists().season_pitching_lines.get_count(); ++i)
+            *static_cast<BASIC_PITCHING_STATS*>(starter.lists().season_pitching_lines.get(i)) =
+                kept[static_cast<size_t>(i)];
     }
 }
 

@@ -82,14 +82,14 @@ protected:
         line->level_id = 1;
         line->split_id = 1;
         line->hr = 52;
-        present_->season_batting_lines.add(line);
+        present_->lists_part().season_batting_lines.add(line);
         // A team-less line of a season the files have no row of keeps team 0.
         auto* earlier = new BASIC_BATTING_STATS;
         earlier->year = 1987;
         earlier->league_id = 100;
         earlier->level_id = 1;
         earlier->split_id = 1;
-        present_->season_batting_lines.add(earlier);
+        present_->lists_part().season_batting_lines.add(earlier);
         folder_ = aliases.temp.file("halvex");
         fs::create_directories(folder_);
         write("Master.csv", "lahmanID,playerID,managerID,hofID,birthYear\n" + master("presead01", "1961", "Adam", "Present") +
@@ -147,8 +147,8 @@ protected:
     PLAYER* by_record(const char* id) { return database->find_player_by_historical_id(ZIRK_STRING(id)); }
     TEAM* team_by_franchise(const char* id) { return database->find_team_by_franchise_id(id, 100, true); }
     const PLAYER_AWARD* award(const PLAYER& player, int32_t kind, int32_t season) {
-        for (int32_t i = 0; i < player.awards.get_count(); ++i) {
-            const auto* held = player.awards.get_as<PLAYER_AWARD>(i);
+        for (int32_t i = 0; i < player.lists().awards.get_count(); ++i) {
+            const auto* held = player.lists().awards.get_as<PLAYER_AWARD>(i);
             if (held->award_id == kind && held->season == season) return held;
         }
         return nullptr;
@@ -228,8 +228,8 @@ TEST_F(HalvexImport, PresentPlayersAreLinkedAndHistoricalOnesComeRetired) {
 
     // A present player gets his fielding lines and only the rookie and fielding awards and All-Star selections
     // of the seasons before the league's.
-    ASSERT_EQ(present_->season_fielding_lines.get_count(), 1);
-    EXPECT_EQ(present_->season_fielding_lines.get_as<BASIC_FIELDING_STATS>(0)->position, 3);
+    ASSERT_EQ(present_->lists().season_fielding_lines.get_count(), 1);
+    EXPECT_EQ(present_->lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(0)->position, 3);
     EXPECT_EQ(award(*present_, 5, 1988), nullptr);
     ASSERT_NE(award(*present_, 7, 1988), nullptr);
     EXPECT_EQ(award(*present_, 7, 1988)->position, 3);
@@ -237,9 +237,10 @@ TEST_F(HalvexImport, PresentPlayersAreLinkedAndHistoricalOnesComeRetired) {
     EXPECT_EQ(award(*present_, 9, 1990), nullptr);
     EXPECT_EQ(award(*present_, 6, 1990), nullptr);
     EXPECT_EQ(present_->hall_of_fame, 0);
-    ASSERT_EQ(present_->season_batting_lines.get_count(), 2);
-    EXPECT_EQ(present_->season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->team_id, yankees_->team_id);
-    EXPECT_EQ(present_->season_batting_lines.get_as<BASIC_BATTING_STATS>(1)->team_id, 0);
+    ASSERT_EQ(present_->lists().season_batting_lines.get_count(), 2);
+    EXPECT_EQ(present_->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->team_id,
+              yankees_->team_id);
+    EXPECT_EQ(present_->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(1)->team_id, 0);
 
     // A player of the history only: retired, his lines on the clubs of their seasons, all his awards, his
     // position and experience from his fielding, the Hall of Fame.
@@ -250,9 +251,10 @@ TEST_F(HalvexImport, PresentPlayersAreLinkedAndHistoricalOnesComeRetired) {
     EXPECT_EQ(old->retired, 1);
     EXPECT_EQ(old->draft_league_id, 100);
     EXPECT_EQ(old->age, 59);
-    ASSERT_EQ(old->season_batting_lines.get_count(), 2);
-    EXPECT_EQ(old->season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->team_id, team_by_franchise("WSA")->team_id);
-    EXPECT_EQ(old->season_batting_lines.get_as<BASIC_BATTING_STATS>(1)->hr, 12);
+    ASSERT_EQ(old->lists().season_batting_lines.get_count(), 2);
+    EXPECT_EQ(old->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->team_id,
+              team_by_franchise("WSA")->team_id);
+    EXPECT_EQ(old->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(1)->hr, 12);
     EXPECT_NE(award(*old, 4, 1956), nullptr);
     EXPECT_EQ(old->position, 6);
     EXPECT_EQ(old->ratings.fielding_experience[6], 200);
@@ -287,9 +289,9 @@ TEST_F(HalvexImport, ASecondImportChangesNothing) {
         }
         database->load_retired_player(by_record("oldgu01"));
         for (const PLAYER* player : {present_, by_record("oldgu01")}) {
-            all.push_back(player->awards.get_count());
-            all.push_back(player->season_fielding_lines.get_count());
-            all.push_back(player->season_batting_lines.get_count());
+            all.push_back(player->lists().awards.get_count());
+            all.push_back(player->lists().season_fielding_lines.get_count());
+            all.push_back(player->lists().season_batting_lines.get_count());
         }
         return all;
     };

@@ -74,22 +74,22 @@ TEST_F(HistoricalPlayers, PlayersOfTheSeasonJoinTheirClubsWithTheirRealLines) {
     EXPECT_STREQ(yankees->historical_id.c_str(), "NYA");
     EXPECT_EQ(ruth->free_agent, 0);
     // Career lines end before the season; the real ones keep it.
-    EXPECT_EQ(years_of_batting(ruth->season_batting_lines), (std::vector<int32_t>{1926}));
-    EXPECT_EQ(years_of_batting(ruth->real_batting_lines), (std::vector<int32_t>{1926, 1927}));
-    const auto* season = ruth->real_batting_lines.get_as<BASIC_BATTING_STATS>(1);
+    EXPECT_EQ(years_of_batting(ruth->lists().season_batting_lines), (std::vector<int32_t>{1926}));
+    EXPECT_EQ(years_of_batting(ruth->lists().real_batting_lines), (std::vector<int32_t>{1926, 1927}));
+    const auto* season = ruth->lists().real_batting_lines.get_as<BASIC_BATTING_STATS>(1);
     EXPECT_EQ(season->hr, 60);
     EXPECT_EQ(season->team_id, yankees->team_id);
     EXPECT_EQ(season->pa, 540 + 137 + 14);
     // The outfield row is shared out by games: 90 in left, 61 in right, none in centre.
     std::vector<std::pair<int32_t, int32_t>> outfield;
-    for (int32_t i = 0; i < ruth->real_fielding_lines.get_count(); ++i) {
-        const auto* line = ruth->real_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+    for (int32_t i = 0; i < ruth->lists().real_fielding_lines.get_count(); ++i) {
+        const auto* line = ruth->lists().real_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
         if (line->year == 1927) outfield.emplace_back(line->position, line->po);
     }
     EXPECT_EQ(outfield, (std::vector<std::pair<int32_t, int32_t>>{{7, 195}, {9, 133}}));
     // His earlier award; the All-Star game after the season is not his yet.
-    ASSERT_EQ(ruth->awards.get_count(), 1);
-    const auto* award = ruth->awards.get_as<PLAYER_AWARD>(0);
+    ASSERT_EQ(ruth->lists().awards.get_count(), 1);
+    const auto* award = ruth->lists().awards.get_as<PLAYER_AWARD>(0);
     EXPECT_EQ(award->award_id, 5);
     EXPECT_EQ(award->year, 1923);
     EXPECT_EQ(award->sub_league_id, 0);
@@ -105,8 +105,8 @@ TEST_F(HistoricalPlayers, PlayersOfTheSeasonJoinTheirClubsWithTheirRealLines) {
     ASSERT_NE(pennock, nullptr);
     EXPECT_EQ(pennock->team_id, yankees->team_id);
     EXPECT_EQ(pennock->bats, 3);
-    EXPECT_EQ(pennock->season_pitching_lines.get_count(), 13);  // 1914 to 1926 (two clubs in 1915)
-    EXPECT_EQ(pennock->real_pitching_lines.get_count(), 17);    // also 1927 to 1930
+    EXPECT_EQ(pennock->lists().season_pitching_lines.get_count(), 13);  // 1914 to 1926 (two clubs in 1915)
+    EXPECT_EQ(pennock->lists().real_pitching_lines.get_count(), 17);    // also 1927 to 1930
     // Every player gets his five hidden numbers and a pitcher his hold rating.
     for (const PLAYER* player : importer.created_players()) {
         for (int32_t number : {player->personal_number_a, player->personal_number_b, player->personal_number_c,
@@ -144,8 +144,8 @@ TEST_F(HistoricalPlayers, UnknownClubsMakeFreeAgentsAndPlayersWithoutTheSeasonRe
     EXPECT_EQ(retired->retired, 1);
     for (int32_t i = 0; i < database->active_players.get_count(); ++i) EXPECT_NE(database->active_players.get(i), retired);
     // Awards of players outside the season stay out of his list; his own earlier ones come in.
-    ASSERT_EQ(retired->awards.get_count(), 1);
-    EXPECT_EQ(retired->awards.get_as<PLAYER_AWARD>(0)->year, 1911);
+    ASSERT_EQ(retired->lists().awards.get_count(), 1);
+    EXPECT_EQ(retired->lists().awards.get_as<PLAYER_AWARD>(0)->year, 1911);
 }
 
 TEST_F(HistoricalPlayers, LinesFollowTheRecordsRules) {
@@ -186,9 +186,9 @@ TEST_F(HistoricalPlayers, LinesFollowTheRecordsRules) {
     };
     for (const BATTING_CASE& c : {BATTING_CASE{1910, 51, 540}, BATTING_CASE{1913, 0, 540}, BATTING_CASE{1926, 50, 458}}) {
         const BASIC_BATTING_STATS* line = nullptr;
-        for (int32_t i = 0; i < player->real_batting_lines.get_count(); ++i)
-            if (player->real_batting_lines.get_as<BASIC_BATTING_STATS>(i)->year == c.year)
-                line = player->real_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+        for (int32_t i = 0; i < player->lists().real_batting_lines.get_count(); ++i)
+            if (player->lists().real_batting_lines.get_as<BASIC_BATTING_STATS>(i)->year == c.year)
+                line = player->lists().real_batting_lines.get_as<BASIC_BATTING_STATS>(i);
         ASSERT_NE(line, nullptr) << c.year;
         EXPECT_EQ(line->k, c.k) << c.year;
         EXPECT_EQ(line->pa, c.pa) << c.year;
@@ -198,9 +198,9 @@ TEST_F(HistoricalPlayers, LinesFollowTheRecordsRules) {
     };
     for (const PITCHING_CASE& c : {PITCHING_CASE{1926, 66, 2, 200 + 20 + 60, 200 + 60}, PITCHING_CASE{1925, 100, 0, 418, 380}}) {
         const BASIC_PITCHING_STATS* line = nullptr;
-        for (int32_t i = 0; i < player->real_pitching_lines.get_count(); ++i)
-            if (player->real_pitching_lines.get_as<BASIC_PITCHING_STATS>(i)->year == c.year)
-                line = player->real_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+        for (int32_t i = 0; i < player->lists().real_pitching_lines.get_count(); ++i)
+            if (player->lists().real_pitching_lines.get_as<BASIC_PITCHING_STATS>(i)->year == c.year)
+                line = player->lists().real_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
         ASSERT_NE(line, nullptr) << c.year;
         EXPECT_EQ(line->ip, c.ip) << c.year;
         EXPECT_EQ(line->ipf, c.ipf) << c.year;
@@ -211,8 +211,8 @@ TEST_F(HistoricalPlayers, LinesFollowTheRecordsRules) {
         int32_t year, position, g, po, a, ip;
     };
     std::vector<FIELDING_CASE> fielded;
-    for (int32_t i = 0; i < player->real_fielding_lines.get_count(); ++i) {
-        const auto* line = player->real_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+    for (int32_t i = 0; i < player->lists().real_fielding_lines.get_count(); ++i) {
+        const auto* line = player->lists().real_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
         fielded.push_back({line->year, line->position, line->g, line->po, line->a, line->ip});
     }
     const std::vector<FIELDING_CASE> expected = {
@@ -271,7 +271,7 @@ TEST_F(HistoricalPlayers, RoleAndStaminaFollowTheStartsGamesAndOuts) {
         HISTORICAL_IMPORTER importer(*database);
         PLAYER player;
         for (const std::vector<int32_t>& l : c.lines)
-            player.season_pitching_lines.add(pitched(l[0], l[1], l[2], l[3], l[4]));
+            player.lists_part().season_pitching_lines.add(pitched(l[0], l[1], l[2], l[3], l[4]));
         importer.compute_pitcher_role_and_stamina(player);
         EXPECT_EQ(player.role, c.role);
         const int32_t stamina = player.ratings.true_ratings.pitching_ratings_misc.stamina;
@@ -365,8 +365,8 @@ TEST_F(HistoricalPlayers, TheHistoryTakesTheAwardsAllStarsAndHallOfFame) {
     EXPECT_EQ(season_1926->best_pitcher_id[1], 0);
     bool pitching_award = false;
     const PLAYER* pitcher = player_of(importer, "hoytwa01");
-    for (int32_t i = 0; i < pitcher->awards.get_count(); ++i) {
-        const auto* award = pitcher->awards.get_as<PLAYER_AWARD>(i);
+    for (int32_t i = 0; i < pitcher->lists().awards.get_count(); ++i) {
+        const auto* award = pitcher->lists().awards.get_as<PLAYER_AWARD>(i);
         pitching_award = pitching_award || (award->award_id == AWARD_PITCHER_OF_THE_YEAR && award->year == 1926);
     }
     EXPECT_TRUE(pitching_award);
@@ -444,8 +444,9 @@ TEST_F(HistoricalPlayers, RunningAndDurabilityFollowTheLinesAroundTheSeason) {
         // 40 attempts in 185 times on first: u = 30.3, a speed of 145 + R(10).
         PLAYER regular;
         regular.position = 6;
-        for (int32_t y = 1920; y <= 1926; ++y) regular.real_batting_lines.add(batted(y, 100, 300, 80, 30, 1, 5, 2));
-        regular.real_batting_lines.add(batted(1927, 154, 600, 120, 60, 5, 30, 10));
+        for (int32_t y = 1920; y <= 1926; ++y)
+            regular.lists_part().real_batting_lines.add(batted(y, 100, 300, 80, 30, 1, 5, 2));
+        regular.lists_part().real_batting_lines.add(batted(1927, 154, 600, 120, 60, 5, 30, 10));
         importer.compute_running_ratings(regular);
         const int32_t speed = regular.ratings.true_ratings.running_ratings.speed;
         EXPECT_GE(speed, 146);
@@ -457,7 +458,7 @@ TEST_F(HistoricalPlayers, RunningAndDurabilityFollowTheLinesAroundTheSeason) {
         // 250 career at-bats run at most 160 however often they steal.
         PLAYER reserve;
         reserve.position = 8;
-        reserve.real_batting_lines.add(batted(1927, 20, 250, 70, 30, 0, 40, 2));
+        reserve.lists_part().real_batting_lines.add(batted(1927, 20, 250, 70, 30, 0, 40, 2));
         importer.compute_running_ratings(reserve);
         EXPECT_LE(reserve.ratings.true_ratings.running_ratings.speed, 160);
         EXPECT_EQ(reserve.prone_overall, 160);  // twenty games
@@ -465,7 +466,7 @@ TEST_F(HistoricalPlayers, RunningAndDurabilityFollowTheLinesAroundTheSeason) {
         // A starter beyond his share of the schedule's starts.
         PLAYER starter;
         starter.position = 1;
-        starter.real_pitching_lines.add(pitched(1927, 40, 40, 900, 0));
+        starter.lists_part().real_pitching_lines.add(pitched(1927, 40, 40, 900, 0));
         importer.compute_running_ratings(starter);
         EXPECT_EQ(starter.prone_overall, 1);
     }
@@ -474,7 +475,7 @@ TEST_F(HistoricalPlayers, RunningAndDurabilityFollowTheLinesAroundTheSeason) {
     PLAYER kept;
     kept.position = 6;
     kept.prone_overall = 77;
-    kept.real_batting_lines.add(batted(1927, 100, 400, 100, 30, 1, 5, 2));
+    kept.lists_part().real_batting_lines.add(batted(1927, 100, 400, 100, 30, 1, 5, 2));
     importer.compute_running_ratings(kept);
     EXPECT_EQ(kept.prone_overall, 77);
 }

@@ -229,8 +229,8 @@ TEST_F(HistoricalRealData, The1977PitchersJoinTheirClubsWithTheirCareersAndRoles
         }
         int32_t career_outs = 0;
         int32_t career_wins = 0;
-        for (int32_t i = 0; i < player.season_pitching_lines.get_count(); ++i) {
-            const auto* line = player.season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+        for (int32_t i = 0; i < player.lists().season_pitching_lines.get_count(); ++i) {
+            const auto* line = player.lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
             career_outs += line->ip * 3 + line->ipf;
             career_wins += line->w;
         }

@@ -184,26 +184,33 @@ protected:
             for (int32_t season = 1; season <= CAREER_SEASONS; ++season) {
                 const int32_t year = year_ - season;
                 if (pitcher) {
-                    fill_big_pitching_season(add_line<BASIC_PITCHING_STATS>(player->season_pitching_lines, year, *club_, 1));
+                    fill_big_pitching_season(add_line<BASIC_PITCHING_STATS>(
+                        player->lists_part().season_pitching_lines, year, *club_, 1));
                 } else {
-                    fill_big_batting_season(add_line<BASIC_BATTING_STATS>(player->season_batting_lines, year, *club_, 1));
+                    fill_big_batting_season(add_line<BASIC_BATTING_STATS>(
+                        player->lists_part().season_batting_lines, year, *club_, 1));
                 }
-                fill_big_fielding_season(add_line<BASIC_FIELDING_STATS>(player->season_fielding_lines, year, *club_, 1),
+                fill_big_fielding_season(add_line<BASIC_FIELDING_STATS>(
+                                             player->lists_part().season_fielding_lines, year, *club_, 1),
                                          position);
             }
             // This season's game: the season line of each split and the game's line.
             for (const int32_t split : {1, 2, 3}) {
                 if (pitcher) {
-                    fill_one_game_of_extremes(add_line<BASIC_PITCHING_STATS>(player->season_pitching_lines, year_, *club_, split));
+                    fill_one_game_of_extremes(add_line<BASIC_PITCHING_STATS>(
+                        player->lists_part().season_pitching_lines, year_, *club_, split));
                 } else {
-                    fill_one_game_of_extremes(add_line<BASIC_BATTING_STATS>(player->season_batting_lines, year_, *club_, split));
+                    fill_one_game_of_extremes(add_line<BASIC_BATTING_STATS>(
+                        player->lists_part().season_batting_lines, year_, *club_, split));
                 }
             }
             if (pitcher) {
-                fill_one_game_of_extremes(add_line<BASIC_PITCHING_STATS>(player->game_pitching_lines, year_, *club_, 1, game_id));
+                fill_one_game_of_extremes(add_line<BASIC_PITCHING_STATS>(
+                    player->lists_part().game_pitching_lines, year_, *club_, 1, game_id));
                 pitchers_.push_back(player->id);
             } else {
-                fill_one_game_of_extremes(add_line<BASIC_BATTING_STATS>(player->game_batting_lines, year_, *club_, 1, game_id));
+                fill_one_game_of_extremes(add_line<BASIC_BATTING_STATS>(
+                    player->lists_part().game_batting_lines, year_, *club_, 1, game_id));
                 batters_.push_back(player->id);
             }
         }

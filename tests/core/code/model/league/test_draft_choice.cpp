@@ -266,14 +266,16 @@ TEST_F(DraftChoice, LittlePlayingTimeLowersAHistoricalCandidatesValues) {
         strong->ratings.true_ratings.pitching_ratings_misc.stamina = c.stamina;
         strong->values.career_value = 1000;
         strong->values.offensive_value = 400;
-        ptrarray_delete_all<BASIC_BATTING_STATS>(strong->season_batting_lines);
-        ptrarray_delete_all<BASIC_PITCHING_STATS>(strong->season_pitching_lines);
-        player_test::add_batting_line(strong->season_batting_lines, 2008, 1, 1, 0, 20)->pa = c.pa;
-        BASIC_PITCHING_STATS* pitching = player_test::add_pitching_line(strong->season_pitching_lines, 2008, 1, 1, 0);
+        ptrarray_delete_all<BASIC_BATTING_STATS>(strong->lists_part().season_batting_lines);
+        ptrarray_delete_all<BASIC_PITCHING_STATS>(strong->lists_part().season_pitching_lines);
+        player_test::add_batting_line(strong->lists_part().season_batting_lines, 2008, 1, 1, 0, 20)->pa =
+            c.pa;
+        BASIC_PITCHING_STATS* pitching =
+            player_test::add_pitching_line(strong->lists_part().season_pitching_lines, 2008, 1, 1, 0);
         pitching->ip = c.ip;
         pitching->ipf = c.ipf;
         // Another season's lines do not count.
-        player_test::add_batting_line(strong->season_batting_lines, 2007, 1, 1, 0, 20)->pa = 600;
+        player_test::add_batting_line(strong->lists_part().season_batting_lines, 2007, 1, 1, 0, 20)->pa = 600;
         draft->choose_player(0, c.strategy, 0);
         EXPECT_EQ(strong->live().working_values.career_value, c.career);
         EXPECT_EQ(strong->live().working_values.offensive_value,

@@ -49,7 +49,7 @@ struct HISTORY_WORLD {
         line->pa = static_cast<int16_t>(pa);
         line->ab = static_cast<int16_t>(pa);
         line->h = static_cast<int16_t>(hits);
-        p.season_batting_lines.add(line);
+        p.lists_part().season_batting_lines.add(line);
     }
     PLAYER& pitcher(int32_t year, int32_t ip, int32_t ipf, int32_t er, int32_t wins) {
         PLAYER& p = records.add_player();
@@ -64,7 +64,7 @@ struct HISTORY_WORLD {
         line->ipf = static_cast<int16_t>(ipf);
         line->er = static_cast<int16_t>(er);
         line->w = static_cast<int16_t>(wins);
-        p.season_pitching_lines.add(line);
+        p.lists_part().season_pitching_lines.add(line);
         return p;
     }
 };

@@ -91,7 +91,7 @@ protected:
             line->rbi = static_cast<int16_t>(score_games);
             line->ab = 400;
             line->h = 120;
-            player.season_batting_lines.add(line);
+            player.lists_part().season_batting_lines.add(line);
         }
         return player;
     }
@@ -105,7 +105,7 @@ protected:
         line->gs = static_cast<uint8_t>(starts);
         line->w = static_cast<uint8_t>(wins);
         line->ip = 100;
-        player.season_pitching_lines.add(line);
+        player.lists_part().season_pitching_lines.add(line);
         return player;
     }
     std::vector<int32_t> roster(int32_t team_id) {

@@ -36,7 +36,7 @@ protected:
             auto* award = new PLAYER_AWARD;
             award->league_id = 1;
             award->award_id = kind;
-            player->awards.add(award);
+            player->lists_part().awards.add(award);
         }
     }
     int32_t award(bool demand = false) {

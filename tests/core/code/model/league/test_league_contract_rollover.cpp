@@ -64,7 +64,7 @@ protected:
             line->year = 2010;
             line->league_id = league->league_id;
             line->team_id = team->team_id;
-            player.season_batting_lines.add(line);
+            player.lists_part().season_batting_lines.add(line);
         }
         return player;
     }

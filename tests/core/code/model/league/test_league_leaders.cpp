@@ -59,7 +59,7 @@ struct LEADER_WORLD {
         line->h = static_cast<int16_t>(hits);
         line->hr = static_cast<int16_t>(hr);
         line->rbi = static_cast<int16_t>(rbi);
-        player.season_batting_lines.add(line);
+        player.lists_part().season_batting_lines.add(line);
         return player;
     }
     PLAYER& pitcher(int32_t team_id, int32_t games, int32_t starts, int32_t innings, int32_t saves) {
@@ -76,7 +76,7 @@ struct LEADER_WORLD {
         line->gs = static_cast<int16_t>(starts);
         line->ip = static_cast<int16_t>(innings);
         line->s = static_cast<int16_t>(saves);
-        player.season_pitching_lines.add(line);
+        player.lists_part().season_pitching_lines.add(line);
         return player;
     }
     void fielding(PLAYER& player, int32_t position, int32_t games, int32_t errors) {
@@ -90,7 +90,7 @@ struct LEADER_WORLD {
         line->e = static_cast<int16_t>(errors);
         line->po = static_cast<int16_t>(4 * games);
         line->tc = static_cast<int16_t>(4 * games + errors);
-        player.season_fielding_lines.add(line);
+        player.lists_part().season_fielding_lines.add(line);
     }
     void streak(PLAYER& player, int32_t type, int32_t length, int32_t ended_year) {
         auto* record = new PLAYER_STREAK;
@@ -99,7 +99,7 @@ struct LEADER_WORLD {
         record->value = static_cast<uint8_t>(length);
         record->has_ended = ended_year != 0 ? 1 : 0;
         record->ended.set_date(5, ended_year != 0 ? ended_year : 2030, 1);
-        player.streaks.add(record);
+        player.lists_part().streaks.add(record);
     }
     std::vector<int32_t> ids(int32_t code, int32_t kind, int32_t position = 0, int32_t season = 0) {
         PTRARRAY list{0, 0};
@@ -221,8 +221,8 @@ TEST(LeagueLeaders, SeasonLeadersSharePlacesAndATripleCrownIsRecordedOnce) {
     w.league->record_season_leaders();
 
     auto place_in = [](const PLAYER& player, int32_t category) {
-        for (int32_t i = 0; i < player.league_leaders.get_count(); ++i) {
-            const auto* entry = player.league_leaders.get_as<PLAYER_LEAGUE_LEADER>(i);
+        for (int32_t i = 0; i < player.lists().league_leaders.get_count(); ++i) {
+            const auto* entry = player.lists().league_leaders.get_as<PLAYER_LEAGUE_LEADER>(i);
             if (entry->category == category) return static_cast<int32_t>(entry->place);
         }
         return 0;
@@ -293,14 +293,14 @@ TEST(LeagueLeaders, TheHallOfFameTakesTheStrictThresholdsInTheOneYearAfterTheWai
         batting->split_id = 1;
         batting->h = c.hits;
         batting->ab = c.hits * 4;
-        player.season_batting_lines.add(batting);
+        player.lists_part().season_batting_lines.add(batting);
         auto* pitching = new BASIC_PITCHING_STATS;
         pitching->league_id = league.league_id;
         pitching->split_id = 1;
         pitching->w = static_cast<int16_t>(c.wins);
         pitching->ip = 3000;
         pitching->er = static_cast<int16_t>(c.era * 3000 / 9 + 0.5);
-        player.season_pitching_lines.add(pitching);
+        player.lists_part().season_pitching_lines.add(pitching);
         EXPECT_EQ(league.is_hall_of_famer(player), c.passes) << c.name;
 
         records.w().current_date.set_date(11, 2029, 1);  // four years on: not yet
@@ -327,8 +327,8 @@ TEST(LeagueLeaders, ABatterOfTheMonthIsNamedAtZeroAndTheLaterOfEqualCandidatesWi
     ASSERT_EQ(honours.news.size(), 1u);
     EXPECT_EQ(honours.news[0].kind, HONOUR_BATTER_OF_THE_MONTH);
     EXPECT_EQ(honours.news[0].player_id, later.id);  // every score 0: the later candidate
-    EXPECT_EQ(later.awards.get_count(), 1);
-    EXPECT_EQ(first.awards.get_count(), 0);
+    EXPECT_EQ(later.lists().awards.get_count(), 1);
+    EXPECT_EQ(first.lists().awards.get_count(), 0);
     // The Player of the Week and the Pitcher of the Month need a score above 0.
     w.league->award_player_of_the_week();
     w.league->award_pitcher_of_the_month();

@@ -121,7 +121,7 @@ PLAYER& veteran_batter(SEASON_RECORDS& records, const LEAGUE& league, std::initi
     career->split_id = STATS_SPLIT_OVERALL;
     career->ab = 500;
     career->h = 160;
-    player.season_batting_lines.add(career);
+    player.lists_part().season_batting_lines.add(career);
     for (int32_t pitcher : pitchers) {
         player.add_batter_vs_pitcher(pitcher, AT_BAT_RESULT_SINGLE, false);
         player.add_batter_vs_pitcher(pitcher, AT_BAT_RESULT_STRIKEOUT, false);
@@ -140,7 +140,7 @@ TEST(LeagueNewSeason, ARetiredPlayerLeavesTheOpponentTableButKeepsWhatHisPagesAn
     auto* award = new PLAYER_AWARD;
     award->league_id = league.league_id;
     award->season = 2030;
-    retired.awards.add(award);
+    retired.lists_part().awards.add(award);
     PLAYER& active = veteran_batter(records, league, {101, 104});
     active.league_id = league.league_id;
     for (PLAYER* player : {&retired, &active}) {
@@ -148,7 +148,7 @@ TEST(LeagueNewSeason, ARetiredPlayerLeavesTheOpponentTableButKeepsWhatHisPagesAn
         game_line->year = static_cast<int16_t>(league.season_year);
         game_line->league_id = league.league_id;
         game_line->game_id = 7;
-        player->game_batting_lines.add(game_line);
+        player->lists_part().game_batting_lines.add(game_line);
     }
     ASSERT_FALSE(retired.live().batter_vs_pitcher_index.entries.empty());
     retired.sum_career_batting_stats(league.league_id, STATS_SPLIT_OVERALL, 0, 0, 0);
@@ -158,33 +158,33 @@ TEST(LeagueNewSeason, ARetiredPlayerLeavesTheOpponentTableButKeepsWhatHisPagesAn
 
     EXPECT_EQ(retired.live().batter_vs_pitcher_index.entries.capacity(), 0u);
     // His game lines of last season went with everybody's, their buffers with them.
-    EXPECT_EQ(retired.game_batting_lines.get_count(), 0);
-    EXPECT_EQ(retired.game_batting_lines.get_capacity(), 0);
-    EXPECT_EQ(active.game_batting_lines.get_count(), 0);
+    EXPECT_EQ(retired.lists().game_batting_lines.get_count(), 0);
+    EXPECT_EQ(retired.lists().game_batting_lines.get_capacity(), 0);
+    EXPECT_EQ(active.lists().game_batting_lines.get_count(), 0);
     EXPECT_FALSE(active.live().batter_vs_pitcher_index.entries.empty());
     // What his pages show and his file keeps: the records against each pitcher, the career line, the
     // award and the Hall of Fame.
-    ASSERT_EQ(retired.individual_batting_lines.get_count(), 3);
-    const auto* first = retired.individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(0);
+    ASSERT_EQ(retired.lists().individual_batting_lines.get_count(), 3);
+    const auto* first = retired.lists().individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(0);
     EXPECT_EQ(first->opponent_id, 101);
     EXPECT_EQ(first->ab, 2);
     EXPECT_EQ(first->h, 1);
     retired.sum_career_batting_stats(league.league_id, STATS_SPLIT_OVERALL, 0, 0, 0);
     EXPECT_EQ(retired.batting_stats().h, career_hits);
     EXPECT_EQ(career_hits, 160);
-    EXPECT_EQ(retired.awards.get_count(), 1);
+    EXPECT_EQ(retired.lists().awards.get_count(), 1);
     EXPECT_EQ(retired.hall_of_fame, 1);
     PLAYER saved;
     ASSERT_TRUE(read_player(written(retired), saved));
-    EXPECT_EQ(saved.individual_batting_lines.get_count(), 3);
-    EXPECT_EQ(saved.season_batting_lines.get_count(), 1);
-    EXPECT_EQ(saved.awards.get_count(), 1);
+    EXPECT_EQ(saved.lists().individual_batting_lines.get_count(), 3);
+    EXPECT_EQ(saved.lists().season_batting_lines.get_count(), 1);
+    EXPECT_EQ(saved.lists().awards.get_count(), 1);
     EXPECT_EQ(saved.hall_of_fame, 1);
     // An active batter still finds his opponents, and the retired one would find his again were he asked.
     active.add_batter_vs_pitcher(101, AT_BAT_RESULT_SINGLE, false);
-    EXPECT_EQ(active.individual_batting_lines.get_count(), 2);
+    EXPECT_EQ(active.lists().individual_batting_lines.get_count(), 2);
     retired.add_batter_vs_pitcher(102, AT_BAT_RESULT_SINGLE, false);
-    EXPECT_EQ(retired.individual_batting_lines.get_count(), 3);
+    EXPECT_EQ(retired.lists().individual_batting_lines.get_count(), 3);
 }
 
 // A player retiring at the new year goes to disk with his last season's game lines before the season's turn
@@ -200,19 +200,19 @@ TEST(LeagueNewSeason, ARetiredPlayerReadBackAfterTheTurnLeavesHisLastSeasonsGame
     auto* award = new PLAYER_AWARD;
     award->league_id = league.league_id;
     award->season = 2030;
-    retired.awards.add(award);
+    retired.lists_part().awards.add(award);
     for (const int32_t league_id : {league.league_id, league.league_id, other.league_id}) {
         auto* batted = new BASIC_BATTING_STATS;
         batted->year = 2030;
         batted->league_id = league_id;
         batted->game_id = 7;
-        retired.game_batting_lines.add(batted);
+        retired.lists_part().game_batting_lines.add(batted);
         auto* pitched = new BASIC_PITCHING_STATS;
         pitched->year = 2030;
         pitched->league_id = league_id;
-        retired.game_pitching_lines.add(pitched);
+        retired.lists_part().game_pitching_lines.add(pitched);
     }
-    for (int32_t i = 0; i < 3; ++i) retired.at_bats.add(new SHORT_BATTING_STATS);
+    for (int32_t i = 0; i < 3; ++i) retired.lists_part().at_bats.add(new SHORT_BATTING_STATS);
     const std::string on_disk = written(retired);
     const auto page_in = [&](PLAYER& player) {
         MEMORY_DEVICE file(std::string(8, 'h') + on_disk);
@@ -225,38 +225,40 @@ TEST(LeagueNewSeason, ARetiredPlayerReadBackAfterTheTurnLeavesHisLastSeasonsGame
     // Before any turn, all of it is still the current season's.
     PLAYER before;
     ASSERT_TRUE(page_in(before));
-    EXPECT_EQ(before.game_batting_lines.get_count(), 3);
-    EXPECT_EQ(before.game_pitching_lines.get_count(), 3);
-    EXPECT_EQ(before.at_bats.get_count(), 3);
+    EXPECT_EQ(before.lists().game_batting_lines.get_count(), 3);
+    EXPECT_EQ(before.lists().game_pitching_lines.get_count(), 3);
+    EXPECT_EQ(before.lists().at_bats.get_count(), 3);
 
     league.season_year = 2031;
     PLAYER half;
     ASSERT_TRUE(page_in(half));
-    ASSERT_EQ(half.game_batting_lines.get_count(), 1);
-    EXPECT_EQ(half.game_batting_lines.get_as<BASIC_BATTING_STATS>(0)->league_id, other.league_id);
-    ASSERT_EQ(half.game_pitching_lines.get_count(), 1);
-    EXPECT_EQ(half.at_bats.get_count(), 3);
+    ASSERT_EQ(half.lists().game_batting_lines.get_count(), 1);
+    EXPECT_EQ(half.lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(0)->league_id, other.league_id);
+    ASSERT_EQ(half.lists().game_pitching_lines.get_count(), 1);
+    EXPECT_EQ(half.lists().at_bats.get_count(), 3);
 
     other.season_year = 2031;
     PLAYER after;
     ASSERT_TRUE(page_in(after));
     EXPECT_EQ(after.stats_loaded, 1);
-    for (const PTRARRAY* list : {&after.game_batting_lines, &after.game_pitching_lines, &after.at_bats}) {
+    for (const PTRARRAY* list :
+         {&after.lists().game_batting_lines, &after.lists().game_pitching_lines, &after.lists().at_bats}) {
         EXPECT_EQ(list->get_count(), 0);
         EXPECT_EQ(list->get_capacity(), 0);
     }
-    ASSERT_EQ(after.season_batting_lines.get_count(), 1);
-    EXPECT_EQ(after.season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->h, 160);
-    EXPECT_EQ(after.individual_batting_lines.get_count(), 2);
-    EXPECT_EQ(after.awards.get_count(), 1);
+    ASSERT_EQ(after.lists().season_batting_lines.get_count(), 1);
+    EXPECT_EQ(after.lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->h, 160);
+    EXPECT_EQ(after.lists().individual_batting_lines.get_count(), 2);
+    EXPECT_EQ(after.lists().awards.get_count(), 1);
     // Written again, his file keeps the rest.
     PLAYER saved;
     ASSERT_TRUE(read_player(written(after), saved));
-    EXPECT_EQ(saved.game_batting_lines.get_count() + saved.game_pitching_lines.get_count(), 0);
-    EXPECT_EQ(saved.at_bats.get_count(), 0);
-    EXPECT_EQ(saved.season_batting_lines.get_count(), 1);
-    EXPECT_EQ(saved.individual_batting_lines.get_count(), 2);
-    EXPECT_EQ(saved.awards.get_count(), 1);
+    EXPECT_EQ(saved.lists().game_batting_lines.get_count() + saved.lists().game_pitching_lines.get_count(),
+              0);
+    EXPECT_EQ(saved.lists().at_bats.get_count(), 0);
+    EXPECT_EQ(saved.lists().season_batting_lines.get_count(), 1);
+    EXPECT_EQ(saved.lists().individual_batting_lines.get_count(), 2);
+    EXPECT_EQ(saved.lists().awards.get_count(), 1);
 }
 
 // A player retired in that year, read with the world: his lists on disk.
@@ -284,17 +286,18 @@ TEST(LeagueNewSeason, ARetiringPlayerSettlesWhatThePreseasonTakesAndTheSeasonsRe
         line->league_id = league.league_id;
         line->level_id = 1;
         line->split_id = static_cast<int16_t>(split);
-        retiring.season_batting_lines.add(line);
+        retiring.lists_part().season_batting_lines.add(line);
     }
     auto* game_line = new BASIC_BATTING_STATS;
     game_line->year = 2030;
     game_line->league_id = league.league_id;
-    retiring.game_batting_lines.add(game_line);
+    retiring.lists_part().game_batting_lines.add(game_line);
     retiring.retired = 1;
     retiring.settle_retirement();
-    ASSERT_EQ(retiring.season_batting_lines.get_count(), 1);
-    EXPECT_EQ(retiring.season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->split_id, STATS_SPLIT_OVERALL);
-    EXPECT_EQ(retiring.game_batting_lines.get_count(), 0);
+    ASSERT_EQ(retiring.lists().season_batting_lines.get_count(), 1);
+    EXPECT_EQ(retiring.lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->split_id,
+              STATS_SPLIT_OVERALL);
+    EXPECT_EQ(retiring.lists().game_batting_lines.get_count(), 0);
     EXPECT_EQ(retiring.mlb_service_days_this_year, 0);
     EXPECT_EQ(retiring.secondary_service_days_this_year, 0);
     EXPECT_EQ(retiring.dl_days_this_year, 0);
@@ -311,7 +314,7 @@ TEST(LeagueNewSeason, ARetiringPlayerSettlesWhatThePreseasonTakesAndTheSeasonsRe
         award->league_id = league.league_id;
         award->season = 2030;
         award->award_id = AWARD_ALL_STAR;
-        player.awards.add(award);
+        player.lists_part().awards.add(award);
         player.stats_loaded = 1;
     };
     league.record_award_winners();
@@ -447,31 +450,31 @@ TEST(LeagueNewSeason, TheGameLevelListsTheTurnEmptiesGiveBackTheirBuffers) {
         for (int32_t i = 0; i < count; ++i) {
             auto* batted = new BASIC_BATTING_STATS;
             batted->league_id = league_id;
-            player.game_batting_lines.add(batted);
+            player.lists_part().game_batting_lines.add(batted);
             auto* pitched = new BASIC_PITCHING_STATS;
             pitched->league_id = league_id;
-            player.game_pitching_lines.add(pitched);
+            player.lists_part().game_pitching_lines.add(pitched);
         }
     };
     add_lines(regular, league.league_id, 160);
     add_lines(between, league.league_id, 100);
     add_lines(between, other.league_id, 1);
-    ASSERT_GE(regular.game_batting_lines.get_capacity(), 160);
+    ASSERT_GE(regular.lists().game_batting_lines.get_capacity(), 160);
 
     league.reset_for_new_season();
 
-    EXPECT_EQ(regular.game_batting_lines.get_count(), 0);
-    EXPECT_EQ(regular.game_batting_lines.get_capacity(), 0);
-    EXPECT_EQ(regular.game_pitching_lines.get_capacity(), 0);
-    ASSERT_EQ(between.game_batting_lines.get_count(), 1);
-    EXPECT_EQ(between.game_batting_lines.get_as<BASIC_BATTING_STATS>(0)->league_id, other.league_id);
-    EXPECT_GE(between.game_batting_lines.get_capacity(), 1);
-    ASSERT_EQ(between.game_pitching_lines.get_count(), 1);
+    EXPECT_EQ(regular.lists().game_batting_lines.get_count(), 0);
+    EXPECT_EQ(regular.lists().game_batting_lines.get_capacity(), 0);
+    EXPECT_EQ(regular.lists().game_pitching_lines.get_capacity(), 0);
+    ASSERT_EQ(between.lists().game_batting_lines.get_count(), 1);
+    EXPECT_EQ(between.lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(0)->league_id, other.league_id);
+    EXPECT_GE(between.lists().game_batting_lines.get_capacity(), 1);
+    ASSERT_EQ(between.lists().game_pitching_lines.get_count(), 1);
     // The next season fills them again from their first step.
     add_lines(regular, league.league_id, 1);
-    EXPECT_EQ(regular.game_batting_lines.get_count(), 1);
-    EXPECT_GE(regular.game_batting_lines.get_capacity(), 1);
-    EXPECT_LT(regular.game_batting_lines.get_capacity(), 160);
+    EXPECT_EQ(regular.lists().game_batting_lines.get_count(), 1);
+    EXPECT_GE(regular.lists().game_batting_lines.get_capacity(), 1);
+    EXPECT_LT(regular.lists().game_batting_lines.get_capacity(), 160);
 }
 
 TEST(LeagueNewSeason, TheChunksTheDroppedGameLinesEmptiedGoBack) {
@@ -490,17 +493,17 @@ TEST(LeagueNewSeason, TheChunksTheDroppedGameLinesEmptiedGoBack) {
         game_line->year = static_cast<int16_t>(league.season_year);
         game_line->league_id = league.league_id;
         game_line->game_id = static_cast<int32_t>(i + 1);
-        player.game_batting_lines.add(game_line);
+        player.lists_part().game_batting_lines.add(game_line);
     }
     ASSERT_GE(pool.chunk_count(), chunks_before + 3);
 
     league.reset_for_new_season();
 
-    EXPECT_EQ(player.game_batting_lines.get_count(), 0);
+    EXPECT_EQ(player.lists().game_batting_lines.get_count(), 0);
     EXPECT_LE(pool.chunk_count(), chunks_before) << "every chunk the game lines took is empty again";
-    ASSERT_EQ(player.season_batting_lines.get_count(), 1);
-    EXPECT_EQ(player.season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->h, 160);
-    EXPECT_EQ(player.individual_batting_lines.get_count(), 1);
+    ASSERT_EQ(player.lists().season_batting_lines.get_count(), 1);
+    EXPECT_EQ(player.lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->h, 160);
+    EXPECT_EQ(player.lists().individual_batting_lines.get_count(), 1);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ struct AWARD_WORLD {
         line->team_id = player.team_id;
         line->split_id = 1;
         line->g = 150;
-        player.season_batting_lines.add(line);
+        player.lists_part().season_batting_lines.add(line);
         return *line;
     }
     // 99 RBI, no VORP, 29 home runs, 99 runs, 9 steals and an OPS of .900 (600 at-bats, 226 hits, one
@@ -105,7 +105,7 @@ struct AWARD_WORLD {
         line->split_id = 1;
         line->g = 60;
         line->s = static_cast<int16_t>(saves);
-        player.season_pitching_lines.add(line);
+        player.lists_part().season_pitching_lines.add(line);
         return player;
     }
     // A fielder at the position with that many starts: 60 plays of 50 balls in his zone, 2 errors in 100
@@ -123,7 +123,7 @@ struct AWARD_WORLD {
         line->e = 2;
         line->plays = 60;
         line->plays_base = 50;
-        player.season_fielding_lines.add(line);
+        player.lists_part().season_fielding_lines.add(line);
         return player;
     }
     void playoff_series(int32_t team_a, int32_t team_b) {
@@ -134,8 +134,8 @@ struct AWARD_WORLD {
     }
     static std::vector<int32_t> award_kinds(const PLAYER& player) {
         std::vector<int32_t> kinds;
-        for (int32_t i = 0; i < player.awards.get_count(); ++i)
-            kinds.push_back(player.awards.get_as<PLAYER_AWARD>(i)->award_id);
+        for (int32_t i = 0; i < player.lists().awards.get_count(); ++i)
+            kinds.push_back(player.lists().awards.get_as<PLAYER_AWARD>(i)->award_id);
         return kinds;
     }
 };
@@ -183,7 +183,7 @@ TEST(LeagueSeasonAwards, EachSubLeagueNamesItsOwnPitcherAndRookieAndATopLeaguePa
     EXPECT_EQ(news.honours[0], (AWARD_NEWS::HONOUR{HONOUR_PITCHER_AWARD, closer.id, 1, 0}));
     EXPECT_EQ(news.honours[1], (AWARD_NEWS::HONOUR{HONOUR_PITCHER_AWARD, other.id, 3, 1}));
     EXPECT_EQ(w.records.team(1)->finances.player_expenses, 1250000);
-    EXPECT_EQ(other.awards.get_as<PLAYER_AWARD>(0)->sub_league_id, 1);
+    EXPECT_EQ(other.lists().awards.get_as<PLAYER_AWARD>(0)->sub_league_id, 1);
     // 40 saves and nothing else score 80 (one sub-league, so the score stays as its pass left it).
     AWARD_WORLD one(1);
     AWARD_NEWS one_news;
@@ -218,14 +218,14 @@ TEST(LeagueSeasonAwards, AFieldingAwardGoesToTheBestRegularAtEachPositionThatWas
     w.fielder(1, 1, 24);
     PLAYER& pitcher = w.fielder(2, 1, 25);
     PLAYER& negative = w.fielder(1, 2, 150);
-    w.records.player(negative.id)->season_fielding_lines.get_as<BASIC_FIELDING_STATS>(0)->plays = 40;
+    w.records.player(negative.id)->lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(0)->plays = 40;
     PLAYER& worse = w.fielder(2, 2, 150);
-    w.records.player(worse.id)->season_fielding_lines.get_as<BASIC_FIELDING_STATS>(0)->plays = 30;
+    w.records.player(worse.id)->lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(0)->plays = 30;
     w.league->give_defense_awards();
     EXPECT_EQ(AWARD_WORLD::award_kinds(shortstop), std::vector<int32_t>{AWARD_DEFENSE});
-    EXPECT_EQ(shortstop.awards.get_as<PLAYER_AWARD>(0)->position, 6);
+    EXPECT_EQ(shortstop.lists().awards.get_as<PLAYER_AWARD>(0)->position, 6);
     EXPECT_TRUE(AWARD_WORLD::award_kinds(part_time).empty());
-    EXPECT_EQ(pitcher.awards.get_as<PLAYER_AWARD>(0)->position, 1);
+    EXPECT_EQ(pitcher.lists().awards.get_as<PLAYER_AWARD>(0)->position, 1);
     // Two regular catchers below 0: the less bad one.
     EXPECT_EQ(AWARD_WORLD::award_kinds(negative), std::vector<int32_t>{AWARD_DEFENSE});
     EXPECT_TRUE(AWARD_WORLD::award_kinds(worse).empty());
@@ -246,7 +246,7 @@ TEST(LeagueSeasonAwards, APositionWithoutARegularGoesToThePlayerWhoStartedThereM
     PLAYER& most = w.fielder(2, 4, 60);
     w.league->give_defense_awards();
     EXPECT_EQ(AWARD_WORLD::award_kinds(most), std::vector<int32_t>{AWARD_DEFENSE});
-    EXPECT_EQ(most.awards.get_as<PLAYER_AWARD>(0)->position, 4);
+    EXPECT_EQ(most.lists().awards.get_as<PLAYER_AWARD>(0)->position, 4);
     EXPECT_NE(news.defense_news[0].find("\nSecond Baseman: "), std::string::npos) << news.defense_news[0];
 }
 

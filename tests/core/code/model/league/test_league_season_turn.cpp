@@ -128,14 +128,14 @@ TEST(LeagueSeasonTurn, TheWrapUpRecordsBigSeasonsAndReleasesThoseTheFeederLeague
     pitching->team_id = team.team_id;
     pitching->split_id = 1;
     pitching->w = 20;
-    ace.season_pitching_lines.add(pitching);
+    ace.lists_part().season_pitching_lines.add(pitching);
     auto* batting = new BASIC_BATTING_STATS;
     batting->league_id = league.league_id;
     batting->team_id = team.team_id;
     batting->split_id = 1;
     batting->rbi = 150;
     batting->hr = 49;
-    ace.season_batting_lines.add(batting);
+    ace.lists_part().season_batting_lines.add(batting);
     ace.must_be_active = 1;
     ace.was_traded = 1;
 
@@ -295,7 +295,7 @@ PLAYER_AWARD* give_award(PLAYER& player, int32_t league_id, int32_t season, uint
     award->award_id = kind;
     award->sub_league_id = sub_league;
     award->position = position;
-    player.awards.add(award);
+    player.lists_part().awards.add(award);
     return award;
 }
 
@@ -379,17 +379,18 @@ TEST(LeagueSeasonTurn, TheResetTrimsTheLeaguesGameLinesOfEveryPlayerAndKeepsOthe
         for (int32_t id : {league.league_id, other.league_id}) {
             auto* game = new BASIC_BATTING_STATS;
             game->league_id = id;
-            player->game_batting_lines.add(game);
+            player->lists_part().game_batting_lines.add(game);
             auto* pitched = new BASIC_PITCHING_STATS;
             pitched->league_id = id;
-            player->game_pitching_lines.add(pitched);
+            player->lists_part().game_pitching_lines.add(pitched);
         }
     }
     league.reset_for_new_season();
     for (PLAYER* player : {&active, &retired}) {
-        ASSERT_EQ(player->game_batting_lines.get_count(), 1) << player->id;
-        EXPECT_EQ(player->game_batting_lines.get_as<BASIC_BATTING_STATS>(0)->league_id, other.league_id);
-        ASSERT_EQ(player->game_pitching_lines.get_count(), 1) << player->id;
+        ASSERT_EQ(player->lists().game_batting_lines.get_count(), 1) << player->id;
+        EXPECT_EQ(player->lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(0)->league_id,
+                  other.league_id);
+        ASSERT_EQ(player->lists().game_pitching_lines.get_count(), 1) << player->id;
     }
 }
 
@@ -443,7 +444,7 @@ TEST(LeagueSeasonTurn, ThePlayersSeasonDecidesHisRoleOrPosition) {
             line->g = static_cast<int16_t>(c.games);
             line->gs = static_cast<int16_t>(c.starts);
             line->s = static_cast<int16_t>(c.saves);
-            player.season_pitching_lines.add(line);
+            player.lists_part().season_pitching_lines.add(line);
         }
         for (const auto& [field, games] : {std::pair{5, c.third_base}, std::pair{6, c.shortstop}}) {
             if (games == 0) continue;
@@ -452,7 +453,7 @@ TEST(LeagueSeasonTurn, ThePlayersSeasonDecidesHisRoleOrPosition) {
             line->league_id = league.league_id;
             line->position = static_cast<int16_t>(field);
             line->g = static_cast<int16_t>(games);
-            player.season_fielding_lines.add(line);
+            player.lists_part().season_fielding_lines.add(line);
         }
         // A line of another season counts for nothing.
         auto* old = new BASIC_FIELDING_STATS;
@@ -460,7 +461,7 @@ TEST(LeagueSeasonTurn, ThePlayersSeasonDecidesHisRoleOrPosition) {
         old->league_id = league.league_id;
         old->position = 2;
         old->g = 150;
-        player.season_fielding_lines.add(old);
+        player.lists_part().season_fielding_lines.add(old);
         player.update_season_position(league.league_id);
         EXPECT_EQ(player.role, c.role_after) << c.name;
         EXPECT_EQ(player.position, c.position_after) << c.name;

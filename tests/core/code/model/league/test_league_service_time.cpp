@@ -35,12 +35,12 @@ protected:
             auto* line = new BASIC_PITCHING_STATS;
             line->year = 2010;
             line->league_id = league->league_id;
-            player.season_pitching_lines.add(line);
+            player.lists_part().season_pitching_lines.add(line);
         } else {
             auto* line = new BASIC_BATTING_STATS;
             line->year = 2010;
             line->league_id = league->league_id;
-            player.season_batting_lines.add(line);
+            player.lists_part().season_batting_lines.add(line);
         }
         return player;
     }
@@ -102,7 +102,7 @@ TEST_F(SERVICE_TIME, SuperTwoTakesTheTopSeventeenPercentAndTheirTies) {
     no_line.mlb_service_days = 200;
     no_line.mlb_service_days_this_year = 5;
     PLAYER& elsewhere = class_member(200);
-    elsewhere.season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->league_id = 9;
+    elsewhere.lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->league_id = 9;
     PLAYER& older = class_member(200);
     older.mlb_service_years = 3;
 

@@ -39,7 +39,7 @@ TEST(FieldingFromStats, AnAverageShortstopIsRatedFromTheBaseOfHisPosition) {
     league[6].pct = 0.970;
     PLAYER player;
     player.position = 6;
-    player.real_fielding_lines.add(fielded(1977, 6, 150));
+    player.lists_part().real_fielding_lines.add(fielded(1977, 6, 150));
     player.real_fielding_ratings.add(factors(1977, 6, 4000, 1.0, 0.970));
     compute_fielding_ratings_from_stats(player, 1977, 0, false, league);
     const FIELDING_RATINGS& f = player.ratings.true_ratings.fielding_ratings;
@@ -62,8 +62,8 @@ TEST(FieldingFromStats, PrimaryPositionShortWeightsAndPlayersWithoutGames) {
     // Equal games in left and centre field: centre field takes the tie.
     PLAYER outfielder;
     outfielder.position = 7;
-    outfielder.real_fielding_lines.add(fielded(1977, 7, 60));
-    outfielder.real_fielding_lines.add(fielded(1977, 8, 60));
+    outfielder.lists_part().real_fielding_lines.add(fielded(1977, 7, 60));
+    outfielder.lists_part().real_fielding_lines.add(fielded(1977, 8, 60));
     compute_fielding_ratings_from_stats(outfielder, 1977, 0, false, league);
     EXPECT_EQ(outfielder.position, 8);
     // Without records his range is the league's: centre field 90 + round(100 x 0.9 x 110 / 200).
@@ -73,7 +73,7 @@ TEST(FieldingFromStats, PrimaryPositionShortWeightsAndPlayersWithoutGames) {
     PLAYER idle;
     idle.position = 4;
     idle.ratings.true_ratings.fielding_ratings.infield_range = 77;
-    idle.real_fielding_lines.add(fielded(1970, 4, 100));
+    idle.lists_part().real_fielding_lines.add(fielded(1970, 4, 100));
     compute_fielding_ratings_from_stats(idle, 1977, 0, false, league);
     EXPECT_EQ(idle.ratings.true_ratings.fielding_ratings.infield_range, 77);
 }

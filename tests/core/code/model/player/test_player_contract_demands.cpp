@@ -138,7 +138,7 @@ TEST_F(Demands, TeamPreferenceOfChampionsAndFormerTeams) {
     line->team_id = 1;
     line->league_id = 1;
     line->split_id = 1;
-    player->season_batting_lines.add(line);
+    player->lists_part().season_batting_lines.add(line);
     player->free_agent = 1;
     player->team_id = 0;
     EXPECT_EQ(player->get_team_preference(1, false, true), 11);
@@ -173,14 +173,14 @@ TEST_F(Demands, AFreeAgentRefusesTheTeamHeLeftThisSeasonUnlessHeIsLoyalToIt) {
             line->team_id = 1;
             line->league_id = 1;
             line->split_id = 1;
-            p.season_batting_lines.add(line);
+            p.lists_part().season_batting_lines.add(line);
         }
         if (c.last_season == 2010) {  // and the games of this season with the team
             auto* game = new BASIC_BATTING_STATS;
             game->year = 2010;
             game->team_id = 1;
             game->league_id = 1;
-            p.game_batting_lines.add(game);
+            p.lists_part().game_batting_lines.add(game);
         }
         league->league_state = static_cast<uint8_t>(c.league_state);
         EXPECT_EQ(p.refuses_to_negotiate(1), c.refuses) << c.what;
@@ -205,7 +205,7 @@ TEST_F(Demands, TheDemandKeepsThePlayerAsHeWas) {
     fielding->split_id = 1;
     fielding->position = 4;  // he plays second base this season
     fielding->g = 100;
-    player->season_fielding_lines.add(fielding);
+    player->lists_part().season_fielding_lines.add(fielding);
     player->values.overall_value = 4321;
     player->batting_stats().h = 77;
 

@@ -31,7 +31,7 @@ void add_batting(PLAYER& player, int32_t league_id, int32_t team_id, int32_t yea
     line->pa = 40;
     line->ab = 36;
     line->h = 10;
-    player.season_batting_lines.add(line);
+    player.lists_part().season_batting_lines.add(line);
 }
 
 void add_pitching(PLAYER& player, int32_t league_id, int32_t team_id, int32_t year) {
@@ -42,7 +42,7 @@ void add_pitching(PLAYER& player, int32_t league_id, int32_t team_id, int32_t ye
     line->split_id = 1;
     line->g = 5;
     line->ip = 20;
-    player.season_pitching_lines.add(line);
+    player.lists_part().season_pitching_lines.add(line);
 }
 
 int32_t next_id(PLAYER_ID_LIST& list) {

@@ -61,7 +61,7 @@ TEST_F(MORALE, MoraleFromItsParts) {
     EXPECT_EQ(player->morale_player_role, -5000);
     auto* event = new PLAYER_EVENT;
     event->value = 95;
-    player->events.add(event);
+    player->lists_part().events.add(event);
     EXPECT_EQ(player->compute_morale(), 59);
 }
 
@@ -91,7 +91,7 @@ TEST_F(MORALE, EventsMoveTheirParts) {
         subject.personality_loyalty = 100;
         subject.apply_morale_event(c.type);
         EXPECT_EQ(subject.*c.part, c.change) << c.type;
-        EXPECT_EQ(subject.events.get_count(), 0) << c.type;
+        EXPECT_EQ(subject.lists().events.get_count(), 0) << c.type;
     }
 }
 
@@ -112,8 +112,8 @@ TEST_F(MORALE, LostGamesAndMovesDown) {
 
 TEST_F(MORALE, MarkersAreDatedEventsAndRecentForSixtyDays) {
     player->apply_morale_event(MORALE_DEMANDED_TRADE);
-    ASSERT_EQ(player->events.get_count(), 1);
-    const PLAYER_EVENT* event = player->events.get_as<PLAYER_EVENT>(0);
+    ASSERT_EQ(player->lists().events.get_count(), 1);
+    const PLAYER_EVENT* event = player->lists().events.get_as<PLAYER_EVENT>(0);
     EXPECT_EQ(event->type, 2);
     EXPECT_EQ(event->value, 0);
     EXPECT_TRUE(event->date.is_same_day(world.calendar.current_date));
@@ -218,7 +218,7 @@ TEST_F(POPULARITY, NeverRankedPlayersFromTheirDraft) {
     line->level_id = 1;
     line->split_id = 1;
     line->g = 1;
-    player->season_batting_lines.add(line);
+    player->lists_part().season_batting_lines.add(line);
     player->national_pop = 0;
     player->values.overall_value = 1720;
     player->update_national_popularity();
@@ -255,7 +255,7 @@ TEST_F(POPULARITY, LocalPopularity) {
         auto* line = new BASIC_BATTING_STATS;
         line->team_id = team.team_id;
         line->split_id = 1;
-        player->season_batting_lines.add(line);
+        player->lists_part().season_batting_lines.add(line);
     }
     player->update_local_popularity();
     EXPECT_EQ(player->local_pop, 2);
@@ -333,7 +333,7 @@ TEST_F(EXPECTATIONS, RelieversAndClosers) {
     line->split_id = 1;
     line->g = 16;
     line->s = 5;
-    pitcher.season_pitching_lines.add(line);
+    pitcher.lists_part().season_pitching_lines.add(line);
     EXPECT_TRUE(pitcher.was_recent_closer());
     pitcher.update_expectation();
     EXPECT_EQ(pitcher.expectation, EXPECTATION_CLOSER);
@@ -366,7 +366,7 @@ TEST_F(PREFERENCE, LoyaltyAffinity) {
         auto* line = new BASIC_BATTING_STATS;
         line->team_id = team->team_id;
         line->split_id = 1;
-        player->season_batting_lines.add(line);
+        player->lists_part().season_batting_lines.add(line);
     }
     EXPECT_EQ(player->get_loyalty_affinity(team->team_id), 20);
     EXPECT_EQ(player->get_loyalty_affinity(99), 50);
@@ -374,7 +374,7 @@ TEST_F(PREFERENCE, LoyaltyAffinity) {
     for (int32_t n = 0; n < 20; ++n) {
         auto* line = new BASIC_BATTING_STATS;
         line->team_id = team->team_id;
-        player->season_batting_lines.add(line);
+        player->lists_part().season_batting_lines.add(line);
     }
     EXPECT_EQ(player->get_loyalty_affinity(team->team_id), 100);
 }
@@ -404,7 +404,7 @@ TEST_F(PREFERENCE, AFreeAgentLikesTheTeamThatLetHimGoAThirdAsMuch) {
     line->team_id = team->team_id;
     line->league_id = league->league_id;
     line->split_id = 1;
-    player->season_batting_lines.add(line);
+    player->lists_part().season_batting_lines.add(line);
     const int32_t liked = player->get_team_preference(team->team_id, false, false);
     player->free_agent = 1;
     EXPECT_EQ(player->get_team_preference(team->team_id, false, false), liked / 3);

@@ -26,13 +26,13 @@ TEST(PlayerPlateAppearances, TheRecordIsCopiedAndListed) {
     EXPECT_EQ(kept->balls, 2);
     EXPECT_EQ(kept->rbi, 1);
     EXPECT_EQ(kept->pinch, 0);
-    EXPECT_EQ(player.at_bats.get_count(), 1);
+    EXPECT_EQ(player.lists().at_bats.get_count(), 1);
     EXPECT_EQ(player.live().game_work_list.get_count(), 1);
 
     player.game_state = LINEUP_POSITION_PINCH_HITTER;
     SHORT_BATTING_STATS* for_the_game = player.add_plate_appearance(record, false);
     EXPECT_EQ(for_the_game->pinch, 1);
-    EXPECT_EQ(player.at_bats.get_count(), 1);
+    EXPECT_EQ(player.lists().at_bats.get_count(), 1);
     EXPECT_EQ(player.live().game_work_list.get_count(), 2);
     player.live_part().game_work_list.clear();
     delete for_the_game;

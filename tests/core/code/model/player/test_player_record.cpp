@@ -33,9 +33,9 @@ TEST(PlayerRecord, NewPlayer) {
     EXPECT_EQ(player.find_live_part(), nullptr);
     EXPECT_EQ(player.live().game_lines.repertoire_count, 0);
     EXPECT_FALSE(player.club().bonus_offers[0].offer_date.is_set());
-    EXPECT_EQ(player.season_batting_lines.get_grow_step(), 32);
-    EXPECT_EQ(player.game_batting_lines.get_grow_step(), 64);
-    EXPECT_EQ(player.awards.get_grow_step(), 10);
+    EXPECT_EQ(player.lists().season_batting_lines.get_grow_step(), 32);
+    EXPECT_EQ(player.lists().game_batting_lines.get_grow_step(), 64);
+    EXPECT_EQ(player.lists().awards.get_grow_step(), 10);
 }
 
 // A player state and what an operation answers for it.
@@ -139,13 +139,16 @@ TEST(PlayerRecord, UnloadingStatisticsKeepsScoutingReportsAndOffers) {
     player.contract_offers.offers.add(&offer);
     player.unload_stats();
     EXPECT_EQ(player.stats_loaded, 0);
-    for (const PTRARRAY* list :
-         {&player.season_batting_lines, &player.real_batting_lines, &player.neutralized_batting_lines,
-          &player.game_batting_lines, &player.individual_batting_lines, &player.at_bats,
-          &player.season_pitching_lines, &player.real_pitching_lines, &player.neutralized_pitching_lines,
-          &player.game_pitching_lines, &player.season_fielding_lines, &player.real_fielding_lines,
-          &player.neutralized_fielding_lines, &player.real_fielding_ratings, &player.awards, &player.streaks,
-          &player.league_leaders, &player.events, &player.contract_offers.offers}) {
+    for (const PTRARRAY* list : std::initializer_list<const PTRARRAY*>{
+             &player.lists().season_batting_lines, &player.lists().real_batting_lines,
+             &player.lists().neutralized_batting_lines, &player.lists().game_batting_lines,
+             &player.lists().individual_batting_lines, &player.lists().at_bats,
+             &player.lists().season_pitching_lines, &player.lists().real_pitching_lines,
+             &player.lists().neutralized_pitching_lines, &player.lists().game_pitching_lines,
+             &player.lists().season_fielding_lines, &player.lists().real_fielding_lines,
+             &player.lists().neutralized_fielding_lines, &player.real_fielding_ratings,
+             &player.lists().awards, &player.lists().streaks, &player.lists().league_leaders,
+             &player.lists().events, &player.contract_offers.offers}) {
         EXPECT_EQ(list->get_count(), 0);
     }
     EXPECT_EQ(player.scouting_reports.get_count(), 2);

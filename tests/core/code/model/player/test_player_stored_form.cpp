@@ -80,41 +80,43 @@ TEST_P(PlayerRoundTrip, WrittenReadAndWrittenAgainGivesTheSameBytes) {
     EXPECT_EQ(copy.club().bonus_offers[0].offer_pending, 1);
     EXPECT_FALSE(copy.club().bonus_offers[1].offer_date.is_set());
     EXPECT_STREQ(copy.injury_text.c_str(), "sore elbow");
-    ASSERT_EQ(copy.streaks.get_count(), 1);
-    EXPECT_EQ(copy.streaks.get_as<PLAYER_STREAK>(0)->value, 255);
-    ASSERT_EQ(copy.season_batting_lines.get_count(), 4);
+    ASSERT_EQ(copy.lists().streaks.get_count(), 1);
+    EXPECT_EQ(copy.lists().streaks.get_as<PLAYER_STREAK>(0)->value, 255);
+    ASSERT_EQ(copy.lists().season_batting_lines.get_count(), 4);
     // Lines with equal keys keep their stored order.
-    EXPECT_EQ(copy.season_batting_lines.get_as<BASIC_BATTING_STATS>(1)->h, 120);
-    EXPECT_EQ(copy.season_batting_lines.get_as<BASIC_BATTING_STATS>(2)->h, 121);
+    EXPECT_EQ(copy.lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(1)->h, 120);
+    EXPECT_EQ(copy.lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(2)->h, 121);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, PlayerRoundTrip, ::testing::Values(HITTER, PITCHER, TWO_WAY, RETIRED));
 
 TEST(PlayerStoredForm, ReadingPutsSeasonLinesInOrderKeepingEqualOnesInPlace) {
     PLAYER player;
-    add_batting_line(player.season_batting_lines, 2012, 1, 3, 1, 10);
-    add_batting_line(player.season_batting_lines, 2011, 1, 3, 2, 11);
-    add_batting_line(player.season_batting_lines, 2011, 2, 3, 3, 12);
-    add_batting_line(player.season_batting_lines, 2011, 1, 3, 4, 13);  // ties the second line
-    add_batting_line(player.season_batting_lines, 2011, 1, 4, 5, 14);
-    add_pitching_line(player.season_pitching_lines, 2012, 1, 3, 1);
-    add_pitching_line(player.season_pitching_lines, 2010, 1, 3, 2);
-    add_fielding_line(player.season_fielding_lines, 2011, 6, 1);
-    add_fielding_line(player.season_fielding_lines, 2011, 4, 2);
-    add_fielding_line(player.season_fielding_lines, 2010, 9, 3);
+    add_batting_line(player.lists_part().season_batting_lines, 2012, 1, 3, 1, 10);
+    add_batting_line(player.lists_part().season_batting_lines, 2011, 1, 3, 2, 11);
+    add_batting_line(player.lists_part().season_batting_lines, 2011, 2, 3, 3, 12);
+    add_batting_line(player.lists_part().season_batting_lines, 2011, 1, 3, 4, 13);  // ties the second line
+    add_batting_line(player.lists_part().season_batting_lines, 2011, 1, 4, 5, 14);
+    add_pitching_line(player.lists_part().season_pitching_lines, 2012, 1, 3, 1);
+    add_pitching_line(player.lists_part().season_pitching_lines, 2010, 1, 3, 2);
+    add_fielding_line(player.lists_part().season_fielding_lines, 2011, 6, 1);
+    add_fielding_line(player.lists_part().season_fielding_lines, 2011, 4, 2);
+    add_fielding_line(player.lists_part().season_fielding_lines, 2010, 9, 3);
 
     PLAYER copy;
     ASSERT_TRUE(read_player(written(player), copy));
     // Year ascending, then level and league descending; equal lines in place.
     const int32_t batting_teams[] = {3, 5, 2, 4, 1};
     for (int32_t i = 0; i < 5; ++i) {
-        EXPECT_EQ(copy.season_batting_lines.get_as<BASIC_BATTING_STATS>(i)->team_id, batting_teams[i]) << i;
+        EXPECT_EQ(copy.lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(i)->team_id, batting_teams[i])
+            << i;
     }
-    EXPECT_EQ(copy.season_pitching_lines.get_as<BASIC_PITCHING_STATS>(0)->year, 2010);
+    EXPECT_EQ(copy.lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(0)->year, 2010);
     // Year ascending, then position ascending.
     const int32_t fielding_teams[] = {3, 2, 1};
     for (int32_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(copy.season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i)->team_id, fielding_teams[i])
+        EXPECT_EQ(copy.lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i)->team_id,
+                  fielding_teams[i])
             << i;
     }
 }
@@ -173,8 +175,9 @@ TEST(PlayerStoredForm, RetiredPlayerReadInSummaryAndPagedIn) {
     EXPECT_EQ(player.scouting_reports.get_count(), 2);
     EXPECT_EQ(player.real_fielding_ratings.get_count(), 1);
     for (const PTRARRAY* list :
-         {&player.events, &player.season_batting_lines, &player.at_bats, &player.season_fielding_lines,
-          &player.awards, &player.league_leaders, &player.neutralized_fielding_lines}) {
+         {&player.lists().events, &player.lists().season_batting_lines, &player.lists().at_bats,
+          &player.lists().season_fielding_lines, &player.lists().awards, &player.lists().league_leaders,
+          &player.lists().neutralized_fielding_lines}) {
         EXPECT_EQ(list->get_count(), 0);
     }
 
@@ -191,7 +194,7 @@ TEST(PlayerStoredForm, RetiredPlayerReadInSummaryAndPagedIn) {
     // The save releases the statistics again; the reports stay.
     player.unload_stats();
     EXPECT_EQ(player.stats_loaded, 0);
-    EXPECT_EQ(player.season_batting_lines.get_count(), 0);
+    EXPECT_EQ(player.lists().season_batting_lines.get_count(), 0);
     EXPECT_EQ(player.scouting_reports.get_count(), 2);
 }
 
@@ -209,8 +212,8 @@ TEST(PlayerStoredForm, RetiredPlayerListsPutAwayAndTakenBack) {
     PLAYER player;
     make_player(player, RETIRED);
     const std::string record = written(player);
-    ASSERT_GT(player.season_batting_lines.get_count(), 0);
-    ASSERT_GT(player.awards.get_count(), 0);
+    ASSERT_GT(player.lists().season_batting_lines.get_count(), 0);
+    ASSERT_GT(player.lists().awards.get_count(), 0);
 
     // Taken back by a read, then by the writing of his record.
     for (const bool by_writing : {false, true}) {
@@ -221,9 +224,11 @@ TEST(PlayerStoredForm, RetiredPlayerListsPutAwayAndTakenBack) {
         EXPECT_LT(player.put_away_bytes(), record.size());
         EXPECT_EQ(player.stats_loaded, 0);
         for (const PTRARRAY* list :
-             {&player.events, &player.season_batting_lines, &player.season_pitching_lines, &player.at_bats,
-              &player.individual_batting_lines, &player.season_fielding_lines, &player.awards,
-              &player.streaks, &player.league_leaders, &player.neutralized_fielding_lines}) {
+             {&player.lists().events, &player.lists().season_batting_lines,
+              &player.lists().season_pitching_lines, &player.lists().at_bats,
+              &player.lists().individual_batting_lines, &player.lists().season_fielding_lines,
+              &player.lists().awards, &player.lists().streaks, &player.lists().league_leaders,
+              &player.lists().neutralized_fielding_lines}) {
             EXPECT_EQ(list->get_count(), 0);
             EXPECT_EQ(list->get_capacity(), 0);
         }
@@ -274,7 +279,7 @@ TEST(PlayerStoredForm, PagingInFromAPlaceOutsideRetiredFileFailsAndKeepsThePlace
         EXPECT_FALSE(player.load_from_retired_file(file, current_stored_forms())) << c.name;
         EXPECT_EQ(player.stats_loaded, 0) << c.name;
         EXPECT_EQ(player.retired_file_position, c.position) << c.name;
-        EXPECT_EQ(player.season_batting_lines.get_count(), 0) << c.name;
+        EXPECT_EQ(player.lists().season_batting_lines.get_count(), 0) << c.name;
     }
 }
 

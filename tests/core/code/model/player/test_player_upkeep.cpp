@@ -60,7 +60,7 @@ TEST(PlayerUpkeep, DeletionFreesTheFaceAndAwardsCountInTheirOwnLeague) {
         auto* award = new PLAYER_AWARD;
         award->league_id = league;
         award->award_id = static_cast<uint8_t>(kind);
-        player.awards.add(award);
+        player.lists_part().awards.add(award);
     }
     EXPECT_EQ(count_awards(player, 1, 9), 2);
     EXPECT_EQ(count_awards(player, 2, 9), 1);

@@ -47,8 +47,8 @@ protected:
         return GAME_STATS_CONTEXT::for_game(id, type, league->league_id);
     }
     const BASIC_BATTING_STATS* batting_line(uint8_t split) const {
-        for (int32_t i = 0; i < batter->season_batting_lines.get_count(); ++i) {
-            const auto* line = batter->season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+        for (int32_t i = 0; i < batter->lists().season_batting_lines.get_count(); ++i) {
+            const auto* line = batter->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
             if (line->split_id == split) return line;
         }
         return nullptr;
@@ -95,8 +95,8 @@ TEST_F(GAME_BOOKKEEPING, EachHandCountsItsGameOnItsFirstPlateAppearance) {
     EXPECT_EQ(season->level_id, 1);
     EXPECT_EQ(season->team_id, 3);
     EXPECT_EQ(season->league_id, league->league_id);
-    ASSERT_EQ(batter->game_batting_lines.get_count(), 1);
-    const auto* game_line = batter->game_batting_lines.get_as<BASIC_BATTING_STATS>(0);
+    ASSERT_EQ(batter->lists().game_batting_lines.get_count(), 1);
+    const auto* game_line = batter->lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(0);
     EXPECT_EQ(game_line->game_id, 77);
     EXPECT_EQ(game_line->g, 1);
     EXPECT_EQ(game_line->h, 3);
@@ -121,19 +121,19 @@ TEST_F(GAME_BOOKKEEPING, GameKindsChooseTheSeasonLines) {
         charge.k = 2;
         pitcher.add_pitching_to_lines(charge, game(c.type), true);
         if (c.split == 0) {
-            EXPECT_EQ(pitcher.season_pitching_lines.get_count(), 0) << c.type;
+            EXPECT_EQ(pitcher.lists().season_pitching_lines.get_count(), 0) << c.type;
         } else {
-            const auto* line = pitcher.season_pitching_lines.get_as<BASIC_PITCHING_STATS>(0);
+            const auto* line = pitcher.lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(0);
             ASSERT_NE(line, nullptr) << c.type;
             EXPECT_EQ(line->split_id, c.split);
             EXPECT_EQ(line->g, 1);
             EXPECT_EQ(line->ra, 1);
             EXPECT_EQ(line->k, 2);
             // Only the regular season keeps the lines against a hand.
-            EXPECT_EQ(pitcher.season_pitching_lines.get_count(), c.type == GT_REGULAR ? 2 : 1);
+            EXPECT_EQ(pitcher.lists().season_pitching_lines.get_count(), c.type == GT_REGULAR ? 2 : 1);
         }
-        ASSERT_EQ(pitcher.game_pitching_lines.get_count(), 1) << c.type;
-        EXPECT_EQ(pitcher.game_pitching_lines.get_as<BASIC_PITCHING_STATS>(0)->k, 2);
+        ASSERT_EQ(pitcher.lists().game_pitching_lines.get_count(), 1) << c.type;
+        EXPECT_EQ(pitcher.lists().game_pitching_lines.get_as<BASIC_PITCHING_STATS>(0)->k, 2);
     }
 }
 
@@ -141,7 +141,7 @@ TEST_F(GAME_BOOKKEEPING, WithoutDetailNoGameLineIsKept) {
     league->stats_detail = 0;
     batter->enter_game_as_batter(game(GT_REGULAR), true);
     batter->add_batting_to_lines(single(), game(GT_REGULAR));
-    EXPECT_EQ(batter->game_batting_lines.get_count(), 0);
+    EXPECT_EQ(batter->lists().game_batting_lines.get_count(), 0);
     ASSERT_NE(batter->live().game_lines.game_batting, nullptr);
     EXPECT_EQ(batter->live().game_lines.game_batting->h, 1);
     EXPECT_EQ(batting_line(STATS_SPLIT_OVERALL)->h, 1);
@@ -231,8 +231,8 @@ TEST_F(GAME_BOOKKEEPING, APitchAloneCountsAsALineOfOnePitch) {
     using PITCHING_SEEN = std::vector<std::tuple<int, int, int, int, int, int>>;  // split, g, gs, ra, pi, ip
     const auto batting_of = [](const PLAYER& p) {
         BATTING_SEEN seen;
-        for (int32_t i = 0; i < p.season_batting_lines.get_count(); ++i) {
-            const auto* l = p.season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+        for (int32_t i = 0; i < p.lists().season_batting_lines.get_count(); ++i) {
+            const auto* l = p.lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
             seen.emplace_back(l->split_id, l->g, l->gs, l->pitches_seen);
         }
         const BASIC_BATTING_STATS* game_line = p.live().game_lines.game_batting;
@@ -241,8 +241,8 @@ TEST_F(GAME_BOOKKEEPING, APitchAloneCountsAsALineOfOnePitch) {
     };
     const auto pitching_of = [](const PLAYER& p) {
         PITCHING_SEEN seen;
-        for (int32_t i = 0; i < p.season_pitching_lines.get_count(); ++i) {
-            const auto* l = p.season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+        for (int32_t i = 0; i < p.lists().season_pitching_lines.get_count(); ++i) {
+            const auto* l = p.lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
             seen.emplace_back(l->split_id, l->g, l->gs, l->ra, l->pi, l->ip);
         }
         const BASIC_PITCHING_STATS* game_line = p.live().game_lines.game_pitching;
@@ -296,8 +296,9 @@ TEST_F(GAME_BOOKKEEPING, AnOutAloneCountsAsALineOfOneOut) {
     one_out.ipf = 1;
     const auto stored_lines = [](PLAYER& p) {
         std::vector<std::string> stored;
-        for (int32_t i = 0; i < p.season_pitching_lines.get_count(); ++i)
-            stored.push_back(test_support::written(*p.season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i)));
+        for (int32_t i = 0; i < p.lists().season_pitching_lines.get_count(); ++i)
+            stored.push_back(
+                test_support::written(*p.lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i)));
         if (p.live().game_lines.game_pitching != nullptr)
             stored.push_back(test_support::written(*p.live().game_lines.game_pitching));
         return stored;
@@ -312,8 +313,8 @@ TEST_F(GAME_BOOKKEEPING, AnOutAloneCountsAsALineOfOneOut) {
                     p->started_game = 1;
                     p->position = POSITION_PITCHER;
                     if (entered) p->enter_game_as_pitcher(context, true);
-                    for (int32_t i = 0; i < p->season_pitching_lines.get_count(); ++i)
-                        p->season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i)->vorp = -0.0;
+                    for (int32_t i = 0; i < p->lists().season_pitching_lines.get_count(); ++i)
+                        p->lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i)->vorp = -0.0;
                 }
                 for (int32_t out = 0; out < 4; ++out) {
                     pitchers[0]->add_pitching_to_lines(one_out, context, batter_left);
@@ -360,10 +361,10 @@ TEST_F(GAME_BOOKKEEPING, ReturningToAPositionCountsNoSecondGame) {
         batter->set_game_position(position);
         batter->record_fielding_game(regular, position == POSITION_LEFT_FIELD);
     }
-    ASSERT_EQ(batter->season_fielding_lines.get_count(), 2);
+    ASSERT_EQ(batter->lists().season_fielding_lines.get_count(), 2);
     // The lines stand in their stored order (by position); the game was started in left field.
     for (int32_t i = 0; i < 2; ++i) {
-        const auto* line = batter->season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+        const auto* line = batter->lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
         EXPECT_EQ(line->position, i == 0 ? POSITION_FIRST_BASE : POSITION_LEFT_FIELD);
         EXPECT_EQ(line->g, 1) << line->position;
         EXPECT_EQ(line->gs, line->position == POSITION_LEFT_FIELD ? 1 : 0) << line->position;
@@ -374,7 +375,7 @@ TEST_F(GAME_BOOKKEEPING, ExhibitionsTeachButCountNoSeasonGame) {
     batter->ratings.fielding_experience[POSITION_LEFT_FIELD] = 10;
     batter->set_game_position(POSITION_LEFT_FIELD);
     batter->record_fielding_game(game(GT_EXHIBITION), true);
-    EXPECT_EQ(batter->season_fielding_lines.get_count(), 0);
+    EXPECT_EQ(batter->lists().season_fielding_lines.get_count(), 0);
     EXPECT_EQ(batter->ratings.fielding_experience[POSITION_LEFT_FIELD], 11);  // below 50 always
     ASSERT_NE(batter->live().game_lines.game_fielding, nullptr);
 }
@@ -447,8 +448,8 @@ TEST_F(GAME_BOOKKEEPING, BatterVersusPitcherRecords) {
     for (const CASE& c : cases) {
         PLAYER& player = world.add_player();
         player.add_batter_vs_pitcher(right->id, c.code, c.sac);
-        ASSERT_EQ(player.individual_batting_lines.get_count(), 1);
-        const auto* record = player.individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(0);
+        ASSERT_EQ(player.lists().individual_batting_lines.get_count(), 1);
+        const auto* record = player.lists().individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(0);
         EXPECT_EQ(record->opponent_id, right->id);
         EXPECT_EQ(record->ab, c.ab) << c.code;
         EXPECT_EQ(record->h, c.h) << c.code;
@@ -461,29 +462,29 @@ TEST_F(GAME_BOOKKEEPING, BatterVersusPitcherFindsTheLastRecordOfAnOpponent) {
     for (int32_t n = 0; n < 2; ++n) {
         auto* record = new INDIVIDUAL_BATTING_STATS;
         record->opponent_id = 50;
-        batter->individual_batting_lines.add(record);
+        batter->lists_part().individual_batting_lines.add(record);
     }
     auto* other = new INDIVIDUAL_BATTING_STATS;
     other->opponent_id = 51;
-    batter->individual_batting_lines.add(other);
+    batter->lists_part().individual_batting_lines.add(other);
     batter->add_batter_vs_pitcher(50, AT_BAT_RESULT_SINGLE, false);
     batter->add_batter_vs_pitcher(51, AT_BAT_RESULT_SINGLE, false);
     batter->add_batter_vs_pitcher(50, AT_BAT_RESULT_DOUBLE, false);
-    EXPECT_EQ(batter->individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(0)->h, 0);
-    EXPECT_EQ(batter->individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(1)->h, 2);
+    EXPECT_EQ(batter->lists().individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(0)->h, 0);
+    EXPECT_EQ(batter->lists().individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(1)->h, 2);
     EXPECT_EQ(other->h, 1);
     // A record removed under the index (after the game): the earlier one is found again.
     batter->end_game();
-    delete batter->individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(1);
-    batter->individual_batting_lines.remove_at(1);
+    delete batter->lists().individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(1);
+    batter->lists_part().individual_batting_lines.remove_at(1);
     batter->add_batter_vs_pitcher(50, AT_BAT_RESULT_SINGLE, false);
-    EXPECT_EQ(batter->individual_batting_lines.get_count(), 2);
-    EXPECT_EQ(batter->individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(0)->h, 1);
+    EXPECT_EQ(batter->lists().individual_batting_lines.get_count(), 2);
+    EXPECT_EQ(batter->lists().individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(0)->h, 1);
     batter->add_batter_vs_pitcher(51, AT_BAT_RESULT_SINGLE, false);
     EXPECT_EQ(other->h, 2);
     batter->add_batter_vs_pitcher(52, AT_BAT_RESULT_SINGLE, false);
-    EXPECT_EQ(batter->individual_batting_lines.get_count(), 3);
-    EXPECT_EQ(batter->individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(2)->opponent_id, 52);
+    EXPECT_EQ(batter->lists().individual_batting_lines.get_count(), 3);
+    EXPECT_EQ(batter->lists().individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(2)->opponent_id, 52);
 }
 
 // Hundreds of opponents, ids that share low bits, and the list changed between games (a record removed,
@@ -494,7 +495,7 @@ TEST_F(GAME_BOOKKEEPING, BatterVersusPitcherFollowsTheListThroughManyOpponentsAn
     for (int32_t k = 1; k <= 120; ++k) ids.push_back(k);
     for (int32_t k = 1; k <= 120; ++k) ids.push_back(k << 16);
     for (int32_t k = 1; k <= 120; ++k) ids.push_back(k * 1024 + 7);
-    PTRARRAY& list = batter->individual_batting_lines;
+    PTRARRAY& list = batter->lists_part().individual_batting_lines;
     const auto last_record_of = [&list](int32_t id) -> INDIVIDUAL_BATTING_STATS* {
         for (int32_t i = list.get_count() - 1; i >= 0; --i) {
             auto* record = list.get_as<INDIVIDUAL_BATTING_STATS>(i);
@@ -578,7 +579,7 @@ TEST_F(GAME_BOOKKEEPING, BatterVersusPitcherWritesTheRecordTheListHoldsAfterOneW
         {"the first record, the same opponent", 0, 10, 10, 1, false},
         {"the last record, the same opponent", 2, 30, 30, 1, false},
     };
-    PTRARRAY& list = batter->individual_batting_lines;
+    PTRARRAY& list = batter->lists_part().individual_batting_lines;
     for (const CASE& c : cases) {
         ptrarray_delete_all<INDIVIDUAL_BATTING_STATS>(list);
         batter->end_game();
@@ -622,7 +623,7 @@ TEST_F(GAME_BOOKKEEPING, BatterVersusPitcherKeepsThousandsOfOpponentsApart) {
         {"thousands of opponents", 0, 6000, 20000},
         {"a list longer than the index names", 70000, 300, 1200},
     };
-    PTRARRAY& list = batter->individual_batting_lines;
+    PTRARRAY& list = batter->lists_part().individual_batting_lines;
     for (const CASE& c : cases) {
         ptrarray_delete_all<INDIVIDUAL_BATTING_STATS>(list);
         batter->end_game();
@@ -706,15 +707,17 @@ TEST_F(GAME_BOOKKEEPING, APlayersLinesAndStreaksGoBackToTheirPoolsWithHim) {
     };
     const POOL pools[] = {
         {"batting", [] { return block_pool_of<BASIC_BATTING_STATS>().blocks_in_use(); },
-         [](const PLAYER& p) { return p.season_batting_lines.get_count() + p.game_batting_lines.get_count(); }},
+         [](const PLAYER& p) {
+             return p.lists().season_batting_lines.get_count() + p.lists().game_batting_lines.get_count();
+         }},
         {"pitching", [] { return block_pool_of<BASIC_PITCHING_STATS>().blocks_in_use(); },
          [](const PLAYER& p) {
-             return p.season_pitching_lines.get_count() + p.game_pitching_lines.get_count();
+             return p.lists().season_pitching_lines.get_count() + p.lists().game_pitching_lines.get_count();
          }},
         {"fielding", [] { return block_pool_of<BASIC_FIELDING_STATS>().blocks_in_use(); },
-         [](const PLAYER& p) { return p.season_fielding_lines.get_count(); }},
+         [](const PLAYER& p) { return p.lists().season_fielding_lines.get_count(); }},
         {"streaks", [] { return block_pool_of<PLAYER_STREAK>().blocks_in_use(); },
-         [](const PLAYER& p) { return p.streaks.get_count(); }},
+         [](const PLAYER& p) { return p.lists().streaks.get_count(); }},
     };
     std::vector<size_t> before;
     for (const POOL& pool : pools) before.push_back(pool.in_use());
@@ -758,7 +761,7 @@ protected:
 
 TEST_F(STREAKS, OnlyTheLongestEndedStreakStays) {
     EXPECT_EQ(batter->update_streak(STREAK_HITTING, 1, false), 0);
-    EXPECT_EQ(batter->streaks.get_count(), 0);
+    EXPECT_EQ(batter->lists().streaks.get_count(), 0);
     EXPECT_EQ(batter->update_streak(STREAK_HITTING, 1, true), 0);
     EXPECT_EQ(batter->update_streak(STREAK_HITTING, 1, true), 2);
     EXPECT_EQ(batter->get_open_streak_length(1), 2);
@@ -767,24 +770,24 @@ TEST_F(STREAKS, OnlyTheLongestEndedStreakStays) {
 
     EXPECT_EQ(streak_of(15), 15);
     EXPECT_EQ(streak_of(12), 12);  // dropped: 15 stays
-    ASSERT_EQ(batter->streaks.get_count(), 1);
-    EXPECT_EQ(batter->streaks.get_as<PLAYER_STREAK>(0)->value, 15);
+    ASSERT_EQ(batter->lists().streaks.get_count(), 1);
+    EXPECT_EQ(batter->lists().streaks.get_as<PLAYER_STREAK>(0)->value, 15);
     world.calendar.current_date.set_date(7, 2010, 2);
     EXPECT_EQ(streak_of(15), 15);  // replaces the old 15
-    ASSERT_EQ(batter->streaks.get_count(), 1);
-    const PLAYER_STREAK* kept = batter->streaks.get_as<PLAYER_STREAK>(0);
+    ASSERT_EQ(batter->lists().streaks.get_count(), 1);
+    const PLAYER_STREAK* kept = batter->lists().streaks.get_as<PLAYER_STREAK>(0);
     EXPECT_EQ(kept->ended.month, 7);
     EXPECT_EQ(kept->has_ended, 1);
     // Another league and another kind keep their own.
     batter->update_streak(STREAK_HITTING, 2, true);
     streak_of(3, STREAK_SCORING);
-    EXPECT_EQ(batter->streaks.get_count(), 3);
+    EXPECT_EQ(batter->lists().streaks.get_count(), 3);
 }
 
 TEST_F(STREAKS, LengthsStopAt255AndStayOpen) {
     for (int32_t n = 0; n < 256; ++n) batter->update_streak(STREAK_WINNING, 1, true);
     EXPECT_EQ(batter->update_streak(STREAK_WINNING, 1, true), 255);
-    const PLAYER_STREAK* streak = batter->streaks.get_as<PLAYER_STREAK>(0);
+    const PLAYER_STREAK* streak = batter->lists().streaks.get_as<PLAYER_STREAK>(0);
     EXPECT_EQ(streak->value, 255);
     EXPECT_EQ(streak->has_ended, 0);
     EXPECT_EQ(batter->update_streak(STREAK_WINNING, 1, false), 255);
@@ -811,10 +814,10 @@ TEST_F(STREAKS, SeveralKindsAtOnceLeaveTheListAsOneKindAtATime) {
     PLAYER& single = *right;
     std::mt19937 random(29);
     auto same_lists = [&](int32_t game) {
-        ASSERT_EQ(batched.streaks.get_count(), single.streaks.get_count()) << "game " << game;
-        for (int32_t i = 0; i < batched.streaks.get_count(); ++i) {
-            const auto* a = batched.streaks.get_as<PLAYER_STREAK>(i);
-            const auto* b = single.streaks.get_as<PLAYER_STREAK>(i);
+        ASSERT_EQ(batched.lists().streaks.get_count(), single.lists().streaks.get_count()) << "game " << game;
+        for (int32_t i = 0; i < batched.lists().streaks.get_count(); ++i) {
+            const auto* a = batched.lists().streaks.get_as<PLAYER_STREAK>(i);
+            const auto* b = single.lists().streaks.get_as<PLAYER_STREAK>(i);
             EXPECT_EQ(std::tie(a->league_id, a->streak_id, a->value, a->has_ended),
                       std::tie(b->league_id, b->streak_id, b->value, b->has_ended))
                 << "game " << game << " entry " << i;
@@ -832,7 +835,7 @@ TEST_F(STREAKS, SeveralKindsAtOnceLeaveTheListAsOneKindAtATime) {
         const int32_t count = 1 + static_cast<int32_t>(random() % STREAK_KINDS);
         STREAK_UPDATE updates[STREAK_KINDS];
         for (int32_t k = 0; k < count; ++k) updates[k] = STREAK_UPDATE{kinds[k], random() % 3 != 0};
-        const int32_t before = batched.streaks.get_count();
+        const int32_t before = batched.lists().streaks.get_count();
         int32_t ending = 0;
         for (int32_t k = 0; k < count; ++k) ending += updates[k].continues ? 0 : 1;
         update_streaks(batched, league_id, updates, count);
@@ -840,7 +843,7 @@ TEST_F(STREAKS, SeveralKindsAtOnceLeaveTheListAsOneKindAtATime) {
             EXPECT_EQ(updates[k].length, single.update_streak(updates[k].streak_id, league_id, updates[k].continues))
                 << "game " << game << " kind " << int32_t{updates[k].streak_id};
         }
-        if (ending >= 2 && batched.streaks.get_count() <= before - 2) ++drops_in_one_game;
+        if (ending >= 2 && batched.lists().streaks.get_count() <= before - 2) ++drops_in_one_game;
         same_lists(game);
     }
     EXPECT_GT(drops_in_one_game, 10);

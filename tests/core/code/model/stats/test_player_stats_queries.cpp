@@ -22,7 +22,7 @@ protected:
         p.team_id = 2;
         p.league_id = 1;
         p.date_of_birth.set_date(7, 2000, 1);
-        PTRARRAY& lines = p.season_batting_lines;
+        PTRARRAY& lines = p.lists_part().season_batting_lines;
         batting_line(p, lines, 2030, 1, 1, 1, 1, 100, 30)->g = 30;
         batting_line(p, lines, 2030, 1, 1, 1, 2, 40, 10)->g = 12;  // versus left
         batting_line(p, lines, 2030, 3, 2, 2, 0, 10, 2)->g = 3;    // split 0, minor league
@@ -136,7 +136,7 @@ TEST_F(PlayerStatsQueries, MainPositionGoesToTheMostGamesOlderLineWinningTies) {
         line->level_id = 1;
         line->position = static_cast<int16_t>(position);
         line->g = static_cast<int16_t>(games);
-        player->season_fielding_lines.add(line);
+        player->lists_part().season_fielding_lines.add(line);
     };
     add(2030, 4, 10);
     add(2031, 6, 40);
@@ -160,8 +160,8 @@ TEST_F(PlayerStatsQueries, RookieByPriorAtBatsThenServiceDays) {
     const CASE cases[] = {{131, 0, false}, {130, 0, true}, {130, 45, false}, {130, 44, true}};
     for (const CASE& c : cases) {
         PLAYER& p = add_player(3);
-        batting_line(p, p.season_batting_lines, 2030, 1, 1, 1, 1, c.prior_ab, 0);
-        batting_line(p, p.season_batting_lines, 2031, 1, 1, 1, 1, 300, 0);
+        batting_line(p, p.lists_part().season_batting_lines, 2030, 1, 1, 1, 1, c.prior_ab, 0);
+        batting_line(p, p.lists_part().season_batting_lines, 2031, 1, 1, 1, 1, 300, 0);
         p.mlb_service_days = static_cast<int16_t>(c.service_days + 100);
         p.mlb_service_days_this_year = 100;
         EXPECT_EQ(p.is_rookie(1), c.rookie) << c.prior_ab << " at bats, " << c.service_days << " days";
@@ -200,7 +200,7 @@ TEST_F(PlayerStatsQueries, ProjectionsScaleToTheSchedule) {
     line->ip = 100;
     line->ipf = 1;
     line->k = 50;
-    pitcher.season_pitching_lines.add(line);
+    pitcher.lists_part().season_pitching_lines.add(line);
     pitcher.project_season_pitching_stats(1);
     EXPECT_EQ(pitcher.pitching_stats().gs, 36);
     EXPECT_EQ(pitcher.pitching_stats().k, 90);
@@ -234,8 +234,8 @@ TEST_F(PlayerStatsQueries, GameLineSumsAndOpponents) {
     const int32_t ids[] = {g1, g2, g3, g4};
     const int32_t leagues[] = {1, 1, 1, 2};
     for (int32_t i = 0; i < 4; ++i) {
-        batting_line(*player, player->game_batting_lines, 2031, 1, leagues[i], 1, 1, 1 << i, 0)->game_id =
-            ids[i];
+        batting_line(*player, player->lists_part().game_batting_lines, 2031, 1, leagues[i], 1, 1, 1 << i, 0)
+            ->game_id = ids[i];
     }
     CALENDAR_DATE may_3;
     may_3.set_date(5, 2031, 3);
@@ -266,13 +266,13 @@ TEST_F(PlayerStatsQueries, TenFiveRightsNeedFiveStraightSeasonsWithTheOrganisati
     veteran.mlb_service_years = 10;
     league(1).ten_five_rule = 1;
     for (int32_t year = 2026; year <= 2030; ++year) {
-        batting_line(veteran, veteran.season_batting_lines, year, 1, 1, 1, 1, 400, 100);
+        batting_line(veteran, veteran.lists_part().season_batting_lines, year, 1, 1, 1, 1, 400, 100);
     }
     EXPECT_TRUE(veteran.has_ten_five_rights());
     veteran.mlb_service_years = 9;
     EXPECT_FALSE(veteran.has_ten_five_rights());
     veteran.mlb_service_years = 10;
-    veteran.season_batting_lines.get_as<BASIC_BATTING_STATS>(2)->team_id = 2;  // 2028 elsewhere
+    veteran.lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(2)->team_id = 2;  // 2028 elsewhere
     EXPECT_FALSE(veteran.has_ten_five_rights());
 }
 

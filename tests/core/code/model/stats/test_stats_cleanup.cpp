@@ -78,7 +78,7 @@ T* add_line(PTRARRAY& list, int32_t league, int16_t year, uint8_t level, uint8_t
 void add_at_bat(PLAYER& player, int32_t game_id) {
     SHORT_BATTING_STATS* at_bat = new SHORT_BATTING_STATS;
     at_bat->game_id = game_id;
-    player.at_bats.add(at_bat);
+    player.lists_part().at_bats.add(at_bat);
 }
 
 template <typename T>
@@ -93,30 +93,31 @@ std::vector<int32_t> leagues_of(const PTRARRAY& list) {
 TEST_F(StatsCleanup, GameDetailsGoWhateverTheOptions) {
     PLAYER player;
     for (int32_t league : {1, 2, 1}) {
-        add_line<BASIC_BATTING_STATS>(player.game_batting_lines, league, SEASON, 1, 1);
-        add_line<BASIC_PITCHING_STATS>(player.game_pitching_lines, league, SEASON, 1, 1);
+        add_line<BASIC_BATTING_STATS>(player.lists_part().game_batting_lines, league, SEASON, 1, 1);
+        add_line<BASIC_PITCHING_STATS>(player.lists_part().game_pitching_lines, league, SEASON, 1, 1);
     }
     for (int32_t game : {1, 2, 3, 4}) add_at_bat(player, game);
-    player.individual_batting_lines.add(new INDIVIDUAL_BATTING_STATS);
-    add_line<BASIC_BATTING_STATS>(player.season_batting_lines, 1, SEASON, 3, STATS_SPLIT_VERSUS_LEFT);
+    player.lists_part().individual_batting_lines.add(new INDIVIDUAL_BATTING_STATS);
+    add_line<BASIC_BATTING_STATS>(player.lists_part().season_batting_lines, 1, SEASON, 3,
+                                  STATS_SPLIT_VERSUS_LEFT);
 
     player.drop_statistics_details(1);
-    EXPECT_EQ(leagues_of<BASIC_BATTING_STATS>(player.game_batting_lines), std::vector<int32_t>{2});
-    EXPECT_EQ(leagues_of<BASIC_PITCHING_STATS>(player.game_pitching_lines), std::vector<int32_t>{2});
+    EXPECT_EQ(leagues_of<BASIC_BATTING_STATS>(player.lists().game_batting_lines), std::vector<int32_t>{2});
+    EXPECT_EQ(leagues_of<BASIC_PITCHING_STATS>(player.lists().game_pitching_lines), std::vector<int32_t>{2});
     // Kept: the plate appearance of league 2's game; gone: league 1's and
     // those of a deleted and of a missing game.
-    ASSERT_EQ(player.at_bats.get_count(), 1);
-    EXPECT_EQ(player.at_bats.get_as<SHORT_BATTING_STATS>(0)->game_id, 2);
-    EXPECT_EQ(player.individual_batting_lines.get_count(), 1);
-    EXPECT_EQ(player.season_batting_lines.get_count(), 1);  // every option keeps all
+    ASSERT_EQ(player.lists().at_bats.get_count(), 1);
+    EXPECT_EQ(player.lists().at_bats.get_as<SHORT_BATTING_STATS>(0)->game_id, 2);
+    EXPECT_EQ(player.lists().individual_batting_lines.get_count(), 1);
+    EXPECT_EQ(player.lists().season_batting_lines.get_count(), 1);  // every option keeps all
 
     player.drop_statistics_details(0);
-    for (PTRARRAY* list : {&player.game_batting_lines, &player.game_pitching_lines, &player.at_bats,
-                           &player.individual_batting_lines}) {
+    for (const PTRARRAY* list : {&player.lists().game_batting_lines, &player.lists().game_pitching_lines,
+                                 &player.lists().at_bats, &player.lists().individual_batting_lines}) {
         EXPECT_EQ(list->get_count(), 0);
         EXPECT_EQ(list->get_capacity(), 0);  // storage released
     }
-    EXPECT_EQ(player.season_batting_lines.get_count(), 1);
+    EXPECT_EQ(player.lists().season_batting_lines.get_count(), 1);
 }
 
 TEST_F(StatsCleanup, SeasonDetailsByTheKeepOptions) {
@@ -139,8 +140,10 @@ TEST_F(StatsCleanup, SeasonDetailsByTheKeepOptions) {
         {1, SEASON, 1, STATS_SPLIT_PLAYOFFS, false},  // post-season: keep none
     };
     for (const CASE& c : cases) {
-        add_line<BASIC_BATTING_STATS>(player.season_batting_lines, c.league, c.year, c.level, c.split);
-        add_line<BASIC_PITCHING_STATS>(player.season_pitching_lines, c.league, c.year, c.level, c.split);
+        add_line<BASIC_BATTING_STATS>(player.lists_part().season_batting_lines, c.league, c.year, c.level,
+                                      c.split);
+        add_line<BASIC_PITCHING_STATS>(player.lists_part().season_pitching_lines, c.league, c.year, c.level,
+                                       c.split);
     }
     struct FIELDING_CASE {
         int16_t year;
@@ -148,15 +151,18 @@ TEST_F(StatsCleanup, SeasonDetailsByTheKeepOptions) {
         bool kept;
     } fielding[] = {{SEASON, 1, true}, {SEASON, 7, true}, {SEASON, 3, false}, {SEASON - 1, 3, true}};
     for (const FIELDING_CASE& f : fielding) {
-        add_line<BASIC_FIELDING_STATS>(player.season_fielding_lines, 1, f.year, f.level, STATS_SPLIT_OVERALL);
+        add_line<BASIC_FIELDING_STATS>(player.lists_part().season_fielding_lines, 1, f.year, f.level,
+                                       STATS_SPLIT_OVERALL);
     }
 
     player.drop_statistics_details(1);
     int32_t batting = 0;
     for (const CASE& c : cases) {
         if (!c.kept) continue;
-        const BASIC_BATTING_STATS* b = player.season_batting_lines.get_as<BASIC_BATTING_STATS>(batting);
-        const BASIC_PITCHING_STATS* p = player.season_pitching_lines.get_as<BASIC_PITCHING_STATS>(batting);
+        const BASIC_BATTING_STATS* b =
+            player.lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(batting);
+        const BASIC_PITCHING_STATS* p =
+            player.lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(batting);
         ASSERT_NE(b, nullptr);
         ASSERT_NE(p, nullptr);
         EXPECT_TRUE(b->league_id == c.league && b->year == c.year && b->level_id == c.level &&
@@ -165,60 +171,63 @@ TEST_F(StatsCleanup, SeasonDetailsByTheKeepOptions) {
                     p->split_id == c.split);
         ++batting;
     }
-    EXPECT_EQ(player.season_batting_lines.get_count(), batting);
-    EXPECT_EQ(player.season_pitching_lines.get_count(), batting);
+    EXPECT_EQ(player.lists().season_batting_lines.get_count(), batting);
+    EXPECT_EQ(player.lists().season_pitching_lines.get_count(), batting);
     int32_t kept = 0;
     for (const FIELDING_CASE& f : fielding) {
         if (!f.kept) continue;
-        const BASIC_FIELDING_STATS* line = player.season_fielding_lines.get_as<BASIC_FIELDING_STATS>(kept++);
+        const BASIC_FIELDING_STATS* line =
+            player.lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(kept++);
         ASSERT_NE(line, nullptr);
         EXPECT_TRUE(line->year == f.year && line->level_id == f.level);
     }
-    EXPECT_EQ(player.season_fielding_lines.get_count(), kept);
+    EXPECT_EQ(player.lists().season_fielding_lines.get_count(), kept);
 }
 
 TEST_F(StatsCleanup, DroppingALeaguesStatistics) {
     PLAYER player;
     for (int32_t league : {1, 2}) {
-        add_line<BASIC_BATTING_STATS>(player.season_batting_lines, league, SEASON - 5, 1, 1);
-        add_line<BASIC_PITCHING_STATS>(player.season_pitching_lines, league, SEASON, 1, 1);
-        add_line<BASIC_FIELDING_STATS>(player.season_fielding_lines, league, SEASON, 1, 1);
+        add_line<BASIC_BATTING_STATS>(player.lists_part().season_batting_lines, league, SEASON - 5, 1, 1);
+        add_line<BASIC_PITCHING_STATS>(player.lists_part().season_pitching_lines, league, SEASON, 1, 1);
+        add_line<BASIC_FIELDING_STATS>(player.lists_part().season_fielding_lines, league, SEASON, 1, 1);
         PLAYER_AWARD* award = new PLAYER_AWARD;
         award->league_id = league;
-        player.awards.add(award);
+        player.lists_part().awards.add(award);
         PLAYER_STREAK* streak = new PLAYER_STREAK;
         streak->league_id = league;
-        player.streaks.add(streak);
+        player.lists_part().streaks.add(streak);
         PLAYER_LEAGUE_LEADER* leader = new PLAYER_LEAGUE_LEADER;
         leader->league_id = league;
-        player.league_leaders.add(leader);
+        player.lists_part().league_leaders.add(leader);
     }
-    add_line<BASIC_BATTING_STATS>(player.real_batting_lines, 1, SEASON, 1, 1);
+    add_line<BASIC_BATTING_STATS>(player.lists_part().real_batting_lines, 1, SEASON, 1, 1);
 
     player.drop_league_statistics(1);
-    EXPECT_EQ(leagues_of<BASIC_BATTING_STATS>(player.season_batting_lines), std::vector<int32_t>{2});
-    EXPECT_EQ(leagues_of<BASIC_PITCHING_STATS>(player.season_pitching_lines), std::vector<int32_t>{2});
-    EXPECT_EQ(leagues_of<BASIC_FIELDING_STATS>(player.season_fielding_lines), std::vector<int32_t>{2});
-    EXPECT_EQ(leagues_of<PLAYER_AWARD>(player.awards), std::vector<int32_t>{2});
-    EXPECT_EQ(leagues_of<PLAYER_STREAK>(player.streaks), std::vector<int32_t>{2});
-    EXPECT_EQ(player.league_leaders.get_count(), 0);  // whatever their league
-    EXPECT_EQ(player.real_batting_lines.get_count(), 1);
+    EXPECT_EQ(leagues_of<BASIC_BATTING_STATS>(player.lists().season_batting_lines), std::vector<int32_t>{2});
+    EXPECT_EQ(leagues_of<BASIC_PITCHING_STATS>(player.lists().season_pitching_lines),
+              std::vector<int32_t>{2});
+    EXPECT_EQ(leagues_of<BASIC_FIELDING_STATS>(player.lists().season_fielding_lines),
+              std::vector<int32_t>{2});
+    EXPECT_EQ(leagues_of<PLAYER_AWARD>(player.lists().awards), std::vector<int32_t>{2});
+    EXPECT_EQ(leagues_of<PLAYER_STREAK>(player.lists().streaks), std::vector<int32_t>{2});
+    EXPECT_EQ(player.lists().league_leaders.get_count(), 0);  // whatever their league
+    EXPECT_EQ(player.lists().real_batting_lines.get_count(), 1);
 
     player.drop_all_statistics_details();
-    EXPECT_EQ(player.real_batting_lines.get_count(), 0);
-    EXPECT_EQ(player.season_batting_lines.get_count(), 1);
+    EXPECT_EQ(player.lists().real_batting_lines.get_count(), 0);
+    EXPECT_EQ(player.lists().season_batting_lines.get_count(), 1);
 }
 
 TEST_F(StatsCleanup, RehomingOnlyMovesRecordsOfMissingLeagues) {
     PLAYER player;
     for (int32_t league : {1, 99, 0, 2}) {
-        add_line<BASIC_BATTING_STATS>(player.season_batting_lines, league, SEASON, 1, 1);
-        add_line<BASIC_PITCHING_STATS>(player.season_pitching_lines, league, SEASON, 1, 1);
-        add_line<BASIC_FIELDING_STATS>(player.season_fielding_lines, league, SEASON, 1, 1);
+        add_line<BASIC_BATTING_STATS>(player.lists_part().season_batting_lines, league, SEASON, 1, 1);
+        add_line<BASIC_PITCHING_STATS>(player.lists_part().season_pitching_lines, league, SEASON, 1, 1);
+        add_line<BASIC_FIELDING_STATS>(player.lists_part().season_fielding_lines, league, SEASON, 1, 1);
     }
     player.rehome_statistics(2);
     const std::vector<int32_t> expected{1, 2, 2, 2};
-    EXPECT_EQ(leagues_of<BASIC_BATTING_STATS>(player.season_batting_lines), expected);
-    EXPECT_EQ(leagues_of<BASIC_PITCHING_STATS>(player.season_pitching_lines), expected);
-    EXPECT_EQ(leagues_of<BASIC_FIELDING_STATS>(player.season_fielding_lines), expected);
+    EXPECT_EQ(leagues_of<BASIC_BATTING_STATS>(player.lists().season_batting_lines), expected);
+    EXPECT_EQ(leagues_of<BASIC_PITCHING_STATS>(player.lists().season_pitching_lines), expected);
+    EXPECT_EQ(leagues_of<BASIC_FIELDING_STATS>(player.lists().season_fielding_lines), expected);
 }

@@ -35,8 +35,8 @@ protected:
         int32_t ab = 1;
         for (const GAME& g : schedule) {
             const int32_t game_id = add_game(g.month, g.day, g.home, g.away, g.type, g.time);
-            BASIC_BATTING_STATS* line =
-                stats_test::batting_line(*hitter, hitter->game_batting_lines, 2031, 1, 1, 1, 1, ab, 0);
+            BASIC_BATTING_STATS* line = stats_test::batting_line(
+                *hitter, hitter->lists_part().game_batting_lines, 2031, 1, 1, 1, 1, ab, 0);
             line->game_id = game_id;
             for (int32_t i = 0; i < ab; ++i) {
                 SHORT_BATTING_STATS* at_bat = new SHORT_BATTING_STATS;
@@ -44,7 +44,7 @@ protected:
                 at_bat->team_id = 1;
                 at_bat->result = AT_BAT_RESULT_OTHER_OUT;
                 at_bat->opponent_player_id = game_id % 2 == 1 ? lefty.id : righty.id;
-                hitter->at_bats.add(at_bat);
+                hitter->lists_part().at_bats.add(at_bat);
             }
             ab *= 2;
         }
@@ -100,8 +100,8 @@ TEST_F(StatsSpans, LastWeekIsTheNewestRunOfLastWeeksGames) {
                           {2031, 6, 10, 1, 16}};  // this week
     for (const GAME& g : games) {
         const int32_t game_id = add_game(g.month, g.day, 1, 2, GT_REGULAR, 1905, g.league);
-        BASIC_BATTING_STATS* line =
-            stats_test::batting_line(batter, batter.game_batting_lines, g.year, 1, g.league, g.league, 1, g.ab, 0);
+        BASIC_BATTING_STATS* line = stats_test::batting_line(batter, batter.lists_part().game_batting_lines,
+                                                             g.year, 1, g.league, g.league, 1, g.ab, 0);
         line->game_id = game_id;
     }
     const struct {
@@ -121,7 +121,7 @@ TEST_F(StatsSpans, PitchersGetNoHandSplitsThroughSpans) {
     line->league_id = 1;
     line->level_id = 1;
     line->ab = 9;
-    pitcher.game_pitching_lines.add(line);
+    pitcher.lists_part().game_pitching_lines.add(line);
     pitcher.get_pitching_stats_for_span(STATS_SPLIT_VERSUS_LEFT, 0, 0, 0, 0);
     EXPECT_EQ(pitcher.pitching_stats().ab, 0);
     pitcher.get_pitching_stats_for_span(STATS_SPLIT_ROAD, 0, 0, 0, 0);
@@ -141,7 +141,7 @@ TEST_F(StatsSpans, PitchingCodesSelectTheirGames) {
         line->league_id = 1;
         line->level_id = 1;
         line->ab = static_cast<int16_t>(ab);
-        pitcher.game_pitching_lines.add(line);
+        pitcher.lists_part().game_pitching_lines.add(line);
         ab *= 2;
     }
     const struct {
@@ -238,7 +238,7 @@ protected:
         int32_t day = 1;
         for (int32_t hits : hits_with_homer) {
             BASIC_BATTING_STATS* line =
-                stats_test::batting_line(p, p.game_batting_lines, 2031, 1, 1, 1, 1, 4, hits);
+                stats_test::batting_line(p, p.lists_part().game_batting_lines, 2031, 1, 1, 1, 1, 4, hits);
             line->hr = hits > 0 ? 1 : 0;
             line->game_id = add_game(5, day++, 1, 2, GT_REGULAR, 1900);
         }
@@ -261,7 +261,7 @@ protected:
             line->er = static_cast<int16_t>(o.er);
             line->r = static_cast<int16_t>(o.er);
             line->game_id = add_game(5, day++, 1, 2, GT_REGULAR, 1900);
-            p.game_pitching_lines.add(line);
+            p.lists_part().game_pitching_lines.add(line);
         }
     }
 };
@@ -292,7 +292,8 @@ TEST_F(HotColdStretch, PitcherColdAndPitcherNeverJudged) {
     EXPECT_EQ(cold.stretch_flag_b, 1);
     EXPECT_EQ(cold.stretch_flag_a, 0);
     EXPECT_EQ(cold.pitching_stats().gs, 3);
-    EXPECT_EQ(cold.first_stats_year, cold.game_pitching_lines.get_as<BASIC_PITCHING_STATS>(0)->game_id);
+    EXPECT_EQ(cold.first_stats_year,
+              cold.lists().game_pitching_lines.get_as<BASIC_PITCHING_STATS>(0)->game_id);
 
     PLAYER& swing = add_player(1);
     add_pitching_games(swing, {{0, 10, 1}, {0, 10, 20}, {0, 10, 20}, {1, 5, 9}, {1, 5, 9}});

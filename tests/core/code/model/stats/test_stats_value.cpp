@@ -56,7 +56,7 @@ void add_batting_line(PLAYER& player, int16_t year, int16_t pa, double vorp) {
     line->pa = pa;
     line->ab = pa;
     line->vorp = vorp;
-    player.season_batting_lines.add(line);
+    player.lists_part().season_batting_lines.add(line);
 }
 
 }  // namespace
@@ -168,7 +168,7 @@ TEST_F(StatsValueWorld, PitcherParByRole) {
     line->split_id = STATS_SPLIT_OVERALL;
     line->ip = 75;  // three quarters of 100 innings: a full season for a reliever
     line->vorp = 7.5;
-    player.season_pitching_lines.add(line);
+    player.lists_part().season_pitching_lines.add(line);
     // R = 7.5 / 75 x 230 = 23 %. As a reliever: par 600, g 450, value 554;
     // stats_mod 40, slot round(1.1 x 222) = 244.
     EXPECT_EQ(player.compute_stats_value(1000, true, true), 244 + 600);
@@ -196,7 +196,7 @@ TEST_F(StatsValueWorld, SeasonPerformanceAgainstTheLeague) {
     line->hr = 20;
     line->bb = 50;
     line->hp = 2;
-    player.season_batting_lines.add(line);
+    player.lists_part().season_batting_lines.add(line);
     // obp 187 / 502, slg 225 / 450, against the default league OPS 0.74.
     const double expected = (187.0 / 502 + 0.5 - 0.74) * 75;
     EXPECT_NEAR(player.compute_season_performance(VALUE_SEASON, 0), expected, 1e-9);

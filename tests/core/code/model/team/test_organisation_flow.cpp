@@ -231,15 +231,15 @@ TEST_F(ORGANISATIONS, AScriptedGameLeavesSeasonLinesEqualToTheSumOfItsGameLines)
     }
     for (PLAYER* batter : batters) {
         BASIC_BATTING_STATS sum;
-        for (int32_t i = 0; i < batter->game_batting_lines.get_count(); ++i)
-            sum.add(*batter->game_batting_lines.get_as<BASIC_BATTING_STATS>(i));
+        for (int32_t i = 0; i < batter->lists().game_batting_lines.get_count(); ++i)
+            sum.add(*batter->lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(i));
         const BASIC_BATTING_STATS* season = nullptr;
-        for (int32_t i = 0; i < batter->season_batting_lines.get_count(); ++i) {
-            const auto* line = batter->season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+        for (int32_t i = 0; i < batter->lists().season_batting_lines.get_count(); ++i) {
+            const auto* line = batter->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
             if (line->split_id == STATS_SPLIT_OVERALL) season = line;
         }
         ASSERT_NE(season, nullptr);
-        EXPECT_EQ(batter->game_batting_lines.get_count(), 3);
+        EXPECT_EQ(batter->lists().game_batting_lines.get_count(), 3);
         EXPECT_EQ(season->g, 3);
         EXPECT_EQ(season->g, sum.g);
         EXPECT_EQ(season->gs, sum.gs);
@@ -251,9 +251,10 @@ TEST_F(ORGANISATIONS, AScriptedGameLeavesSeasonLinesEqualToTheSumOfItsGameLines)
     }
     for (PLAYER* pitcher : pitchers) {
         BASIC_PITCHING_STATS sum;
-        for (int32_t i = 0; i < pitcher->game_pitching_lines.get_count(); ++i)
-            sum.add(*pitcher->game_pitching_lines.get_as<BASIC_PITCHING_STATS>(i));
-        const BASIC_PITCHING_STATS* season = pitcher->season_pitching_lines.get_as<BASIC_PITCHING_STATS>(0);
+        for (int32_t i = 0; i < pitcher->lists().game_pitching_lines.get_count(); ++i)
+            sum.add(*pitcher->lists().game_pitching_lines.get_as<BASIC_PITCHING_STATS>(i));
+        const BASIC_PITCHING_STATS* season =
+            pitcher->lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(0);
         ASSERT_NE(season, nullptr);
         EXPECT_EQ(season->split_id, STATS_SPLIT_OVERALL);
         EXPECT_EQ(season->ip, 27);

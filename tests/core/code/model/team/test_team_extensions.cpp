@@ -154,7 +154,7 @@ TEST_F(EXTENSIONS, SweepSkipsTheApprovalAndTheDailyModeNeedsIt) {
     line->league_id = league->league_id;
     line->split_id = 1;
     line->g = 10;
-    arbitration.season_batting_lines.add(line);
+    arbitration.lists_part().season_batting_lines.add(line);
     EXPECT_TRUE(team->offer_contract_extensions(false, true));
     EXPECT_EQ(extension_offers_to(arbitration), 1);
 }
@@ -176,7 +176,7 @@ TEST_F(EXTENSIONS, AnExpansionDraftsEndSweepsTheNewClubsOnly) {
         line->league_id = league->league_id;
         line->split_id = 1;
         line->g = 10;
-        arbitration.season_batting_lines.add(line);
+        arbitration.lists_part().season_batting_lines.add(line);
         arbitration_players.push_back(&arbitration);
     }
     // The league's one division holds both clubs.

@@ -44,7 +44,7 @@ struct LEADERS_WORLD {
         line->ab = static_cast<int16_t>(pa);
         line->h = static_cast<int16_t>(hits);
         line->hr = static_cast<int16_t>(hr);
-        p.season_batting_lines.add(line);
+        p.lists_part().season_batting_lines.add(line);
     }
     static void pitch(PLAYER& p, int32_t year, int32_t g, int32_t gs, int32_t ip, int32_t er, int32_t saves = 0) {
         auto* line = new BASIC_PITCHING_STATS;
@@ -57,7 +57,7 @@ struct LEADERS_WORLD {
         line->ip = static_cast<int16_t>(ip);
         line->er = static_cast<int16_t>(er);
         line->s = static_cast<int16_t>(saves);
-        p.season_pitching_lines.add(line);
+        p.lists_part().season_pitching_lines.add(line);
     }
     static void field(PLAYER& p, int32_t year, int32_t position, int32_t g, int32_t po, int32_t e) {
         auto* line = new BASIC_FIELDING_STATS;
@@ -68,7 +68,7 @@ struct LEADERS_WORLD {
         line->g = static_cast<int16_t>(g);
         line->po = static_cast<int16_t>(po);
         line->e = static_cast<int16_t>(e);
-        p.season_fielding_lines.add(line);
+        p.lists_part().season_fielding_lines.add(line);
     }
 };
 

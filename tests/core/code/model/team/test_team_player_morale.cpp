@@ -103,7 +103,7 @@ protected:
         line->g = games;
         line->ab = at_bats;
         line->h = hits;
-        p.season_batting_lines.add(line);
+        p.lists_part().season_batting_lines.add(line);
     }
     void make_human_run() { team->human_id = world.manager.id, team->human_team = 1; }
 
@@ -363,7 +363,7 @@ TEST_F(MORALE_PASS, AVeteranNearAMilestonePlaysOn) {
     EXPECT_EQ(days_to_announce(4000), 0) << "2,900 career hits";
     EXPECT_TRUE(services.calls.empty());
 
-    player->season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->h = 2000;
+    player->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->h = 2000;
     EXPECT_GT(days_to_announce(4000), 0);
     EXPECT_EQ(services.count("retirement letter"), 1);
     EXPECT_EQ(services.count("retirement news"), 1);

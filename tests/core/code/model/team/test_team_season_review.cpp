@@ -185,7 +185,7 @@ PLAYER& season_player(REVIEW_WORLD& w, int32_t slot, uint8_t position, int16_t r
         line->split_id = 1;
         line->w = wins;
         line->ip = 100;
-        player.season_pitching_lines.add(line);
+        player.lists_part().season_pitching_lines.add(line);
     } else {
         auto* line = new BASIC_BATTING_STATS;
         line->league_id = w.league->league_id;
@@ -194,7 +194,7 @@ PLAYER& season_player(REVIEW_WORLD& w, int32_t slot, uint8_t position, int16_t r
         line->rbi = rbi;
         line->ab = 300;
         line->h = 90;
-        player.season_batting_lines.add(line);
+        player.lists_part().season_batting_lines.add(line);
     }
     return player;
 }

@@ -97,7 +97,7 @@ TEST_F(SELECTION, ARecentArrivalAHallOfFamerOnHisWayAndAYoungTalentOutOfOptionsA
             line->split_id = 1;
             line->h = c.value;
             line->ab = c.value * 4;
-            p.season_batting_lines.add(line);
+            p.lists_part().season_batting_lines.add(line);
             p.pro_service_years = static_cast<uint8_t>(c.years);
         } else {
             p.options_used = 3;
@@ -168,7 +168,7 @@ TEST_F(SELECTION, CurrentStrengthTakesTheSeasonsPerformanceAndTiesGoByTheHigherI
     line->hr = 40;
     line->bb = 80;
     line->pa = 580;
-    second.season_batting_lines.add(line);
+    second.lists_part().season_batting_lines.add(line);
     const auto bonus = static_cast<int32_t>(second.compute_season_performance(2010, 1));
     ASSERT_NE(bonus, 0);
     EXPECT_DOUBLE_EQ(std::round(120 * (1.0 + bonus / 100.0)), team->get_position_strength(0, POSITION_CATCHER));

@@ -364,8 +364,9 @@ TEST_F(GAME_PAGE_TEST, TheTeamStatsTabTellsTheStartersAndBullpenEraOfTheirOwnLin
         int32_t outs[2] = {};
         for (int32_t i = 0; i < gs_game_database->players.get_count(); ++i) {
             const auto* player = gs_game_database->players.get_as<PLAYER>(i);
-            for (int32_t g = 0; player != nullptr && g < player->game_pitching_lines.get_count(); ++g) {
-                const auto* line = player->game_pitching_lines.get_as<BASIC_PITCHING_STATS>(g);
+            for (int32_t g = 0; player != nullptr && g < player->lists().game_pitching_lines.get_count();
+                 ++g) {
+                const auto* line = player->lists().game_pitching_lines.get_as<BASIC_PITCHING_STATS>(g);
                 if (line->team_id != team_id || line->year != game_world()->top->season_year || counted_games.count(line->game_id) == 0)
                     continue;
                 const int32_t part = line->gs > 0 ? 0 : 1;
@@ -3151,20 +3152,21 @@ TEST_F(GAME_OPTIONS_TEST, EachSidesTableShowsItsBattersAndItsStarterWithTheirFig
     // The lead-off man has gone 3 for 7 with a home run against the visitors' starter (what earlier games gave him
     // set aside).
     PTRARRAY faced_before;
-    for (int32_t i = 0; i < batter->individual_batting_lines.get_count(); ++i)
-        faced_before.add(batter->individual_batting_lines.get(i));
-    batter->individual_batting_lines.remove_all();
+    for (int32_t i = 0; i < batter->lists().individual_batting_lines.get_count(); ++i)
+        faced_before.add(batter->lists().individual_batting_lines.get(i));
+    batter->lists_part().individual_batting_lines.remove_all();
     auto* record = new INDIVIDUAL_BATTING_STATS;
     record->opponent_id = facing->id;
     record->ab = 7;
     record->h = 3;
     record->hr = 1;
-    batter->individual_batting_lines.add(record);
+    batter->lists_part().individual_batting_lines.add(record);
     // And his season so far (earlier games' lines set aside too): 30 hits, 5 doubles and 4 home runs in 100
     // at-bats, 10 walks, 12 runs batted in.
     PTRARRAY earlier;
-    for (int32_t i = 0; i < batter->season_batting_lines.get_count(); ++i) earlier.add(batter->season_batting_lines.get(i));
-    batter->season_batting_lines.remove_all();
+    for (int32_t i = 0; i < batter->lists().season_batting_lines.get_count(); ++i)
+        earlier.add(batter->lists().season_batting_lines.get(i));
+    batter->lists_part().season_batting_lines.remove_all();
     auto* line = new BASIC_BATTING_STATS;
     line->year = static_cast<int16_t>(game.league->season_year);
     line->level_id = 1;
@@ -3178,7 +3180,7 @@ TEST_F(GAME_OPTIONS_TEST, EachSidesTableShowsItsBattersAndItsStarterWithTheirFig
     line->rbi = 12;
     line->bb = 10;
     line->pa = 110;
-    batter->season_batting_lines.add(line);
+    batter->lists_part().season_batting_lines.add(line);
     act(WM_RESULT_RECREATE_AREA);
 
     WM_GRID* grid = page()->lineup_grids[1];
@@ -3226,8 +3228,9 @@ TEST_F(GAME_OPTIONS_TEST, EachSidesTableShowsItsBattersAndItsStarterWithTheirFig
         ASSERT_NE(shown, nullptr) << slot;
         EXPECT_EQ(cells(slot + 1)[1], shown->get_full_name(false).c_str()) << slot;
         bool faced = false;
-        for (int32_t i = 0; i < shown->individual_batting_lines.get_count(); ++i)
-            faced = faced || static_cast<const INDIVIDUAL_BATTING_STATS*>(shown->individual_batting_lines.get(i))
+        for (int32_t i = 0; i < shown->lists().individual_batting_lines.get_count(); ++i)
+            faced = faced || static_cast<const INDIVIDUAL_BATTING_STATS*>(
+                                 shown->lists().individual_batting_lines.get(i))
                                      ->opponent_id == facing->id;
         if (!faced) {
             EXPECT_EQ(cells(slot + 1)[11], "0 for 0, .000, 0 HR") << slot;
@@ -3279,13 +3282,15 @@ TEST_F(GAME_OPTIONS_TEST, EachSidesTableShowsItsBattersAndItsStarterWithTheirFig
     DATABASE::current_scout_id = scout;
     world.overall_rating_display = display;
     world.scouting_system_enabled = scouted;
-    batter->individual_batting_lines.remove_all();
+    batter->lists_part().individual_batting_lines.remove_all();
     delete record;
-    for (int32_t i = 0; i < faced_before.get_count(); ++i) batter->individual_batting_lines.add(faced_before.get(i));
+    for (int32_t i = 0; i < faced_before.get_count(); ++i)
+        batter->lists_part().individual_batting_lines.add(faced_before.get(i));
     faced_before.remove_all();
-    batter->season_batting_lines.remove_all();
+    batter->lists_part().season_batting_lines.remove_all();
     delete line;
-    for (int32_t i = 0; i < earlier.get_count(); ++i) batter->season_batting_lines.add(earlier.get(i));
+    for (int32_t i = 0; i < earlier.get_count(); ++i)
+        batter->lists_part().season_batting_lines.add(earlier.get(i));
     earlier.remove_all();
     click(*game_button("Cancel Game"));
     frame(2);

@@ -117,8 +117,8 @@ TEST_F(GamePlayerViewTest, TheTabTableHasTwentyThreeItemsOrTwentySevenWithRealLi
     const CASE cases[] = {{"none", false, false, 23}, {"batting", true, false, 27}, {"fielding", false, true, 27}};
     for (const CASE& test : cases) {
         PLAYER& player = add_player(home, "Real", test.lines, POSITION_CATCHER, 9);
-        if (test.batting) player.real_batting_lines.add(new BASIC_BATTING_STATS);
-        if (test.fielding) player.real_fielding_lines.add(new BASIC_FIELDING_STATS);
+        if (test.batting) player.lists_part().real_batting_lines.add(new BASIC_BATTING_STATS);
+        if (test.fielding) player.lists_part().real_fielding_lines.add(new BASIC_FIELDING_STATS);
         const std::vector<PANEL_FRAME_TAB> tabs = game_player_view_tabs(player);
         ASSERT_EQ(tabs.size(), test.items) << test.lines;
         EXPECT_EQ(tabs[tabs.size() - 3].caption, "History");
@@ -287,14 +287,14 @@ TEST_F(GamePlayerViewTest, LookingAtEveryViewChangesNothingOfThePlayer) {
         streak->league_id = major->league_id;
         streak->streak_id = type;
         streak->value = 4;
-        batter->streaks.add(streak);
+        batter->lists_part().streaks.add(streak);
     }
     for (int32_t opponent : {closer->id, 9999, slugger->id}) {
         auto* line = new INDIVIDUAL_BATTING_STATS;
         line->opponent_id = opponent;
         line->ab = 3;
         line->h = 1;
-        batter->individual_batting_lines.add(line);
+        batter->lists_part().individual_batting_lines.add(line);
     }
     add_batting_line(*batter, 2010, home->team_id, major->league_id, 1, 1);
     add_batting_line(*batter, 2009, farm->team_id, triple_a->league_id, 2, 1);
@@ -318,7 +318,7 @@ TEST_F(GamePlayerViewTest, LookingAtEveryViewChangesNothingOfThePlayer) {
     for (const std::string& row : view_rows())
         if (row.find(" Streak|") != std::string::npos) streak_rows.push_back(row.substr(0, row.find('|')));
     EXPECT_EQ(streak_rows, (std::vector<std::string>{"Hitting Streak", "Scoring Streak", "RBI Streak"}));
-    EXPECT_EQ(static_cast<PLAYER_STREAK*>(batter->streaks.get(0))->streak_id, 3);
+    EXPECT_EQ(static_cast<PLAYER_STREAK*>(batter->lists().streaks.get(0))->streak_id, 3);
 }
 
 // The views are the player page's tables: a few of their texts as the game screen shows them.

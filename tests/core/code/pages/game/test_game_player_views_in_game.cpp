@@ -281,7 +281,8 @@ TEST_F(LiveGamePlayerViewTest, ANameOpensTheViewsTabsAndMenusChangeThemAndReturn
     ASSERT_NE(page()->player_view->status_grid, nullptr);
     ASSERT_NE(game_button("RETURN TO GAME"), nullptr);
     const PLAYER& shown = *gs_game_database->get_player(player_id);
-    const bool real_life = shown.real_batting_lines.get_count() > 0 || shown.real_fielding_lines.get_count() > 0;
+    const bool real_life =
+        shown.lists().real_batting_lines.get_count() > 0 || shown.lists().real_fielding_lines.get_count() > 0;
     EXPECT_EQ(page()->frame->tab_count, real_life ? 27 : 23);
 
     // His game log's row of this game has no result yet.

@@ -260,7 +260,7 @@ TEST_F(GameSetupFunctions, ErasingAndRandomisingFunctions) {
     veteran->draft_pick = 17;
     auto* line = new BASIC_BATTING_STATS;
     line->league_id = major().league_id;
-    veteran->season_batting_lines.add(line);
+    veteran->lists_part().season_batting_lines.add(line);
     ASSERT_TRUE(write_player_history_file(veteran->id, "Drafted in 2005"));
     const ZIRK_STRING before = read_player_history_file(veteran->id);
     ASSERT_NE(std::string(before.c_str()), "");
@@ -275,7 +275,7 @@ TEST_F(GameSetupFunctions, ErasingAndRandomisingFunctions) {
     EXPECT_EQ(veteran->draft_year, 0);
     EXPECT_EQ(veteran->draft_round, 0);
     EXPECT_EQ(veteran->draft_pick, 0);
-    EXPECT_EQ(veteran->season_batting_lines.get_count(), 0);
+    EXPECT_EQ(veteran->lists().season_batting_lines.get_count(), 0);
     EXPECT_EQ(std::string(read_player_history_file(veteran->id).c_str()), "");
     for (TEAM* team : top_teams(major())) EXPECT_EQ(team->histories.get_count(), 0);
     EXPECT_EQ(major().histories.get_count(), 0);

@@ -801,7 +801,7 @@ TEST_F(GameSetupPage, RatingsBaseRecomputesLastSeasonsTotals) {
         line->k = lines[given].k;
         line->bb = lines[given].bb;
         line->hp = lines[given].hp;
-        player->season_batting_lines.add(line);
+        player->lists_part().season_batting_lines.add(line);
         ++given;
     }
     ASSERT_EQ(given, 2);

@@ -79,7 +79,7 @@ protected:
         line->league_id = league;
         line->year = static_cast<int16_t>(year);
         line->split_id = 1;
-        player.season_batting_lines.add(line);
+        player.lists_part().season_batting_lines.add(line);
         return *line;
     }
     static BASIC_PITCHING_STATS& add_pitching(PLAYER& player, int32_t league, int32_t year) {
@@ -87,14 +87,14 @@ protected:
         line->league_id = league;
         line->year = static_cast<int16_t>(year);
         line->split_id = 1;
-        player.season_pitching_lines.add(line);
+        player.lists_part().season_pitching_lines.add(line);
         return *line;
     }
     static void add_award(PLAYER& player, int32_t league, uint8_t award) {
         auto* entry = new PLAYER_AWARD;
         entry->league_id = league;
         entry->award_id = award;
-        player.awards.add(entry);
+        player.lists_part().awards.add(entry);
     }
     // The button of that caption anywhere under the object, cards inside grid cells too.
     static WM_BUTTON* deep_button(WM_SCREEN_OBJECT* parent, const std::string& caption) {
@@ -191,7 +191,7 @@ TEST_F(LEAGUE_HISTORY_TEST, ChampionsShowTheChosenSeasonAndItsRosterAsCards) {
         line->team_id = champion->team_id;
         line->position = static_cast<int16_t>(position);
         line->g = static_cast<int16_t>(games);
-        hitters[0]->season_fielding_lines.add(line);
+        hitters[0]->lists_part().season_fielding_lines.add(line);
     }
     top.league_state = 4;
     page = open_history(HISTORY_TAB_CHAMPIONS);
@@ -243,7 +243,7 @@ TEST_F(LEAGUE_HISTORY_TEST, ChampionsShowTheChosenSeasonAndItsRosterAsCards) {
         l->team_id = team;
         l->position = static_cast<int16_t>(position);
         l->g = static_cast<int16_t>(games);
-        p.season_fielding_lines.add(l);
+        p.lists_part().season_fielding_lines.add(l);
     };
     line(*fielder, 2009, 5, 3, 90);
     line(*fielder, 2009, 5, 7, 60);
@@ -275,7 +275,8 @@ TEST_F(LEAGUE_HISTORY_TEST, TheHallOfFameListsThisLeaguesMembersWithTheirCareers
     BASIC_PITCHING_STATS& long_career = add_pitching(*pitchers[0], id, 2001);
     long_career.ip = 1224;
     long_career.ipf = 2;
-    BASIC_PITCHING_STATS& stingy = *pitchers[1]->season_pitching_lines.get_as<BASIC_PITCHING_STATS>(0);
+    BASIC_PITCHING_STATS& stingy =
+        *pitchers[1]->lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(0);
     stingy.ip = 18;
     stingy.er = 1;
     add_pitching(*pitchers[2], other_league_id_, 2001).ip = 500;  // other leagues' lines stay out of the totals

@@ -235,7 +235,7 @@ TEST_F(LEAGUE_STATS_PAGE_TEST, StreakValuesMarkRunningStreaksAndGiveTheYearAnAll
         streak->has_ended = ended ? 1 : 0;
         streak->started.set_date(8, started, 1);
         if (ended) streak->ended.set_date(4, year, 10);
-        player.streaks.add(streak);
+        player.lists_part().streaks.add(streak);
         return streak;
     };
     const std::pair<PLAYER*, PLAYER_STREAK*> added[] = {
@@ -260,10 +260,10 @@ TEST_F(LEAGUE_STATS_PAGE_TEST, StreakValuesMarkRunningStreaksAndGiveTheYearAnAll
     EXPECT_EQ(place(all_time, 1), std::make_pair(hitters[1]->id, "58 (" + std::to_string(year - 1) + ")"));
     open_stats(STATS_TAB_BATTING_LEADERS);
     for (const auto& [player, streak] : added) {
-        for (int32_t i = player->streaks.get_count() - 1; i >= 0; --i) {
-            if (player->streaks.get(i) != streak) continue;
-            player->streaks.set_at(i, nullptr);
-            player->streaks.remove_at(i);
+        for (int32_t i = player->lists().streaks.get_count() - 1; i >= 0; --i) {
+            if (player->lists().streaks.get(i) != streak) continue;
+            player->lists_part().streaks.set_at(i, nullptr);
+            player->lists_part().streaks.remove_at(i);
         }
         delete streak;
     }
@@ -321,8 +321,8 @@ TEST_F(LEAGUE_STATS_PAGE_TEST, AFewPlateAppearancesKeepAPerfectHitterOutOfTheRat
     for (int32_t i = 0; i < w().database->players.get_count() && hitter == nullptr; ++i) {
         auto* player = w().database->players.get_as<PLAYER>(i);
         if (player == nullptr || player->position == 1 || player->league_id != league().league_id) continue;
-        for (int32_t k = 0; k < player->season_batting_lines.get_count(); ++k) {
-            auto* line = player->season_batting_lines.get_as<BASIC_BATTING_STATS>(k);
+        for (int32_t k = 0; k < player->lists().season_batting_lines.get_count(); ++k) {
+            auto* line = player->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(k);
             if (line == nullptr || line->league_id != league().league_id || line->year != league().season_year)
                 continue;
             line->pa = line->ab = line->h = 3;
@@ -518,8 +518,8 @@ TEST_F(LEAGUE_STATS_PAGE_TEST, AHotHitterOfTheUsersClubIsListedInRedWithHisStret
         auto* player = w().database->players.get_as<PLAYER>(i);
         if (player == nullptr || player->position == 1 || player->team_id == 0 || player->retired != 0) continue;
         lines.clear();
-        for (int32_t k = 0; k < player->game_batting_lines.get_count(); ++k) {
-            auto* line = player->game_batting_lines.get_as<BASIC_BATTING_STATS>(k);
+        for (int32_t k = 0; k < player->lists().game_batting_lines.get_count(); ++k) {
+            auto* line = player->lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(k);
             const SCHEDULED_GAME* game = line != nullptr ? find_stats_game(line->game_id) : nullptr;
             if (game != nullptr && game->game_type == GT_REGULAR && line->league_id == league().league_id)
                 lines.push_back(line);

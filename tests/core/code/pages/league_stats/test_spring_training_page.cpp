@@ -244,8 +244,8 @@ TEST_F(SPRING_PAGE_TEST, StandingsSortableTableAndLink) {
             }
             return false;
         };
-        if (spring_line(player->game_batting_lines, static_cast<BASIC_BATTING_STATS*>(nullptr)) ||
-            spring_line(player->game_pitching_lines, static_cast<BASIC_PITCHING_STATS*>(nullptr)))
+        if (spring_line(player->lists().game_batting_lines, static_cast<BASIC_BATTING_STATS*>(nullptr)) ||
+            spring_line(player->lists().game_pitching_lines, static_cast<BASIC_PITCHING_STATS*>(nullptr)))
             expected.insert(player->id);
     }
     std::set<int32_t> shown;

@@ -72,8 +72,8 @@ protected:
     }
     static size_t award_count(const PLAYER& player, int32_t kind) {
         size_t count = 0;
-        for (int32_t i = 0; i < player.awards.get_count(); ++i) {
-            auto* award = player.awards.get_as<PLAYER_AWARD>(i);
+        for (int32_t i = 0; i < player.lists().awards.get_count(); ++i) {
+            auto* award = player.lists().awards.get_as<PLAYER_AWARD>(i);
             if (award != nullptr && award->award_id == kind) ++count;
         }
         return count;

@@ -423,7 +423,7 @@ TEST_F(PlayerListPanelTest, TheDraftPoolSumsSchoolLinesAndStartersShowPitcherFie
         line->split_id = 1;
         line->hr = hr;
         line->ab = 10;
-        prospect.season_batting_lines.add(line);
+        prospect.lists_part().season_batting_lines.add(line);
     }
     PLAYER_LIST_PANEL* draft = make_panel(PLAYER_LIST_DRAFT);
     ASSERT_STREQ(draft->table->current_view.name, "Default");
@@ -443,7 +443,7 @@ TEST_F(PlayerListPanelTest, TheDraftPoolSumsSchoolLinesAndStartersShowPitcherFie
         line->split_id = 1;
         line->position = position;
         line->g = games;
-        starter.season_fielding_lines.add(line);
+        starter.lists_part().season_fielding_lines.add(line);
     }
     PLAYER_LIST_PANEL* list = make_panel(PLAYER_LIST_ALL);
     choose_view(*list, "Fielding Stats");

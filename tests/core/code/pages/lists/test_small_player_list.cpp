@@ -112,7 +112,7 @@ TEST_F(SmallPlayerListTest, WaiverStatusTextsAndStatisticsCells) {
     line->l = 2;
     line->ip = 20;
     line->er = 5;
-    pitcher.season_pitching_lines.add(line);
+    pitcher.lists_part().season_pitching_lines.add(line);
     SMALL_LIST_STATE stats_state;
     SMALL_PLAYER_LIST_PANEL stats(0, 0, 599, 299, world.parent, &stats_state, 0);
     std::string text;

@@ -55,7 +55,7 @@ protected:
         line->split_id = split;
         line->ab = ab;
         line->h = h;
-        player.season_batting_lines.add(line);
+        player.lists_part().season_batting_lines.add(line);
         return line;
     }
     LISTS_WORLD world;

@@ -98,7 +98,7 @@ protected:
         line->g = games;
         line->pa = line->ab = at_bats;
         line->h = hits;
-        player.season_batting_lines.add(line);
+        player.lists_part().season_batting_lines.add(line);
         return *line;
     }
 

@@ -705,7 +705,7 @@ TEST_F(ManagerHomePage, LastGameTextNamesThePitchersAndTheHomeRuns) {
         line->league_id = game.league_id;
         line->g = 1;
         line->hr = count;
-        hitter->game_batting_lines.add(line);
+        hitter->lists_part().game_batting_lines.add(line);
     };
     homers(*first, 3);
     homers(*second, 2);
@@ -865,7 +865,7 @@ TEST_F(ManagerHomePage, LeadersAndProspectLinesReadTheSeason) {
         line->h = hits;
         line->hr = hr;
         line->sb = sb;
-        player.season_batting_lines.add(line);
+        player.lists_part().season_batting_lines.add(line);
     };
     batting_line(*batters[0], 40, 12, 2, 3);  // qualified
     batting_line(*batters[1], 30, 15, 0, 0);  // one plate appearance short
@@ -881,7 +881,7 @@ TEST_F(ManagerHomePage, LeadersAndProspectLinesReadTheSeason) {
     pitching->er = 6;
     pitching->bb = 9;
     pitching->k = 27;
-    pitchers[0]->season_pitching_lines.add(pitching);
+    pitchers[0]->lists_part().season_pitching_lines.add(pitching);
 
     EXPECT_EQ(manager_home::prospect_stats_text(*batters[0]), "10 G, .300/.300/.450, 40 AB, 2 HR, 3 SB");
     EXPECT_EQ(manager_home::prospect_stats_text(*pitchers[0]), "5 G, 4 SV, 2.00 ERA, 27.0 IP, 3.0 BB/9, 9.0 K/9");

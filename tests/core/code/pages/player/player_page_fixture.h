@@ -181,7 +181,7 @@ protected:
         line->g = 10;
         line->ab = 40;
         line->h = 10;
-        player.season_batting_lines.add(line);
+        player.lists_part().season_batting_lines.add(line);
         return *line;
     }
 

@@ -267,7 +267,8 @@ TEST_F(ProfileTabTest, BatterWithoutLinesThisSeasonShowsThePastBlock) {
     major->season_year = 2006;
     for (int32_t year : {2002, 2003, 2005, 2006}) add_batting_line(*batter, year, home->team_id, major->league_id, 1, 1);
     // A line of this season but of another year's form: none of this season.
-    for (auto* line : {static_cast<BASIC_BATTING_STATS*>(batter->season_batting_lines.get(3))}) line->year = 2004;
+    for (auto* line : {static_cast<BASIC_BATTING_STATS*>(batter->lists().season_batting_lines.get(3))})
+        line->year = 2004;
     open(*batter, PLAYER_TAB_PROFILE);
     EXPECT_TRUE(has_row("No Stats so far this Year"));
     EXPECT_TRUE(has_row_starting("Past 3 yrs.|Team|G"));

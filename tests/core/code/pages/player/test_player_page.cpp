@@ -108,8 +108,8 @@ TEST_F(PlayerPageTest, TabCountFollowsRealLifeDataAndCommissioner) {
     for (const CASE& test : cases) {
         SCOPED_TRACE(testing::Message() << test.real_life << test.commissioner);
         manager.set_commissioner_rights(test.commissioner);
-        ptrarray_delete_all<BASIC_BATTING_STATS>(batter->real_batting_lines);
-        if (test.real_life) batter->real_batting_lines.add(new BASIC_BATTING_STATS);
+        ptrarray_delete_all<BASIC_BATTING_STATS>(batter->lists_part().real_batting_lines);
+        if (test.real_life) batter->lists_part().real_batting_lines.add(new BASIC_BATTING_STATS);
         PLAYER_PAGE& shown = open(*batter, PLAYER_TAB_PROFILE);
         EXPECT_EQ(shown.frame_tabs.size(), test.records);
     }

@@ -79,7 +79,7 @@ protected:
         line->bb = 5;
         line->k = 15;
         line->ab = 100;
-        player.season_pitching_lines.add(line);
+        player.lists_part().season_pitching_lines.add(line);
         return *line;
     }
     SCHEDULED_GAME& add_game(int32_t home_id, int32_t away_id, uint8_t month, uint8_t day, uint8_t home_runs,
@@ -291,7 +291,7 @@ TEST_F(PlayerStatsTabsTest, ViewsSplitsAndTheRealLifeTable) {
     real->g = 100;
     real->ab = 400;
     real->h = 120;
-    batter->real_batting_lines.add(real);
+    batter->lists_part().real_batting_lines.add(real);
     player_stats_view().split = 1;
     open(*batter, 17);
     const std::vector<std::string> rows = table_rows();
@@ -305,7 +305,7 @@ TEST_F(PlayerStatsTabsTest, ViewsSplitsAndTheRealLifeTable) {
     real_pitching->level_id = 1;
     real_pitching->ip = 90;
     real_pitching->er = 30;
-    closer->real_pitching_lines.add(real_pitching);
+    closer->lists_part().real_pitching_lines.add(real_pitching);
     open(*closer, 18);
     EXPECT_EQ(table_rows()[0], "Split|Team|W|L|SV|ERA|G|GS|IP|HA|R|ER|HR|BB|K|WHIP|OAVG|BABIP");
     EXPECT_EQ(cells_of(table_rows()[1]).size(), 18u);
@@ -368,7 +368,7 @@ TEST_F(PlayerStatsTabsTest, RelieversQualifyWithAQuarterOfTheSeason) {
         bool qualifies;
     };
     for (const CASE& c : {CASE{0, true}, CASE{20, false}}) {
-        closer->season_pitching_lines.remove_all();
+        closer->lists_part().season_pitching_lines.remove_all();
         BASIC_PITCHING_STATS& line = add_pitching_line(*closer, 2010, home->team_id, major->league_id, 1, 1, 12, 0);
         line.g = 20;
         line.gs = c.starts;
@@ -401,7 +401,7 @@ TEST_F(PlayerStatsTabsTest, FieldingRowsAreTheAddedLines) {
         line->a = 5;
         line->ip = 80;
         line->ipf = 1;
-        batter->season_fielding_lines.add(line);
+        batter->lists_part().season_fielding_lines.add(line);
         return *line;
     };
     add_fielding(2010, 7, 30, 1);
@@ -458,7 +458,7 @@ protected:
             line->pa = 4;
             line->ab = 4;
             line->h = game == &first ? 2 : 1;
-            batter->game_batting_lines.add(line);
+            batter->lists_part().game_batting_lines.add(line);
         }
         BASIC_BATTING_STATS& season = add_batting_line(*batter, 2010, home->team_id, major->league_id, 1, 1);
         season.g = 2;
@@ -522,7 +522,7 @@ TEST_F(PlayerSplitsTest, PitchingSplitsHaveNoHandednessRowsNorSituations) {
     line->level_id = 1;
     line->g = 1;
     line->ip = 2;
-    closer->game_pitching_lines.add(line);
+    closer->lists_part().game_pitching_lines.add(line);
     open(*closer, 11);
     EXPECT_EQ(caption_line(), "Selected View : Pitching at All Levels");
     EXPECT_EQ(rows_labelled("Overall").size(), 1u);
@@ -551,14 +551,14 @@ TEST_F(PlayerSplitsTest, OpponentsSplitsGatherEveryBattersPlateAppearances) {
         at_bat->team_id = static_cast<uint16_t>(hitter->team_id);
         at_bat->result = AT_BAT_RESULT_HOME_RUN;
         at_bat->inning = 1;
-        hitter->at_bats.add(at_bat);
+        hitter->lists_part().at_bats.add(at_bat);
     }
     open(*closer, 12);
     const std::vector<std::string> overall = rows_labelled("Overall");
     ASSERT_EQ(overall.size(), 1u);
     EXPECT_EQ(overall[0].substr(0, 22), "Overall| |2|0|2|0|0|2|");
     EXPECT_EQ(overall[0].substr(overall[0].size() - 2), "|-");
-    EXPECT_EQ(static_cast<SHORT_BATTING_STATS*>(visitor.at_bats.get(0))->batter_id, visitor.id);
+    EXPECT_EQ(static_cast<SHORT_BATTING_STATS*>(visitor.lists().at_bats.get(0))->batter_id, visitor.id);
     choose("View", 1001);
     EXPECT_EQ(table_rows()[0], "Split|GS|SF|SH|HBP|IBB|GDP|TPA|PIT|TB|XBH|SBP|wOBA|ISO|RC|RC/27|VORP");
 }
@@ -579,7 +579,7 @@ TEST_F(PlayerSplitsTest, BattingGameLogRunsItsRates) {
         odd->pa = 4;
         odd->ab = 4;
         odd->h = 2;
-        batter->game_batting_lines.add(odd);
+        batter->lists_part().game_batting_lines.add(odd);
     }
     open(*batter, 7);
     const std::vector<std::string> rows = table_rows();
@@ -618,7 +618,7 @@ TEST_F(PlayerSplitsTest, PitchingGameLogScoresStartsAndNamesDecisions) {
             line->w = 1;
             line->bs = 1;
         }
-        closer->game_pitching_lines.add(line);
+        closer->lists_part().game_pitching_lines.add(line);
     }
     open(*closer, 13);
     const std::vector<std::string> rows = table_rows();
@@ -666,7 +666,7 @@ TEST_F(PlayerStatsTabsTest, PitchersFacedInNameOrderWithTheirClubs) {
         entry->opponent_id = f.id;
         entry->ab = f.ab;
         entry->h = f.h;
-        batter->individual_batting_lines.add(entry);
+        batter->lists_part().individual_batting_lines.add(entry);
     }
     open(*batter, 8);
     const std::vector<std::string> rows = table_rows();
@@ -683,8 +683,12 @@ TEST_F(PlayerStatsTabsTest, PitchersFacedInNameOrderWithTheirClubs) {
     EXPECT_EQ(dynamic_cast<WM_BUTTON*>(table->get_cell(1, 1)), nullptr);  // "Free Agent" is a plain label
     EXPECT_NE(dynamic_cast<WM_BUTTON*>(table->get_cell(2, 1)), nullptr);
     // The player's own list keeps its order.
-    EXPECT_EQ(static_cast<INDIVIDUAL_BATTING_STATS*>(batter->individual_batting_lines.get(0))->opponent_id, closer->id);
-    EXPECT_EQ(static_cast<INDIVIDUAL_BATTING_STATS*>(batter->individual_batting_lines.get(2))->opponent_id, 9999);
+    EXPECT_EQ(
+        static_cast<INDIVIDUAL_BATTING_STATS*>(batter->lists().individual_batting_lines.get(0))->opponent_id,
+        closer->id);
+    EXPECT_EQ(
+        static_cast<INDIVIDUAL_BATTING_STATS*>(batter->lists().individual_batting_lines.get(2))->opponent_id,
+        9999);
 }
 
 TEST_F(PlayerStatsTabsTest, StreaksByKindWithTheirUnits) {
@@ -705,7 +709,7 @@ TEST_F(PlayerStatsTabsTest, StreaksByKindWithTheirUnits) {
         streak->has_ended = ended ? 1 : 0;
         streak->started.set_date(4, 2010, 5);
         if (ended) streak->ended.set_date(4, 2010, 12);
-        batter->streaks.add(streak);
+        batter->lists_part().streaks.add(streak);
     };
     add_streak(triple_a->league_id, 0, 3, false);
     add_streak(major->league_id, 3, 12, false);
@@ -724,7 +728,7 @@ TEST_F(PlayerStatsTabsTest, StreaksByKindWithTheirUnits) {
     EXPECT_EQ(rows[6], "Streak Type|Streak|League|Started|Ended");
     EXPECT_EQ(rows[7], "Hitting Streak|7 Games|Fenwold League|04/05/2010|04/12/2010");
     // The player's own list keeps the order the leader lists read.
-    EXPECT_EQ(static_cast<PLAYER_STREAK*>(batter->streaks.get(0))->league_id, triple_a->league_id);
+    EXPECT_EQ(static_cast<PLAYER_STREAK*>(batter->lists().streaks.get(0))->league_id, triple_a->league_id);
     open(*batter, 14);
     EXPECT_EQ(table_rows().size(), 5u);
 }

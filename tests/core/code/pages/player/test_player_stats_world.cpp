@@ -125,8 +125,9 @@ TEST_F(PlayerStatsWorldTest, SeasonRowsOfATradedHitterAndASwingmanAreTheModelsSu
     PLAYER* swingman = nullptr;
     for (int32_t i = 0; i < db.players.get_count() && swingman == nullptr; ++i) {
         auto* player = static_cast<PLAYER*>(db.players.get(i));
-        for (int32_t k = 0; player != nullptr && k < player->season_pitching_lines.get_count(); ++k) {
-            const auto* line = static_cast<const BASIC_PITCHING_STATS*>(player->season_pitching_lines.get(k));
+        for (int32_t k = 0; player != nullptr && k < player->lists().season_pitching_lines.get_count(); ++k) {
+            const auto* line =
+                static_cast<const BASIC_PITCHING_STATS*>(player->lists().season_pitching_lines.get(k));
             if (line->split_id <= 1 && line->gs > 0 && line->g > line->gs + 2) swingman = player;
         }
     }

@@ -256,7 +256,7 @@ TEST_F(PlayerTabsTest, AwardsAndTheirTotals) {
         made->season = season;
         made->month = 7;
         made->day = 4;
-        batter->awards.add(made);
+        batter->lists_part().awards.add(made);
     };
     award(AWARD_ALL_STAR, 2009);
     open(*batter, PLAYER_TAB_HISTORY);

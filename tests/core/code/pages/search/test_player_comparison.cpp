@@ -51,10 +51,10 @@ protected:
 
     HUMAN_MANAGER& ada() { return *database_->current_human_manager; }
     static void clear_lines(PLAYER& player) {
-        ptrarray_delete_all<BASIC_BATTING_STATS>(player.season_batting_lines);
-        player.season_batting_lines.remove_all();
-        ptrarray_delete_all<BASIC_PITCHING_STATS>(player.season_pitching_lines);
-        player.season_pitching_lines.remove_all();
+        ptrarray_delete_all<BASIC_BATTING_STATS>(player.lists_part().season_batting_lines);
+        player.lists_part().season_batting_lines.remove_all();
+        ptrarray_delete_all<BASIC_PITCHING_STATS>(player.lists_part().season_pitching_lines);
+        player.lists_part().season_pitching_lines.remove_all();
     }
     // One regular season in the top league: games and hits set the likeness.
     static void add_season(PLAYER& player, int32_t year, int32_t games, int32_t hits) {
@@ -69,7 +69,7 @@ protected:
             line->ip = static_cast<int16_t>(games * 6);
             line->ha = static_cast<int16_t>(hits);
             line->w = static_cast<int16_t>(games / 3);
-            player.season_pitching_lines.add(line);
+            player.lists_part().season_pitching_lines.add(line);
             return;
         }
         auto* line = new BASIC_BATTING_STATS;
@@ -81,7 +81,7 @@ protected:
         line->pa = static_cast<int16_t>(games * 4);
         line->ab = static_cast<int16_t>(games * 4);
         line->h = static_cast<int16_t>(hits);
-        player.season_batting_lines.add(line);
+        player.lists_part().season_batting_lines.add(line);
     }
     // The subject: three seasons at 23, 24 and 25; twelve other hitters, a deleted one, and pitchers, all with
     // seasons in the league. Two of the hitters have the same career.

@@ -374,7 +374,7 @@ TEST_F(SCHEDULE_PAGE_TEST, EightHitlessInningsEarnTenPoints) {
     line->ha = 0;
     line->w = 1;
     line->k = 5;
-    pitcher->game_pitching_lines.add(line);
+    pitcher->lists_part().game_pitching_lines.add(line);
     std::vector<SCHEDULED_GAME*> day{&game};
     std::vector<DAY_PERFORMANCE> scored = score_day_performances(league().league_id, day);
     ASSERT_EQ(scored.size(), 1u);
@@ -382,7 +382,8 @@ TEST_F(SCHEDULE_PAGE_TEST, EightHitlessInningsEarnTenPoints) {
     line->ha = 1;
     scored = score_day_performances(league().league_id, day);
     EXPECT_DOUBLE_EQ(scored[0].score, 8 + 1 - 0.2 + 0.5);
-    pitcher->game_pitching_lines.remove_at(pitcher->game_pitching_lines.get_count() - 1);
+    pitcher->lists_part().game_pitching_lines.remove_at(
+        pitcher->lists_part().game_pitching_lines.get_count() - 1);
 }
 
 TEST_F(SCHEDULE_PAGE_TEST, SimpleLoopRunsToTheShownDate) {
@@ -596,7 +597,7 @@ TEST_F(GAME_BOX_TEST, TheProbableStartersRecordIsHisSeasonsOverallLine) {
     starter->sum_season_pitching_stats(league().league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
     const int32_t wins = starter->pitching_stats().w;
     const int32_t losses = starter->pitching_stats().l;
-    const int32_t added = starter->season_pitching_lines.get_count();
+    const int32_t added = starter->lists().season_pitching_lines.get_count();
     for (const uint8_t split : {uint8_t{STATS_SPLIT_OVERALL}, uint8_t{STATS_SPLIT_VERSUS_LEFT}, uint8_t{STATS_SPLIT_JANUARY + 6}}) {
         auto* line = new BASIC_PITCHING_STATS;
         line->year = static_cast<int16_t>(league().season_year);
@@ -606,7 +607,7 @@ TEST_F(GAME_BOX_TEST, TheProbableStartersRecordIsHisSeasonsOverallLine) {
         line->split_id = split;
         line->w = 5;
         line->l = 2;
-        starter->season_pitching_lines.add(line);
+        starter->lists_part().season_pitching_lines.add(line);
     }
     LEAGUE_SCHEDULE_PAGE page;
     SCHEDULED_GAME game;
@@ -618,7 +619,8 @@ TEST_F(GAME_BOX_TEST, TheProbableStartersRecordIsHisSeasonsOverallLine) {
     const std::string record = std::string(starter->get_link_tag(false).c_str()) + " (" + std::to_string(wins + 5) +
                                "-" + std::to_string(losses + 2) + ", ";
     const std::string text = hyper_text(*box);
-    while (starter->season_pitching_lines.get_count() > added) starter->season_pitching_lines.remove_at(added);
+    while (starter->lists().season_pitching_lines.get_count() > added)
+        starter->lists_part().season_pitching_lines.remove_at(added);
     EXPECT_NE(text.find(record), std::string::npos) << text;
 }
 

@@ -127,8 +127,8 @@ TEST_F(STANDINGS_PAGE_TEST, AThreeAtBatHitterIsNoAverageLeaderButLeadsHomeRuns) 
     for (int32_t i = 0; i < w().database->players.get_count() && line == nullptr; ++i) {
         auto* player = w().database->players.get_as<PLAYER>(i);
         if (player == nullptr || player->position == 1 || player->league_id != league().league_id) continue;
-        for (int32_t k = 0; k < player->season_batting_lines.get_count() && line == nullptr; ++k) {
-            auto* season = player->season_batting_lines.get_as<BASIC_BATTING_STATS>(k);
+        for (int32_t k = 0; k < player->lists().season_batting_lines.get_count() && line == nullptr; ++k) {
+            auto* season = player->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(k);
             if (season != nullptr && season->league_id == league().league_id && season->year == league().season_year) {
                 hitter = player;
                 line = season;

@@ -140,13 +140,13 @@ protected:
         return line;
     }
     void bat(PLAYER& p, int16_t pa, int16_t h) {
-        auto* line = season_line<BASIC_BATTING_STATS>(p.season_batting_lines);
+        auto* line = season_line<BASIC_BATTING_STATS>(p.lists_part().season_batting_lines);
         line->g = 10;
         line->pa = line->ab = pa;
         line->h = h;
     }
     void pitch(PLAYER& p, uint8_t g, uint8_t gs, int16_t ip) {
-        auto* line = season_line<BASIC_PITCHING_STATS>(p.season_pitching_lines);
+        auto* line = season_line<BASIC_PITCHING_STATS>(p.lists_part().season_pitching_lines);
         line->g = g;
         line->gs = gs;
         line->ip = ip;
@@ -155,7 +155,7 @@ protected:
         line->ab = static_cast<int16_t>(ip * 3);
     }
     void field(PLAYER& p, int16_t position, int16_t g) {
-        auto* line = season_line<BASIC_FIELDING_STATS>(p.season_fielding_lines);
+        auto* line = season_line<BASIC_FIELDING_STATS>(p.lists_part().season_fielding_lines);
         line->position = position;
         line->g = g;
         line->tc = line->po = static_cast<int16_t>(g * 2);
@@ -804,7 +804,7 @@ TEST_F(FrontOfficeTest, PitchingLeadersRelieversInningsAndTheMenu) {
     std::sort(relievers.begin(), relievers.end());
     EXPECT_EQ(relievers, (std::vector<int32_t>{std::min(pitchers[1]->id, pitchers[3]->id),
                                                std::max(pitchers[1]->id, pitchers[3]->id)}));
-    for (PLAYER* p : pitchers) p->season_pitching_lines.remove_all();
+    for (PLAYER* p : pitchers) p->lists_part().season_pitching_lines.remove_all();
 
     // The innings the rate boxes ask: a third of the team's games for relievers, all of them otherwise.
     struct CASE {
@@ -815,7 +815,7 @@ TEST_F(FrontOfficeTest, PitchingLeadersRelieversInningsAndTheMenu) {
     };
     for (const CASE& c : {CASE{1, 10, 3, true}, CASE{1, 10, 2, false}, CASE{1, 20, 7, true}, CASE{1, 20, 6, false},
                           CASE{1, 50, 17, true}, CASE{1, 50, 16, false}, CASE{0, 10, 10, true}, CASE{0, 10, 9, false}}) {
-        pitchers[0]->season_pitching_lines.remove_all();
+        pitchers[0]->lists_part().season_pitching_lines.remove_all();
         pitch(*pitchers[0], 6, 0, c.innings);
         club()->g = c.team_games;
         const std::vector<int32_t> era = listed(634, 0, c.kind);
@@ -851,8 +851,8 @@ TEST_F(FrontOfficeTest, FieldingLeadersByPositionAndWithoutALeague) {
     field(*pitchers[0], POSITION_PITCHER, 6);
     EXPECT_EQ(listed(709, POSITION_FIRST_BASE, 0), std::vector<int32_t>{hitters[0]->id});
     EXPECT_EQ(listed(709, POSITION_PITCHER, 0), std::vector<int32_t>{pitchers[0]->id});
-    hitters[0]->season_fielding_lines.remove_all();
-    pitchers[0]->season_fielding_lines.remove_all();
+    hitters[0]->lists_part().season_fielding_lines.remove_all();
+    pitchers[0]->lists_part().season_fielding_lines.remove_all();
     field(*hitters[0], POSITION_FIRST_BASE, 19);
     field(*pitchers[0], POSITION_PITCHER, 5);
     EXPECT_TRUE(listed(709, POSITION_FIRST_BASE, 0).empty());

@@ -101,7 +101,7 @@ inline BASIC_BATTING_STATS* add_batting_line(PLAYER& player, int32_t year, int32
     line->pa = static_cast<int16_t>(at_bats);
     line->h = static_cast<int16_t>(hits);
     line->hr = static_cast<uint8_t>(home_runs);
-    player.season_batting_lines.add(line);
+    player.lists_part().season_batting_lines.add(line);
     return line;
 }
 
@@ -115,7 +115,7 @@ inline BASIC_PITCHING_STATS* add_pitching_line(PLAYER& player, int32_t year, int
     line->g = 12;
     line->ip = static_cast<int16_t>(innings);
     line->er = static_cast<int16_t>(earned_runs);
-    player.season_pitching_lines.add(line);
+    player.lists_part().season_pitching_lines.add(line);
     return line;
 }
 

@@ -50,10 +50,10 @@ SEASON play_season(CARD_WORLD& w, bool cards_on) {
     for (int32_t i = 0; i < w.database().players.get_count(); ++i) {
         const auto* player = w.database().players.get_as<PLAYER>(i);
         int32_t hits = 0;
-        for (int32_t l = 0; l < player->season_batting_lines.get_count(); ++l)
-            hits += player->season_batting_lines.get_as<BASIC_BATTING_STATS>(l)->h;
-        for (int32_t l = 0; l < player->season_pitching_lines.get_count(); ++l)
-            hits += player->season_pitching_lines.get_as<BASIC_PITCHING_STATS>(l)->ip;
+        for (int32_t l = 0; l < player->lists().season_batting_lines.get_count(); ++l)
+            hits += player->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(l)->h;
+        for (int32_t l = 0; l < player->lists().season_pitching_lines.get_count(); ++l)
+            hits += player->lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(l)->ip;
         season.hits.push_back(hits);
     }
     season.cards = w.cards();
@@ -71,8 +71,8 @@ TEST(SeasonCards, AllStarsAndAwardWinnersGetTheirOwnCardsAndTheSeasonPlaysTheSam
         for (int32_t i = 0; i < w.database().players.get_count(); ++i) {
             auto* player = w.database().players.get_as<PLAYER>(i);
             int32_t expected = 0;
-            for (int32_t a = 0; a < player->awards.get_count(); ++a) {
-                const auto* award = player->awards.get_as<PLAYER_AWARD>(a);
+            for (int32_t a = 0; a < player->lists().awards.get_count(); ++a) {
+                const auto* award = player->lists().awards.get_as<PLAYER_AWARD>(a);
                 if (award->league_id != top) continue;
                 if (award->award_id == AWARD_ALL_STAR || award->award_id == AWARD_HITTER_OF_THE_YEAR ||
                     award->award_id == AWARD_PITCHER_OF_THE_YEAR || award->award_id == AWARD_ROOKIE_OF_THE_YEAR ||

@@ -124,7 +124,7 @@ protected:
                 awkward_name_.name = AWKWARD_NAME;
                 player->first_name = &awkward_name_;
                 player->date_of_birth = CALENDAR_DATE();
-            } else if (hidden_ == nullptr && player->season_batting_lines.get_count() > 0) {
+            } else if (hidden_ == nullptr && player->lists().season_batting_lines.get_count() > 0) {
                 hidden_ = player;
                 player->hidden = 1;
                 break;

@@ -24,8 +24,8 @@ using exchange_test::played_world;
 // A player's lines of one list as texts: split, year, team, league, level and the counters the files carry.
 std::vector<std::string> batting_lines(const PLAYER& player, bool playoffs) {
     std::vector<std::string> out;
-    for (int32_t i = 0; i < player.season_batting_lines.get_count(); ++i) {
-        const auto* l = player.season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+    for (int32_t i = 0; i < player.lists().season_batting_lines.get_count(); ++i) {
+        const auto* l = player.lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
         if ((l->split_id <= 1) == playoffs) continue;
         out.push_back(std::to_string(l->split_id) + "/" + std::to_string(l->year) + "/" + std::to_string(l->team_id) +
                       "/" + std::to_string(l->league_id) + "/" + std::to_string(l->level_id) + "/" +
@@ -65,7 +65,7 @@ TEST_F(StatsTextFiles, AnUnchangedRoundTripKeepsEveryLineAndWritesTheSameFilesAg
     ASSERT_NE(batter, nullptr) << "the season had no playoffs";
     const std::vector<std::string> playoffs = batting_lines(*batter, true);
     const std::vector<std::string> season = batting_lines(*batter, false);
-    const int32_t fielding_lines = count_lines(batter->season_fielding_lines);
+    const int32_t fielding_lines = count_lines(batter->lists().season_fielding_lines);
 
     const std::string exported = export_stats_text_files(database, false);
     EXPECT_EQ(exported, "Export COMPLETED to path:\n " + std::string(database.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT)->get_path()));
@@ -76,7 +76,8 @@ TEST_F(StatsTextFiles, AnUnchangedRoundTripKeepsEveryLineAndWritesTheSameFilesAg
 
     EXPECT_EQ(batting_lines(*batter, true), playoffs);
     EXPECT_EQ(batting_lines(*batter, false), season);
-    EXPECT_EQ(count_lines(batter->season_fielding_lines), fielding_lines) << "playoff fielding stays apart";
+    EXPECT_EQ(count_lines(batter->lists().season_fielding_lines), fielding_lines)
+        << "playoff fielding stays apart";
     EXPECT_EQ(export_stats_text_files(database, false), exported);
     EXPECT_TRUE(test_support::read_file(file(BATTING_STATS_FILE)) == files[0]) << BATTING_STATS_FILE;
     EXPECT_TRUE(test_support::read_file(file(PITCHING_STATS_FILE)) == files[1]) << PITCHING_STATS_FILE;
@@ -116,7 +117,7 @@ TEST_F(StatsTextFiles, ANamedPlayerGetsTheFilesRegularSeasonLinesAndNothingElseC
     ASSERT_NE(other, nullptr);
     const std::vector<std::string> playoffs = batting_lines(*batter, true);
     const std::vector<std::string> others = batting_lines(*other, false);
-    const int32_t pitching = count_lines(batter->season_pitching_lines);
+    const int32_t pitching = count_lines(batter->lists().season_pitching_lines);
     const std::string id = std::to_string(batter->id);
     // Two seasons for the batter, a line whose team is 0 and a blank line among them; comments only for
     // pitching; no fielding file at first.
@@ -148,8 +149,9 @@ TEST_F(StatsTextFiles, ANamedPlayerGetsTheFilesRegularSeasonLinesAndNothingElseC
               (std::vector<std::string>{"1/2008/1/" + first_team + "/35/10/3", "1/2009/0/0/1/10/2/0"}));
     EXPECT_EQ(batting_lines(*batter, true), playoffs);
     EXPECT_EQ(batting_lines(*other, false), others);
-    EXPECT_EQ(count_lines(batter->season_pitching_lines), pitching) << "a comment-only file changes nothing";
-    const auto* line = batter->season_batting_lines.get_as<BASIC_BATTING_STATS>(0);
+    EXPECT_EQ(count_lines(batter->lists().season_pitching_lines), pitching)
+        << "a comment-only file changes nothing";
+    const auto* line = batter->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(0);
     EXPECT_DOUBLE_EQ(line->vorp, 0.5);
     EXPECT_EQ(line->pitches_seen, 120);
 }
@@ -168,8 +170,8 @@ TEST_F(StatsTextFiles, ValuesAreWrittenAndReadInTheirFileForms) {
     player->set_last_name("O\"Brien, Jr");
     ASSERT_EQ(import_stats_text_files(database, false), "Import COMPLETE!");
     const BASIC_PITCHING_STATS* pitched = nullptr;
-    for (int32_t i = 0; i < player->season_pitching_lines.get_count(); ++i) {
-        const auto* line = player->season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+    for (int32_t i = 0; i < player->lists().season_pitching_lines.get_count(); ++i) {
+        const auto* line = player->lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
         if (line->split_id == 1 && line->year == 2010) pitched = line;
     }
     ASSERT_NE(pitched, nullptr);

@@ -643,15 +643,16 @@ TEST_F(HistoryPagesTest, TeamSeasonPage) {
     for (int32_t i = 0; i < players.get_count(); ++i) {
         PLAYER* p = players.get_as<PLAYER>(i);
         if (p == nullptr || !p->has_line_for_team_year(team->team_id, now)) continue;
-        for (int32_t l = 0; l < p->season_fielding_lines.get_count(); ++l) {
-            auto* line = p->season_fielding_lines.get_as<BASIC_FIELDING_STATS>(l);
+        for (int32_t l = 0; l < p->lists().season_fielding_lines.get_count(); ++l) {
+            auto* line = p->lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(l);
             if (catcher == nullptr && line->position == 2 && line->team_id == team->team_id && line->year == now) {
                 line->sba = 10;
                 line->rto = 3;
                 catcher = p;
             }
         }
-        if (pitcher == nullptr && p->position == 1 && p->season_pitching_lines.get_count() > 0) pitcher = p;
+        if (pitcher == nullptr && p->position == 1 && p->lists().season_pitching_lines.get_count() > 0)
+            pitcher = p;
     }
     ASSERT_TRUE(catcher != nullptr && pitcher != nullptr);
     pitcher->throws = 2;
@@ -710,9 +711,10 @@ TEST_F(HistoryPagesTest, PlayersByLetter) {
     PLAYER* low_id = batters[64];
     PLAYER* high_id = batters[65];
     if (low_id->id > high_id->id) std::swap(low_id, high_id);
-    ptrarray_delete_all<BASIC_BATTING_STATS>(high_id->season_batting_lines);
-    for (int32_t i = 0; i < low_id->season_batting_lines.get_count(); ++i)
-        high_id->season_batting_lines.add(new BASIC_BATTING_STATS(*low_id->season_batting_lines.get_as<BASIC_BATTING_STATS>(i)));
+    ptrarray_delete_all<BASIC_BATTING_STATS>(high_id->lists_part().season_batting_lines);
+    for (int32_t i = 0; i < low_id->lists().season_batting_lines.get_count(); ++i)
+        high_id->lists_part().season_batting_lines.add(
+            new BASIC_BATTING_STATS(*low_id->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(i)));
     high_id->position = low_id->position;
     low_id->set_last_name("Xavier");
     high_id->set_last_name("Xu");

@@ -188,12 +188,13 @@ TEST_F(PlayerReportDataTest, ContractDraftAndServiceTexts) {
 TEST_F(PlayerReportDataTest, ASuperTwoPlayerIsArbitrationEligibleAYearEarly) {
     LEAGUE& league = top();
     PLAYER* first = world->find_player([&](const PLAYER& p) {
-        return p.position != 1 && p.league_id == league.league_id && p.season_batting_lines.get_count() > 0;
+        return p.position != 1 && p.league_id == league.league_id &&
+               p.lists().season_batting_lines.get_count() > 0;
     });
     ASSERT_NE(nullptr, first);
     PLAYER* second = world->find_player([&](const PLAYER& p) {
         return p.id != first->id && p.position != 1 && p.league_id == league.league_id &&
-               p.season_batting_lines.get_count() > 0;
+               p.lists().season_batting_lines.get_count() > 0;
     });
     ASSERT_NE(nullptr, second);
     // The free agency filing still ahead in the league's calendar.

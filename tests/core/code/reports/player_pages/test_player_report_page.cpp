@@ -36,10 +36,14 @@ protected:
     DATABASE& db() { return world->database(); }
     LEAGUE& top() { return *world->farm.top; }
     PLAYER* batter_with_games(int32_t games) {
-        return world->find_player([&](const PLAYER& p) { return p.position != 1 && p.game_batting_lines.get_count() > games; });
+        return world->find_player([&](const PLAYER& p) {
+            return p.position != 1 && p.lists().game_batting_lines.get_count() > games;
+        });
     }
     PLAYER* pitcher_with_games(int32_t games) {
-        return world->find_player([&](const PLAYER& p) { return p.position == 1 && p.game_pitching_lines.get_count() > games; });
+        return world->find_player([&](const PLAYER& p) {
+            return p.position == 1 && p.lists().game_pitching_lines.get_count() > games;
+        });
     }
 
     static PLAYER_PAGE_WORLD* world;
@@ -177,7 +181,7 @@ TEST_F(PlayerReportPageTest, SummaryShowsInningsAveragesAndRates) {
     ASSERT_NE(nullptr, batter);
     std::string pitcher_html, batter_html;
     {
-        LINES_ASIDE aside(pitcher->season_pitching_lines);
+        LINES_ASIDE aside(pitcher->lists_part().season_pitching_lines);
         BASIC_PITCHING_STATS line;
         line.year = static_cast<int16_t>(top().season_year);
         line.league_id = top().league_id;
@@ -188,11 +192,11 @@ TEST_F(PlayerReportPageTest, SummaryShowsInningsAveragesAndRates) {
         line.ipf = 2;  // 605 outs
         line.er = 50;
         line.g = 30;
-        pitcher->season_pitching_lines.add(&line);
+        pitcher->lists_part().season_pitching_lines.add(&line);
         pitcher_html = world->player_page(pitcher->id);
     }
     {
-        LINES_ASIDE aside(batter->season_batting_lines);
+        LINES_ASIDE aside(batter->lists_part().season_batting_lines);
         BASIC_BATTING_STATS line;
         line.year = static_cast<int16_t>(top().season_year);
         line.league_id = top().league_id;
@@ -202,7 +206,7 @@ TEST_F(PlayerReportPageTest, SummaryShowsInningsAveragesAndRates) {
         line.ab = 100;
         line.h = 30;
         line.g = 25;
-        batter->season_batting_lines.add(&line);
+        batter->lists_part().season_batting_lines.add(&line);
         batter_html = world->player_page(batter->id);
     }
     EXPECT_NE(std::string::npos, pitcher_html.find("<td>2.23</td><td>201.2</td>")) << pitcher_html.substr(0, 5000);

@@ -47,10 +47,14 @@ protected:
     DATABASE& db() { return world->database(); }
     LEAGUE& top() { return *world->farm.top; }
     PLAYER* batter_with_games(int32_t games) {
-        return world->find_player([&](const PLAYER& p) { return p.position != 1 && p.game_batting_lines.get_count() > games; });
+        return world->find_player([&](const PLAYER& p) {
+            return p.position != 1 && p.lists().game_batting_lines.get_count() > games;
+        });
     }
     PLAYER* pitcher_with_games(int32_t games) {
-        return world->find_player([&](const PLAYER& p) { return p.position == 1 && p.game_pitching_lines.get_count() > games; });
+        return world->find_player([&](const PLAYER& p) {
+            return p.position == 1 && p.lists().game_pitching_lines.get_count() > games;
+        });
     }
     BASIC_BATTING_STATS batting_line(int32_t year, int32_t team, int32_t level, int32_t ab, int32_t h) {
         BASIC_BATTING_STATS line;
@@ -73,7 +77,8 @@ TEST_F(PlayerReportSectionsTest, GameLogShowsTheTenNewestGamesNewestFirst) {
     PLAYER* batter = batter_with_games(10);
     ASSERT_NE(nullptr, batter);
     // The newest game made a tie, to read as a loss.
-    const auto* newest = batter->game_batting_lines.get_as<BASIC_BATTING_STATS>(batter->game_batting_lines.get_count() - 1);
+    const auto* newest = batter->lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(
+        batter->lists().game_batting_lines.get_count() - 1);
     auto* tied = const_cast<SCHEDULED_GAME*>(find_stats_game(newest->game_id));
     ASSERT_NE(nullptr, tied);
     const uint8_t runs0 = tied->runs0;
@@ -86,8 +91,8 @@ TEST_F(PlayerReportSectionsTest, GameLogShowsTheTenNewestGamesNewestFirst) {
     for (auto it = std::sregex_iterator(log.begin(), log.end(), row); it != std::sregex_iterator(); ++it) rows.push_back(*it);
     ASSERT_EQ(10u, rows.size()) << log;
     for (size_t i = 0; i < rows.size(); ++i) {
-        const auto* line = batter->game_batting_lines.get_as<BASIC_BATTING_STATS>(
-            batter->game_batting_lines.get_count() - 1 - static_cast<int32_t>(i));
+        const auto* line = batter->lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(
+            batter->lists().game_batting_lines.get_count() - 1 - static_cast<int32_t>(i));
         const SCHEDULED_GAME* game = find_stats_game(line->game_id);
         ASSERT_NE(nullptr, game);
         const bool home = game->home_team == line->team_id;
@@ -106,11 +111,12 @@ TEST_F(PlayerReportSectionsTest, GameLogShowsTheTenNewestGamesNewestFirst) {
 TEST_F(PlayerReportSectionsTest, GameLogKeepsSpringTrainingApartFromTheSeason) {
     PLAYER* batter = batter_with_games(10);
     ASSERT_NE(nullptr, batter);
-    const int32_t count = batter->game_batting_lines.get_count();
+    const int32_t count = batter->lists().game_batting_lines.get_count();
     ASSERT_GE(count, 10);
     std::vector<SCHEDULED_GAME*> games;  // newest first
     for (int32_t i = count - 1; i >= 0; --i)
-        games.push_back(const_cast<SCHEDULED_GAME*>(find_stats_game(batter->game_batting_lines.get_as<BASIC_BATTING_STATS>(i)->game_id)));
+        games.push_back(const_cast<SCHEDULED_GAME*>(
+            find_stats_game(batter->lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(i)->game_id)));
     for (SCHEDULED_GAME* game : games) ASSERT_NE(nullptr, game);
     const auto rows = [&]() {
         const std::string log = section(world->player_page(batter->id), "Last 10 Games");
@@ -135,14 +141,14 @@ TEST_F(PlayerReportSectionsTest, GameLogKeepsSpringTrainingApartFromTheSeason) {
 TEST_F(PlayerReportSectionsTest, GameLogLinksOnlyTheOpponentPagesOfTheReportSet) {
     PLAYER* batter = batter_with_games(2);
     ASSERT_NE(nullptr, batter);
-    const int32_t count = batter->game_batting_lines.get_count();
+    const int32_t count = batter->lists().game_batting_lines.get_count();
     auto* newest = const_cast<SCHEDULED_GAME*>(
-        find_stats_game(batter->game_batting_lines.get_as<BASIC_BATTING_STATS>(count - 1)->game_id));
+        find_stats_game(batter->lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(count - 1)->game_id));
     auto* before = const_cast<SCHEDULED_GAME*>(
-        find_stats_game(batter->game_batting_lines.get_as<BASIC_BATTING_STATS>(count - 2)->game_id));
+        find_stats_game(batter->lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(count - 2)->game_id));
     ASSERT_NE(nullptr, newest);
     ASSERT_NE(nullptr, before);
-    const int32_t own = batter->game_batting_lines.get_as<BASIC_BATTING_STATS>(count - 1)->team_id;
+    const int32_t own = batter->lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(count - 1)->team_id;
     TEAM* opponent = db().get_team(newest->home_team == own ? newest->away_team : newest->home_team);
     ASSERT_NE(nullptr, opponent);
     opponent->allstar_team = 1;
@@ -160,7 +166,8 @@ TEST_F(PlayerReportSectionsTest, GameLogLinksOnlyTheOpponentPagesOfTheReportSet)
 TEST_F(PlayerReportSectionsTest, PitcherDecisionPrefersTheWin) {
     PLAYER* pitcher = pitcher_with_games(0);
     ASSERT_NE(nullptr, pitcher);
-    auto* last = pitcher->game_pitching_lines.get_as<BASIC_PITCHING_STATS>(pitcher->game_pitching_lines.get_count() - 1);
+    auto* last = pitcher->lists().game_pitching_lines.get_as<BASIC_PITCHING_STATS>(
+        pitcher->lists().game_pitching_lines.get_count() - 1);
     const BASIC_PITCHING_STATS kept = *last;
     last->w = 1;
     last->l = 0;
@@ -193,7 +200,7 @@ TEST_F(PlayerReportSectionsTest, SplitsEndWithTheBattingOrderAndTheNightGames) {
 
     // A batter without plate appearances against either hand still gets both lines.
     {
-        LINES_ASIDE aside(batter->at_bats);
+        LINES_ASIDE aside(batter->lists_part().at_bats);
         const std::string empty = world->player_page(batter->id);
         EXPECT_NE(std::string::npos, empty.find("<td class=\"name\">Versus Left</td><td></td><td>0</td>"));
         EXPECT_NE(std::string::npos, empty.find("<td class=\"name\">Versus Right</td><td></td><td>0</td>"));
@@ -265,12 +272,12 @@ TEST_F(PlayerReportSectionsTest, CareerTablesTotalSplitSeasonsAndLeagues) {
     const int32_t a = 1, b = 2, league = top().league_id;
     std::string html;
     {
-        LINES_ASIDE aside(batter->season_batting_lines);
+        LINES_ASIDE aside(batter->lists_part().season_batting_lines);
         // Stored out of order: the table sorts by year, then level and league downwards.
         BASIC_BATTING_STATS lines[] = {batting_line(2009, a, 1, 50, 10), batting_line(2008, b, 1, 40, 12),
                                        batting_line(2008, a, 1, 100, 30), batting_line(2009, b, 7, 20, 5),
                                        batting_line(2007, a, 2, 30, 9)};
-        for (auto& line : lines) batter->season_batting_lines.add(&line);
+        for (auto& line : lines) batter->lists_part().season_batting_lines.add(&line);
         html = world->player_page(batter->id);
     }
     const std::string career = section(html, "Career Batting Stats");
@@ -296,7 +303,7 @@ TEST_F(PlayerReportSectionsTest, FieldingTableFillsTheCatcherColumnsAndAnEmptyTo
     ASSERT_NE(nullptr, batter);
     std::string html;
     {
-        LINES_ASIDE aside(batter->season_fielding_lines);
+        LINES_ASIDE aside(batter->lists_part().season_fielding_lines);
         BASIC_FIELDING_STATS catcher, first;
         for (BASIC_FIELDING_STATS* line : {&catcher, &first}) {
             line->year = 2009;
@@ -314,8 +321,8 @@ TEST_F(PlayerReportSectionsTest, FieldingTableFillsTheCatcherColumnsAndAnEmptyTo
         catcher.sba = 20;
         catcher.rto = 5;
         first.position = 3;
-        batter->season_fielding_lines.add(&catcher);
-        batter->season_fielding_lines.add(&first);
+        batter->lists_part().season_fielding_lines.add(&catcher);
+        batter->lists_part().season_fielding_lines.add(&first);
         html = world->player_page(batter->id);
     }
     const std::string fielding = section(html, "Career Fielding Stats");
@@ -367,13 +374,13 @@ TEST_F(PlayerReportSectionsTest, LeaderBoardsFillRowsOfFiveBoxes) {
     }
     std::string html;
     {
-        LINES_ASIDE aside(batter->league_leaders);
-        for (auto& entry : entries) batter->league_leaders.add(&entry);
+        LINES_ASIDE aside(batter->lists_part().league_leaders);
+        for (auto& entry : entries) batter->lists_part().league_leaders.add(&entry);
         // Two entries more in one category: a box lists them in stored order.
         PLAYER_LEAGUE_LEADER later = entries[0];
         later.year = 2011;
         later.place = 3;
-        batter->league_leaders.add(&later);
+        batter->lists_part().league_leaders.add(&later);
         html = world->player_page(batter->id);
     }
     const std::string boards = html.substr(html.find("Leader Boards Appearances"));
@@ -402,10 +409,12 @@ TEST_F(PlayerReportSectionsTest, ABatterOfTwoLeaguesGetsTheirTablesInTheWorldsOr
     w.leagues.add(second);
     BASIC_BATTING_STATS line = batting_line(top().season_year, batter->team_id, 2, 40, 11);
     line.league_id = second->league_id;
-    batter->season_batting_lines.add(&line);
+    batter->lists_part().season_batting_lines.add(&line);
     const std::string html = world->player_page(batter->id);
-    batter->season_batting_lines.set_at(batter->season_batting_lines.get_count() - 1, nullptr);
-    batter->season_batting_lines.remove_at(batter->season_batting_lines.get_count() - 1);
+    batter->lists_part().season_batting_lines.set_at(
+        batter->lists_part().season_batting_lines.get_count() - 1, nullptr);
+    batter->lists_part().season_batting_lines.remove_at(
+        batter->lists_part().season_batting_lines.get_count() - 1);
     w.leagues.set_at(w.leagues.get_count() - 1, nullptr);
     w.leagues.remove_at(w.leagues.get_count() - 1);
     db().clear_league_cache();

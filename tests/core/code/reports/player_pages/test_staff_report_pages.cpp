@@ -243,7 +243,8 @@ TEST_F(StaffReportPagesTest, TheLinksOfTheWrittenPagesNameWrittenFiles) {
         const size_t table = dom.find(player->position == 1 ? "Career Pitching Stats" : "Career Batting Stats");
         ASSERT_NE(std::string::npos, table) << dom.substr(0, 500);
         const std::string career = dom.substr(table, dom.find("</table>", table) - table);
-        PTRARRAY& lines = player->position == 1 ? player->season_pitching_lines : player->season_batting_lines;
+        PTRARRAY& lines = player->position == 1 ? player->lists_part().season_pitching_lines
+                                                : player->lists_part().season_batting_lines;
         size_t season_lines = 0;
         for (int32_t i = 0; i < lines.get_count(); ++i) {
             const int32_t split = player->position == 1 ? lines.get_as<BASIC_PITCHING_STATS>(i)->split_id

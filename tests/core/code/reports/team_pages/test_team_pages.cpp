@@ -949,8 +949,8 @@ TEST_F(TeamPagesTest, StartersAndBullpenEraComeFromTheirOwnLines) {
         int32_t outs[2] = {};
         for (int32_t i = 0; i < world.database().players.get_count(); ++i) {
             const auto* player = world.database().players.get_as<PLAYER>(i);
-            for (int32_t g = 0; g < player->game_pitching_lines.get_count(); ++g) {
-                const auto* line = player->game_pitching_lines.get_as<BASIC_PITCHING_STATS>(g);
+            for (int32_t g = 0; g < player->lists().game_pitching_lines.get_count(); ++g) {
+                const auto* line = player->lists().game_pitching_lines.get_as<BASIC_PITCHING_STATS>(g);
                 if (line->team_id != id) continue;
                 const int32_t part = line->gs > 0 ? 0 : 1;
                 er[part] += line->er;

@@ -460,7 +460,7 @@ TEST(Retirements, TheRulesReadTheLeaguesLevelsAndThePlayersSeasons) {
         line->ab = 400;
         line->pa = 440;
         line->h = c.hits;
-        p.season_batting_lines.add(line);
+        p.lists_part().season_batting_lines.add(line);
         WORLD_DAY pass(*world.database);
         pass.process_retirements(c.pass_league);
         EXPECT_EQ(p.retired, c.retires ? 1 : 0) << c.what;

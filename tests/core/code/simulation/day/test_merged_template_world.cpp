@@ -81,18 +81,18 @@ public:
             }
             team(p->contract.contract_team_id, "contract");
             league(p->contract.contract_league_id, "contract");
-            lines<BASIC_BATTING_STATS>(p->season_batting_lines, "season batting");
-            lines<BASIC_BATTING_STATS>(p->game_batting_lines, "game batting");
-            lines<BASIC_PITCHING_STATS>(p->season_pitching_lines, "season pitching");
-            lines<BASIC_PITCHING_STATS>(p->game_pitching_lines, "game pitching");
-            lines<BASIC_FIELDING_STATS>(p->season_fielding_lines, "season fielding");
-            for (int32_t a = 0; a < p->at_bats.get_count(); ++a) {
-                const SHORT_BATTING_STATS* at_bat = p->at_bats.get_as<SHORT_BATTING_STATS>(a);
+            lines<BASIC_BATTING_STATS>(p->lists().season_batting_lines, "season batting");
+            lines<BASIC_BATTING_STATS>(p->lists().game_batting_lines, "game batting");
+            lines<BASIC_PITCHING_STATS>(p->lists().season_pitching_lines, "season pitching");
+            lines<BASIC_PITCHING_STATS>(p->lists().game_pitching_lines, "game pitching");
+            lines<BASIC_FIELDING_STATS>(p->lists().season_fielding_lines, "season fielding");
+            for (int32_t a = 0; a < p->lists().at_bats.get_count(); ++a) {
+                const SHORT_BATTING_STATS* at_bat = p->lists().at_bats.get_as<SHORT_BATTING_STATS>(a);
                 player(at_bat->opponent_player_id, "at-bat pitcher");
                 game(at_bat->game_id, "at-bat");
             }
-            for (int32_t a = 0; a < p->individual_batting_lines.get_count(); ++a)
-                player(p->individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(a)->opponent_id,
+            for (int32_t a = 0; a < p->lists().individual_batting_lines.get_count(); ++a)
+                player(p->lists().individual_batting_lines.get_as<INDIVIDUAL_BATTING_STATS>(a)->opponent_id,
                        "against");
         }
     }

@@ -48,7 +48,7 @@ void retire_some_players(DAY_WORLD& w) {
     int32_t retired = 0;
     for (int32_t i = 0; i < w.database->players.get_count() && retired < RETIRING; ++i) {
         auto* player = w.database->players.get_as<PLAYER>(i);
-        if (player == nullptr || player->season_batting_lines.get_count() == 0) continue;
+        if (player == nullptr || player->lists().season_batting_lines.get_count() == 0) continue;
         if (TEAM* team = w.database->get_team(player->team_id)) team->remove_player_from_lists(player, true, true);
         player->retire();
         ++retired;
@@ -108,8 +108,8 @@ NEXT_SEASON play_on(uint32_t seed, bool save) {
         next.player_teams.push_back(player->team_id);
         next.player_values.push_back(player->values.overall_value);
         if (player->retired != 0)
-            next.retired_lines.push_back(player->season_batting_lines.get_count() +
-                                         player->season_pitching_lines.get_count());
+            next.retired_lines.push_back(player->lists().season_batting_lines.get_count() +
+                                         player->lists().season_pitching_lines.get_count());
     }
     next.league_at_bats = w.league->season_batting_totals[0].ab;
     return next;

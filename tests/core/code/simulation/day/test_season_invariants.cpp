@@ -75,8 +75,8 @@ SEASON_BOOKS check_regular_season(DAY_WORLD& w) {
     for (int32_t i = 0; i < db.players.get_count(); ++i) {
         const auto* player = db.players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
-        for (int32_t j = 0; j < player->season_batting_lines.get_count(); ++j) {
-            const auto* line = player->season_batting_lines.get_as<BASIC_BATTING_STATS>(j);
+        for (int32_t j = 0; j < player->lists().season_batting_lines.get_count(); ++j) {
+            const auto* line = player->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(j);
             if (line->league_id != league.league_id || line->year != league.season_year ||
                 !is_regular_overall(line->split_id))
                 continue;
@@ -86,15 +86,15 @@ SEASON_BOOKS check_regular_season(DAY_WORLD& w) {
             team.at_bats += line->ab;
             team.home_runs += line->hr;
         }
-        for (int32_t j = 0; j < player->season_pitching_lines.get_count(); ++j) {
-            const auto* line = player->season_pitching_lines.get_as<BASIC_PITCHING_STATS>(j);
+        for (int32_t j = 0; j < player->lists().season_pitching_lines.get_count(); ++j) {
+            const auto* line = player->lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(j);
             if (line->league_id != league.league_id || line->year != league.season_year ||
                 !is_regular_overall(line->split_id))
                 continue;
             from_players[line->team_id].runs_allowed += line->r;
         }
-        for (int32_t j = 0; j < player->game_batting_lines.get_count(); ++j) {
-            const auto* line = player->game_batting_lines.get_as<BASIC_BATTING_STATS>(j);
+        for (int32_t j = 0; j < player->lists().game_batting_lines.get_count(); ++j) {
+            const auto* line = player->lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(j);
             box_runs[line->game_id][line->team_id] += line->r;
         }
     }
@@ -171,8 +171,8 @@ int32_t expect_awards_in_the_season_record(DAY_WORLD& w) {
     int32_t checked = 0;
     for (int32_t i = 0; i < w.database->players.get_count(); ++i) {
         const auto* player = w.database->players.get_as<PLAYER>(i);
-        for (int32_t a = 0; player != nullptr && a < player->awards.get_count(); ++a) {
-            const auto* award = player->awards.get_as<PLAYER_AWARD>(a);
+        for (int32_t a = 0; player != nullptr && a < player->lists().awards.get_count(); ++a) {
+            const auto* award = player->lists().awards.get_as<PLAYER_AWARD>(a);
             if (award->league_id != league.league_id || award->season != league.season_year) continue;
             const int32_t s = award->sub_league_id;
             if (s < 0 || s >= LEAGUE_HISTORY_SUB_LEAGUES) continue;

@@ -324,15 +324,15 @@ FIELDING_AFTER_GAMES fielding_after_each_game(bool settled, int32_t games) {
             bytes += test_support::written(total);
         }
         for (const auto& player : fixture.players) {
-            for (int32_t i = 0; i < player->season_fielding_lines.get_count(); ++i) {
-                bytes +=
-                    test_support::written(*player->season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i));
+            for (int32_t i = 0; i < player->lists().season_fielding_lines.get_count(); ++i) {
+                bytes += test_support::written(
+                    *player->lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i));
             }
         }
         result.after.push_back(bytes);
     }
     for (const auto& player : fixture.players) {
-        if (player->season_fielding_lines.get_count() > 1) ++result.movers;
+        if (player->lists().season_fielding_lines.get_count() > 1) ++result.movers;
     }
     return result;
 }

@@ -164,9 +164,10 @@ TEST(GameResult, ABestOfSevenSeriesEndsAtTheFourthWin) {
 TEST(GameResult, StreaksOfBattersAndPitchers) {
     FIXTURE fixture;
     auto open_length = [](const PLAYER& player, int32_t kind) {
-        for (int32_t i = 0; i < player.streaks.get_count(); ++i) {
-            const auto* streak = player.streaks.get_as<PLAYER_STREAK>(i);
-            if (streak->streak_id == kind && streak->has_ended == 0) return static_cast<int32_t>(streak->value);
+        for (int32_t i = 0; i < player.lists().streaks.get_count(); ++i) {
+            const auto* streak = player.lists().streaks.get_as<PLAYER_STREAK>(i);
+            if (streak->streak_id == kind && streak->has_ended == 0)
+                return static_cast<int32_t>(streak->value);
         }
         return 0;
     };

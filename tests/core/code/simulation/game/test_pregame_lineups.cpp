@@ -460,7 +460,7 @@ TEST(Lineups, AUtilityPlayerWithGameLinesStartsAfterEnoughPlayedDaysSinceHisLast
         line->game_id = played->game_id;
         line->position = position;
         line->g = 1;
-        utility.game_batting_lines.add(line);
+        utility.lists_part().game_batting_lines.add(line);
     }
     GAME game(fixture.options(), fixture.setup());
     game.check_lineup_availability(0);  // the lineup rules count the team's played days
@@ -515,7 +515,7 @@ TEST(Lineups, AUtilityCountOfPlayedDaysHoldsEveryResultWhateverWasAskedBefore) {
         line->game_id = played->game_id;
         line->position = start.position;
         line->g = 1;
-        utility.game_batting_lines.add(line);
+        utility.lists_part().game_batting_lines.add(line);
     }
     struct CASE {
         int32_t position, every;
@@ -676,18 +676,18 @@ TEST(Lineups, PlayersTakingTheFieldFindTheirOwnLinesWhateverCameAfterThem) {
                     header(*o.batting, p, -1);
                     o.batting->split_id = STATS_SPLIT_OVERALL;
                     o.batting->g = 10;
-                    p.season_batting_lines.add(o.batting);
+                    p.lists_part().season_batting_lines.add(o.batting);
                     o.pitching = new BASIC_PITCHING_STATS;
                     header(*o.pitching, p, -1);
                     o.pitching->split_id = STATS_SPLIT_OVERALL;
                     o.pitching->g = 10;
-                    p.season_pitching_lines.add(o.pitching);
+                    p.lists_part().season_pitching_lines.add(o.pitching);
                     for (int32_t position = POSITION_PITCHER; position <= POSITION_RIGHT_FIELD; ++position) {
                         o.fielding[position] = new BASIC_FIELDING_STATS;
                         header(*o.fielding[position], p, -1);
                         o.fielding[position]->position = static_cast<int16_t>(position);
                         o.fielding[position]->g = 10;
-                        p.season_fielding_lines.add(o.fielding[position]);
+                        p.lists_part().season_fielding_lines.add(o.fielding[position]);
                     }
                 }
                 // The split lines of his season first, as a season adds them, then lines of other keys.
@@ -697,20 +697,20 @@ TEST(Lineups, PlayersTakingTheFieldFindTheirOwnLinesWhateverCameAfterThem) {
                     header(*batting, p, split ? -1 : n % 5);
                     batting->split_id = split ? static_cast<uint8_t>(STATS_SPLIT_VERSUS_LEFT + n)
                                               : static_cast<uint8_t>(STATS_SPLIT_OVERALL);
-                    p.season_batting_lines.add(batting);
+                    p.lists_part().season_batting_lines.add(batting);
                     auto* pitching = new BASIC_PITCHING_STATS;
                     header(*pitching, p, split ? -1 : n % 5);
                     pitching->split_id = split ? static_cast<uint8_t>(STATS_SPLIT_VERSUS_LEFT + n)
                                                : static_cast<uint8_t>(STATS_SPLIT_OVERALL);
-                    p.season_pitching_lines.add(pitching);
+                    p.lists_part().season_pitching_lines.add(pitching);
                     auto* fielding = new BASIC_FIELDING_STATS;
                     header(*fielding, p, n % 5);
                     fielding->position = static_cast<int16_t>(POSITION_PITCHER + n % 9);
-                    p.season_fielding_lines.add(fielding);
+                    p.lists_part().season_fielding_lines.add(fielding);
                 }
-                o.batting_lines = p.season_batting_lines.get_count();
-                o.pitching_lines = p.season_pitching_lines.get_count();
-                o.fielding_lines = p.season_fielding_lines.get_count();
+                o.batting_lines = p.lists().season_batting_lines.get_count();
+                o.pitching_lines = p.lists().season_pitching_lines.get_count();
+                o.fielding_lines = p.lists().season_fielding_lines.get_count();
             };
             for (int32_t side = 0; side < GAME_SIDES; ++side) {
                 for (int32_t slot = 0; slot < PLAYERS_PER_TEAM; ++slot)
@@ -731,9 +731,9 @@ TEST(Lineups, PlayersTakingTheFieldFindTheirOwnLinesWhateverCameAfterThem) {
                 const PLAYER_GAME_LINES& lines = p.live().game_lines;
                 SCOPED_TRACE(testing::Message() << "player " << p.id);
                 if (p.entered_game == 0) {
-                    EXPECT_EQ(p.season_batting_lines.get_count(), o.batting_lines);
-                    EXPECT_EQ(p.season_pitching_lines.get_count(), o.pitching_lines);
-                    EXPECT_EQ(p.season_fielding_lines.get_count(), o.fielding_lines);
+                    EXPECT_EQ(p.lists().season_batting_lines.get_count(), o.batting_lines);
+                    EXPECT_EQ(p.lists().season_pitching_lines.get_count(), o.pitching_lines);
+                    EXPECT_EQ(p.lists().season_fielding_lines.get_count(), o.fielding_lines);
                     EXPECT_TRUE(o.batting == nullptr || o.batting->g == 10);
                     EXPECT_TRUE(o.pitching == nullptr || o.pitching->g == 10);
                     continue;
@@ -745,10 +745,10 @@ TEST(Lineups, PlayersTakingTheFieldFindTheirOwnLinesWhateverCameAfterThem) {
                 if (bats) {
                     if (o.batting != nullptr) {
                         EXPECT_EQ(lines.batting, o.batting);
-                        EXPECT_EQ(p.season_batting_lines.get_count(), o.batting_lines);
+                        EXPECT_EQ(p.lists().season_batting_lines.get_count(), o.batting_lines);
                     } else {
-                        ASSERT_EQ(p.season_batting_lines.get_count(), o.batting_lines + 1);
-                        EXPECT_EQ(lines.batting, p.season_batting_lines.get(o.batting_lines));
+                        ASSERT_EQ(p.lists().season_batting_lines.get_count(), o.batting_lines + 1);
+                        EXPECT_EQ(lines.batting, p.lists().season_batting_lines.get(o.batting_lines));
                     }
                     EXPECT_EQ(lines.batting->year, season);
                     EXPECT_EQ(lines.batting->team_id, p.team_id);
@@ -760,10 +760,10 @@ TEST(Lineups, PlayersTakingTheFieldFindTheirOwnLinesWhateverCameAfterThem) {
                 if (pitches) {
                     if (o.pitching != nullptr) {
                         EXPECT_EQ(lines.pitching, o.pitching);
-                        EXPECT_EQ(p.season_pitching_lines.get_count(), o.pitching_lines);
+                        EXPECT_EQ(p.lists().season_pitching_lines.get_count(), o.pitching_lines);
                     } else {
-                        ASSERT_EQ(p.season_pitching_lines.get_count(), o.pitching_lines + 1);
-                        EXPECT_EQ(lines.pitching, p.season_pitching_lines.get(o.pitching_lines));
+                        ASSERT_EQ(p.lists().season_pitching_lines.get_count(), o.pitching_lines + 1);
+                        EXPECT_EQ(lines.pitching, p.lists().season_pitching_lines.get(o.pitching_lines));
                     }
                     EXPECT_EQ(lines.pitching->team_id, p.team_id);
                     EXPECT_EQ(lines.pitching->g, o.pitching != nullptr ? 11 : 1);
@@ -773,10 +773,10 @@ TEST(Lineups, PlayersTakingTheFieldFindTheirOwnLinesWhateverCameAfterThem) {
                     ASSERT_NE(lines.fielding, nullptr);
                     if (o.fielding[position] != nullptr) {
                         EXPECT_EQ(lines.fielding, o.fielding[position]);
-                        EXPECT_EQ(p.season_fielding_lines.get_count(), o.fielding_lines);
+                        EXPECT_EQ(p.lists().season_fielding_lines.get_count(), o.fielding_lines);
                     } else {
-                        ASSERT_EQ(p.season_fielding_lines.get_count(), o.fielding_lines + 1);
-                        EXPECT_EQ(lines.fielding, p.season_fielding_lines.get(o.fielding_lines));
+                        ASSERT_EQ(p.lists().season_fielding_lines.get_count(), o.fielding_lines + 1);
+                        EXPECT_EQ(lines.fielding, p.lists().season_fielding_lines.get(o.fielding_lines));
                     }
                     EXPECT_EQ(lines.fielding->position, position);
                     EXPECT_EQ(lines.fielding->team_id, p.team_id);

@@ -1216,13 +1216,13 @@ class Introductions : public BallInPlay {
 protected:
     void TearDown() override {
         for (PLAYER* player : seasoned) {
-            ptrarray_delete_all<BASIC_PITCHING_STATS>(player->season_pitching_lines);
-            ptrarray_delete_all<BASIC_BATTING_STATS>(player->season_batting_lines);
+            ptrarray_delete_all<BASIC_PITCHING_STATS>(player->lists_part().season_pitching_lines);
+            ptrarray_delete_all<BASIC_BATTING_STATS>(player->lists_part().season_batting_lines);
         }
         BallInPlay::TearDown();
     }
     void pitching_season(PLAYER* player, int32_t games, int32_t starts, int32_t saves) {
-        ptrarray_delete_all<BASIC_PITCHING_STATS>(player->season_pitching_lines);
+        ptrarray_delete_all<BASIC_PITCHING_STATS>(player->lists_part().season_pitching_lines);
         auto* line = new BASIC_PITCHING_STATS();
         line->year = static_cast<int16_t>(fixture->league->season_year);
         line->league_id = fixture->league->league_id;
@@ -1234,11 +1234,11 @@ protected:
         line->l = 2;
         line->ip = 40;
         line->er = 12;
-        player->season_pitching_lines.add(line);
+        player->lists_part().season_pitching_lines.add(line);
         seasoned.push_back(player);
     }
     void batting_season(PLAYER* player, int32_t plate_appearances) {
-        ptrarray_delete_all<BASIC_BATTING_STATS>(player->season_batting_lines);
+        ptrarray_delete_all<BASIC_BATTING_STATS>(player->lists_part().season_batting_lines);
         auto* line = new BASIC_BATTING_STATS();
         line->year = static_cast<int16_t>(fixture->league->season_year);
         line->league_id = fixture->league->league_id;
@@ -1249,7 +1249,7 @@ protected:
         line->h = static_cast<int16_t>(plate_appearances / 4);
         line->hr = 3;
         line->rbi = 9;
-        player->season_batting_lines.add(line);
+        player->lists_part().season_batting_lines.add(line);
         seasoned.push_back(player);
     }
     void ranks(PLAYER* player, std::array<uint8_t, LEADER_CATEGORY_COUNT> marks) { watch->leader_ranks[player] = marks; }
@@ -1499,8 +1499,8 @@ TEST_F(Introductions, StealsPickoffsAndTheSeasonRemarks) {
         EXPECT_EQ(lines.back(), first);
     }
     batting_season(runner, 30);
-    runner->season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->sb = 4;
-    runner->season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->cs = 2;
+    runner->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->sb = 4;
+    runner->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->cs = 2;
     const std::vector<std::string> later = {
         last + " steals his 5th base this season.", "That's stolen base number 5 for " + last + ".",
         last + " has now stolen 5 bases in 7 attempts.", last + " is 5 for 7 in stolen bases this season.",
@@ -1524,7 +1524,7 @@ TEST_F(Introductions, StealsPickoffsAndTheSeasonRemarks) {
         bool remark;
     };
     for (const CATCHER_CASE& c : {CATCHER_CASE{1, 0, false}, CATCHER_CASE{2, 1, true}}) {
-        ptrarray_delete_all<BASIC_FIELDING_STATS>(catcher->season_fielding_lines);
+        ptrarray_delete_all<BASIC_FIELDING_STATS>(catcher->lists_part().season_fielding_lines);
         auto* line = new BASIC_FIELDING_STATS();
         line->year = static_cast<int16_t>(fixture->league->season_year);
         line->league_id = fixture->league->league_id;
@@ -1532,7 +1532,7 @@ TEST_F(Introductions, StealsPickoffsAndTheSeasonRemarks) {
         line->position = GP_CATCHER;
         line->sba = c.attempts_before;
         line->rto = c.thrown_out_before;
-        catcher->season_fielding_lines.add(line);
+        catcher->lists_part().season_fielding_lines.add(line);
         for (int32_t n = 0; n < 6; ++n) {
             const std::vector<std::string> lines = told(EVENT_STEAL, 1, 1);
             ASSERT_FALSE(lines.empty());
@@ -1541,7 +1541,7 @@ TEST_F(Introductions, StealsPickoffsAndTheSeasonRemarks) {
                                   lines.back().find(" 3 ") != std::string::npos;
             EXPECT_EQ(remarked, c.remark) << lines.back();
         }
-        ptrarray_delete_all<BASIC_FIELDING_STATS>(catcher->season_fielding_lines);
+        ptrarray_delete_all<BASIC_FIELDING_STATS>(catcher->lists_part().season_fielding_lines);
     }
 
     // A failed squeeze at home ends on the catcher's tag, with no remark.
@@ -1577,7 +1577,7 @@ TEST_F(Introductions, StealsPickoffsAndTheSeasonRemarks) {
     }
     game->runner_on(0) = NO_GAME_PLAYER;
     EXPECT_TRUE(told(EVENT_CATCHER_PICKOFF, 0).empty());
-    ptrarray_delete_all<BASIC_BATTING_STATS>(runner->season_batting_lines);
+    ptrarray_delete_all<BASIC_BATTING_STATS>(runner->lists_part().season_batting_lines);
 }
 
 TEST_F(Introductions, ErrorsTheirSeasonCountAndTheRarePlays) {
@@ -1627,14 +1627,14 @@ TEST_F(Introductions, ErrorsTheirSeasonCountAndTheRarePlays) {
 
     // The season count: the shortstop's third error (two before) "at shortstop", a left fielder's "in left
     // field"; never outside the regular season nor for a position past the right fielder.
-    ptrarray_delete_all<BASIC_FIELDING_STATS>(shortstop->season_fielding_lines);
+    ptrarray_delete_all<BASIC_FIELDING_STATS>(shortstop->lists_part().season_fielding_lines);
     auto* line = new BASIC_FIELDING_STATS();
     line->year = static_cast<int16_t>(fixture->league->season_year);
     line->league_id = fixture->league->league_id;
     line->team_id = 1;
     line->position = GP_SHORTSTOP;
     line->e = 2;
-    shortstop->season_fielding_lines.add(line);
+    shortstop->lists_part().season_fielding_lines.add(line);
     const std::vector<std::string> counts = {
         "That's the 3rd error for " + short_last + " this year at shortstop.",
         short_last + " commits his 3rd error at shortstop.", short_last + " commits his 3rd miscue at shortstop.",
@@ -1658,7 +1658,7 @@ TEST_F(Introductions, ErrorsTheirSeasonCountAndTheRarePlays) {
         EXPECT_EQ(remarks > 0, c.counted);
     }
     game->scheduled_game->game_type = GT_REGULAR;
-    ptrarray_delete_all<BASIC_FIELDING_STATS>(shortstop->season_fielding_lines);
+    ptrarray_delete_all<BASIC_FIELDING_STATS>(shortstop->lists_part().season_fielding_lines);
     PLAYER* left = game->player_of(game->get_lineup_player(GP_LEFT_FIELD));
     const std::string left_last = name(left, "Lark");
     bool in_left = false;
@@ -1798,7 +1798,9 @@ protected:
         season().hr = 3;
         day().h = 1;
     }
-    BASIC_BATTING_STATS& season() { return *batter()->season_batting_lines.get_as<BASIC_BATTING_STATS>(0); }
+    BASIC_BATTING_STATS& season() {
+        return *batter()->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(0);
+    }
     BASIC_BATTING_STATS& day() { return game->players[static_cast<size_t>(game->batter)].batting; }
     void runs(int32_t count) { game->scorers.assign(static_cast<size_t>(count), other); }
     std::vector<std::string> remark(int32_t kind) { return told(EVENT_PLAY_REMARK, 0, kind); }
@@ -1966,7 +1968,7 @@ TEST_F(StatisticsRemarks, HomeRunsAndTheGamesMilestones) {
     streak->league_id = fixture->league->league_id;
     streak->streak_id = 0;
     streak->value = 12;
-    batter()->streaks.add(streak);
+    batter()->lists_part().streaks.add(streak);
     struct STREAK {
         int16_t hits_today;
         int32_t type;
@@ -2202,7 +2204,7 @@ TEST_F(Introductions, LeaderMarksRankTiesAndTheLowestEarnedRunAverage) {
     for (size_t i = 0; i < std::size(lines); ++i) {
         PLAYER* player = &fixture->player(0, static_cast<int32_t>(i));
         pitching_season(player, 30, 30, 0);
-        auto* line = player->season_pitching_lines.get_as<BASIC_PITCHING_STATS>(0);
+        auto* line = player->lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(0);
         line->w = static_cast<uint8_t>(lines[i].wins);
         line->er = static_cast<int16_t>(lines[i].earned_runs);
         line->ip = 200;
@@ -2248,7 +2250,7 @@ TEST_F(Introductions, TheRecordAgainstTheFieldingClubAndItsHomeRuns) {
     line->ab = 4;
     line->h = 2;
     line->rbi = 3;
-    batter()->game_batting_lines.add(line);
+    batter()->lists_part().game_batting_lines.add(line);
     struct CASE {
         uint8_t home_runs;
         const char* tail;  // null: no second line
@@ -2274,7 +2276,7 @@ TEST_F(Introductions, TheRecordAgainstTheFieldingClubAndItsHomeRuns) {
         EXPECT_TRUE(record);
         EXPECT_EQ(tail, c.tail != nullptr);
     }
-    ptrarray_delete_all<BASIC_BATTING_STATS>(batter()->game_batting_lines);
+    ptrarray_delete_all<BASIC_BATTING_STATS>(batter()->lists_part().game_batting_lines);
 }
 
 }  // namespace
@@ -2289,7 +2291,7 @@ TEST_F(Introductions, AHittingStreakOnTheFirstPlateAppearance) {
     auto* streak = new PLAYER_STREAK();
     streak->league_id = fixture->league->league_id;
     streak->streak_id = 0;
-    batter()->streaks.add(streak);
+    batter()->lists_part().streaks.add(streak);
     struct CASE {
         uint8_t length;
         int16_t game_type;

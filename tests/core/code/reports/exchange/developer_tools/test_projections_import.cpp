@@ -58,7 +58,7 @@ void add_fielding_line(PLAYER& player, int32_t year, int32_t position, int32_t g
     line->g = static_cast<int16_t>(games);
     line->tc = static_cast<int16_t>(chances);
     line->a = static_cast<int16_t>(assists);
-    player.season_fielding_lines.add(line);
+    player.lists_part().season_fielding_lines.add(line);
 }
 
 TEST(DeveloperToolsProjections, RunningRatingsFollowTheSpeedAndStealingBands) {

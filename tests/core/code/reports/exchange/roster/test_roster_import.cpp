@@ -54,7 +54,8 @@ protected:
     PLAYER* pick(bool on_team, int32_t position, std::vector<int32_t>& taken, bool with_lines = true) {
         for (int32_t i = 0; i < database.players.get_count(); ++i) {
             auto* p = database.players.get_as<PLAYER>(i);
-            const bool lines = p->season_batting_lines.get_count() > 0 || p->season_pitching_lines.get_count() > 0;
+            const bool lines = p->lists().season_batting_lines.get_count() > 0 ||
+                               p->lists().season_pitching_lines.get_count() > 0;
             if (p->deleted != 0 || p->retired != 0 || p->draft_eligible != 0 || p->hidden != 0) continue;
             if ((p->team_id != 0) != on_team || (position != 0 && (p->position == 1) != (position == 1))) continue;
             if (lines != with_lines || std::find(taken.begin(), taken.end(), p->id) != taken.end()) continue;
@@ -176,14 +177,14 @@ TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
     // The player the file leaves out loses his game-level lines and his real-life lines, and keeps his seasons.
     auto* game_line = new BASIC_BATTING_STATS;
     game_line->league_id = retiring->league_id;
-    retiring->game_batting_lines.add(game_line);
+    retiring->lists_part().game_batting_lines.add(game_line);
     auto* real_line = new BASIC_BATTING_STATS;
     real_line->year = 1950;
-    retiring->real_batting_lines.add(real_line);
+    retiring->lists_part().real_batting_lines.add(real_line);
     const auto overall_seasons = [](const PLAYER& p) {
         int32_t count = 0;
-        for (int32_t i = 0; i < p.season_batting_lines.get_count(); ++i)
-            count += p.season_batting_lines.get_as<BASIC_BATTING_STATS>(i)->split_id == 1 ? 1 : 0;
+        for (int32_t i = 0; i < p.lists().season_batting_lines.get_count(); ++i)
+            count += p.lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(i)->split_id == 1 ? 1 : 0;
         return count;
     };
     const int32_t retiring_seasons = overall_seasons(*retiring);
@@ -225,8 +226,8 @@ TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
     EXPECT_NE(database.find_scouting_report(-1, count + 2), nullptr);
     EXPECT_NE(database.find_scouting_report(-1, strong->id), nullptr);
     EXPECT_EQ(retiring->retired, 1) << "missing from the file with season lines";
-    EXPECT_EQ(retiring->game_batting_lines.get_count(), 0);
-    EXPECT_EQ(retiring->real_batting_lines.get_count(), 0);
+    EXPECT_EQ(retiring->lists().game_batting_lines.get_count(), 0);
+    EXPECT_EQ(retiring->lists().real_batting_lines.get_count(), 0);
     EXPECT_EQ(overall_seasons(*retiring), retiring_seasons);
     EXPECT_EQ(vanishing->deleted, 1) << "missing from the file without season lines";
     // A pitcher now, with a pitcher's role (his computer-run club's staff is set again after the import).
@@ -344,7 +345,10 @@ TEST_F(RosterImport, ACutPlayersFileAsksAndNoLeavesEveryPlayer) {
     for (int32_t i = 0; i < database.players.get_count(); ++i) {
         const auto* p = database.players.get_as<PLAYER>(i);
         if (p->deleted == 0 && p->retired == 0 && named.count(p->id) == 0)
-            with_lines += p->season_batting_lines.get_count() > 0 || p->season_pitching_lines.get_count() > 0 ? 1 : 0;
+            with_lines += p->lists().season_batting_lines.get_count() > 0 ||
+                                  p->lists().season_pitching_lines.get_count() > 0
+                              ? 1
+                              : 0;
     }
     ASSERT_TRUE(test_support::write_file(path(PLAYERS_CSV), cut));
     const std::vector<std::string> before = standing(database);

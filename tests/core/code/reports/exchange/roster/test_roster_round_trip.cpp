@@ -226,12 +226,15 @@ TEST(RoundTripRosterEditor, AnEditOfOneCellChangesThatFieldAlone) {
             auto* p = database.players.get_as<PLAYER>(i);
             if (p->deleted != 0 || p->retired != 0 || p->team_id == 0 || (p->position == 1) != c.pitcher) continue;
             if (taken.count(p->id) != 0 || p->contract.salary[0] <= 0) continue;
-            if ((c.pitcher ? p->game_pitching_lines : p->game_batting_lines).get_count() == 0) continue;
+            if ((c.pitcher ? p->lists().game_pitching_lines : p->lists().game_batting_lines).get_count() == 0)
+                continue;
             player = p;
         }
         ASSERT_NE(player, nullptr);
         taken.insert(player->id);
-        const int32_t games = (c.pitcher ? player->game_pitching_lines : player->game_batting_lines).get_count();
+        const int32_t games =
+            (c.pitcher ? player->lists().game_pitching_lines : player->lists().game_batting_lines)
+                .get_count();
         const int32_t team = player->team_id;
 
         const std::map<int32_t, std::vector<std::string>> before = exported_players(database);
@@ -265,7 +268,9 @@ TEST(RoundTripRosterEditor, AnEditOfOneCellChangesThatFieldAlone) {
                                      before.at(player->id)[static_cast<size_t>(c.column)] + " -> " + value;
         EXPECT_EQ(changed_fields(before, exported_players(database)), std::set<std::string>{expected});
         EXPECT_EQ(player->team_id, team);
-        EXPECT_EQ((c.pitcher ? player->game_pitching_lines : player->game_batting_lines).get_count(), games);
+        EXPECT_EQ((c.pitcher ? player->lists().game_pitching_lines : player->lists().game_batting_lines)
+                      .get_count(),
+                  games);
         ASSERT_TRUE(database.save_database(false));
         std::set<std::string> passed = c.writes;
         passed.insert("players.dat");
