@@ -180,6 +180,7 @@ void PLAYER::serialize_statistics_lists(DATA_IO& io, bool summary) {
 
 void PLAYER::note_released_awards() {
     int32_t newest = 0;
+    const PTRARRAY& awards = lists().awards;
     for (int32_t i = 0; i < awards.get_count(); ++i)
         if (const auto* award = awards.get_as<PLAYER_AWARD>(i)) newest = std::max<int32_t>(newest, award->season);
     released_awards_newest_season_ = newest;
