@@ -300,8 +300,8 @@ TEST_F(PlayersCollection, ARetiredPlayersAgeMovesWithTheYearsThroughPageInsSaves
         const PLAYER* player = database->get_player(id);
         ASSERT_NE(player, nullptr);
         EXPECT_EQ(player->age, retirement_age + 2) << id;
-        ASSERT_EQ(player->awards.get_count(), 1) << id;
-        EXPECT_EQ(player->awards.get_as<PLAYER_AWARD>(0)->year, 1990 + id);
+        ASSERT_EQ(player->lists().awards.get_count(), 1) << id;
+        EXPECT_EQ(player->lists().awards.get_as<PLAYER_AWARD>(0)->year, 1990 + id);
         EXPECT_EQ(player->height, 170 + id);
     }
 }

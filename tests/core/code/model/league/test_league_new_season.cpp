@@ -353,7 +353,7 @@ TEST(LeagueNewSeason, TheAwardSearchLeavesUnawardedRetireesOutOfMemoryAndNamesTh
         award->season = static_cast<int16_t>(award_season);
         award->award_id = static_cast<uint8_t>(kind);
         award->position = static_cast<uint8_t>(position);
-        player.awards.add(award);
+        player.lists_part().awards.add(award);
     };
     struct AWARD_GIVEN {
         int32_t season;
@@ -369,7 +369,7 @@ TEST(LeagueNewSeason, TheAwardSearchLeavesUnawardedRetireesOutOfMemoryAndNamesTh
         auto* game_line = new BASIC_BATTING_STATS;
         game_line->year = 2030;
         game_line->league_id = league.league_id;
-        player.game_batting_lines.add(game_line);
+        player.lists_part().game_batting_lines.add(game_line);
         EXPECT_TRUE(player.put_away_lists());
         return player;
     };
@@ -432,9 +432,9 @@ TEST(LeagueNewSeason, TheAwardSearchLeavesUnawardedRetireesOutOfMemoryAndNamesTh
     EXPECT_EQ(paged_in, (std::vector<int32_t>{hitter.id, all_star.id, no_awards.id, older_awards.id}));
     for (const PLAYER* player : {&no_awards, &older_awards, &hitter, &all_star}) {
         EXPECT_EQ(player->stats_loaded, 1) << player->id;
-        EXPECT_EQ(player->game_batting_lines.get_count(), 0) << player->id;
+        EXPECT_EQ(player->lists().game_batting_lines.get_count(), 0) << player->id;
     }
-    EXPECT_EQ(older_awards.awards.get_count(), 2);
+    EXPECT_EQ(older_awards.lists().awards.get_count(), 2);
 }
 
 // A regular's busy season leaves his game-level lists large: emptied by the turn, they give back their
