@@ -385,7 +385,8 @@ void DATABASE::load_retired_player(PLAYER* player) {
         player->take_back_lists();
         return;
     }
-    if (player->retired_file_position == 0) return;
+    // Lists already in memory may be newer than his record (an award since the last save): they stay.
+    if (player->stats_loaded != 0 || player->retired_file_position == 0) return;
     if (retired_players_file == nullptr) {
         FOLDER* folder = get_league_folder();
         if (folder == nullptr || !folder->file_exists(RETIRED_FILE)) return;

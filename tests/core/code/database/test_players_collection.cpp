@@ -306,6 +306,29 @@ TEST_F(PlayersCollection, ARetiredPlayersAgeMovesWithTheYearsThroughPageInsSaves
     }
 }
 
+// A page-in asked for while a retired player's lists are in memory (a coach made of him, a copy of him)
+// keeps them: what changed since his record was written (an award) is not read over from the file.
+TEST_F(PlayersCollection, APageInOfARetiredPlayerWhoseListsAreInMemoryKeepsThem) {
+    ASSERT_NO_FATAL_FAILURE(save_players({{1, false}, {2, true}}));
+    ASSERT_TRUE(database->load_players());
+    ASSERT_EQ(database->get_player(2), at(1));
+    ASSERT_EQ(at(1)->stats_loaded, 1);
+    auto* award = new PLAYER_AWARD;
+    award->year = 2001;
+    at(1)->lists_part().awards.add(award);
+    database->load_retired_player(at(1));
+    ASSERT_EQ(at(1)->lists().awards.get_count(), 2);
+    EXPECT_EQ(at(1)->lists().awards.get_as<PLAYER_AWARD>(1)->year, 2001);
+    // The save writes the award, and a load and a page-in read it back.
+    ASSERT_TRUE(database->save_players());
+    database->free_players();
+    close_data_file(&database->retired_players_file);
+    ASSERT_TRUE(database->load_players());
+    const PLAYER* player = database->get_player(2);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->lists().awards.get_count(), 2);
+}
+
 // What a query sums of a retired player, and the live part a routine made of him, are his for the day: a
 // day's end lets go of his totals and his live part, as a load leaves him without either, and of a club
 // part asked for that holds nothing, and keeps an active player's. Read before anything is summed they are a
