@@ -59,7 +59,7 @@ struct SCRIPTED_LEAGUE {
                     auto* record = new INDIVIDUAL_BATTING_STATS;
                     record->opponent_id = 100000 + (o * 7919) % 50000;
                     record->ab = 3;
-                    batter.lists().individual_batting_lines.add(record);
+                    batter.lists_part().individual_batting_lines.add(record);
                 }
                 sides[s].batters.push_back(&batter);
             }
@@ -130,8 +130,8 @@ void run_games(benchmark::State& state, int32_t stats_detail) {
             for (SIDE& side : scripted.sides) {
                 for (std::vector<PLAYER*>* players : {&side.batters, &side.pitchers}) {
                     for (PLAYER* player : *players) {
-                        ptrarray_delete_all<BASIC_BATTING_STATS>(player->lists().game_batting_lines);
-                        ptrarray_delete_all<BASIC_PITCHING_STATS>(player->lists().game_pitching_lines);
+                        ptrarray_delete_all<BASIC_BATTING_STATS>(player->lists_part().game_batting_lines);
+                        ptrarray_delete_all<BASIC_PITCHING_STATS>(player->lists_part().game_pitching_lines);
                     }
                 }
             }

@@ -44,9 +44,9 @@ void BM_PresentedGame(benchmark::State& state) {
             // A new season: the players' plate appearances and game lines go with the old schedule, so that the
             // introductions read at most a season of them, as in a world.
             for (auto& player : fixture.players) {
-                ptrarray_delete_all<SHORT_BATTING_STATS>(player->lists().at_bats);
-                ptrarray_delete_all<BASIC_BATTING_STATS>(player->lists().game_batting_lines);
-                ptrarray_delete_all<BASIC_PITCHING_STATS>(player->lists().game_pitching_lines);
+                ptrarray_delete_all<SHORT_BATTING_STATS>(player->lists_part().at_bats);
+                ptrarray_delete_all<BASIC_BATTING_STATS>(player->lists_part().game_batting_lines);
+                ptrarray_delete_all<BASIC_PITCHING_STATS>(player->lists_part().game_pitching_lines);
             }
         }
         SCHEDULED_GAME* scheduled = fixture.add_game(GT_REGULAR);

@@ -55,7 +55,7 @@ struct BENCH_WORLD {
                     line->k = static_cast<int16_t>(50 + next() % 150);
                     line->w = static_cast<int16_t>(next() % 20);
                     line->l = static_cast<int16_t>(next() % 15);
-                    player->lists().season_pitching_lines.add(line);
+                    player->lists_part().season_pitching_lines.add(line);
                 } else {
                     auto* line = new BASIC_BATTING_STATS;
                     line->year = year;
@@ -71,7 +71,7 @@ struct BENCH_WORLD {
                     line->rbi = static_cast<int16_t>(40 + next() % 80);
                     line->bb = static_cast<int16_t>(20 + next() % 60);
                     line->k = static_cast<int16_t>(50 + next() % 100);
-                    player->lists().season_batting_lines.add(line);
+                    player->lists_part().season_batting_lines.add(line);
                 }
             }
             db.add_player(player);

@@ -44,7 +44,7 @@ void fill_career(PLAYER& player, int32_t seasons) {
     for (int32_t year = 0; year < seasons; ++year) {
         auto* line = new BASIC_BATTING_STATS(sample_game_line());
         line->year = static_cast<int16_t>(2000 + year);
-        player.lists().season_batting_lines.add(line);
+        player.lists_part().season_batting_lines.add(line);
     }
 }
 

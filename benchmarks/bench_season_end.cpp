@@ -52,7 +52,7 @@ struct SEASON_END_WORLD {
             batting->h = static_cast<int16_t>(60 + i % 150);
             batting->hr = static_cast<int16_t>(i % 45);
             batting->rbi = static_cast<int16_t>(i % 130);
-            player.lists().season_batting_lines.add(batting);
+            player.lists_part().season_batting_lines.add(batting);
             if (player.position == 1) {
                 auto* pitching = new BASIC_PITCHING_STATS;
                 pitching->year = 2030;
@@ -65,7 +65,7 @@ struct SEASON_END_WORLD {
                 pitching->w = static_cast<int16_t>(i % 19);
                 pitching->k = static_cast<int16_t>(i % 220);
                 pitching->er = static_cast<int16_t>(20 + i % 80);
-                player.lists().season_pitching_lines.add(pitching);
+                player.lists_part().season_pitching_lines.add(pitching);
             }
         }
         league->hof_waiting_period = 5;

@@ -45,7 +45,7 @@ struct SERVICE_WORLD {
             auto* line = new BASIC_BATTING_STATS;
             line->year = 2010;
             line->league_id = league->league_id;
-            player.lists().season_batting_lines.add(line);
+            player.lists_part().season_batting_lines.add(line);
             if (player.mlb_service_years == 2 && static_cast<int32_t>(page.size()) < PAGE) page.push_back(player.id);
         }
     }

@@ -92,7 +92,7 @@ void add_season(PLAYER& player, int32_t serial) {
         batting->hr = static_cast<uint8_t>(serial % 35);
         batting->bb = 55;
         batting->k = 110;
-        player.lists().season_batting_lines.add(batting);
+        player.lists_part().season_batting_lines.add(batting);
         if (serial % 2 == 0) {
             auto* pitching = season_line<BASIC_PITCHING_STATS>(player.team_id, split);
             pitching->ip = static_cast<int16_t>(180 - split * 60);
@@ -101,7 +101,7 @@ void add_season(PLAYER& player, int32_t serial) {
             pitching->er = 70;
             pitching->g = 32;
             pitching->gs = 32;
-            player.lists().season_pitching_lines.add(pitching);
+            player.lists_part().season_pitching_lines.add(pitching);
         }
     }
     auto* fielding = new BASIC_FIELDING_STATS;
@@ -110,7 +110,7 @@ void add_season(PLAYER& player, int32_t serial) {
     fielding->league_id = 1;
     fielding->level_id = 1;
     fielding->position = static_cast<int16_t>(serial % 2 == 0 ? 1 : 2 + serial % 8);
-    player.lists().season_fielding_lines.add(fielding);
+    player.lists_part().season_fielding_lines.add(fielding);
 }
 
 // A loaded world of one league, 30 teams and the players, in the league
