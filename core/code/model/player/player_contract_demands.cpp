@@ -45,10 +45,12 @@ public:
     void begin() {
         if (open_++ == 0) ++run_;
     }
-    // The table is one record for every id up to the highest asked, retired players' among them, and each
-    // keeps the teams of his lines: none of it is read again once the run is over, so it goes with the run.
+    // A record is kept for each player asked of, and each keeps the teams of his lines: none of it is read
+    // again once the run is over, so it goes with the run.
     void end() {
-        if (--open_ == 0) std::vector<KEPT>().swap(players_);
+        if (--open_ > 0) return;
+        std::vector<uint32_t>().swap(slots_);
+        std::vector<KEPT>().swap(players_);
     }
 
     bool ask(PLAYER& player, int32_t team_id) {
@@ -57,9 +59,7 @@ public:
             return player.has_played_for_team(0, team_id);
         const int32_t day =
             world->current_date.year * 10000 + world->current_date.month * 100 + world->current_date.day;
-        const size_t index = static_cast<size_t>(player.id);
-        if (index >= players_.size()) players_.resize(index + 1);
-        KEPT& kept = players_[index];
+        KEPT& kept = kept_for(player.id);
         const COUNTS now = counts_of(player);
         if (kept.run != run_ || kept.player != &player || kept.day != day || !(kept.counts == now)) {
             kept.run = run_;
@@ -129,6 +129,21 @@ private:
         add_seasons<BASIC_PITCHING_STATS>(player.lists().season_pitching_lines, kept.seasons);
     }
 
+    // The record of the player with the id, made empty on his first ask of the run. The players asked of are
+    // the market's, a few thousand, while ids run over every player the world has known (retired ones the
+    // most of them): a record for each id up to the highest asked would make the table grow with the
+    // world's history, and each step of its growth hold the old table and the new at once.
+    KEPT& kept_for(int32_t id) {
+        const auto index = static_cast<size_t>(id);
+        if (index >= slots_.size()) slots_.resize(index + 1, 0);
+        if (slots_[index] == 0) {
+            players_.emplace_back();
+            slots_[index] = static_cast<uint32_t>(players_.size());
+        }
+        return players_[slots_[index] - 1];
+    }
+
+    std::vector<uint32_t> slots_;  // by player id: the number of his record plus one, 0 for none
     std::vector<KEPT> players_;
     int32_t open_ = 0;
     uint64_t run_ = 0;
