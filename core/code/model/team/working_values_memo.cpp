@@ -148,17 +148,30 @@ void WORKING_VALUES_MEMO::index(const PLAYER* player, uint32_t at) {
     slots_[slot] = at + 1;
 }
 
+void WORKING_VALUES_MEMO::ENTRIES::push_back(const ENTRY& entry) {
+    if (size_ == capacity()) blocks_.push_back(std::make_unique<ENTRY[]>(BLOCK));
+    (*this)[size_++] = entry;
+}
+
+void WORKING_VALUES_MEMO::ENTRIES::cut_to(size_t count) {
+    size_ = std::min(size_, count);
+    blocks_.resize((size_ + BLOCK - 1) / BLOCK);
+}
+
 void WORKING_VALUES_MEMO::start_day(int64_t day) {
     if (day == day_) return;
     // An entry holds the ratings and three sets of values: the memo of the day's update of every active
     // player is megabytes, and the players who left it (retired, gone abroad) are not asked for again.
     const int32_t stale = size() - used_today_;
     if (stale > 64 && stale > used_today_ / 8) {
-        std::vector<ENTRY> kept;
-        kept.reserve(static_cast<size_t>(used_today_) + static_cast<size_t>(used_today_) / 8);
-        for (ENTRY& entry : entries_)
-            if (entry.used_on == day_) kept.push_back(entry);
-        entries_.swap(kept);
+        // The kept entries move down in their order, in place.
+        size_t kept = 0;
+        for (size_t at = 0; at < entries_.size(); ++at) {
+            if (entries_[at].used_on != day_) continue;
+            if (kept != at) entries_[kept] = entries_[at];
+            ++kept;
+        }
+        entries_.cut_to(kept);
         slots_.clear();
         for (uint32_t at = 0; at < entries_.size(); ++at) index(entries_[at].player, at);
         next_ = 0;
@@ -241,8 +254,6 @@ void WORKING_VALUES_MEMO::compute(PLAYER& player) {
     }
     now.made = target(player);
     if (kept == nullptr) {
-        // Grown by a quarter, not doubled: a doubling of a memo this size would be megabytes unused.
-        if (entries_.size() == entries_.capacity()) entries_.reserve(entries_.size() + entries_.size() / 4 + 64);
         index(&player, static_cast<uint32_t>(entries_.size()));
         entries_.push_back(now);
         kept = &entries_.back();

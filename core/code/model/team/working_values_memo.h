@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "model/player/player.h"
@@ -42,8 +43,8 @@ public:
     // the players it is asked for (a club's, or every active player of the world for the day's update).
     void start_day(int64_t day);
     int32_t size() const { return static_cast<int32_t>(entries_.size()); }
-    // The entries the memo has room for: it grows by a quarter, and a day that lets entries go leaves
-    // room for an eighth more than it keeps.
+    // The entries the memo has room for: it grows a block of entries at a time, and a day that lets
+    // entries go gives back the blocks the kept ones no longer fill.
     int32_t room() const { return static_cast<int32_t>(entries_.capacity()); }
 
 private:
@@ -90,6 +91,26 @@ private:
         int32_t league_id = 0;
         SCALE_VIEW view;
     };
+    // The entries in blocks of a fixed number: the memo of the day's update of every active player is
+    // megabytes, and a growth or a clean-up that copied the whole would hold the old entries and the new
+    // at once. An entry stays where it is while the memo grows.
+    class ENTRIES {
+    public:
+        size_t size() const { return size_; }
+        size_t capacity() const { return blocks_.size() * BLOCK; }
+        ENTRY& operator[](size_t at) { return blocks_[at / BLOCK][at % BLOCK]; }
+        const ENTRY& operator[](size_t at) const { return blocks_[at / BLOCK][at % BLOCK]; }
+        ENTRY& back() { return (*this)[size_ - 1]; }
+        void push_back(const ENTRY& entry);
+        // Keeps the first count entries and gives back the blocks beyond them.
+        void cut_to(size_t count);
+
+    private:
+        static constexpr size_t BLOCK = 64;
+        std::vector<std::unique_ptr<ENTRY[]>> blocks_;
+        size_t size_ = 0;
+    };
+
     static SCALE_VIEW view_of(const STARTER_GRADE_SCALE& scale);
     const SCALE_VIEW& scale_of(int32_t league_id);
     const SCALE_VIEW& potential_scale();
@@ -118,7 +139,7 @@ private:
     void index(const PLAYER* player, uint32_t at);
     size_t slot_of(const PLAYER* player) const;
 
-    std::vector<ENTRY> entries_;
+    ENTRIES entries_;
     std::vector<uint32_t> slots_;
     uint32_t next_ = 0;  // the entry after the last one asked for: walks repeat their order
     int64_t day_ = 0;
