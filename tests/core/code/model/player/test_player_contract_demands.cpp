@@ -1,6 +1,8 @@
 // The contract a player asks for and his attitudes toward teams.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/league/league.h"
 #include "model/player/contract_demands.h"
 #include "model/player/player.h"
@@ -185,6 +187,37 @@ TEST_F(Demands, AFreeAgentRefusesTheTeamHeLeftThisSeasonUnlessHeIsLoyalToIt) {
         league->league_state = static_cast<uint8_t>(c.league_state);
         EXPECT_EQ(p.refuses_to_negotiate(1), c.refuses) << c.what;
     }
+}
+
+TEST_F(Demands, AMarketRunAnswersEachFreeAgentByHisOwnLinesWhateverTheOrderOfTheAsks) {
+    // Within a run of market walks the teams of each free agent's lines are read once and kept by player:
+    // asked from the highest id down and back up, with a player between who gains a game for the team,
+    // each answer is his own.
+    const auto add_game_for_team_1 = [](PLAYER& p) {
+        auto* game = new BASIC_BATTING_STATS;
+        game->year = 2010;
+        game->team_id = 1;
+        game->league_id = 1;
+        p.lists_part().game_batting_lines.add(game);
+    };
+    std::vector<PLAYER*> agents;
+    for (int32_t i = 0; i < 12; ++i) {
+        PLAYER& p = world.add_player();
+        p.position = POSITION_SHORTSTOP;
+        p.free_agent = 1;
+        p.personality_loyalty = 0;
+        if (i % 3 == 0) add_game_for_team_1(p);
+        agents.push_back(&p);
+    }
+    const auto refuses = [](int32_t i) { return i % 3 == 0; };
+    FREE_AGENT_MARKET_WALKS walks;
+    for (int32_t i = 11; i >= 0; --i)
+        EXPECT_EQ(agents[static_cast<size_t>(i)]->refuses_to_negotiate(1), refuses(i))
+            << "down, player " << i;
+    add_game_for_team_1(*agents[4]);
+    for (int32_t i = 0; i < 12; ++i)
+        EXPECT_EQ(agents[static_cast<size_t>(i)]->refuses_to_negotiate(1), refuses(i) || i == 4)
+            << "up, player " << i;
 }
 
 TEST_F(Demands, TheDemandKeepsThePlayerAsHeWas) {
