@@ -120,11 +120,11 @@ std::string unplayed_today(DATABASE& database, const WORLD& world) {
     return count == 0 ? text : " (unplayed games: " + text + ")";
 }
 
-// A retired player's lists put away at a day's end, at hand while the measures read them and put away again
-// after, so that reading them leaves the world as it was.
+// A retired player's lists put away at a day's end (or let go of as the file holds them), at hand while the
+// measures read them and put away again after, so that reading them leaves the world as it was.
 class LISTS_AT_HAND {
 public:
-    explicit LISTS_AT_HAND(PLAYER& player) : player_(player), put_away_(player.take_back_lists()) {}
+    LISTS_AT_HAND(DATABASE& database, PLAYER& player) : player_(player), put_away_(take_back(database, player)) {}
     ~LISTS_AT_HAND() {
         if (put_away_) player_.put_away_lists();
     }
@@ -132,6 +132,11 @@ public:
     LISTS_AT_HAND& operator=(const LISTS_AT_HAND&) = delete;
 
 private:
+    static bool take_back(DATABASE& database, PLAYER& player) {
+        if (!player.lists_on_file()) return player.take_back_lists();
+        database.load_retired_player(&player);
+        return player.stats_loaded != 0;
+    }
     PLAYER& player_;
     bool put_away_;
 };
@@ -144,7 +149,7 @@ void count_season_lines(DATABASE& database, int32_t year, int64_t& plate_appeara
     for (int32_t i = 0; i < database.players.get_count(); ++i) {
         auto* player = database.players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
-        const LISTS_AT_HAND at_hand(*player);
+        const LISTS_AT_HAND at_hand(database, *player);
         for (int32_t j = 0; j < player->lists().season_pitching_lines.get_count(); ++j) {
             const auto* line = player->lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(j);
             if (line == nullptr || line->year != year) continue;
@@ -326,7 +331,7 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
     for (int32_t i = 0; i < database.players.get_count(); ++i) {
         auto* player = database.players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
-        const LISTS_AT_HAND at_hand(*player);
+        const LISTS_AT_HAND at_hand(database, *player);
         int32_t player_ab = 0, player_h = 0, player_pa = 0, player_hr = 0;
         int32_t player_bases = 0, player_on_base = 0, player_obp_divisor = 0, player_on_first = 0;
         int32_t player_outs = 0, player_er = 0, player_k = 0, player_gs = 0, player_bb = 0, player_hra = 0;

@@ -385,13 +385,25 @@ void DATABASE::load_retired_player(PLAYER* player) {
         player->take_back_lists();
         return;
     }
+    // Lists let go of as the file holds them come back from his record there, the rest of him as it is in
+    // memory; only this database's file holds his record.
+    const bool lists_alone = player->lists_on_file();
+    if (lists_alone &&
+        (player->id < 1 || player->id > players.get_count() || players.get_as<PLAYER>(player->id - 1) != player))
+        return;
     // Lists already in memory may be newer than his record (an award since the last save): they stay.
-    if (player->stats_loaded != 0 || player->retired_file_position == 0) return;
+    if (!lists_alone && (player->stats_loaded != 0 || player->retired_file_position == 0)) return;
     if (retired_players_file == nullptr) {
         FOLDER* folder = get_league_folder();
         if (folder == nullptr || !folder->file_exists(RETIRED_FILE)) return;
         retired_players_file = folder->open_data_file(RETIRED_FILE, DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
         if (retired_players_file == nullptr) return;
+    }
+    // His lists' strings own just their texts.
+    const ZIRK_STRING_BULK_LOAD bulk_load;
+    if (lists_alone) {
+        player->load_lists_from_retired_file(*retired_players_file, retired_file_forms);
+        return;
     }
     if (retired_players_file->get_length() < player->retired_file_position) {
         // Nothing of his lies there: he keeps his summary for good.
@@ -401,9 +413,9 @@ void DATABASE::load_retired_player(PLAYER* player) {
         return;
     }
     // A failed read keeps him not loaded with his position, so that a save
-    // does not replace his statistics on disk by empty lists. His lists' strings own just their texts.
-    const ZIRK_STRING_BULK_LOAD bulk_load;
-    player->load_from_retired_file(*retired_players_file, retired_file_forms);
+    // does not replace his statistics on disk by empty lists.
+    if (player->load_from_retired_file(*retired_players_file, retired_file_forms))
+        player->note_lists_as_read_from_file();
 }
 
 PLAYER* DATABASE::get_player(int32_t player_id) {
@@ -490,7 +502,7 @@ bool DATABASE::write_players_files() {
             }
             // One retired player's details in memory at a time: those paged in for the save go again once
             // written, his place in the old file still his.
-            const bool put_away = player->has_put_away_lists();
+            const bool put_away = player->has_put_away_lists() || player->lists_on_file();
             const bool paged_in = player->stats_loaded == 0 && (player->retired_file_position > 0 || put_away);
             if (paged_in) load_retired_player(player);
             // What he wrote as read from the old file is what the next page-in and write give again; what he
@@ -524,7 +536,8 @@ void DATABASE::finish_retired_players_save(bool saved) {
             player->retired_file_position = place.position;
             player->retired_file_length = place.length;
             player->retired_file_game_records = place.game_records;
-            if (player->stats_loaded != 0 || player->has_put_away_lists()) player->unload_stats();
+            if (player->stats_loaded != 0 || player->has_put_away_lists() || player->lists_on_file())
+                player->unload_stats();
         }
         // The old file is given up; the new one, written in the current forms, opens at the next page-in.
         close_data_file(&retired_players_file);
@@ -535,7 +548,8 @@ void DATABASE::finish_retired_players_save(bool saved) {
 }
 
 bool DATABASE::carries_stored_record(const PLAYER& player) const {
-    return player.stats_loaded == 0 && !player.has_put_away_lists() && player.retired_file_position > 0 &&
+    return player.stats_loaded == 0 && !player.has_put_away_lists() && !player.lists_on_file() &&
+           player.retired_file_position > 0 &&
            player.retired_file_length > 0 && player.retired_file_game_records == 0 &&
            retired_players_file != nullptr && !retired_players_file->swap_bytes() &&
            retired_file_forms == current_stored_forms() &&

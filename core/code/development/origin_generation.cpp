@@ -221,7 +221,11 @@ bool make_son_of_former_player(DATABASE& database, PLAYER& prospect, LEAGUE& lea
         if (player == nullptr || player->deleted != 0) continue;
         const int32_t older = player->age - prospect.age;
         if (older <= 17 || older > 43) continue;
+        // A retired player's lists paged in for the question go again at once: the search asks it of
+        // every former player of the right age, and a day holding all their careers at once holds many.
+        const bool lists_away = player->retired != 0 && player->stats_loaded == 0;
         if (player->has_stats_in_league(league.league_id)) fathers.push_back(player);
+        if (lists_away && player->stats_loaded != 0) player->put_away_lists();
     }
     if (fathers.size() <= 10) return false;
     const PLAYER& father =

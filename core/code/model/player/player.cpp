@@ -102,6 +102,8 @@ void PLAYER::unload_stats() {
     contract_offers.offers.remove_all();
     clear_real_fielding_ratings();
     put_away_lists_.reset();
+    lists_on_file_ = 0;
+    lists_file_stamp_ = 0;
     stats_loaded = 0;
 }
 

@@ -242,9 +242,24 @@ public:
     // drops the game records of seasons turned since; false when nothing was put away or the bytes do
     // not read back, the bytes then kept and he not loaded. Writing him takes his lists back first, and
     // unload_stats lets go of the bytes.
+    //
+    // Lists paged in from the retired players file and not changed since (their stored bytes the same as
+    // when note_lists_as_read_from_file was called on them) are not put away: put_away_lists lets go of
+    // them and notes them as on the file (lists_on_file), and load_lists_from_retired_file reads them
+    // alone back from his record there, leaving the rest of him as it stands in memory.
     bool put_away_lists();
     bool take_back_lists();
     bool has_put_away_lists() const { return put_away_lists_ != nullptr; }
+    // Notes the lists in memory as those his record in the retired players file holds (after a page-in).
+    void note_lists_as_read_from_file();
+    // Whether his lists were let go of unchanged, to be read again from his record in the retired
+    // players file; a save's write of him or unload_stats ends it.
+    bool lists_on_file() const { return lists_on_file_ != 0; }
+    // Reads his lists alone from his record at retired_file_position (read under its stored forms), as a
+    // take-back does from put-away bytes: stats_loaded 1, the game records of seasons turned since
+    // dropped. False, reported through silent_error_msg, when he has no lists on the file or the record
+    // cannot be read; he then stays as he was.
+    bool load_lists_from_retired_file(DATA_DEVICE& retired_file, const STORED_FORMS& forms);
     // While his lists are out of memory (put away or unloaded): the newest season of his awards as they
     // were let go of (0 without awards), so that a search for a season's award winners passes him by
     // unread; -1 when not known (his lists never in memory since his record was read).
@@ -1102,8 +1117,14 @@ private:
     std::unique_ptr<std::vector<uint8_t>> put_away_lists_;
     // Not stored: see released_awards_newest_season.
     int32_t released_awards_newest_season_ = -1;
+    // Not stored: see lists_on_file; and the stamp of his lists' stored bytes as read from the file (0
+    // none; note_lists_as_read_from_file).
+    uint8_t lists_on_file_ = 0;
+    uint64_t lists_file_stamp_ = 0;
     // Notes the newest season of the awards in memory, as the lists are let go of.
     void note_released_awards();
+    // His statistics lists in their stored form (the current forms); false when they cannot be written.
+    bool stored_statistics_lists(std::vector<uint8_t>& stored);
 };
 
 // The player's position is pitcher (whatever his role).

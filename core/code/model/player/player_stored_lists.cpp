@@ -20,6 +20,7 @@
 #include "model/player/player_versions.h"
 #include "model/scouting/scouting_report.h"
 #include "model/stats/statistics_lines.h"
+#include "model/world/record_lookups.h"
 #include "model/world/stored_forms.h"
 #include "mytools/error_reports.h"
 #include "zirk/data_file.h"
@@ -120,6 +121,14 @@ bool unpack_bytes(const std::vector<uint8_t>& packed, std::vector<uint8_t>& raw)
            length == size;
 }
 
+// A stamp of stored bytes: their length's and content's two zlib checksums, never 0.
+uint64_t stamp_of(const std::vector<uint8_t>& bytes) {
+    const auto size = static_cast<uInt>(bytes.size());
+    const uint64_t crc = crc32(crc32(0L, Z_NULL, 0), bytes.data(), size);
+    const uint64_t sum = adler32(adler32(0L, Z_NULL, 0), bytes.data(), size);
+    return (((crc << 32) | sum) ^ (static_cast<uint64_t>(size) << 1)) | 1;
+}
+
 }  // namespace
 
 // The lists. Reading empties them first, so a record read
@@ -135,8 +144,12 @@ void PLAYER::serialize_lists(DATA_IO& io) {
         if (io.in_version(PLAYER_REAL_FIELDING_VERSION)) clear_real_fielding_ratings();
         delete_statistics_lists();
         put_away_lists_.reset();
+        lists_on_file_ = 0;
+        lists_file_stamp_ = 0;
     } else if (put_away_lists_ != nullptr) {
         take_back_lists();
+    } else if (lists_on_file_ != 0) {
+        lookups().load_retired_player(*this);
     }
     io_list<SCOUTING_REPORT>(io, scouting_reports, SCOUTING_REPORT_MIN_SIZE);
     if (io.in_version(PLAYER_REAL_FIELDING_VERSION))
@@ -186,25 +199,57 @@ void PLAYER::note_released_awards() {
     released_awards_newest_season_ = newest;
 }
 
+bool PLAYER::stored_statistics_lists(std::vector<uint8_t>& stored) {
+    BYTES_DEVICE device(stored);
+    const STORED_FORMS forms = current_stored_forms();
+    DATA_IO io(device, DATA_IO::WRITING, forms);
+    const DATA_IO_KIND kind(io, RECORD_KIND_PLAYER, PLAYER_RECORD_VERSION);
+    serialize_statistics_lists(io, false);
+    return io.ok();
+}
+
+void PLAYER::note_lists_as_read_from_file() {
+    std::vector<uint8_t> stored;
+    lists_file_stamp_ = retired != 0 && stats_loaded != 0 && stored_statistics_lists(stored) ? stamp_of(stored) : 0;
+    release_empty_lists_part();
+}
+
 bool PLAYER::put_away_lists() {
     if (retired == 0 || stats_loaded == 0 || put_away_lists_ != nullptr) return false;
     std::vector<uint8_t> stored;
-    {
-        BYTES_DEVICE device(stored);
-        const STORED_FORMS forms = current_stored_forms();
-        DATA_IO io(device, DATA_IO::WRITING, forms);
-        const DATA_IO_KIND kind(io, RECORD_KIND_PLAYER, PLAYER_RECORD_VERSION);
-        serialize_statistics_lists(io, false);
-        if (!io.ok()) return false;
-    }
-    auto bytes = std::make_unique<std::vector<uint8_t>>();
-    if (!pack_bytes(stored, *bytes)) return false;
+    if (!stored_statistics_lists(stored)) return false;
+    // Lists as the file holds them go without bytes: his record there gives them again.
+    const bool as_on_file = lists_file_stamp_ != 0 && stamp_of(stored) == lists_file_stamp_;
+    auto bytes = as_on_file ? nullptr : std::make_unique<std::vector<uint8_t>>();
+    if (bytes != nullptr && !pack_bytes(stored, *bytes)) return false;
     note_released_awards();
     delete_statistics_lists();
     // The matchup lookup describes the lists that went.
     if (live_part_) live_part_->batter_vs_pitcher_index = BATTER_VS_PITCHER_INDEX();
     put_away_lists_ = std::move(bytes);
+    lists_on_file_ = as_on_file ? 1 : 0;
+    if (!as_on_file) lists_file_stamp_ = 0;
     stats_loaded = 0;
+    return true;
+}
+
+bool PLAYER::load_lists_from_retired_file(DATA_DEVICE& retired_file, const STORED_FORMS& forms) {
+    if (lists_on_file_ == 0) return false;
+    // His whole record is read aside and only its lists are kept: the rest of him in memory may be newer.
+    PLAYER read;
+    read.retired_file_position = retired_file_position;
+    if (!read.load_from_retired_file(retired_file, forms) || read.retired == 0) {
+        char data[48];
+        std::snprintf(data, sizeof data, "player %" PRId32 " at %" PRId32, id, retired_file_position);
+        silent_error_msg("PLAYER::load_lists_from_retired_file - his lists do not read back", data);
+        return false;
+    }
+    lists_ = std::move(read.lists_);
+    lists_on_file_ = 0;
+    stats_loaded = 1;
+    note_held_by_retired();
+    drop_turned_game_records();
+    note_lists_as_read_from_file();
     return true;
 }
 

@@ -151,7 +151,10 @@ TEST_F(PlayersCollection, RetiredPlayersListsPutAwayAtTheDaysEndAndSavedAsEver) 
         ASSERT_NO_FATAL_FAILURE(make_world(loaded));
         PLAYER* retired = at(1);
         database->settle_day_end();
-        EXPECT_TRUE(retired->has_put_away_lists()) << loaded;
+        // Paged in from retired.dat and not changed, his lists go back to the file; made in memory, they
+        // are put away.
+        EXPECT_EQ(retired->has_put_away_lists(), !loaded) << loaded;
+        EXPECT_EQ(retired->lists_on_file(), loaded) << loaded;
         EXPECT_EQ(retired->stats_loaded, 0);
         EXPECT_EQ(retired->lists().awards.get_count(), 0);
         EXPECT_FALSE(at(0)->has_put_away_lists());
@@ -162,7 +165,8 @@ TEST_F(PlayersCollection, RetiredPlayersListsPutAwayAtTheDaysEndAndSavedAsEver) 
         ASSERT_EQ(retired->lists().awards.get_count(), 1);
         EXPECT_EQ(retired->lists().awards.get_as<PLAYER_AWARD>(0)->year, 1992);
         database->settle_day_end();
-        EXPECT_TRUE(retired->has_put_away_lists());
+        EXPECT_EQ(retired->has_put_away_lists(), !loaded) << loaded;
+        EXPECT_EQ(retired->lists_on_file(), loaded) << loaded;
 
         ASSERT_TRUE(database->save_players()) << loaded;
         for (int32_t i = 1; i <= 2; ++i) {
@@ -443,6 +447,81 @@ TEST_F(PlayersCollection, ARetiredPlayerHoldsNoListsWhileHisDetailsAreAway) {
     EXPECT_EQ(retired->find_lists_part(), nullptr);
     ASSERT_EQ(database->get_player(2), retired);
     EXPECT_EQ(retired->lists().season_batting_lines.get_count(), 1);
+}
+
+// A retired player paged in from retired.dat whose lists a day did not change lets go of them at its end
+// without keeping their bytes: the next page-in reads his lists alone from his record there, keeping what
+// changed in the rest of him. One whose lists changed puts them away. A save writes each as he stands.
+TEST_F(PlayersCollection, ARetiredPlayerPagedInAndUnchangedLetsGoOfHisListsToTheFile) {
+    save_players({{1, false}, {2, true}, {3, true}});
+    ASSERT_TRUE(database->load_players());
+    PLAYER* unchanged = at(1);
+    PLAYER* awarded = at(2);
+    const auto award_years = [](const PLAYER& player) {
+        std::vector<int32_t> years;
+        for (int32_t i = 0; i < player.lists().awards.get_count(); ++i)
+            years.push_back(player.lists().awards.get_as<PLAYER_AWARD>(i)->year);
+        return years;
+    };
+    const auto give_award = [](PLAYER& player, int16_t year) {
+        auto* award = new PLAYER_AWARD;
+        award->year = year;
+        player.lists_part().awards.add(award);
+    };
+
+    // Paged in on the same day; one is inducted (his record's rest changes), the other given an award.
+    ASSERT_EQ(database->get_player(2), unchanged);
+    ASSERT_EQ(database->get_player(3), awarded);
+    unchanged->hall_of_fame = 1;
+    give_award(*awarded, 2050);
+    database->settle_day_end();
+    EXPECT_TRUE(unchanged->lists_on_file());
+    EXPECT_FALSE(unchanged->has_put_away_lists());
+    EXPECT_EQ(unchanged->find_lists_part(), nullptr);
+    EXPECT_EQ(unchanged->stats_loaded, 0);
+    EXPECT_TRUE(award_years(*unchanged).empty());
+    EXPECT_TRUE(awarded->has_put_away_lists());
+    EXPECT_FALSE(awarded->lists_on_file());
+
+    // Back from the file: his lists, and the rest of him as memory holds it.
+    ASSERT_EQ(database->get_player(2), unchanged);
+    EXPECT_EQ(unchanged->stats_loaded, 1);
+    EXPECT_FALSE(unchanged->lists_on_file());
+    EXPECT_EQ(award_years(*unchanged), std::vector<int32_t>{1992});
+    EXPECT_EQ(unchanged->hall_of_fame, 1);
+    EXPECT_EQ(unchanged->height, 172);
+    database->settle_day_end();
+    EXPECT_TRUE(unchanged->lists_on_file());
+
+    // Saved with his lists on the file and the other's put away: both read back as they stood.
+    ASSERT_TRUE(database->save_players());
+    for (PLAYER* player : {unchanged, awarded}) {
+        EXPECT_FALSE(player->lists_on_file()) << player->id;
+        EXPECT_FALSE(player->has_put_away_lists()) << player->id;
+        EXPECT_EQ(player->stats_loaded, 0) << player->id;
+    }
+    ASSERT_TRUE(database->load_players());
+    unchanged = at(1);
+    awarded = at(2);
+    EXPECT_EQ(unchanged->hall_of_fame, 1);
+    ASSERT_EQ(database->get_player(2), unchanged);
+    EXPECT_EQ(award_years(*unchanged), std::vector<int32_t>{1992});
+    ASSERT_EQ(database->get_player(3), awarded);
+    EXPECT_EQ(award_years(*awarded), (std::vector<int32_t>{1993, 2050}));
+
+    // An award given after his lists came back from the file is kept by the day's end and the save.
+    database->settle_day_end();
+    ASSERT_TRUE(unchanged->lists_on_file());
+    ASSERT_EQ(database->get_player(2), unchanged);
+    give_award(*unchanged, 2051);
+    database->settle_day_end();
+    EXPECT_TRUE(unchanged->has_put_away_lists());
+    EXPECT_FALSE(unchanged->lists_on_file());
+    ASSERT_TRUE(database->save_players());
+    ASSERT_TRUE(database->load_players());
+    ASSERT_EQ(database->get_player(2), at(1));
+    EXPECT_EQ(award_years(*at(1)), (std::vector<int32_t>{1992, 2051}));
+    EXPECT_EQ(at(1)->hall_of_fame, 1);
 }
 
 // The roster routines read was_on_active and was_on_secondary as the picture before their run, and no save

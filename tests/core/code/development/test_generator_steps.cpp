@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "database/database.h"
 #include "development/generator_steps.h"
 #include "development/player_generator.h"
 #include "development_world.h"
@@ -522,6 +523,45 @@ TEST_F(Generator, SonsNeedElevenFathersAndNickNamesNeedEleven) {
     assign_random_nick_names(db);
     EXPECT_STREQ(player->get_nick_name().c_str(), "Ace3");
     EXPECT_NE(player->first_name, nullptr);
+}
+
+// The search for a father asks every former player of the right age whether he played in the league: a
+// retired one whose lists were out of memory lets go of them again at once, not at the day's end, and keeps
+// every line.
+TEST_F(Generator, TheSearchForAFatherLetsGoOfTheRetiredPlayersListsItReads) {
+    DATABASE* const previous = gs_game_database;
+    gs_game_database = database.get();
+    std::vector<PLAYER*> fathers;
+    for (int16_t i = 0; i < 12; ++i) {
+        auto* father = new PLAYER;
+        father->age = 45;
+        father->retired = 1;
+        father->nation_id = USA;
+        database->assign_default_person_names(*father);
+        auto* line = new BASIC_BATTING_STATS;
+        line->league_id = MAJOR_LEAGUE;
+        line->year = 1990;
+        line->ab = static_cast<int16_t>(100 + i);
+        father->lists_part().season_batting_lines.add(line);
+        database->add_player(father);
+        fathers.push_back(father);
+    }
+    database->settle_day_end();
+    for (const PLAYER* father : fathers) ASSERT_TRUE(father->has_put_away_lists());
+
+    PLAYER prospect;
+    prospect.age = 18;
+    EXPECT_TRUE(make_son_of_former_player(*database, prospect, *league(MAJOR_LEAGUE)));
+    for (size_t i = 0; i < fathers.size(); ++i) {
+        PLAYER& father = *fathers[i];
+        EXPECT_TRUE(father.has_put_away_lists()) << i;
+        EXPECT_EQ(father.find_lists_part(), nullptr) << i;
+        EXPECT_EQ(father.stats_loaded, 0) << i;
+        database->load_retired_player(&father);
+        ASSERT_EQ(father.lists().season_batting_lines.get_count(), 1) << i;
+        EXPECT_EQ(father.lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->ab, 100 + static_cast<int32_t>(i));
+    }
+    gs_game_database = previous;
 }
 
 // --- Whole players
