@@ -188,7 +188,7 @@ void choose_secondary_roster(TEAM& team, const LEAGUE& league, PLAYER* tested,
             candidates.add(tested);
         }
     }
-    candidates.sort<PLAYER>(compare_players_by_ai_work_value_d, 0);
+    sort_by_roster_key(candidates, ROSTER_KEY::TALENT);
     for (int32_t i = 0; i < candidates.get_count() && used < limit; ++i) {
         const PLAYER* p = candidates.get_as<PLAYER>(i);
         if (p != nullptr && add_to_roster_slots(chosen, p->id)) ++used;

@@ -107,7 +107,7 @@ public:
 
     // The affiliate's badly or many injured stay with it and take a place.
     void keep_injured() {
-        candidates_.sort<PLAYER>(compare_players_by_ai_work_value_c, 0);
+        sort_by_roster_key(candidates_, ROSTER_KEY::OVERALL);
         int32_t injured = 0;
         for (int32_t i = 0; i < candidates_.get_count();) {
             PLAYER* p = candidates_.get_as<PLAYER>(i);
@@ -166,7 +166,7 @@ public:
     }
 
     void pitchers() {
-        candidates_.sort<PLAYER>(compare_players_by_ai_work_value_b, 0);
+        sort_by_roster_key(candidates_, ROSTER_KEY::PITCHING);
         for (int32_t i = 0; i < candidates_.get_count() && t_.starters < t_.starter_slots;) {
             PLAYER* p = candidates_.get_as<PLAYER>(i);
             if (!listed_as_pitcher(*p) || !can_start(*p)) {
@@ -199,7 +199,7 @@ public:
     }
 
     void regulars() {
-        candidates_.sort<PLAYER>(compare_players_by_ai_work_value_c, 0);
+        sort_by_roster_key(candidates_, ROSTER_KEY::OVERALL);
         for (int32_t pos = POSITION_CATCHER; pos <= POSITION_RIGHT_FIELD; ++pos) {
             for (int32_t i = 0; i < candidates_.get_count() && t_.filled_at(pos) < t_.slots_at(pos);) {
                 PLAYER* p = candidates_.get_as<PLAYER>(i);
@@ -215,7 +215,7 @@ public:
     }
 
     void designated_hitters_and_reserves() {
-        candidates_.sort<PLAYER>(compare_players_by_ai_work_value_a, 0);
+        sort_by_roster_key(candidates_, ROSTER_KEY::OFFENSIVE);
         int32_t outfielders = 0;
         for (int32_t i = 0; i < candidates_.get_count() && t_.dhs < t_.dh_slots;) {
             PLAYER* p = candidates_.get_as<PLAYER>(i);
@@ -233,7 +233,7 @@ public:
             ++t_.infield_bench_slots;
             --t_.outfield_bench_slots;
         }
-        candidates_.sort<PLAYER>(compare_players_by_ai_work_value_c, 0);
+        sort_by_roster_key(candidates_, ROSTER_KEY::OVERALL);
         for (int32_t i = 0; i < candidates_.get_count() && (m_ == 0 || placed_ < m_);) {
             if (t_.infield_bench >= t_.infield_bench_slots && t_.outfield_bench >= t_.outfield_bench_slots) break;
             PLAYER* p = candidates_.get_as<PLAYER>(i);

@@ -60,6 +60,17 @@ KEY_FIELD field_of(ROSTER_KEY key) {
 // dozen of each order: the order is made as far as a pass reads it, its sorted head growing by doubling
 // (the rest is first split off at the head's end), and the whole order is made only where the list is to
 // be left in it.
+constexpr int32_t MOST_PLACES = 1 << 16;  // the place takes an order number's low 16 bits
+
+// The number that orders the player at the place of a list as the key's comparator does: the higher
+// value, then the higher id (as unsigned with the sign bit flipped), then the earlier place.
+uint64_t order_number(const PLAYER& p, KEY_FIELD key_field, int32_t place) {
+    const PLAYER_VALUES& values = key_field.working ? p.live().working_values : p.values;
+    const uint64_t value_part = static_cast<uint64_t>(0x7FFF - static_cast<int32_t>(values.*key_field.field));
+    const uint64_t id_part = ~(static_cast<uint32_t>(p.id) ^ 0x80000000u);
+    return value_part << 48 | static_cast<uint64_t>(id_part) << 16 | static_cast<uint64_t>(place);
+}
+
 class KEY_ORDER {
 public:
     // The list in the key's order from here on; false (the list as it is) for an empty or short one.
@@ -91,11 +102,7 @@ public:
                 direct_ = true;
                 return;
             }
-            const PLAYER_VALUES& values = key_field.working ? p->live().working_values : p->values;
-            // The higher value, then the higher id (as unsigned with the sign bit flipped), then the earlier place.
-            const uint64_t value_part = static_cast<uint64_t>(0x7FFF - static_cast<int32_t>(values.*key_field.field));
-            const uint64_t id_part = ~(static_cast<uint32_t>(p->id) ^ 0x80000000u);
-            const uint64_t number = value_part << 48 | static_cast<uint64_t>(id_part) << 16 | static_cast<uint64_t>(i);
+            const uint64_t number = order_number(*p, key_field, i);
             if (!numbers_.empty() && numbers_.back() > number) in_order = false;
             numbers_.push_back(number);
             players_.push_back(list.get(i));
@@ -130,7 +137,6 @@ public:
     }
 
 private:
-    static constexpr int32_t MOST_PLACES = 1 << 16;  // the place takes the number's low 16 bits
     static constexpr int32_t FIRST_HEAD = 32;
 
     void sort_through(int32_t index) {
@@ -403,4 +409,30 @@ void select_ideal_roster(const TEAM& team, const LEAGUE& league, const ROSTER_TE
     fill.reserves(candidates);
     if (variant.completion) fill.complete();
     if (variant.leave_candidates_in_order) fill.leave_in_order();
+}
+
+void sort_by_roster_key(PTRARRAY& players, ROSTER_KEY key) {
+    thread_local KEY_ORDER order;
+    order.start(players, key);
+    order.write_back();
+}
+
+void sort_by_roster_key(std::vector<PLAYER*>& players, ROSTER_KEY key) {
+    const int32_t count = static_cast<int32_t>(players.size());
+    if (count < 2) return;
+    if (count > MOST_PLACES || std::find(players.begin(), players.end(), nullptr) != players.end()) {
+        const PLAYER_ORDER compare = order_of(key);
+        std::stable_sort(players.begin(), players.end(),
+                         [compare](const PLAYER* a, const PLAYER* b) { return compare(a, b, 0) < 0; });
+        return;
+    }
+    thread_local std::vector<uint64_t> numbers;
+    thread_local std::vector<PLAYER*> listed;
+    numbers.clear();
+    listed.assign(players.begin(), players.end());
+    const KEY_FIELD key_field = field_of(key);
+    for (int32_t i = 0; i < count; ++i) numbers.push_back(order_number(*listed[static_cast<size_t>(i)], key_field, i));
+    std::sort(numbers.begin(), numbers.end());
+    for (int32_t i = 0; i < count; ++i)
+        players[static_cast<size_t>(i)] = listed[static_cast<size_t>(numbers[static_cast<size_t>(i)] & (MOST_PLACES - 1))];
 }

@@ -122,3 +122,10 @@ void select_ideal_roster(const TEAM& team, const LEAGUE& league, PTRARRAY& candi
 void select_ideal_roster(const TEAM& team, const LEAGUE& league, const ROSTER_TEMPLATE& places,
                          PTRARRAY& candidates, const PTRARRAY* held, const ROSTER_FILL_VARIANT& variant,
                          IDEAL_ROSTER& result);
+
+// Sorts the players as a stable sort by the key's working-value comparator (the key's stored value for
+// the stored keys) leaves them: the higher value first, equal values by the higher id, then as listed.
+// Each player's value is read once, not at every comparison (the organisation's lists and the market
+// are sorted many times a day).
+void sort_by_roster_key(PTRARRAY& players, ROSTER_KEY key);
+void sort_by_roster_key(std::vector<PLAYER*>& players, ROSTER_KEY key);

@@ -438,9 +438,7 @@ bool TEAM::sign_free_agents_ai() {
             slots.starter_slots = std::max(0, slots.starter_slots - 1);
             slots.reliever_slots = std::max(0, slots.reliever_slots - 2);
         }
-        std::stable_sort(pool.begin(), pool.end(), [](const PLAYER* a, const PLAYER* b) {
-            return compare_players_by_ai_work_value_c(a, b, 0) < 0;
-        });
+        sort_by_roster_key(pool, ROSTER_KEY::OVERALL);
         if (state == LEAGUE_STATE_REGULAR_SEASON)
             pool.erase(std::remove_if(pool.begin(), pool.end(), [](const PLAYER* p) { return p->injury_left >= 30; }),
                        pool.end());

@@ -288,6 +288,50 @@ TEST_F(IDEAL, AMarketOfHundredsFillsAsWholeSortsWould) {
     }
 }
 
+TEST_F(IDEAL, SortsByAKeyOrderThePlayersAsTheComparatorsStableSort) {
+    // Values that repeat within each key (ties go to the higher id, then the earlier place) and a player
+    // listed twice.
+    for (int32_t i = 0; i < 300; ++i) {
+        PLAYER& p = i % 3 == 0 ? pitcher(i % 2 == 0, 40 + (i * 37) % 23) : fielder(POSITION_CATCHER + i % 8, 40 + (i * 37) % 23);
+        PLAYER_VALUES& v = p.live_part().working_values;
+        v.offensive_value = static_cast<int16_t>((i * 53) % 7 - 3);
+        v.pitching_value = static_cast<int16_t>(i % 2 == 0 ? 500 : -500);
+        v.talent_value = static_cast<int16_t>((i * 11) % 5);
+        p.values.offensive_value_talent = static_cast<int16_t>((i * 13) % 9);
+    }
+    pool.add(pool.get(17));
+    std::vector<PLAYER*> made;
+    for (int32_t i = 0; i < pool.get_count(); ++i) made.push_back(pool.get_as<PLAYER>(i));
+    const std::vector<PLAYER*>& as_made = made;
+    const std::vector<PLAYER*> reversed(made.rbegin(), made.rend());
+    const std::vector<PLAYER*> two(made.begin(), made.begin() + 2);
+
+    const struct {
+        ROSTER_KEY key;
+        int16_t (*compare)(const PLAYER*, const PLAYER*, int32_t);
+    } keys[] = {{ROSTER_KEY::OVERALL, compare_players_by_ai_work_value_c},
+                {ROSTER_KEY::PITCHING, compare_players_by_ai_work_value_b},
+                {ROSTER_KEY::OFFENSIVE, compare_players_by_ai_work_value_a},
+                {ROSTER_KEY::TALENT, compare_players_by_ai_work_value_d},
+                {ROSTER_KEY::STORED_OFFENSIVE_TALENT, compare_players_by_offensive_value_talent}};
+    for (const auto& k : keys) {
+        for (const std::vector<PLAYER*>* order : {&as_made, &reversed, &two}) {
+            std::vector<PLAYER*> expected = *order;
+            std::stable_sort(expected.begin(), expected.end(),
+                             [&](const PLAYER* a, const PLAYER* b) { return k.compare(a, b, 0) < 0; });
+            std::vector<PLAYER*> sorted = *order;
+            sort_by_roster_key(sorted, k.key);
+            EXPECT_EQ(expected, sorted) << static_cast<int>(k.key) << " " << order->size();
+            PTRARRAY list{500, 50};
+            for (PLAYER* p : *order) list.add(p);
+            sort_by_roster_key(list, k.key);
+            std::vector<PLAYER*> from_list;
+            for (int32_t i = 0; i < list.get_count(); ++i) from_list.push_back(list.get_as<PLAYER>(i));
+            EXPECT_EQ(expected, from_list) << static_cast<int>(k.key) << " " << order->size();
+        }
+    }
+}
+
 class ACTIVE_ROSTER : public IDEAL {
 protected:
     void SetUp() override {
