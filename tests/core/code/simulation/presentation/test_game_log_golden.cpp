@@ -113,4 +113,31 @@ TEST_F(GameLogGolden, TheLogsOfASeededDayReadAsTheirGoldenText) {
     EXPECT_TRUE(logs == golden) << "the day's logs differ from " << golden_file;
 }
 
+// A game of a day already written played again the same day (a second batch of the day's games): the day's
+// file is read back, so the day's other records stay beside the new one.
+TEST_F(GameLogGolden, AGamePlayedAgainTheSameDayKeepsTheDaysOtherLogs) {
+    DAY_WORLD w(14, 7);
+    w.database->loaded = 1;
+    ASSERT_TRUE(w.database->create_league_folders());
+    w.world().save_game_logs_from = 0;
+    ASSERT_TRUE(w.schedule_2030_season(40));
+    w.league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+    const CALENDAR_DATE opening = date(1, 4, 2030);
+    w.world().current_date = opening;
+    WORLD_DAY day(*w.database);
+    ASSERT_GT(day.update_sim_status(false), -1);
+    std::vector<const SCHEDULED_GAME*> games = games_of(w, opening);
+    ASSERT_GE(games.size(), 2u);
+    auto* again = const_cast<SCHEDULED_GAME*>(games.back());
+    again->clear_result();
+    again->played = 0;
+    ASSERT_GT(day.update_sim_status(false), -1);
+    if (is_notice_pending()) clear_pending_notice();
+    forget_kept_game_logs();
+    for (const SCHEDULED_GAME* game : games) {
+        EXPECT_EQ(game->played, 1);
+        EXPECT_TRUE(game_log_exists(*game)) << game_log_file_name(game->game_id);
+    }
+}
+
 }  // namespace
