@@ -71,9 +71,9 @@ constexpr double AIM_MINIMUM_HOME_RUNS = 100.0;
 // the drawn plate appearances drew over those they ended with (the wind
 // carries a few fly balls out and the fielders let a few hits roll to the
 // wall, about as many in a league of few home runs as in one of many), the
-// hits per ball in play likewise, by the hits the drawn balls in play drew over those they
-// ended with, as the fielders take some drawn hits away and let some outs
-// through. The kind of a hit is drawn for the hits the draw gives on balls in
+// hits per ball in play likewise, by the hits the drawn balls in play drew
+// over those they ended with, as the fielders take some drawn hits away and
+// let some outs through. The kind of a hit is drawn for the hits the draw gives on balls in
 // play, while the totals' shares are of all hits (the called bunts' too), and
 // the fielders' hits taken away and let through are mostly singles: each
 // kind's draw aims at its share of all the hits, by the drawn chance of the
