@@ -147,8 +147,8 @@ struct OUTCOME_TERMS_TALLY {
     double drawn_hits = 0.0;
     double in_play_hits = 0.0;
     // The home runs the drawn plate appearances drew, and those they ended
-    // with (a fly ball the wind carries out, a hit the fielders let roll to
-    // the wall, a drawn home run kept in the park).
+    // with (a fly ball the wind carries out and a hit the fielders let roll
+    // to the wall are home runs no draw gave).
     double drawn_home_runs = 0.0;
     double home_runs = 0.0;
 };
