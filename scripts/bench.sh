@@ -15,7 +15,8 @@
 #   the runs per team game of a --league-totals year).
 #   eras: the era check (tools/era_check.py): one seeded season for each real season's league totals,
 #   1950-2019 by default (--years), at most --jobs at a time, its runs per game and home runs per at bat
-#   beside the real league's, the worst seasons named.
+#   beside the real league's, the worst seasons named; --seeds FIRST-LAST plays them with every seed of the
+#   span and gives each season's miss over the seeds too.
 #   Without: runs every benchmark, the season benchmark with its defaults.
 # The build is optimised with profile feedback (scripts/profile_build.sh: a training run of an
 # instrumented build first); FENWOLD_PROFILE_FEEDBACK=off builds and measures the plain Release build.

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The era check: one seeded season of season_bench for each real season's league totals, beside the real one.
 
-    era_check.py [--bench PROGRAM] [--years 1950-2019] [--seed N] [--jobs N] [--out DIR]
+    era_check.py [--bench PROGRAM] [--years 1950-2019] [--seed N | --seeds FIRST-LAST] [--jobs N] [--out DIR]
                  [--runs-within P] [--hr-within P] [--teams CSV] [--pitching CSV] [season_bench arguments]
 
 For every year of --years (a span FIRST-LAST, or years and spans joined by commas), the major leagues'
@@ -12,6 +12,11 @@ doubles and triples per at bat, average on balls in play) and the errors per gam
 runs or home runs lie furthest from the real ones, and how many lie outside --runs-within (2%) and
 --hr-within (5%). The lines of each season stay in DIR/YEAR.jsonl (default build/era_check). Exits 1 when a
 season is outside either bound. Arguments it does not know go to season_bench (e.g. --preset).
+
+With --seeds, every seed of the span plays the seasons (its lines in DIR/seedN/), each seed's list is printed
+as above, and then each season's runs and home runs off on average over the seeds: one seed plays one world,
+whose draw moves all its seasons together, so a season's miss read over several worlds tells the era's part
+from the world's.
 """
 import argparse
 import csv
@@ -63,6 +68,7 @@ def main(argv):
     parser.add_argument("--bench", default=os.path.join(TOP, "build", "bench", "benchmarks", "season_bench"))
     parser.add_argument("--years", default="1950-2019")
     parser.add_argument("--seed", type=int, default=7)
+    parser.add_argument("--seeds", help="FIRST-LAST: every seed of the span, and the seasons' mean over them")
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--out", default=os.path.join(TOP, "build", "era_check"))
     parser.add_argument("--runs-within", type=float, default=2.0, help="percent")
@@ -95,8 +101,38 @@ def main(argv):
     if not real:
         return 2
 
+    if args.seeds is None:
+        return check_seed(args, real, args.seed, args.out, extra)[0]
+    first, _, last = args.seeds.partition("-")
+    seeds = list(range(int(first), int(last or first) + 1))
+    status = 0
+    offs = {}
+    for seed in seeds:
+        out = os.path.join(args.out, f"seed{seed}")
+        os.makedirs(out, exist_ok=True)
+        seed_status, offs[seed] = check_seed(args, real, seed, out, extra)
+        status = max(status, seed_status)
+        print()
+    print(f"seeds {seeds[0]}-{seeds[-1]}: each season's runs per game and home runs per at bat off (%), "
+          "each seed's and their mean")
+    for year in sorted(real):
+        runs = [offs[seed][year][0] for seed in seeds]
+        home_runs = [offs[seed][year][1] for seed in seeds]
+        print(f"{year} runs " + " ".join(f"{v:+5.1f}" for v in runs) + f"  mean {sum(runs) / len(runs):+5.2f}"
+              f"  home runs mean {sum(home_runs) / len(home_runs):+5.2f}")
+    for seed in seeds:
+        within = sum(1 for year in real if abs(offs[seed][year][0]) <= args.runs_within)
+        within_hr = sum(1 for year in real if abs(offs[seed][year][1]) <= args.hr_within)
+        mean = sum(offs[seed][year][0] for year in real) / len(real)
+        print(f"seed {seed}: within {args.runs_within:g}% runs {within} of {len(real)}, within {args.hr_within:g}% "
+              f"home runs {within_hr}, runs off by {mean:+.2f}% on average")
+    return status
+
+
+def check_seed(args, real, seed, out, extra):
+    """Plays the seasons with one seed and prints their list; the status and each year's (runs, home runs) off."""
     with ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        futures = {year: pool.submit(run_season, args.bench, year, r["path"], args.seed, args.out, extra)
+        futures = {year: pool.submit(run_season, args.bench, year, r["path"], seed, out, extra)
                    for year, r in real.items()}
         simulated = {year: f.result() for year, f in futures.items()}
 
@@ -105,7 +141,7 @@ def main(argv):
 
     columns = ("runs_per_game", "hr_per_ab", "avg", "bb_per_pa", "k_per_ab", "doubles_per_ab", "triples_per_ab",
                "babip", "errors_per_game")
-    print(f"seed {args.seed}, one season a year: the simulated league's rate, the real one's, and how far off (%)")
+    print(f"seed {seed}, one season a year: the simulated league's rate, the real one's, and how far off (%)")
     print("year " + " ".join(f"{c:>24s}" for c in columns))
     for year in sorted(simulated):
         cells = [f"{simulated[year][c]:7.4f} {real[year][c]:7.4f} {off(year, c):+6.1f}%" for c in columns]
@@ -124,7 +160,8 @@ def main(argv):
     print(f"seasons {len(simulated)}, runs per game off by {mean_runs:+.2f}% on average; outside "
           f"{args.runs_within:g}% runs {len(runs_out)} ({' '.join(map(str, sorted(runs_out))) or 'none'}), outside "
           f"{args.hr_within:g}% home runs {len(hr_out)} ({' '.join(map(str, sorted(hr_out))) or 'none'})")
-    return 1 if runs_out or hr_out else 0
+    offs = {year: (off(year, "runs_per_game"), off(year, "hr_per_ab")) for year in simulated}
+    return (1 if runs_out or hr_out else 0), offs
 
 
 if __name__ == "__main__":

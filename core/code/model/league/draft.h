@@ -99,7 +99,7 @@ class DRAFT : public DATA_DEVICE_CLIENT {
 public:
     // The league data version this program writes; the added picks are
     // stored from version 27 on.
-    static constexpr int32_t NEWEST_VERSION = 40;
+    static constexpr int32_t NEWEST_VERSION = 41;
     static constexpr int32_t FIRST_VERSION_WITH_ADDED_PICKS = 27;
 
     DRAFT();

@@ -34,7 +34,7 @@ class PLAYER_CONTRACT;
 class TEAM;
 
 // The league data version this program writes.
-constexpr int32_t LEAGUE_DATA_VERSION = 40;
+constexpr int32_t LEAGUE_DATA_VERSION = 41;
 
 // The class one service year short of arbitration that a league last
 // ranked for the super-two rule: the players in it and the fewest service
@@ -146,6 +146,11 @@ struct OUTCOME_TERMS_TALLY {
     double hit_draws = 0.0;
     double drawn_hits = 0.0;
     double in_play_hits = 0.0;
+    // The home runs the drawn plate appearances drew, and those they ended
+    // with (a fly ball the wind carries out and a hit the fielders let roll
+    // to the wall are home runs no draw gave).
+    double drawn_home_runs = 0.0;
+    double home_runs = 0.0;
 };
 
 class LEAGUE : public DATA_DEVICE_CLIENT {

@@ -30,7 +30,7 @@ class LEAGUE_HISTORY : public DATA_DEVICE_CLIENT {
 public:
     // The league data version this program writes; the fielding by position
     // is stored from version 24 on.
-    static constexpr int32_t NEWEST_VERSION = 40;
+    static constexpr int32_t NEWEST_VERSION = 41;
     static constexpr int32_t FIRST_VERSION_WITH_POSITION_FIELDING = 24;
     // The smallest stored season (the older layout, empty names and lists).
     static constexpr int64_t MIN_STORED_SIZE =

@@ -54,6 +54,7 @@ constexpr int32_t LEAGUE_TEN_FIVE_RULE_VERSION = 37;            // the ten-and-f
 constexpr int32_t LEAGUE_OUTCOME_TALLY_VERSION = 38;            // the tally of the plate appearances' terms
 constexpr int32_t LEAGUE_HIT_KINDS_TALLY_VERSION = 39;          // the tally's hits and kinds of hit
 constexpr int32_t LEAGUE_HIT_DRAWS_TALLY_VERSION = 40;          // the tally's hit draws and what they ended with
+constexpr int32_t LEAGUE_HOME_RUN_TALLY_VERSION = 41;           // the tally's drawn and ended home runs
 // Rows of each block of the custom qualifier grid in a version 6 record.
 constexpr int32_t VERSION_6_GRID_ROWS = 11;
 // best_of entries the record stores.
@@ -401,6 +402,14 @@ void io_later_items(DATA_IO& io, LEAGUE& l) {
         // A tally of an older league starts its hit draws afresh: its hit draw aims anew.
         for (double* count : {&t.hit_draws, &t.drawn_hits, &t.in_play_hits}) {
             if (io.in_version(LEAGUE_HIT_DRAWS_TALLY_VERSION)) {
+                io(*count);
+            } else if (reading) {
+                *count = 0.0;
+            }
+        }
+        // A tally of an older league starts its home runs afresh: its home-run draw aims anew.
+        for (double* count : {&t.drawn_home_runs, &t.home_runs}) {
+            if (io.in_version(LEAGUE_HOME_RUN_TALLY_VERSION)) {
                 io(*count);
             } else if (reading) {
                 *count = 0.0;

@@ -86,7 +86,7 @@ class RECORD_BOOK : public DATA_DEVICE_CLIENT {
 public:
     // The league data version this program writes; the lists are stored
     // from version 30 on (a book of an older world holds its owner id only).
-    static constexpr int32_t NEWEST_VERSION = 40;
+    static constexpr int32_t NEWEST_VERSION = 41;
     static constexpr int32_t FIRST_VERSION_WITH_LISTS = 30;
 
     RECORD_BOOK() = default;

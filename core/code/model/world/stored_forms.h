@@ -90,7 +90,7 @@ constexpr STORED_FORMS current_stored_forms() {
     forms.set_version(RECORD_KIND_TEAM, 13);
     forms.set_version(RECORD_KIND_TRADE, 2);
     forms.set_version(RECORD_KIND_WEATHER, 2);
-    forms.set_version(RECORD_KIND_LEAGUE, 40);
+    forms.set_version(RECORD_KIND_LEAGUE, 41);
     forms.set_version(RECORD_KIND_PERSON, PERSON_RECORD_VERSION);
     forms.set_version(RECORD_KIND_FIELDING, 4);
     forms.set_version(RECORD_KIND_SAVED_GAME, 3);

@@ -192,6 +192,8 @@ struct DRAWN_OUTCOME_TERMS {
     uint8_t kind_drawn = 0;
     // The draw went on to draw the hit of a ball in play (1), and gave one (2).
     uint8_t hit_drawn = 0;
+    // The draw gave a home run.
+    uint8_t home_run_drawn = 0;
 };
 
 // One pitch. A new pitch is a fastball in the middle of the zone.

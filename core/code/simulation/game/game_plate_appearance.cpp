@@ -76,7 +76,8 @@ void halve_tally(OUTCOME_TERMS_TALLY& tally) {
                           &tally.hit_by_pitch, &tally.called, &tally.called_walks, &tally.called_hit_by_pitch,
                           &tally.called_strikeouts, &tally.called_home_runs, &tally.called_hits_in_play,
                           &tally.hits, &tally.doubles, &tally.triples, &tally.kind_draws, &tally.double_chances,
-                          &tally.triple_chances, &tally.hit_draws, &tally.drawn_hits, &tally.in_play_hits}) {
+                          &tally.triple_chances, &tally.hit_draws, &tally.drawn_hits, &tally.in_play_hits,
+                          &tally.drawn_home_runs, &tally.home_runs}) {
         *count *= 0.5;
     }
 }
@@ -149,6 +150,8 @@ void tally_ended_plate_appearance(OUTCOME_TERMS_TALLY& tally, const BASIC_BATTIN
         tally.hits += line.h;
         tally.doubles += line.d;
         tally.triples += line.t;
+        tally.drawn_home_runs += last_draw.home_run_drawn;
+        tally.home_runs += line.hr;
         if (last_draw.hit_drawn != 0) {
             tally.hit_draws += 1.0;
             if (last_draw.hit_drawn == 2) tally.drawn_hits += 1.0;
@@ -395,6 +398,7 @@ int32_t GAME::run_outcome_chain() {
         last_draw_terms.drawn = 1;
         last_draw_terms.kind_drawn = 0;
         last_draw_terms.hit_drawn = 0;
+        last_draw_terms.home_run_drawn = 0;
         // The league's level: every rate moves by the distance of the league's
         // average from the league's rates (a rate moved below 0 draws nothing).
         for (int32_t t = 0; t < OUTCOME_TERM_COUNT; ++t) {
@@ -418,7 +422,10 @@ int32_t GAME::run_outcome_chain() {
     const int32_t home_run =
         clamped_log5(batter_terms[OUTCOME_TERM_HOME_RUN], pitcher_terms[OUTCOME_TERM_HOME_RUN], ref.home_run);
     if (r <= strikeout) return PA_STRIKEOUT;
-    if (r <= strikeout + home_run) return PA_HOME_RUN;
+    if (r <= strikeout + home_run) {
+        last_draw_terms.home_run_drawn = last_draw_terms.drawn;
+        return PA_HOME_RUN;
+    }
 
     r = random_draw_capped(CHANCE_SCALE);
     const int32_t hit =

@@ -56,6 +56,9 @@ constexpr double AIM_MINIMUM_PLATE_APPEARANCES = 1000.0;
 // Draws of a hit's kind the league's games must have made before the kinds'
 // aims move: a thousand hold some 200 doubles and 30 triples.
 constexpr double AIM_MINIMUM_KIND_DRAWS = 1000.0;
+// Home runs the drawn plate appearances must have ended with before the
+// home runs they drew over those move the home-run draw's aim.
+constexpr double AIM_MINIMUM_HOME_RUNS = 100.0;
 
 // The league's totals count at bats, walks and hit batsmen. Its games also end
 // plate appearances in sacrifices, which the totals leave out, and some by a
@@ -64,10 +67,13 @@ constexpr double AIM_MINIMUM_KIND_DRAWS = 1000.0;
 // totals ask of the league's recent plate appearances less what the calls
 // gave, over the draws that decide the rest: the walks and hit batsmen per
 // plate appearance the draw decides, the strikeouts and home runs per one
-// past the walk draw (an at bat or a sacrifice fly), the hits per ball in
-// play likewise, by the hits the drawn balls in play drew over those they
-// ended with, as the fielders take some drawn hits away and let some outs
-// through. The kind of a hit is drawn for the hits the draw gives on balls in
+// past the walk draw (an at bat or a sacrifice fly), the home runs by those
+// the drawn plate appearances drew over those they ended with (the wind
+// carries a few fly balls out and the fielders let a few hits roll to the
+// wall, about as many in a league of few home runs as in one of many), the
+// hits per ball in play likewise, by the hits the drawn balls in play drew
+// over those they ended with, as the fielders take some drawn hits away and
+// let some outs through. The kind of a hit is drawn for the hits the draw gives on balls in
 // play, while the totals' shares are of all hits (the called bunts' too), and
 // the fielders' hits taken away and let through are mostly singles: each
 // kind's draw aims at its share of all the hits, by the drawn chance of the
@@ -91,6 +97,8 @@ void outcome_aims(const OUTCOME_TERMS_TALLY& tally, const double* rates, double*
     const double home_runs = rates[OUTCOME_TERM_HOME_RUN] * tally.at_bats;
     aim_at(OUTCOME_TERM_STRIKEOUT, strikeouts, tally.called_strikeouts, past_walk);
     aim_at(OUTCOME_TERM_HOME_RUN, home_runs, tally.called_home_runs, past_walk);
+    if (tally.home_runs >= AIM_MINIMUM_HOME_RUNS && tally.drawn_home_runs > 0)
+        aim[OUTCOME_TERM_HOME_RUN] *= tally.drawn_home_runs / tally.home_runs;
     const double drawn_in_play = past_walk - std::max(strikeouts - tally.called_strikeouts, 0.0) -
                                  std::max(home_runs - tally.called_home_runs, 0.0);
     aim_at(OUTCOME_TERM_BABIP, rates[OUTCOME_TERM_BABIP] * (tally.at_bats - strikeouts - home_runs),

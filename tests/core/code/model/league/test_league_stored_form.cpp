@@ -624,14 +624,18 @@ TEST_F(LeagueStoredForm, TheOutcomeTallyIsStoredAndAnOlderLeagueStartsAnEmptyOne
     league.outcome_terms.triple_chances = 6.5;
     league.outcome_terms.drawn_hits = 300.5;
     league.outcome_terms.in_play_hits = 290.0;
-    for (const int32_t version : {37, 38, 39, 40}) {
+    league.outcome_terms.drawn_home_runs = 40.0;
+    league.outcome_terms.home_runs = 41.5;
+    for (const int32_t version : {37, 38, 39, 40, 41}) {
         const bool stored = version >= 38;
         const bool kinds_stored = version >= 39;
         const bool hit_draws_stored = version >= 40;
+        const bool home_runs_stored = version >= 41;
         LEAGUE read_back;
         read_back.outcome_terms.plate_appearances = 99.0;
         read_back.outcome_terms.hits = 99.0;
         read_back.outcome_terms.in_play_hits = 99.0;
+        read_back.outcome_terms.home_runs = 99.0;
         size_t consumed = 0;
         const std::string bytes = write_league(league, version);
         ASSERT_TRUE(read_league(read_back, bytes, version, &consumed)) << version;
@@ -644,6 +648,8 @@ TEST_F(LeagueStoredForm, TheOutcomeTallyIsStoredAndAnOlderLeagueStartsAnEmptyOne
         EXPECT_EQ(read_back.outcome_terms.triple_chances, kinds_stored ? 6.5 : 0.0) << version;
         EXPECT_EQ(read_back.outcome_terms.drawn_hits, hit_draws_stored ? 300.5 : 0.0) << version;
         EXPECT_EQ(read_back.outcome_terms.in_play_hits, hit_draws_stored ? 290.0 : 0.0) << version;
+        EXPECT_EQ(read_back.outcome_terms.drawn_home_runs, home_runs_stored ? 40.0 : 0.0) << version;
+        EXPECT_EQ(read_back.outcome_terms.home_runs, home_runs_stored ? 41.5 : 0.0) << version;
     }
 }
 

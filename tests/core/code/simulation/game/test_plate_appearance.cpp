@@ -798,9 +798,11 @@ TEST(LeagueRates, TheLeaguesGamesEndWithItsTotalsRatesBesideSacrificesAndIntenti
 
 // The hit of a ball in play and its kind are drawn, and the fielders then take
 // some drawn hits away (a double more often cut down to a single) and let
-// fewer outs through as singles; one plate appearance in 50 is a called bunt,
-// a single. The league's games still end with its totals' hits on balls in
-// play and shares of doubles and triples among all its hits.
+// fewer outs through as singles; the wind carries a few outs out of the park
+// and a few drawn home runs stay in it as doubles; one plate appearance in 50
+// is a called bunt, a single. The league's games still end with its totals'
+// home runs, hits on balls in play and shares of doubles and triples among all
+// its hits.
 TEST(LeagueRates, TheLeaguesGamesEndWithItsTotalsHitsInPlayAndKindsOfHitWhateverTheFieldersMake) {
     FIXTURE fixture;
     LEAGUE& league = *fixture.league;
@@ -820,7 +822,7 @@ TEST(LeagueRates, TheLeaguesGamesEndWithItsTotalsHitsInPlayAndKindsOfHitWhatever
         LINE total;
         auto game = game_with_pitcher(fixture, pitching, ratings, profile);
         if (game == nullptr) return total;
-        int32_t singles = 0, doubles = 0, triples = 0, outs = 0;
+        int32_t singles = 0, doubles = 0, triples = 0, outs = 0, home_runs = 0;
         for (int32_t i = 0; i < plate_appearances; ++i) {
             if (i % 50 == 0) {
                 BASIC_BATTING_STATS bunt = line_of_drawn(PA_SINGLE);
@@ -840,6 +842,10 @@ TEST(LeagueRates, TheLeaguesGamesEndWithItsTotalsHitsInPlayAndKindsOfHitWhatever
                 outcome = PA_DOUBLE;
             } else if (outcome == PA_OUT_IN_PLAY && ++outs % 50 == 0) {
                 outcome = PA_SINGLE;
+            } else if (outcome == PA_OUT_IN_PLAY && outs % 150 == 1) {
+                outcome = PA_HOME_RUN;
+            } else if (outcome == PA_HOME_RUN && ++home_runs % 25 == 0) {
+                outcome = PA_DOUBLE;
             }
             BASIC_BATTING_STATS line = line_of_drawn(outcome);
             line.d = outcome == PA_DOUBLE ? 1 : 0;
@@ -855,10 +861,11 @@ TEST(LeagueRates, TheLeaguesGamesEndWithItsTotalsHitsInPlayAndKindsOfHitWhatever
         return total;
     };
     zirk_srand(61);
-    play(30000);
+    for (int32_t game = 0; game < 3; ++game) play(20000);
     const LINE n = play(300000);
 
     const LEAGUE_LEVEL_TOTALS& t = default_league_totals(LEAGUE_LEVEL_MAJOR);
+    expect_rate_within_four_errors("home runs", n.hr, n.ab, static_cast<double>(t.hr) / t.ab);
     expect_rate_within_four_errors("babip", n.h - n.hr, n.ab - n.k - n.hr,
                                    static_cast<double>(t.h - t.hr) / (t.ab - t.hr - t.k));
     expect_rate_within_four_errors("doubles", n.d, n.h, static_cast<double>(t.d) / t.h);
