@@ -331,6 +331,11 @@ bool TEAM::sign_free_agents_ai() {
         int32_t r = roster_limit_or_default(*governing);
         if (league->parent_league_id != 0 && league->rules_active_roster_limit != 0)
             r = std::min<int32_t>(league->rules_active_roster_limit, DEFAULT_ROSTER);
+        else if (affiliate)
+            // An affiliate whose league sets no limit of its own is filled on 25 places by the organisation's
+            // distribution, whatever the major league's limit: judged on more places, it would find itself
+            // short of pitchers every day, sign one and have the lowest level release one.
+            r = std::min<int32_t>(r, DEFAULT_ROSTER);
         const int32_t half = r / 2 - 3;
         const bool short_handed =
             own_pitchers <= half || own_hitters < half || static_cast<int32_t>(pool.size()) <= r - 3;

@@ -389,4 +389,56 @@ TEST(ROSTER_ROUTINE, AMonthOfInjuriesKeepsEveryOrganisationLegalAndRepeats) {
     EXPECT_EQ(first, month_of_routine(5, &ignored, &ignored));
 }
 
+// A major league of 26 places over minor leagues that set no limit of their own: the distribution fills an
+// affiliate on 25 places, ten of them pitchers, and the daily look at the market judges him on as many. Judged
+// on the major league's 26, an affiliate so filled was short of pitchers every day, signed one, and had the
+// lowest level release one.
+TEST(ROSTER_ROUTINE, AnAffiliateOfAMajorLeagueOfMorePlacesIsJudgedOnItsOwnTwentyFive) {
+    RECORD_WORLD world;
+    world.calendar.current_date.set_date(6, 2010, 1);
+    const roster_world::ORGANISATIONS made = roster_world::build_organisations(world, 1, 2, 25, 7);
+    made.major->rules_active_roster_limit = 26;
+    for (LEAGUE* minor : made.minors) minor->rules_active_roster_limit = 0;
+    for (int32_t code = 0; code < LEAGUE_RATING_LEVEL_GROUPS; ++code) made.major->position_rating_levels[0][code] = 1000;
+    TEAM& parent = *made.parents[0];
+    parent.prevent_any_moves = 1;  // the organisation is not spread again: the affiliate is judged as he stands
+    TEAM& affiliate = *world.team(parent.affiliates[0]);
+    // Ten pitchers and fifteen fielders, five of the pitchers starters.
+    int32_t pitchers = 0;
+    for (int32_t id : affiliate.roster) {
+        if (id == 0) continue;
+        PLAYER& p = *world.player(id);
+        if (p.position != POSITION_PITCHER) continue;
+        if (++pitchers > 10) {
+            p.position = POSITION_LEFT_FIELD;
+            p.ratings.fielding_experience[POSITION_LEFT_FIELD] = 200;
+        } else if (pitchers <= 5) {
+            p.ratings.true_ratings.pitching_ratings_misc.stamina = 120;
+        }
+    }
+    ASSERT_EQ(pitchers, 12);
+    PLAYER& free_agent = world.add_player();
+    free_agent.free_agent = 1;
+    free_agent.age = 22;
+    free_agent.position = POSITION_PITCHER;
+    free_agent.values.overall_value = free_agent.values.pitching_value = 450;
+    free_agent.values.talent_value = free_agent.values.pitching_value_talent = 1500;
+    made.major->free_agent_list.add(&free_agent);
+
+    zirk_srand(7);
+    EXPECT_FALSE(affiliate.sign_free_agents_ai());
+    EXPECT_EQ(free_agent.free_agent, 1);
+    // One pitcher fewer is short-handed on 25 places too.
+    for (int32_t id : affiliate.roster) {
+        if (id != 0 && world.player(id)->position == POSITION_PITCHER) {
+            world.player(id)->position = POSITION_RIGHT_FIELD;
+            break;
+        }
+    }
+    EXPECT_TRUE(affiliate.sign_free_agents_ai());
+    EXPECT_EQ(free_agent.free_agent, 0);
+    EXPECT_EQ(free_agent.team_id, affiliate.team_id);
+    check_invariants(world);
+}
+
 }  // namespace
