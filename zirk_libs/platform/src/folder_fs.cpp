@@ -136,8 +136,7 @@ void append_folded_os_name(std::string& out, std::string_view os_name) {
 // One folder's listing: per folded internal name, the smallest OS name of that
 // fold, and how many names of the fold the folder holds (at least). The names
 // live in one buffer and the entries are sorted by folded name, so that a
-// listing is two blocks however many files the folder holds; both keep their
-// room for the next scope.
+// listing is two blocks however many files the folder holds.
 struct LISTING {
     struct ENTRY {
         uint32_t folded_at;
@@ -228,7 +227,9 @@ struct LISTING {
 };
 
 // While a listing scope lives: the listings read so far (the first `used` of
-// `folders`). Dropped listings keep their room for the next ones.
+// `folders`). Listings dropped within the scope keep their room for the ones
+// read again; the outermost scope's end lets go of them all, for a folder of a
+// file per player the world has known lists megabytes of names.
 struct LISTINGS {
     int32_t scopes = 0;
     size_t used = 0;
@@ -463,5 +464,7 @@ std::string lookup_os(const std::string& dir_os, std::string_view name, bool sca
 FOLDER_LISTING_SCOPE::FOLDER_LISTING_SCOPE() { ++folder_fs::listings().scopes; }
 
 FOLDER_LISTING_SCOPE::~FOLDER_LISTING_SCOPE() {
-    if (--folder_fs::listings().scopes == 0) folder_fs::forget_listings();
+    if (--folder_fs::listings().scopes > 0) return;
+    folder_fs::forget_listings();
+    std::vector<folder_fs::LISTING>().swap(folder_fs::listings().folders);
 }
