@@ -483,7 +483,16 @@ TEST_F(PlayersCollection, ARetiredPlayerPagedInAndUnchangedLetsGoOfHisListsToThe
     EXPECT_TRUE(awarded->has_put_away_lists());
     EXPECT_FALSE(awarded->lists_on_file());
 
+    // Written without a page-in first (a copy of his record), his record carries his lists.
+    gs_game_database = database.get();
+    PLAYER copy;
+    ASSERT_TRUE(test_support::read_all(copy, test_support::written(*unchanged)));
+    EXPECT_EQ(award_years(copy), std::vector<int32_t>{1992});
+    EXPECT_EQ(copy.hall_of_fame, 1);
+
     // Back from the file: his lists, and the rest of him as memory holds it.
+    database->settle_day_end();
+    ASSERT_TRUE(unchanged->lists_on_file());
     ASSERT_EQ(database->get_player(2), unchanged);
     EXPECT_EQ(unchanged->stats_loaded, 1);
     EXPECT_FALSE(unchanged->lists_on_file());
