@@ -376,6 +376,9 @@ TEST_F(FolderTest, SearchesMatchFoldersByNameAndLookupsIgnoreCaseOfAnyName) {
             EXPECT_EQ(folder.get_os_path(l.asked), temp.path() + "/pics/" + l.on_disk) << l.asked;
         }
     }
+    // As a file opened for writing takes it: the name as spelt (in UTF-8), not the file of another case.
+    EXPECT_EQ(folder.get_os_path_as_spelt("TEAM_A.PNG"), temp.path() + "/pics/TEAM_A.PNG");
+    EXPECT_EQ(folder.get_os_path_as_spelt("team_\xE9t\xE9.png"), temp.path() + "/pics/team_\xC3\xA9t\xC3\xA9.png");
 }
 
 // Inside a listing scope a folder is read once for the lookups that ignore case: what it held, the files

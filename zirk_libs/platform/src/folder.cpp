@@ -555,6 +555,11 @@ std::string FOLDER::get_os_path(const char* name) const {
     return lookup_os(to_os(path_), name, true);
 }
 
+std::string FOLDER::get_os_path_as_spelt(const char* name) const {
+    if (!name) return to_os(path_);
+    return lookup_os(to_os(path_), name, false);
+}
+
 bool FOLDER::equals(const FOLDER& other) const { return equal_paths(path_, other.path_); }
 
 void FOLDER::get_alias_path(ZIRK_STRING& out) const {

@@ -198,16 +198,6 @@ KEPT_LOG* filed_log(const FOLDER& folder, const SCHEDULED_GAME& game) {
     return kept.read.find(game.game_id);
 }
 
-// The path of one of the store's own files (a day file, a game's text file) under the name it gives it.
-// The store writes them as named (a file opened to be written is taken as spelt), so a name in another case
-// is none of its files; a name looked up ignoring case that is not there reads the whole folder, which
-// gains a day file every day of play.
-std::string own_file_path(const FOLDER& folder, const std::string& name) {
-    std::string path = folder.get_os_path();
-    if (path.empty() || path.back() != '/') path += '/';
-    return path + name;
-}
-
 bool text_file_there(const FOLDER& folder, int32_t game_id) {
     std::error_code error;
     return std::filesystem::exists(folder.get_os_path(game_log_file_name(game_id).c_str()), error);
@@ -254,14 +244,16 @@ bool write_kept_game_logs(const DATABASE* of_world) {
         return false;
     }
     const std::string name = day_file_name(kept.day);
-    const std::string path = own_file_path(kept.folder, name);
+    // The store's own files are found by the names it gives them (it writes them so): a name sought ignoring
+    // case reads the whole folder, which gains a day file every day of play.
+    const std::string path = kept.folder.get_os_path_as_spelt(name.c_str());
     DAY_LOGS day;
     if (std::filesystem::exists(path, error)) read_day_file(kept.folder, name, day);
     day.day = kept.day;
     for (KEPT_LOG& log : kept.pending) {
         // A text file of an earlier playing of the game is not this record's.
         if (log.text_written == 0)
-            std::filesystem::remove(own_file_path(kept.folder, game_log_file_name(log.game_id)), error);
+            std::filesystem::remove(kept.folder.get_os_path_as_spelt(game_log_file_name(log.game_id).c_str()), error);
         const int32_t id = log.game_id;
         day.logs.erase(std::remove_if(day.logs.begin(), day.logs.end(),
                                       [id](const KEPT_LOG& other) { return other.game_id == id; }),

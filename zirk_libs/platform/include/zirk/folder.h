@@ -134,6 +134,9 @@ public:
     // The same path as handed to the operating system (UTF-8, the name looked
     // up exactly, then ignoring case); with null just the folder.
     std::string get_os_path(const char* name = nullptr) const;
+    // The path a file of that name opened for writing takes: the name as
+    // spelt, never sought ignoring case (no listing of the folder is read).
+    std::string get_os_path_as_spelt(const char* name) const;
     // The paths are equal ignoring case.
     bool equals(const FOLDER& other) const;
     // The folder in alias form: "$APP/a/b", "$ROOT0/tmp/x", ...
