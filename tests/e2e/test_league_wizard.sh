@@ -26,7 +26,8 @@ LOAD_FIRST_GAME=160,179
 LOAD_OK=838,630
 WIZARD_TITLE=200,94            # the wizard's title bar
 TITLE_BLUE=41,79,145
-TEAM_BUTTON=75,640             # the home page's "Team Info" box: the club's button, left of its caption
+TEAM_BUTTON=72,635             # the home page's "Team Info" box: the club's button, above and left of its caption
+                               # (a club's name is drawn across the middle; a long one reaches the left end)
 BUTTON_GREY=196,193,186
 TIMELINE_ICON=551,197          # the season timeline's preseason picture
 PRESEASON_BLUE=91,137,197
