@@ -24,6 +24,7 @@
 #include "model/player/expected_stats.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
+#include "model/player/retirement_year.h"
 #include "model/scouting/scouting_set.h"
 #include "model/staff/coach.h"
 #include "model/stats/record_book.h"
@@ -141,6 +142,14 @@ private:
     bool put_away_;
 };
 
+// Whether a player retired before the year began, so that no line of his is of the year: the measures leave
+// his lists where they are (paging in every retiree's lists would make the measure grow with the world's
+// history). A retirement's year is that of the day he retired on: the new year's day after his last season,
+// or (by hand) a day of the season he last played in.
+bool retired_before(const PLAYER& player, int32_t year) {
+    return player.retired != 0 && player_retirement_year(player) > 0 && player_retirement_year(player) < year;
+}
+
 // Plate appearances and pitches of the season lines of the year (regular season and playoffs) of every
 // league.
 void count_season_lines(DATABASE& database, int32_t year, int64_t& plate_appearances, int64_t& pitches) {
@@ -148,7 +157,7 @@ void count_season_lines(DATABASE& database, int32_t year, int64_t& plate_appeara
     pitches = 0;
     for (int32_t i = 0; i < database.players.get_count(); ++i) {
         auto* player = database.players.get_as<PLAYER>(i);
-        if (player == nullptr) continue;
+        if (player == nullptr || retired_before(*player, year)) continue;
         const LISTS_AT_HAND at_hand(database, *player);
         for (int32_t j = 0; j < player->lists().season_pitching_lines.get_count(); ++j) {
             const auto* line = player->lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(j);
@@ -330,7 +339,7 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
     double runners_speed = 0.0, runners_stealing = 0.0;
     for (int32_t i = 0; i < database.players.get_count(); ++i) {
         auto* player = database.players.get_as<PLAYER>(i);
-        if (player == nullptr) continue;
+        if (player == nullptr || retired_before(*player, league.season_year)) continue;
         const LISTS_AT_HAND at_hand(database, *player);
         int32_t player_ab = 0, player_h = 0, player_pa = 0, player_hr = 0;
         int32_t player_bases = 0, player_on_base = 0, player_obp_divisor = 0, player_on_first = 0;
