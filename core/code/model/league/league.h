@@ -528,6 +528,10 @@ public:
     // comparison strict); false for a league with a parent league and for a
     // player without a line here.
     bool is_hall_of_famer(PLAYER& player) const;
+    // Whether is_hall_of_famer could answer true, from his lines' raw counts alone (no totals summed into
+    // his, nothing of him changed): false only when no threshold can be passed, so that a question asked
+    // of many players each day leaves the full test to those near enough.
+    bool may_be_hall_of_famer(const PLAYER& player) const;
 
     // --- Draft signing bonuses (league_draft_slots.cpp) ----------------------
     // The signing-bonus value of the pick-th pick (from 1) of a round of the

@@ -258,7 +258,7 @@ double TEAM::get_contract_keep_bonus(const LEAGUE& league, PLAYER& player) const
     bonus *= 0.5;
     // A long-serving veteran on his way to the league's Hall of Fame is not let go.
     if (league.parent_league_id == 0 && player.pro_service_years > HALL_OF_FAME_VETERAN_YEARS &&
-        league.is_hall_of_famer(player))
+        league.may_be_hall_of_famer(player) && league.is_hall_of_famer(player))
         bonus = 3.0;
     const int32_t since_draft = league.season_year - player.draft_year;
     if (since_draft < 4) bonus -= (4 - since_draft) * 0.01;

@@ -316,6 +316,87 @@ TEST(LeagueLeaders, TheHallOfFameTakesTheStrictThresholdsInTheOneYearAfterTheWai
     }
 }
 
+// The quick look at a career answers "may be" for every career the full test passes, whichever threshold it
+// passes by, and "no" for a career short of every one, without summing into his totals; lines of another
+// league or of a split do not count toward it, and a season of negative value does not hide the others.
+TEST(LeagueLeaders, TheQuickLookAtACareerLetsThroughEveryHallOfFamerAndNoCareerShortOfEveryThreshold) {
+    struct SEASON {  // as many alike seasons as years
+        int32_t years, league, split, hits, home_runs, wins, saves, earned_runs;
+        double batting_vorp, pitching_vorp;
+    };
+    struct CASE {
+        const char* name;
+        std::vector<SEASON> seasons;
+        bool passes, may_be;
+    };
+    // Thresholds: 3000 hits, 500 home runs, .300 over 2000 hits, 300 wins, 400 saves, ERA 3.00 over 200
+    // wins, a value of 600; a season of hits is one of 6000 at bats, one of earned runs one of 2000 innings.
+    const CASE cases[] = {
+        {"a modest career", {{2, 1, 1, 900, 150, 0, 0, 0, 150.0, 0.0}}, false, false},
+        {"3001 hits", {{1, 1, 1, 1500, 0, 0, 0, 0, 0, 0}, {1, 1, 1, 1501, 0, 0, 0, 0, 0, 0}}, true, true},
+        {"501 home runs", {{3, 1, 1, 300, 167, 0, 0, 0, 0, 0}}, true, true},
+        {"a .334 average over 2001 hits", {{1, 1, 1, 2001, 0, 0, 0, 0, 0, 0}}, true, true},
+        {"301 wins", {{7, 1, 1, 0, 0, 43, 0, 900, 0, 0}}, true, true},
+        {"405 saves", {{9, 1, 1, 0, 0, 0, 45, 900, 0, 0}}, true, true},
+        {"201 wins at 2.00", {{3, 1, 1, 0, 0, 67, 0, 444, 0, 0}}, true, true},
+        {"a value of 601 after a negative season",
+         {{1, 1, 1, 0, 0, 0, 0, 0, -50.0, 0}, {1, 1, 1, 0, 0, 0, 0, 0, 651.0, 0}},
+         true,
+         true},
+        {"a pitcher's value of 601", {{1, 1, 1, 0, 0, 0, 0, 900, 0, 601.0}}, true, true},
+        {"3001 hits, 1500 of them in another league",
+         {{1, 1, 1, 1501, 0, 0, 0, 0, 0, 0}, {1, 2, 1, 1500, 0, 0, 0, 0, 0, 0}},
+         false,
+         false},
+        {"3001 hits, 1500 of them against left-handers",
+         {{1, 1, 1, 1501, 0, 0, 0, 0, 0, 0}, {1, 1, 2, 1500, 0, 0, 0, 0, 0, 0}},
+         false,
+         false},
+    };
+    for (const CASE& c : cases) {
+        SEASON_RECORDS records;
+        LEAGUE& league = records.add_league();
+        league.hof_hits = 3000;
+        league.hof_homeruns = 500;
+        league.hof_avg = 0.300;
+        league.hof_avg_hits = 2000;
+        league.hof_wins = 300;
+        league.hof_saves = 400;
+        league.hof_era = 3.0;
+        league.hof_era_wins = 200;
+        league.hof_vorp = 600;
+        PLAYER& player = records.add_player();
+        int32_t year = 2000;
+        for (const SEASON& season : c.seasons) {
+            for (int32_t n = 0; n < season.years; ++n) {
+                auto* batting = new BASIC_BATTING_STATS;
+                batting->year = static_cast<int16_t>(++year);
+                batting->league_id = season.league == 1 ? league.league_id : league.league_id + 1;
+                batting->split_id = static_cast<uint8_t>(season.split);
+                batting->h = static_cast<int16_t>(season.hits);
+                batting->hr = static_cast<int16_t>(season.home_runs);
+                batting->ab = static_cast<int16_t>(season.hits > 0 ? 6000 : 0);
+                batting->vorp = season.batting_vorp;
+                player.lists_part().season_batting_lines.add(batting);
+                auto* pitching = new BASIC_PITCHING_STATS;
+                pitching->year = batting->year;
+                pitching->league_id = batting->league_id;
+                pitching->split_id = batting->split_id;
+                pitching->w = static_cast<int16_t>(season.wins);
+                pitching->s = static_cast<int16_t>(season.saves);
+                pitching->ip = static_cast<int16_t>(season.earned_runs > 0 ? 2000 : 0);
+                pitching->er = static_cast<int16_t>(season.earned_runs);
+                pitching->vorp = season.pitching_vorp;
+                player.lists_part().season_pitching_lines.add(pitching);
+            }
+        }
+        player.batting_stats().h = 7;
+        EXPECT_EQ(league.may_be_hall_of_famer(player), c.may_be) << c.name;
+        EXPECT_EQ(player.batting_stats().h, 7) << c.name << ": his totals untouched";
+        EXPECT_EQ(league.is_hall_of_famer(player), c.passes) << c.name;
+    }
+}
+
 TEST(LeagueLeaders, ABatterOfTheMonthIsNamedAtZeroAndTheLaterOfEqualCandidatesWins) {
     // A month without games: every score is 0, and the batter of the month is named all the same.
     LEADER_WORLD w;
