@@ -790,32 +790,47 @@ size_t put_varint(uint8_t* out, uint64_t value) {
     return n;
 }
 
-void record_facts(GAME_LOG& log, const GAME_LOG_FACTS& facts) {
-    int32_t now[FACT_COUNT];
-    int32_t before[FACT_COUNT];
-    std::memcpy(now, &facts, sizeof now);
-    std::memcpy(before, &log.last, sizeof before);
+// The fact i of an event's facts.
+int32_t fact_at(const GAME_LOG_FACTS& facts, int32_t i) {
+    int32_t value;
+    std::memcpy(&value, reinterpret_cast<const char*>(&facts) + static_cast<size_t>(i) * sizeof(int32_t), sizeof value);
+    return value;
+}
+
+// The facts that differ between two events', a bit each.
+uint64_t changed_facts(const GAME_LOG_FACTS& now, const GAME_LOG_FACTS& before) {
+    const char* a = reinterpret_cast<const char*>(&now);
+    const char* b = reinterpret_cast<const char*>(&before);
     uint64_t mask = 0;
     int32_t i = 0;
 #ifdef __SSE2__
-    // Four facts a step.
+    // Four facts a step, read where they lie.
     for (; i + 4 <= FACT_COUNT; i += 4) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(now + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(before + i));
-        const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, b)));
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 4 * i));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 4 * i));
+        const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(x, y)));
         mask |= static_cast<uint64_t>(~same & 0xf) << i;
     }
 #endif
-    for (; i < FACT_COUNT; ++i) mask |= static_cast<uint64_t>(now[i] != before[i]) << i;
+    for (; i < FACT_COUNT; ++i) mask |= static_cast<uint64_t>(fact_at(now, i) != fact_at(before, i)) << i;
+    return mask;
+}
+
+// Records the event whose facts were taken into the room for the next (log.facts[1 - log.last]): its mask
+// against the last event's facts and each changed fact; they become the last event's facts.
+void record_facts(GAME_LOG& log) {
+    const GAME_LOG_FACTS& now = log.facts[log.last ^ 1];
+    const uint64_t mask = changed_facts(now, log.facts[log.last]);
     uint8_t bytes[MAX_EVENT_BYTES];
     size_t n = put_varint(bytes, mask);
     for (uint64_t bits = mask; bits != 0; bits &= bits - 1) {
         const int32_t i = __builtin_ctzll(bits);
-        n += put_varint(bytes + n, zigzag(now[i]));
-        if (names_player(i)) mark_named(log.named, now[i]);
+        const int32_t value = fact_at(now, i);
+        n += put_varint(bytes + n, zigzag(value));
+        if (names_player(i)) mark_named(log.named, value);
     }
     log.record.insert(log.record.end(), bytes, bytes + n);
-    log.last = facts;
+    log.last ^= 1;
 }
 
 // The players of the game the lines name, as the game has them now.
@@ -967,16 +982,17 @@ void KEPT_LOG_NAMES::take_from(const GAME& game, const std::vector<uint64_t>& na
 void write_game_log_event(GAME_LOG& log, GAME& game, int32_t event, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
                           int32_t a5) {
     if (!has_line(event)) return;
-    GAME_LOG_FACTS facts;
-    take_facts(facts, log, game, event, a1, a2, a3, a4, a5);
     if (log.short_pbp_active) {
         // Told at once, as it is played.
+        GAME_LOG_FACTS facts;
+        take_facts(facts, log, game, event, a1, a2, a3, a4, a5);
         const GAME_NAMES names(game);
         LINE line(log.short_lines, facts, names, &game);
         write_event_line(line);
         return;
     }
-    record_facts(log, facts);
+    take_facts(log.facts[log.last ^ 1], log, game, event, a1, a2, a3, a4, a5);
+    record_facts(log);
 }
 
 std::vector<std::string> game_log_lines(const std::vector<uint8_t>& record, const GAME_LOG_NAMES& names) {
