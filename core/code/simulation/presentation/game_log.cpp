@@ -721,11 +721,6 @@ void mark_named(std::vector<uint64_t>& named, int32_t index) {
     named[word] |= 1ull << (static_cast<uint32_t>(index) % 64);
 }
 
-// A game player index whose player exists, else -1.
-int32_t known_player(const GAME& game, int16_t index) {
-    return index != NO_GAME_PLAYER && game.player_of(index) != nullptr ? index : -1;
-}
-
 void take_facts(GAME_LOG_FACTS& facts, const GAME_LOG& log, const GAME& game, int32_t event, int32_t a1, int32_t a2,
                 int32_t a3, int32_t a4, int32_t a5) {
     facts.event = event;
@@ -741,23 +736,30 @@ void take_facts(GAME_LOG_FACTS& facts, const GAME_LOG& log, const GAME& game, in
     facts.ball_fielder = game.ball_fielder;
     facts.covering_fielder = game.covering_fielder;
     facts.relay_fielder = game.relay_fielder;
-    facts.batter = known_player(game, game.batter);
-    facts.runner_first = known_player(game, game.runner_on(0));
-    facts.runner_second = known_player(game, game.runner_on(1));
-    facts.runner_third = known_player(game, game.runner_on(2));
-    facts.pitcher = known_player(game, game.pitcher);
+    // The game's players, each looked up once: an index with a player, else none (-1).
+    const GAME_PLAYER* const players = game.players.data();
+    const size_t count = game.players.size();
+    const auto block_of = [players, count](int16_t index) -> const GAME_PLAYER* {
+        return index >= 0 && static_cast<size_t>(index) < count && players[index].player != nullptr ? players + index
+                                                                                                      : nullptr;
+    };
+    const auto known = [&block_of](int16_t index) { return block_of(index) != nullptr ? index : -1; };
+    const GAME_PLAYER* batter = block_of(game.batter);
+    const GAME_PLAYER* pitcher = block_of(game.pitcher);
+    facts.batter = batter != nullptr ? game.batter : -1;
+    facts.runner_first = known(game.runner_on(0));
+    facts.runner_second = known(game.runner_on(1));
+    facts.runner_third = known(game.runner_on(2));
+    facts.pitcher = pitcher != nullptr ? game.pitcher : -1;
     facts.swinging = game.current_pitch.result == PITCH_SWINGING_STRIKE ? 1 : 0;
     facts.infield_hit = game.infield_hit != 0 ? 1 : 0;
     facts.home_run_distance = game.home_run_distance;
     facts.squeeze = game.offense_call == OFFENSE_SQUEEZE_BUNT ? 1 : 0;
-    facts.batter_pinch = facts.batter >= 0 && game.players[game.batter].game_position == GP_PINCH_HITTER &&
-                                 game.players[game.batter].batting.pa == 0
-                             ? 1
-                             : 0;
-    facts.batter_bats = facts.batter >= 0 ? game.player_of(game.batter)->bats : 0;
-    facts.pitcher_throws = facts.pitcher >= 0 ? game.player_of(game.pitcher)->throws : 0;
+    facts.batter_pinch = batter != nullptr && batter->game_position == GP_PINCH_HITTER && batter->batting.pa == 0 ? 1 : 0;
+    facts.batter_bats = batter != nullptr ? batter->player->bats : 0;
+    facts.pitcher_throws = pitcher != nullptr ? pitcher->player->throws : 0;
     // Only the defensive change reads the player at a position (its a2).
-    facts.lineup_player = event == 30 && a2 >= 1 && a2 < 10 ? known_player(game, game.get_lineup_player(a2)) : -1;
+    facts.lineup_player = event == 30 && a2 >= 1 && a2 < 10 ? known(game.get_lineup_player(a2)) : -1;
     facts.inning = game.inning();
     facts.batting_side = game.batting_side;
     facts.fielding_side = game.fielding_side;
@@ -805,6 +807,7 @@ uint64_t changed_facts(const GAME_LOG_FACTS& now, const GAME_LOG_FACTS& before) 
     int32_t i = 0;
 #ifdef __SSE2__
     // Four facts a step, read where they lie.
+#pragma GCC unroll 16
     for (; i + 4 <= FACT_COUNT; i += 4) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 4 * i));
         const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 4 * i));
