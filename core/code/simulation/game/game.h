@@ -609,6 +609,8 @@ public:
     void announce_new_players();
     // The game log's introductions of the same players, with marks of their own.
     void log_new_players();
+    // Both, as before each pitch (a game without commentary walks its players once).
+    void introduce_new_players();
 
     // --- Single-game records (single_game_records.cpp) ----------------------------------
     // Regular-season and playoff games offer their players' counts to the record books.

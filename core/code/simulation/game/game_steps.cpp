@@ -82,8 +82,7 @@ bool GAME::play_next_step(int32_t phase) {
     if (phase == 0 || phase == 5) {
         // The welcome and the players new to the game come before the pitch, also while the user's order runs
         // the plate appearance on or a quick-played game is recorded: its balls and strikes are told too.
-        announce_new_players();
-        log_new_players();
+        introduce_new_players();
         if (resolve_balk_or_pickoff()) {
             if (outs >= 3) {
                 half_inning_runs = static_cast<int16_t>(half_inning_runs + scorers.size());

@@ -56,3 +56,26 @@ void GAME::log_new_players() {
         announce_event(event, 0, kind == INTRODUCED_PITCHER ? 0 : where);
     });
 }
+
+void GAME::introduce_new_players() {
+    if (nobody_watches(presentation)) return;
+    if (!quick_mode || user_call_running || detailed_game) {
+        announce_new_players();
+        log_new_players();
+        return;
+    }
+    if (!keep_game_log) return;
+    // No commentary: one walk gives the players their commentary marks and the log its introductions.
+    game_introduced = 1;
+    for_each_player_to_introduce(*this, [&](int32_t kind, int16_t index, int32_t where) {
+        if (index == NO_GAME_PLAYER) return;
+        GAME_PLAYER& block = players[index];
+        block.announced = 1;
+        if (block.logged_in) return;
+        block.logged_in = 1;
+        const int32_t event = kind == INTRODUCED_PITCHER   ? GAME_LOG_NEW_PITCHER
+                              : kind == INTRODUCED_FIELDER ? GAME_LOG_NEW_FIELDER
+                                                           : GAME_LOG_BATTER_UP;
+        announce_event(event, 0, kind == INTRODUCED_PITCHER ? 0 : where);
+    });
+}

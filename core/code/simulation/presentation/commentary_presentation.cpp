@@ -207,29 +207,29 @@ void COMMENTARY_PRESENTATION::game_started(GAME& game) {
 void COMMENTARY_PRESENTATION::event(GAME& game, int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
                                     int32_t a5) {
     GAME_WATCH& watch = watch_of(game);
-    // A game that tells nothing but its log draws nothing: its generator is left out of place.
+    // A game that tells nothing but its log draws nothing: its generator is left out of place, and its
+    // events go straight to the log.
     if (!tells_commentary(game)) {
-        dispatch(game, watch, id, a1, a2, a3, a4, a5);
+        log_event(game, watch, id, a1, a2, a3, a4, a5);
         return;
     }
     OWN_RANDOM own(watch.random);
     dispatch(game, watch, id, a1, a2, a3, a4, a5);
 }
 
-void COMMENTARY_PRESENTATION::dispatch(GAME& game, GAME_WATCH& watch, int32_t id, int32_t a1, int32_t a2,
+bool COMMENTARY_PRESENTATION::log_event(GAME& game, GAME_WATCH& watch, int32_t id, int32_t a1, int32_t a2,
                                        int32_t a3, int32_t a4, int32_t a5) {
     GAME_LOG& log = watch.log;
     if (id == EVENT_HALF_INNING_START) {
         log.half_start_runs = game.runs_of(game.batting_side);
         watch.half_inning_texts_reset_due = 1;
-        if (tells_commentary(game)) catch_up_text_resets(watch);
     }
     // The game log's own events.
     if (id >= 0 && id <= 36) {
         if (game.keep_game_log) write_game_log_event(log, game, id, a1, a2, a3, a4, a5);
-        return;
+        return false;
     }
-    if (id < 1000 || id > 1037) return;
+    if (id < 1000 || id > 1037) return false;
     const bool own_line = id <= 1036 && (id < EVENT_BATTER_UP || id > EVENT_GAME_START);
     if (game.keep_game_log && own_line) {
         log.short_pbp_active = 0;
@@ -237,8 +237,18 @@ void COMMENTARY_PRESENTATION::dispatch(GAME& game, GAME_WATCH& watch, int32_t id
         // The side retired for the last time: the log closes with the game's end as well.
         if (id == EVENT_SIDE_RETIRED && game.is_game_ending()) write_game_log_event(log, game, 32, 0, 0, 0, 0, 0);
     }
+    return true;
+}
+
+void COMMENTARY_PRESENTATION::dispatch(GAME& game, GAME_WATCH& watch, int32_t id, int32_t a1, int32_t a2,
+                                       int32_t a3, int32_t a4, int32_t a5) {
+    // The log first; then the commentary, of its own events only.
+    const bool commentary_event = log_event(game, watch, id, a1, a2, a3, a4, a5);
+    if (id == EVENT_HALF_INNING_START && tells_commentary(game)) catch_up_text_resets(watch);
+    if (!commentary_event) return;
     // A game nobody looks on, records or dumps tells nothing more.
     if (plays_in_background(game) && !gs_dump_in_game_commentary) return;
+    GAME_LOG& log = watch.log;
     catch_up_text_resets(watch);
     if (gs_dump_in_game_commentary) dump_commentary_line("-----------");
     const bool full_commentary = (id >= EVENT_BATTER_UP && id <= EVENT_SIDE_RETIRED) || id == EVENT_PLAY_REMARK;

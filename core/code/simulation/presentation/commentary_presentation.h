@@ -106,6 +106,9 @@ private:
     GAME_WATCH& watch_of(const GAME& game);
     void dispatch(GAME& game, GAME_WATCH& watch, int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
                   int32_t a5);
+    // The event's part for the game log; true when the event is one of the commentary's too.
+    static bool log_event(GAME& game, GAME_WATCH& watch, int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
+                         int32_t a5);
 
     std::map<const GAME*, std::unique_ptr<GAME_WATCH>> watches_;
     // The watch watch_of gave last, and its game (a game asks at each of its events).

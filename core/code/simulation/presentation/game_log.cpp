@@ -721,11 +721,6 @@ void mark_named(std::vector<uint64_t>& named, int32_t index) {
     named[word] |= 1ull << (static_cast<uint32_t>(index) % 64);
 }
 
-// A game player index whose player exists, else -1.
-int32_t known_player(const GAME& game, int16_t index) {
-    return index != NO_GAME_PLAYER && game.player_of(index) != nullptr ? index : -1;
-}
-
 void take_facts(GAME_LOG_FACTS& facts, const GAME_LOG& log, const GAME& game, int32_t event, int32_t a1, int32_t a2,
                 int32_t a3, int32_t a4, int32_t a5) {
     facts.event = event;
@@ -741,23 +736,30 @@ void take_facts(GAME_LOG_FACTS& facts, const GAME_LOG& log, const GAME& game, in
     facts.ball_fielder = game.ball_fielder;
     facts.covering_fielder = game.covering_fielder;
     facts.relay_fielder = game.relay_fielder;
-    facts.batter = known_player(game, game.batter);
-    facts.runner_first = known_player(game, game.runner_on(0));
-    facts.runner_second = known_player(game, game.runner_on(1));
-    facts.runner_third = known_player(game, game.runner_on(2));
-    facts.pitcher = known_player(game, game.pitcher);
+    // The game's players, each looked up once: an index with a player, else none (-1).
+    const GAME_PLAYER* const players = game.players.data();
+    const size_t count = game.players.size();
+    const auto block_of = [players, count](int16_t index) -> const GAME_PLAYER* {
+        return index >= 0 && static_cast<size_t>(index) < count && players[index].player != nullptr ? players + index
+                                                                                                      : nullptr;
+    };
+    const auto known = [&block_of](int16_t index) { return block_of(index) != nullptr ? index : -1; };
+    const GAME_PLAYER* batter = block_of(game.batter);
+    const GAME_PLAYER* pitcher = block_of(game.pitcher);
+    facts.batter = batter != nullptr ? game.batter : -1;
+    facts.runner_first = known(game.runner_on(0));
+    facts.runner_second = known(game.runner_on(1));
+    facts.runner_third = known(game.runner_on(2));
+    facts.pitcher = pitcher != nullptr ? game.pitcher : -1;
     facts.swinging = game.current_pitch.result == PITCH_SWINGING_STRIKE ? 1 : 0;
     facts.infield_hit = game.infield_hit != 0 ? 1 : 0;
     facts.home_run_distance = game.home_run_distance;
     facts.squeeze = game.offense_call == OFFENSE_SQUEEZE_BUNT ? 1 : 0;
-    facts.batter_pinch = facts.batter >= 0 && game.players[game.batter].game_position == GP_PINCH_HITTER &&
-                                 game.players[game.batter].batting.pa == 0
-                             ? 1
-                             : 0;
-    facts.batter_bats = facts.batter >= 0 ? game.player_of(game.batter)->bats : 0;
-    facts.pitcher_throws = facts.pitcher >= 0 ? game.player_of(game.pitcher)->throws : 0;
+    facts.batter_pinch = batter != nullptr && batter->game_position == GP_PINCH_HITTER && batter->batting.pa == 0 ? 1 : 0;
+    facts.batter_bats = batter != nullptr ? batter->player->bats : 0;
+    facts.pitcher_throws = pitcher != nullptr ? pitcher->player->throws : 0;
     // Only the defensive change reads the player at a position (its a2).
-    facts.lineup_player = event == 30 && a2 >= 1 && a2 < 10 ? known_player(game, game.get_lineup_player(a2)) : -1;
+    facts.lineup_player = event == 30 && a2 >= 1 && a2 < 10 ? known(game.get_lineup_player(a2)) : -1;
     facts.inning = game.inning();
     facts.batting_side = game.batting_side;
     facts.fielding_side = game.fielding_side;
@@ -790,32 +792,48 @@ size_t put_varint(uint8_t* out, uint64_t value) {
     return n;
 }
 
-void record_facts(GAME_LOG& log, const GAME_LOG_FACTS& facts) {
-    int32_t now[FACT_COUNT];
-    int32_t before[FACT_COUNT];
-    std::memcpy(now, &facts, sizeof now);
-    std::memcpy(before, &log.last, sizeof before);
+// The fact i of an event's facts.
+int32_t fact_at(const GAME_LOG_FACTS& facts, int32_t i) {
+    int32_t value;
+    std::memcpy(&value, reinterpret_cast<const char*>(&facts) + static_cast<size_t>(i) * sizeof(int32_t), sizeof value);
+    return value;
+}
+
+// The facts that differ between two events', a bit each.
+uint64_t changed_facts(const GAME_LOG_FACTS& now, const GAME_LOG_FACTS& before) {
+    const char* a = reinterpret_cast<const char*>(&now);
+    const char* b = reinterpret_cast<const char*>(&before);
     uint64_t mask = 0;
     int32_t i = 0;
 #ifdef __SSE2__
-    // Four facts a step.
+    // Four facts a step, read where they lie.
+#pragma GCC unroll 16
     for (; i + 4 <= FACT_COUNT; i += 4) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(now + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(before + i));
-        const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, b)));
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 4 * i));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 4 * i));
+        const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(x, y)));
         mask |= static_cast<uint64_t>(~same & 0xf) << i;
     }
 #endif
-    for (; i < FACT_COUNT; ++i) mask |= static_cast<uint64_t>(now[i] != before[i]) << i;
+    for (; i < FACT_COUNT; ++i) mask |= static_cast<uint64_t>(fact_at(now, i) != fact_at(before, i)) << i;
+    return mask;
+}
+
+// Records the event whose facts were taken into the room for the next (log.facts[1 - log.last]): its mask
+// against the last event's facts and each changed fact; they become the last event's facts.
+void record_facts(GAME_LOG& log) {
+    const GAME_LOG_FACTS& now = log.facts[log.last ^ 1];
+    const uint64_t mask = changed_facts(now, log.facts[log.last]);
     uint8_t bytes[MAX_EVENT_BYTES];
     size_t n = put_varint(bytes, mask);
     for (uint64_t bits = mask; bits != 0; bits &= bits - 1) {
         const int32_t i = __builtin_ctzll(bits);
-        n += put_varint(bytes + n, zigzag(now[i]));
-        if (names_player(i)) mark_named(log.named, now[i]);
+        const int32_t value = fact_at(now, i);
+        n += put_varint(bytes + n, zigzag(value));
+        if (names_player(i)) mark_named(log.named, value);
     }
     log.record.insert(log.record.end(), bytes, bytes + n);
-    log.last = facts;
+    log.last ^= 1;
 }
 
 // The players of the game the lines name, as the game has them now.
@@ -967,16 +985,17 @@ void KEPT_LOG_NAMES::take_from(const GAME& game, const std::vector<uint64_t>& na
 void write_game_log_event(GAME_LOG& log, GAME& game, int32_t event, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
                           int32_t a5) {
     if (!has_line(event)) return;
-    GAME_LOG_FACTS facts;
-    take_facts(facts, log, game, event, a1, a2, a3, a4, a5);
     if (log.short_pbp_active) {
         // Told at once, as it is played.
+        GAME_LOG_FACTS facts;
+        take_facts(facts, log, game, event, a1, a2, a3, a4, a5);
         const GAME_NAMES names(game);
         LINE line(log.short_lines, facts, names, &game);
         write_event_line(line);
         return;
     }
-    record_facts(log, facts);
+    take_facts(log.facts[log.last ^ 1], log, game, event, a1, a2, a3, a4, a5);
+    record_facts(log);
 }
 
 std::vector<std::string> game_log_lines(const std::vector<uint8_t>& record, const GAME_LOG_NAMES& names) {

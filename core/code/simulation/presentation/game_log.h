@@ -115,7 +115,10 @@ struct KEPT_LOG_NAMES final : GAME_LOG_NAMES {
 struct GAME_LOG {
     // The compact record: per event a mask of the facts that changed, then each changed fact.
     std::vector<uint8_t> record;
-    GAME_LOG_FACTS last;            // the facts of the last event recorded
+    // The facts of the last event recorded (facts[last]) and the room the next event's are taken into: the
+    // two change places at each event, so that neither is copied.
+    GAME_LOG_FACTS facts[2];
+    uint8_t last = 0;
     std::vector<uint64_t> named;    // bits by player index: the players the record names
     // Set while a line is written for the short play-by-play: it goes to short_lines, plain.
     uint8_t short_pbp_active = 0;

@@ -134,38 +134,45 @@ TEST(Introductions, WhoIsIntroducedByTheKindOfGame) {
         {"nobody watches, a game log kept: no marks", 1, 1, 0, 0, 0, 0, 0, true},
         {"nobody watches, followed in detail: no marks", 1, 0, 1, 1, 0, 0, 0, true},
     };
-    for (const CASE& c : cases) {
-        SCOPED_TRACE(c.name);
-        FIXTURE fixture;
-        INTRODUCTIONS introductions;
-        GAME_SETUP setup = fixture.setup(fixture.scheduled);
-        setup.presentation = c.silent ? nullptr : &introductions;
-        zirk_srand(11);
-        GAME game(fixture.options(), setup);
-        ASSERT_TRUE(game.prepare_game());
-        game.start_game();
-        game.quick_mode = c.quick_mode;
-        game.keep_game_log = c.keep_game_log;
-        game.detailed_game = c.detailed_game;
-        game.user_call_running = c.user_call_running;
-        introductions.commentary.clear();
-        introductions.log.clear();
-        // The batter comes up: his marks are cleared.
-        game.players[game.batter].announced = 0;
-        game.players[game.batter].logged_in = 0;
-        // Twice, as before every pitch: the second time there is nobody new.
-        for (int32_t pitch = 0; pitch < 2; ++pitch) {
-            game.announce_new_players();
-            game.log_new_players();
-        }
-        EXPECT_EQ(introductions.commentary.size(), c.commentary);
-        EXPECT_EQ(introductions.log.size(), c.log);
-        EXPECT_EQ(game.players[game.batter].announced, c.marked);
-        EXPECT_EQ(game.players[game.batter].logged_in, c.log > 0 ? 1 : 0);
-        if (c.commentary > 0) {
-            EXPECT_EQ(introductions.commentary[0].kind, INTRODUCTION_WELCOME);
-            EXPECT_EQ(introductions.commentary[1].kind, INTRODUCTION_BATTER);
-            EXPECT_EQ(introductions.commentary[1].player, game.batter);
+    // Each case the two introductions called in turn, and as the step calls them, in one.
+    for (const bool in_one : {false, true}) {
+        for (const CASE& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.name << (in_one ? ", in one call" : ""));
+            FIXTURE fixture;
+            INTRODUCTIONS introductions;
+            GAME_SETUP setup = fixture.setup(fixture.scheduled);
+            setup.presentation = c.silent ? nullptr : &introductions;
+            zirk_srand(11);
+            GAME game(fixture.options(), setup);
+            ASSERT_TRUE(game.prepare_game());
+            game.start_game();
+            game.quick_mode = c.quick_mode;
+            game.keep_game_log = c.keep_game_log;
+            game.detailed_game = c.detailed_game;
+            game.user_call_running = c.user_call_running;
+            introductions.commentary.clear();
+            introductions.log.clear();
+            // The batter comes up: his marks are cleared.
+            game.players[game.batter].announced = 0;
+            game.players[game.batter].logged_in = 0;
+            // Twice, as before every pitch: the second time there is nobody new.
+            for (int32_t pitch = 0; pitch < 2; ++pitch) {
+                if (in_one) {
+                    game.introduce_new_players();
+                } else {
+                    game.announce_new_players();
+                    game.log_new_players();
+                }
+            }
+            EXPECT_EQ(introductions.commentary.size(), c.commentary);
+            EXPECT_EQ(introductions.log.size(), c.log);
+            EXPECT_EQ(game.players[game.batter].announced, c.marked);
+            EXPECT_EQ(game.players[game.batter].logged_in, c.log > 0 ? 1 : 0);
+            if (c.commentary > 0) {
+                EXPECT_EQ(introductions.commentary[0].kind, INTRODUCTION_WELCOME);
+                EXPECT_EQ(introductions.commentary[1].kind, INTRODUCTION_BATTER);
+                EXPECT_EQ(introductions.commentary[1].player, game.batter);
+            }
         }
     }
 }
