@@ -125,7 +125,8 @@ bool rename_txt_file(int32_t kind, int32_t id, int32_t year) {
     std::snprintf(year_text, sizeof year_text, "_%d", year);
     target.insert(target.size() - 4, year_text);
 
-    if (folder->file_exists(target.c_str(), NAME_AS_SPELT) && !folder->delete_file(target.c_str(), NAME_AS_SPELT)) {
+    if (folder->file_exists(target.c_str(), NAME_AS_SPELT) &&
+        !folder->delete_file(target.c_str(), NAME_AS_SPELT)) {
         silent_error_msg("rename_txt_file - could not delete old/existing target file", target.c_str());
     }
     if (!folder->rename_file(name.c_str(), *folder, target.c_str(), NAME_AS_SPELT)) {

@@ -11,12 +11,12 @@
 #include <utility>
 
 #include "database/text_logs.h"
+#include "mytools/day_phase_clock.h"
 #include "mytools/error_reports.h"
 #include "mytools/file_utilities.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
 #include "zirk/zirk_string.h"
-#include "mytools/day_phase_clock.h"
 
 TXT_FILE_CACHE* gs_txt_file_cache = nullptr;
 

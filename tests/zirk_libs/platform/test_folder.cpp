@@ -609,23 +609,29 @@ TEST_F(FolderTest, NamesTakenAsSpeltReadNoListingAndLeaveAFileOfAnotherCaseAlone
         bool answer;
     };
     const STEP steps[] = {
-        {"a missing file tested", [&] { return folder.file_exists("player_2_history.txt", NAME_AS_SPELT); }, false},
-        {"a file of another case tested", [&] { return folder.file_exists("player_1_history.txt", NAME_AS_SPELT); },
+        {"a missing file tested", [&] { return folder.file_exists("player_2_history.txt", NAME_AS_SPELT); },
          false},
+        {"a file of another case tested",
+         [&] { return folder.file_exists("player_1_history.txt", NAME_AS_SPELT); }, false},
         {"a missing file opened to read", [&] { return opens("player_2_history.txt", "rb"); }, false},
         {"a new file opened for update", [&] { return opens("player_2_history.txt", "r+b"); }, true},
-        {"the new file tested", [&] { return folder.file_exists("player_2_history.txt", NAME_AS_SPELT); }, true},
+        {"the new file tested", [&] { return folder.file_exists("player_2_history.txt", NAME_AS_SPELT); },
+         true},
         {"a file of another case renamed",
-         [&] { return folder.rename_file("player_1_history.txt", folder, "old_1.txt", NAME_AS_SPELT); }, false},
-        {"the new file renamed",
-         [&] { return folder.rename_file("player_2_history.txt", folder, "player_2_history_2030.txt", NAME_AS_SPELT); },
-         true},
-        {"a file of another case deleted", [&] { return folder.delete_file("player_1_history.txt", NAME_AS_SPELT); },
+         [&] { return folder.rename_file("player_1_history.txt", folder, "old_1.txt", NAME_AS_SPELT); },
          false},
-        {"the renamed file deleted", [&] { return folder.delete_file("player_2_history_2030.txt", NAME_AS_SPELT); },
+        {"the new file renamed",
+         [&] {
+             return folder.rename_file("player_2_history.txt", folder, "player_2_history_2030.txt",
+                                       NAME_AS_SPELT);
+         },
          true},
-        {"a file of another case opened for update: one of its own", [&] { return opens("player_1_history.txt", "r+b"); },
-         true},
+        {"a file of another case deleted",
+         [&] { return folder.delete_file("player_1_history.txt", NAME_AS_SPELT); }, false},
+        {"the renamed file deleted",
+         [&] { return folder.delete_file("player_2_history_2030.txt", NAME_AS_SPELT); }, true},
+        {"a file of another case opened for update: one of its own",
+         [&] { return opens("player_1_history.txt", "r+b"); }, true},
     };
     for (const STEP& step : steps) EXPECT_EQ(step.act(), step.answer) << step.what;
     EXPECT_EQ(get_folder_listings_read(), listings);

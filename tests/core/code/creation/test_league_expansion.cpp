@@ -88,7 +88,8 @@ TEST(LeagueExpansion, TwoTeamsJoinWithAffiliatesFreeAgentsAndTheirOwnDraft) {
     text_logs().flush();
     ZIRK_STRING draft_log;
     ASSERT_TRUE(make_txt_file_name(TXT_LEAGUE_DRAFT_LOG, top.league_id, 0, draft_log));
-    const std::string draft_log_path = get_txt_file_folder(TXT_LEAGUE_DRAFT_LOG)->get_file_path(draft_log.c_str());
+    const std::string draft_log_path =
+        get_txt_file_folder(TXT_LEAGUE_DRAFT_LOG)->get_file_path(draft_log.c_str());
     ASSERT_TRUE(test_support::write_file(draft_log_path, "\tRound 1, Pick 1: a pitcher.\n"));
     create_expansion_draft_events(*w.database, top);
     EXPECT_FALSE(std::filesystem::exists(draft_log_path));
