@@ -145,10 +145,5 @@ void create_expansion_draft_events(DATABASE& database, LEAGUE& league) {
     draft.finished = 0;
     league.next_draft_type = DRAFT_EXPANSION;
     draft.make_random_draft_order();
-    const FOLDER* folder = get_txt_file_folder(TXT_LEAGUE_DRAFT_LOG);
-    ZIRK_STRING name;
-    if (folder != nullptr && make_txt_file_name(TXT_LEAGUE_DRAFT_LOG, league.league_id, 0, name) &&
-        folder->file_exists(name.c_str())) {
-        folder->delete_file(name.c_str());
-    }
+    delete_txt_file(TXT_LEAGUE_DRAFT_LOG, league.league_id, 0);
 }

@@ -1,7 +1,6 @@
 // The players collection: players.dat and retired.dat, retired players paged in on demand, adding, deleting
 // and finding players.
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "database/data_file_header.h"
 #include "database/database.h"
 #include "database/roster_pictures.h"
+#include "database/text_logs.h"
 #include "database/txt_file_cache.h"
 #include "model/league/league.h"
 #include "model/league/league_average_ratings.h"
@@ -69,19 +69,13 @@ int16_t compare_player_ids(const PLAYER* a, const PLAYER* b, int32_t) {
 
 bool is_on_active_list(const PLAYER& player) { return player.retired == 0 && player.deleted == 0; }
 
-// The player's history text: "player_<id>_history.txt".
-void make_history_file_name(int32_t player_id, char* out, size_t size) {
-    std::snprintf(out, size, "player_%d_history.txt", static_cast<int>(player_id));
-}
-
 // Drops the player id's queued history lines and deletes his history file.
 void discard_player_history(DATABASE& db, int32_t player_id) {
     if (gs_txt_file_cache != nullptr) gs_txt_file_cache->discard_player_history_lines(player_id);
     const FOLDER* folder = db.get_folder(LEAGUE_FOLDER_TXT_PLAYERS);
-    if (folder == nullptr) return;
-    char name[64];
-    make_history_file_name(player_id, name, sizeof name);
-    if (folder->file_exists(name)) folder->delete_file(name);
+    ZIRK_STRING name;
+    if (folder == nullptr || !make_txt_file_name(TXT_PLAYER_HISTORY, player_id, 0, name)) return;
+    if (folder->file_exists(name.c_str(), NAME_AS_SPELT)) folder->delete_file(name.c_str(), NAME_AS_SPELT);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ FILE* open_history_file(int32_t player_id, const char* mode) {
     const FOLDER* folder = get_txt_file_folder(TXT_PLAYER_HISTORY);
     ZIRK_STRING name;
     if (folder == nullptr || !make_txt_file_name(TXT_PLAYER_HISTORY, player_id, 0, name)) return nullptr;
-    return folder->open_file(name.c_str(), mode);
+    return folder->open_file(name.c_str(), mode, NAME_AS_SPELT);
 }
 
 // Drops the line end (LF or CR LF) of a line read with fgets.
@@ -105,7 +105,8 @@ bool delete_txt_file(int32_t kind, int32_t id, int32_t year) {
         return false;
     }
     const FOLDER* folder = get_txt_file_folder(kind);
-    if (folder != nullptr && folder->file_exists(name.c_str())) folder->delete_file(name.c_str());
+    if (folder != nullptr && folder->file_exists(name.c_str(), NAME_AS_SPELT))
+        folder->delete_file(name.c_str(), NAME_AS_SPELT);
     return true;
 }
 
@@ -116,7 +117,7 @@ bool rename_txt_file(int32_t kind, int32_t id, int32_t year) {
         return false;
     }
     const FOLDER* folder = get_txt_file_folder(kind);
-    if (folder == nullptr || !folder->file_exists(name.c_str())) return true;
+    if (folder == nullptr || !folder->file_exists(name.c_str(), NAME_AS_SPELT)) return true;
 
     // The year goes in before ".txt".
     std::string target(name.c_str());
@@ -124,10 +125,11 @@ bool rename_txt_file(int32_t kind, int32_t id, int32_t year) {
     std::snprintf(year_text, sizeof year_text, "_%d", year);
     target.insert(target.size() - 4, year_text);
 
-    if (folder->file_exists(target.c_str()) && !folder->delete_file(target.c_str())) {
+    if (folder->file_exists(target.c_str(), NAME_AS_SPELT) &&
+        !folder->delete_file(target.c_str(), NAME_AS_SPELT)) {
         silent_error_msg("rename_txt_file - could not delete old/existing target file", target.c_str());
     }
-    if (!folder->rename_file(name.c_str(), *folder, target.c_str())) {
+    if (!folder->rename_file(name.c_str(), *folder, target.c_str(), NAME_AS_SPELT)) {
         silent_error_msg("rename_txt_file - could not rename text file", name.c_str());
         return false;
     }
@@ -205,9 +207,12 @@ bool write_player_history_file(int32_t player_id, const char* text) {
         if (std::fflush(file) != 0) written = false;
         if (std::fclose(file) != 0) written = false;
     }
-    if (written) written = std::rename(folder->get_os_path(fresh.c_str()).c_str(), folder->get_os_path(name.c_str()).c_str()) == 0;
+    if (written) {
+        written = std::rename(folder->get_os_path_as_spelt(fresh.c_str()).c_str(),
+                              folder->get_os_path_as_spelt(name.c_str()).c_str()) == 0;
+    }
     if (!written) {
-        if (file != nullptr) folder->delete_file(fresh.c_str());
+        if (file != nullptr) folder->delete_file(fresh.c_str(), NAME_AS_SPELT);
         error_msgbox("write_player_history_file - could not write the history file", name.c_str());
         return false;
     }

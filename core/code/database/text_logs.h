@@ -7,7 +7,10 @@
 // news/txt/teams and news/txt/players folders, and are appended to only
 // through the write cache (txt_file_cache.h): code that reads them flushes
 // that cache first. The file names are built in shared buffers, so none of
-// these operations is reentrant.
+// these operations is reentrant. The program writes these files only under
+// the names it gives them, so each is found by its name as spelt (never
+// ignoring case): a folder of a file per player the world has known is never
+// read whole for a log missing or new.
 #pragma once
 
 #include <cstdint>

@@ -11,13 +11,12 @@
 #include <utility>
 
 #include "database/text_logs.h"
+#include "mytools/day_phase_clock.h"
 #include "mytools/error_reports.h"
 #include "mytools/file_utilities.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
-#include "zirk/folder_listing.h"
 #include "zirk/zirk_string.h"
-#include "mytools/day_phase_clock.h"
 
 TXT_FILE_CACHE* gs_txt_file_cache = nullptr;
 
@@ -195,11 +194,8 @@ bool TXT_FILE_CACHE::add_line_to_txt_file(const char* text, int32_t kind, int32_
 void TXT_FILE_CACHE::flush_txt_file_cache() {
     const DAY_PHASE_SCOPE phase(DAY_PHASE_TEXT_LOGS);
     if (next_index_ < 0) return;
-    {
-        // Most lines go to files that exist; the new ones are sought in one listing of their folder.
-        FOLDER_LISTING_SCOPE listing;
-        while (flush_pass()) {
-        }
+    // Every file is the program's own, named as it gives the name: a new one reads no folder's listing.
+    while (flush_pass()) {
     }
     const int32_t used = std::min(next_index_, capacity_);
     for (int32_t i = 0; i < used; ++i) {

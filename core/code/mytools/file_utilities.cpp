@@ -178,7 +178,7 @@ FILE* open_file_to_append_savely(const FOLDER& folder, const char* name, bool qu
     // The folder opens a missing file for update by creating it; unbuffered, the seek to the end reads
     // nothing of the file.
     const auto open_at_end = [&folder, name]() -> FILE* {
-        FILE* file = folder.open_file(name, "r+b");
+        FILE* file = folder.open_file(name, "r+b", NAME_AS_SPELT);
         if (file == nullptr) return nullptr;
         if (std::setvbuf(file, nullptr, _IONBF, 0) != 0 || std::fseek(file, 0, SEEK_END) != 0) {
             std::fclose(file);

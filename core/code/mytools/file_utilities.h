@@ -32,9 +32,9 @@ constexpr int32_t SAVELY_OPEN_WAIT_MS = 400;
 // file with close_data_file.
 DATA_FILE* open_data_file_savely(const FOLDER& folder, const char* name, int32_t mode, bool quiet);
 // The same tries for a file written at its end with the C library, without a data file's buffer and
-// its flush after every write: the file is found as a data file opened to append finds it (its name
-// ignoring case), a missing one is created, and the position is its end. Null, after the same text
-// (naming this function), when every try failed; close it with fclose.
+// its flush after every write: a file the program names itself, found by its name as spelt (so that a
+// new one reads no listing of its folder), a missing one is created, and the position is its end. Null,
+// after the same text (naming this function), when every try failed; close it with fclose.
 FILE* open_file_to_append_savely(const FOLDER& folder, const char* name, bool quiet);
 
 // The wait between two tries: the default dispatches window messages until

@@ -588,6 +588,63 @@ TEST_F(FolderTest, EachListingScopeReadsItsFoldersAnewAndFindsEveryNameItMade) {
     }
 }
 
+// A file the program names itself is asked for by its name as spelt: tested, opened, renamed and deleted,
+// missing or new, without its folder read whole, and a file of another case on disk is none of it. The
+// same names asked for as from outside still find that file ignoring case, which reads the folder.
+TEST_F(FolderTest, NamesTakenAsSpeltReadNoListingAndLeaveAFileOfAnotherCaseAlone) {
+    make("players");
+    put("players/Player_1_History.txt", "by hand");
+    const std::string players = temp.path() + "/players/";
+    FOLDER folder = at(players);
+    auto opens = [&folder](const char* name, const char* mode) {
+        FILE* file = folder.open_file(name, mode, NAME_AS_SPELT);
+        if (file != nullptr) fclose(file);
+        return file != nullptr;
+    };
+
+    const uint64_t listings = get_folder_listings_read();
+    struct STEP {
+        const char* what;
+        std::function<bool()> act;
+        bool answer;
+    };
+    const STEP steps[] = {
+        {"a missing file tested", [&] { return folder.file_exists("player_2_history.txt", NAME_AS_SPELT); },
+         false},
+        {"a file of another case tested",
+         [&] { return folder.file_exists("player_1_history.txt", NAME_AS_SPELT); }, false},
+        {"a missing file opened to read", [&] { return opens("player_2_history.txt", "rb"); }, false},
+        {"a new file opened for update", [&] { return opens("player_2_history.txt", "r+b"); }, true},
+        {"the new file tested", [&] { return folder.file_exists("player_2_history.txt", NAME_AS_SPELT); },
+         true},
+        {"a file of another case renamed",
+         [&] { return folder.rename_file("player_1_history.txt", folder, "old_1.txt", NAME_AS_SPELT); },
+         false},
+        {"the new file renamed",
+         [&] {
+             return folder.rename_file("player_2_history.txt", folder, "player_2_history_2030.txt",
+                                       NAME_AS_SPELT);
+         },
+         true},
+        {"a file of another case deleted",
+         [&] { return folder.delete_file("player_1_history.txt", NAME_AS_SPELT); }, false},
+        {"the renamed file deleted",
+         [&] { return folder.delete_file("player_2_history_2030.txt", NAME_AS_SPELT); }, true},
+        {"a file of another case opened for update: one of its own",
+         [&] { return opens("player_1_history.txt", "r+b"); }, true},
+    };
+    for (const STEP& step : steps) EXPECT_EQ(step.act(), step.answer) << step.what;
+    EXPECT_EQ(get_folder_listings_read(), listings);
+    EXPECT_EQ(test_support::read_file(players + "Player_1_History.txt"), "by hand");
+    EXPECT_TRUE(exists(players + "player_1_history.txt"));
+    EXPECT_FALSE(exists(players + "player_2_history.txt"));
+    EXPECT_FALSE(exists(players + "player_2_history_2030.txt"));
+
+    ASSERT_TRUE(folder.delete_file("player_1_history.txt", NAME_AS_SPELT));
+    EXPECT_TRUE(folder.file_exists("PLAYER_1_HISTORY.TXT"));
+    EXPECT_GT(get_folder_listings_read(), listings);
+}
+
 TEST_F(FolderTest, CopyRenameAndDelete) {
     make("src");
     make("dst");

@@ -187,19 +187,24 @@ bool is_real_directory(const std::string& os_path) {
     return lstat(os_path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// The OS path of a name in the folder, found as the lookup asks.
+std::string os_path_of(const FOLDER& folder, const char* name, FOLDER_NAME_LOOKUP lookup) {
+    return lookup == NAME_AS_SPELT ? folder.get_os_path_as_spelt(name) : folder.get_os_path(name);
+}
+
 }  // namespace
 
 // --- Files of the folder -------------------------------------------------------
 
-bool FOLDER::file_exists(const char* name) const {
+bool FOLDER::file_exists(const char* name, FOLDER_NAME_LOOKUP lookup) const {
     if (!name || !*name) return false;
-    return exists_os(get_os_path(name));
+    return exists_os(os_path_of(*this, name, lookup));
 }
 
-FILE* FOLDER::open_file(const char* name, const char* mode) const {
+FILE* FOLDER::open_file(const char* name, const char* mode, FOLDER_NAME_LOOKUP lookup) const {
     if (!name || !*name || !mode || !*mode) return nullptr;
     const bool creates = mode[0] == 'w' || mode[0] == 'a';
-    const std::string path = lookup_os(get_os_path(), name, !creates);
+    const std::string path = lookup_os(get_os_path(), name, !creates && lookup != NAME_AS_SPELT);
     if (is_directory_os(path)) return nullptr;
     FILE* file = std::fopen(path.c_str(), mode);
     if (!file && errno == ENOENT && mode[0] == 'r' && std::strchr(mode, '+')) {
@@ -211,10 +216,10 @@ FILE* FOLDER::open_file(const char* name, const char* mode) const {
     return file;
 }
 
-bool FOLDER::delete_file(const char* name) const {
+bool FOLDER::delete_file(const char* name, FOLDER_NAME_LOOKUP lookup) const {
     NAMES_CHANGE change;
     if (!name || !*name) return false;
-    const std::string path = get_os_path(name);
+    const std::string path = os_path_of(*this, name, lookup);
     if (is_real_directory(path)) return false;
     if (unlink(path.c_str()) == 0) {
         change.followed = note_removed_os(path);
@@ -223,15 +228,16 @@ bool FOLDER::delete_file(const char* name) const {
     return !program_file_os().empty() && same_file(path, program_file_os());
 }
 
-bool FOLDER::rename_file(const char* name, const FOLDER& target, const char* new_name) const {
+bool FOLDER::rename_file(const char* name, const FOLDER& target, const char* new_name,
+                         FOLDER_NAME_LOOKUP lookup) const {
     NAMES_CHANGE change;
     if (!name || !*name || !new_name || !*new_name) return false;
-    const std::string from = get_os_path(name);
+    const std::string from = os_path_of(*this, name, lookup);
     if (!exists_os(from)) return false;
-    // The new name as spelt; an existing entry of that name (in any case) is
-    // refused unless it is the very file being renamed (a change of case).
-    const std::string to = lookup_os(target.get_os_path(), new_name, false);
-    const std::string existing = target.get_os_path(new_name);
+    // The new name as spelt; an existing entry of that name (in any case, unless names are taken as
+    // spelt) is refused unless it is the very file being renamed (a change of case).
+    const std::string to = target.get_os_path_as_spelt(new_name);
+    const std::string existing = os_path_of(target, new_name, lookup);
     if (exists_os(existing) && !same_file(existing, from)) return false;
     if (exists_os(to) && !same_file(to, from)) return false;
     if (rename(from.c_str(), to.c_str()) == 0) {

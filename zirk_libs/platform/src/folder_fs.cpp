@@ -6,10 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
 #include <string_view>
 #include <utility>
@@ -242,6 +243,8 @@ LISTINGS& listings() {
     return kept;
 }
 
+std::atomic<uint64_t> g_listings_read{0};
+
 // A folder's key among the listings: its OS path without a closing "/".
 std::string_view listing_key(std::string_view dir_os) {
     while (dir_os.size() > 1 && dir_os.back() == '/') dir_os.remove_suffix(1);
@@ -268,6 +271,7 @@ const LISTING* listing_of(const std::string& dir_os) {
     listing.key.assign(listing_key(dir_os));
     listing.names.clear();
     listing.entries.clear();
+    ++g_listings_read;
     while (const dirent* entry = readdir(dir)) listing.append(entry->d_name);
     closedir(dir);
     listing.sort_and_merge();
@@ -371,6 +375,7 @@ const LISTING* current_listing_of(const std::string& dir_os) {
     slot->listing.key.assign(key);
     slot->listing.names.clear();
     slot->listing.entries.clear();
+    ++g_listings_read;
     while (const dirent* entry = readdir(dir)) slot->listing.append(entry->d_name);
     closedir(dir);
     slot->listing.sort_and_merge();
@@ -460,6 +465,8 @@ std::string lookup_os(const std::string& dir_os, std::string_view name, bool sca
 }
 
 }  // namespace folder_fs
+
+uint64_t get_folder_listings_read() { return folder_fs::g_listings_read.load(); }
 
 FOLDER_LISTING_SCOPE::FOLDER_LISTING_SCOPE() { ++folder_fs::listings().scopes; }
 

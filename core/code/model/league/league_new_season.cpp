@@ -14,7 +14,6 @@
 #include "mytools/block_pool.h"
 #include "mytools/developer_tools.h"
 #include "mytools/enum_codes.h"
-#include "zirk/folder_listing.h"
 
 namespace {
 
@@ -119,17 +118,12 @@ void LEAGUE::wrap_up_season() {
     archive_text_log(TXT_LEAGUE_ALL_TRANSACTIONS, league_id, season_year, settings.transactions);
     PTRARRAY teams{0, 0};
     get_teams(teams);
-    {
-        // Every club's logs are archived beside each other: the archives missing so far are sought in one
-        // listing of the logs' folder.
-        const FOLDER_LISTING_SCOPE one_listing;
-        for (int32_t i = 0; i < teams.get_count(); ++i) {
-            TEAM* team = teams.get_as<TEAM>(i);
-            team->convert_player_positions();
-            team->release_ineligible_players();
-            archive_text_log(TXT_TEAM_TRANSACTIONS, team->team_id, season_year, settings.transactions);
-            archive_text_log(TXT_TEAM_ALL_TRANSACTIONS, team->team_id, season_year, settings.transactions);
-        }
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        TEAM* team = teams.get_as<TEAM>(i);
+        team->convert_player_positions();
+        team->release_ineligible_players();
+        archive_text_log(TXT_TEAM_TRANSACTIONS, team->team_id, season_year, settings.transactions);
+        archive_text_log(TXT_TEAM_ALL_TRANSACTIONS, team->team_id, season_year, settings.transactions);
     }
     archive_season();
     // The season's All-Stars (and any award already named) are in its record from its first day on.
@@ -189,14 +183,11 @@ void LEAGUE::reset_for_new_season() {
         team->clear_game_results();
     }
     const LOG_SETTINGS settings = log_settings();
-    {
-        const FOLDER_LISTING_SCOPE one_listing;  // as in wrap_up_season
-        for (int32_t i = 0; i < teams.get_count(); ++i) {
-            const TEAM* team = teams.get_as<TEAM>(i);
-            archive_text_log(TXT_TEAM_INJURIES, team->team_id, season_year, settings.injuries);
-            archive_text_log(TXT_TEAM_NEWS, team->team_id, season_year, settings.news);
-            archive_text_log(TXT_TEAM_DEVELOPMENT, team->team_id, season_year, settings.news);
-        }
+    for (int32_t i = 0; i < teams.get_count(); ++i) {
+        const TEAM* team = teams.get_as<TEAM>(i);
+        archive_text_log(TXT_TEAM_INJURIES, team->team_id, season_year, settings.injuries);
+        archive_text_log(TXT_TEAM_NEWS, team->team_id, season_year, settings.news);
+        archive_text_log(TXT_TEAM_DEVELOPMENT, team->team_id, season_year, settings.news);
     }
     for (BATTING_STATS& totals : season_batting_totals) totals = BATTING_STATS();
     season_pitching_totals = PITCHING_STATS();

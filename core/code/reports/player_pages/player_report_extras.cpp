@@ -83,7 +83,7 @@ void make_player_history_section(int32_t player_id, FILE* file) {
     const FOLDER* folder = get_txt_file_folder(TXT_PLAYER_HISTORY);
     ZIRK_STRING name;
     if (folder == nullptr || !make_txt_file_name(TXT_PLAYER_HISTORY, player_id, 0, name)) return;
-    FILE* history = folder->open_file(name.c_str(), "rb");
+    FILE* history = folder->open_file(name.c_str(), "rb", NAME_AS_SPELT);
     if (history == nullptr) return;
     if (TEMPLATES_ENGINE* start = part_template("player_report_history_start.tpl")) {
         start->clear_token_values();

@@ -89,12 +89,7 @@ void WORLD_DAY::execute_new_day_event(LEAGUE_EVENT& event, LEAGUE& league) {
             league.next_draft_type = 0;
             league.draft_signing_deadline_pending = 1;
             services_.prepare_first_year_draft(league);
-            const FOLDER* folder = get_txt_file_folder(TXT_LEAGUE_DRAFT_LOG);
-            ZIRK_STRING name;
-            if (folder != nullptr && make_txt_file_name(TXT_LEAGUE_DRAFT_LOG, league.league_id, 0, name) &&
-                folder->file_exists(name.c_str())) {
-                folder->delete_file(name.c_str());
-            }
+            delete_txt_file(TXT_LEAGUE_DRAFT_LOG, league.league_id, 0);
             break;
         }
         case EVENT_DRAFT_POOL_PUBLISHED:

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "creation/creation_player_services.h"
 #include "creation/league_expansion.h"
+#include "database/text_logs.h"
 #include "development/development_player_services.h"
 #include "farm_world.h"
 #include "memory_device.h"
@@ -16,7 +18,9 @@
 #include "model/league/league_records.h"
 #include "model/league/league_structure_edits.h"
 #include "model/team/team_identity.h"
+#include "model/world/text_log_services.h"
 #include "simulation/day/world_day.h"
+#include "test_support.h"
 #include "zirk/game_random.h"
 
 namespace {
@@ -80,7 +84,15 @@ TEST(LeagueExpansion, TwoTeamsJoinWithAffiliatesFreeAgentsAndTheirOwnDraft) {
     CALENDAR_DATE draft_day = w.today();
     draft_day.add_days(2);
     w.world().add_league_event(draft_day, 2, top.league_id, "First-Year Player Draft");
+    // The last draft's log goes: the expansion draft's picks start a log of their own.
+    text_logs().flush();
+    ZIRK_STRING draft_log;
+    ASSERT_TRUE(make_txt_file_name(TXT_LEAGUE_DRAFT_LOG, top.league_id, 0, draft_log));
+    const std::string draft_log_path =
+        get_txt_file_folder(TXT_LEAGUE_DRAFT_LOG)->get_file_path(draft_log.c_str());
+    ASSERT_TRUE(test_support::write_file(draft_log_path, "\tRound 1, Pick 1: a pitcher.\n"));
     create_expansion_draft_events(*w.database, top);
+    EXPECT_FALSE(std::filesystem::exists(draft_log_path));
     EXPECT_EQ(days_from_today(w, event_of(w, 6)), 1);
     EXPECT_EQ(days_from_today(w, event_of(w, 7)), 3);
     int32_t live = 0;

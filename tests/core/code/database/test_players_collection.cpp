@@ -28,6 +28,7 @@
 #include "stored_bytes.h"
 #include "test_support.h"
 #include "zirk/data_file.h"
+#include "zirk/folder_listing.h"
 
 namespace {
 
@@ -770,11 +771,15 @@ TEST_F(PlayersCollection, AddReusesTheHighestDeletedSlot) {
     EXPECT_EQ(database->players.get_count(), 11);
 }
 
+// A deleted player without a history file is deleted without the history folder (a file for every player
+// the world has known) read whole.
 TEST_F(PlayersCollection, DeleteLeavesATombstone) {
     for (int32_t id = 1; id <= 3; ++id) database->add_player(make_player(id));
     PLAYER* player = at(1);
     player->face = new PERSON_FACE(2, 0);
+    const uint64_t listings = get_folder_listings_read();
     database->delete_player(player);
+    EXPECT_EQ(get_folder_listings_read(), listings);
     EXPECT_EQ(player->deleted, 1);
     EXPECT_EQ(player->face, nullptr);
     EXPECT_EQ(database->players.get_count(), 3);

@@ -15,6 +15,7 @@
 #include "mytools/ui_services.h"
 #include "recording_ui.h"
 #include "test_support.h"
+#include "zirk/folder_listing.h"
 
 namespace {
 
@@ -160,6 +161,31 @@ TEST_F(TextLogs, AWorldFreedWithQueuedLinesWritesThemToItsOwnLogs) {
     ASSERT_NE(gs_txt_file_cache, nullptr);
     EXPECT_EQ(gs_txt_file_cache->get_next_index(), -1);
     EXPECT_EQ(test_support::read_file(path), "\tClaimed a pitcher.\n");
+}
+
+// Every log is found by the name the program gives it: a season's archives made and dropped, a deleted
+// player's history, a history read, written back or missing, all without a folder read whole.
+TEST_F(TextLogs, ArchivesDeletesAndHistoriesReadNoFolderListing) {
+    write(TXT_TEAM_NEWS, "team_4_news.txt", "this season\n");
+    write(TXT_TEAM_NEWS, "team_4_news_2009.txt", "old\n");
+    write(TXT_PLAYER_HISTORY, "player_8_history.txt", "20100415 Drafted\n");
+    const uint64_t listings = get_folder_listings_read();
+    for (const int32_t kind : {TXT_TEAM_NEWS, TXT_TEAM_INJURIES, TXT_LEAGUE_NEWS}) {
+        archive_text_log(kind, 4, 2011, LOG_RETENTION_TWO_YEARS);
+        text_logs().delete_archive(kind, 4, 2001);
+    }
+    text_logs().remove_player_history(8);
+    text_logs().remove_player_history(9);
+    EXPECT_STREQ(get_player_history_text(10).c_str(), "No history data found");
+    EXPECT_TRUE(write_player_history_file(10, "20110101 Edited\n"));
+    EXPECT_STREQ(read_player_history_file(10).c_str(), "20110101 Edited\n");
+    EXPECT_EQ(get_folder_listings_read(), listings);
+
+    EXPECT_EQ(read(TXT_TEAM_NEWS, "team_4_news_2011.txt"), "this season\n");
+    EXPECT_FALSE(exists(TXT_TEAM_NEWS, "team_4_news.txt"));
+    EXPECT_FALSE(exists(TXT_TEAM_NEWS, "team_4_news_2009.txt"));
+    EXPECT_FALSE(exists(TXT_PLAYER_HISTORY, "player_8_history.txt"));
+    EXPECT_TRUE(ui_.boxes.empty());
 }
 
 TEST_F(TextLogs, HistoryJoinsEntriesOfOneDateAndShowsBadDatePartsAsZero) {

@@ -19,6 +19,7 @@
 #include "recording_ui.h"
 #include "test_support.h"
 #include "zirk/calendar_date.h"
+#include "zirk/folder_listing.h"
 
 // Lets a test make the cache's item arrays impossible to allocate.
 namespace {
@@ -125,6 +126,24 @@ TEST_F(TxtFileCache, LinesOfOneFileAreAppendedTogetherInQueueOrder) {
     cache.flush_txt_file_cache();
     EXPECT_EQ(content(TXT_TEAM_NEWS, 5), "\tonly for B\n");
     EXPECT_TRUE(ui_.boxes.empty());
+}
+
+// The flush finds each log by the name it gives it: a new player's, club's or league's file is made, and
+// one that exists is appended to, without any folder read whole (the players' folder holds a file for every
+// player the world has known).
+TEST_F(TxtFileCache, AFlushOfNewAndOldFilesReadsNoFolderListing) {
+    ASSERT_TRUE(test_support::write_file(path_of(TXT_PLAYER_HISTORY, 1), "20100101\tolder line\n"));
+    TXT_FILE_CACHE cache;
+    const uint64_t listings = get_folder_listings_read();
+    for (const int32_t kind : {TXT_PLAYER_HISTORY, TXT_TEAM_NEWS, TXT_LEAGUE_TRANSACTIONS}) {
+        cache.add_line_to_txt_file("new", kind, 2, nullptr);
+        cache.add_line_to_txt_file("old", kind, 1, nullptr);
+    }
+    cache.flush_txt_file_cache();
+    EXPECT_EQ(get_folder_listings_read(), listings);
+    EXPECT_EQ(content(TXT_PLAYER_HISTORY, 1), "20100101\tolder line\n\told\n");
+    for (const int32_t kind : {TXT_PLAYER_HISTORY, TXT_TEAM_NEWS, TXT_LEAGUE_TRANSACTIONS})
+        EXPECT_EQ(content(kind, 2), "\tnew\n") << kind;
 }
 
 TEST_F(TxtFileCache, AFullCacheIsFlushedBeforeTheNextLine) {

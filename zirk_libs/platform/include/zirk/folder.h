@@ -7,7 +7,10 @@
 // handed to the operating system. Names are looked up with an exact match
 // first, then ignoring case, so names spelt in another case still find the
 // file; only a file opened for writing or appending takes its name exactly as
-// spelt (so writing thousands of new files never scans their folder).
+// spelt (so writing thousands of new files never scans their folder). A file
+// the program names and writes itself is asked for with NAME_AS_SPELT: found
+// by that name only, so that neither a missing one nor a new one reads its
+// folder's listing (a folder of a file per thing the program has ever made).
 //
 // Built-in aliases on Linux (the program's own aliases - "$MYAPP",
 // "$MYCUSTDATA", "$SAVEDGAMES", ... - are added with define_folder_macro at
@@ -85,6 +88,16 @@ enum FOLDER_MATCH_MODE : int32_t {
 // Open search over one folder (FOLDER::open_search .. FOLDER::close_search).
 struct FOLDER_SEARCH;
 
+// How the file operations find a name in the folder: as spelt, else ignoring
+// case (a name from outside: a user's file, a name typed or imported); or as
+// spelt only (a file the program names itself, never written under another
+// case), which reads no listing of the folder. With NAME_AS_SPELT every name
+// an operation is given is taken as spelt (both of a rename).
+enum FOLDER_NAME_LOOKUP : uint8_t {
+    NAME_IGNORING_CASE = 0,
+    NAME_AS_SPELT = 1,
+};
+
 class FOLDER : public DATA_DEVICE_CLIENT {
 public:
     // "$APP".
@@ -152,10 +165,10 @@ public:
 
     // --- Files of the folder (names relative to the folder) ----------------
     // A file or folder of that name exists (null: false).
-    bool file_exists(const char* name) const;
+    bool file_exists(const char* name, FOLDER_NAME_LOOKUP lookup = NAME_IGNORING_CASE) const;
     // C library file, or null. "r+b" on a missing file creates it with "wb",
     // "r+" with "w". A folder is never opened as a file.
-    FILE* open_file(const char* name, const char* mode) const;
+    FILE* open_file(const char* name, const char* mode, FOLDER_NAME_LOOKUP lookup = NAME_IGNORING_CASE) const;
     // A new open data file, or null: mode 0 read, 1 write (create or
     // truncate), 2 update; order 0 or 1 sets the swap flag, 255 uses the
     // file's leading byte-order byte. Close with close_data_file (data_file.h).
@@ -165,10 +178,11 @@ public:
     TEXT_FILE* open_text_file(const char* name, int32_t mode) const;
     // Deletes a file; a failed delete of the running program file counts as
     // success.
-    bool delete_file(const char* name) const;
+    bool delete_file(const char* name, FOLDER_NAME_LOOKUP lookup = NAME_IGNORING_CASE) const;
     // Renames or moves a file or folder; false (nothing changed) when the
     // target exists or the name is missing.
-    bool rename_file(const char* name, const FOLDER& target, const char* new_name) const;
+    bool rename_file(const char* name, const FOLDER& target, const char* new_name,
+                     FOLDER_NAME_LOOKUP lookup = NAME_IGNORING_CASE) const;
     // Copies a file, overwriting the target; false when anything failed (a
     // partly written target is removed; a file is never copied onto itself).
     bool copy_file_to(const char* name, const FOLDER& target, const char* new_name) const;
