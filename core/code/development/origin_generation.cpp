@@ -256,7 +256,8 @@ struct FATHER_SEARCH_SCOPE::GATHERED {
 
     // Still the player of his slot, and not deleted.
     bool still_there(const ENTRY& entry) const {
-        return database.players.get_as<PLAYER>(entry.slot) == entry.player && entry.player->deleted == 0;
+        return entry.slot < database.players.get_count() &&
+               database.players.get_as<PLAYER>(entry.slot) == entry.player && entry.player->deleted == 0;
     }
 
     void gather() {
