@@ -274,16 +274,26 @@ struct FATHER_SEARCH_SCOPE::GATHERED {
     void fathers_for(int32_t prospect_age, std::vector<PLAYER*>& fathers) {
         const std::vector<int32_t>& added = database.players_added_since_day_end;
         if (!done || added.size() < added_before) gather();
-        std::vector<ENTRY> found;
+        std::vector<AGE*> window;
         for (int32_t age = prospect_age + FATHER_OLDER_MIN; age <= prospect_age + FATHER_OLDER_MAX; ++age) {
             const auto bucket = ages.find(age);
-            if (bucket == ages.end()) continue;
-            AGE& of_age = bucket->second;
-            for (const ENTRY& entry : of_age.unasked) {
-                if (still_there(entry) && played_in_league(*entry.player, league_id)) of_age.played.push_back(entry);
-            }
-            of_age.unasked = std::vector<ENTRY>();
-            for (const ENTRY& entry : of_age.played) {
+            if (bucket != ages.end()) window.push_back(&bucket->second);
+        }
+        // Those not asked yet are asked in the list's order, as the walk asks them: the retired players
+        // file is then read front to back.
+        std::vector<std::pair<ENTRY, AGE*>> unasked;
+        for (AGE* of_age : window) {
+            for (const ENTRY& entry : of_age->unasked) unasked.emplace_back(entry, of_age);
+            of_age->unasked = std::vector<ENTRY>();
+        }
+        std::sort(unasked.begin(), unasked.end(),
+                  [](const auto& a, const auto& b) { return a.first.slot < b.first.slot; });
+        for (const auto& [entry, of_age] : unasked) {
+            if (still_there(entry) && played_in_league(*entry.player, league_id)) of_age->played.push_back(entry);
+        }
+        std::vector<ENTRY> found;
+        for (const AGE* of_age : window) {
+            for (const ENTRY& entry : of_age->played) {
                 if (still_there(entry)) found.push_back(entry);
             }
         }
