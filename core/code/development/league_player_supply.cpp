@@ -111,6 +111,8 @@ YEARLY_FREE_AGENT_KIND draw_yearly_free_agent_kind(bool feeder) {
 
 void create_league_free_agents(DATABASE& database, LEAGUE& league) {
     if (league.deleted != 0) return;
+    // A rare new amateur is a son of a former player: the search for fathers asks each player once.
+    const FATHER_SEARCH_SCOPE fathers(database, league);
     const int32_t per_team = yearly_free_agents_per_team(database, league);
     PTRARRAY teams{0, 0};
     league.get_teams(teams);
@@ -152,6 +154,8 @@ void create_league_draft_pool(DATABASE& database, LEAGUE& league) {
     // when the record has none.
     DRAFT& draft = league.amateur_draft;
     draft.league_id = league.league_id;
+    // A rare prospect is a son of a former player: the search for fathers asks each player once.
+    const FATHER_SEARCH_SCOPE fathers(database, league);
     UI_SERVICES& ui = ui_services();
     PTRARRAY teams{0, 0};
     league.get_teams(teams);

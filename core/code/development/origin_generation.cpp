@@ -1,6 +1,8 @@
 // Where a new person comes from: nationality, languages, names, ethnicity and city of birth; the rare son of
 // a former player; and "Randomize Player Names".
+#include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "database/database.h"
@@ -214,18 +216,136 @@ void pick_random_nationality(DATABASE& database, PERSON& person, LEAGUE* league,
     person.city_of_birth_id = draw_city_of_birth(nation);
 }
 
+namespace {
+
+thread_local FATHER_SEARCH_SCOPE* innermost_father_search = nullptr;
+
+// A father is older than the prospect by more than 17 and at most 43 years.
+constexpr int32_t FATHER_OLDER_MIN = 18;
+constexpr int32_t FATHER_OLDER_MAX = 43;
+
+bool may_be_father(const PLAYER& player, int32_t prospect_age) {
+    const int32_t older = player.age - prospect_age;
+    return older >= FATHER_OLDER_MIN && older <= FATHER_OLDER_MAX;
+}
+
+// Whether he has statistics in the league. A retired player's lists paged in for the question go again at
+// once: the search asks it of every former player of the right age, and a day holding all their careers
+// at once holds many.
+bool played_in_league(PLAYER& player, int32_t league_id) {
+    const bool lists_away = player.retired != 0 && player.stats_loaded == 0;
+    const bool played = player.has_stats_in_league(league_id);
+    if (lists_away && player.stats_loaded != 0) player.put_away_lists();
+    return played;
+}
+
+}  // namespace
+
+struct FATHER_SEARCH_SCOPE::GATHERED {
+    struct ENTRY {
+        int32_t slot;  // in the database's player list
+        PLAYER* player;
+    };
+    // The players of one age: those not asked yet, and those asked who played in the league.
+    struct AGE {
+        std::vector<ENTRY> unasked;
+        std::vector<ENTRY> played;
+    };
+
+    GATHERED(DATABASE& database, int32_t league_id) : database(database), league_id(league_id) {}
+
+    // Still the player of his slot, and not deleted.
+    bool still_there(const ENTRY& entry) const {
+        return entry.slot < database.players.get_count() &&
+               database.players.get_as<PLAYER>(entry.slot) == entry.player && entry.player->deleted == 0;
+    }
+
+    void gather() {
+        ages.clear();
+        for (int32_t i = 0; i < database.players.get_count(); ++i) {
+            PLAYER* player = database.players.get_as<PLAYER>(i);
+            if (player != nullptr && player->deleted == 0) ages[player->age].unasked.push_back({i, player});
+        }
+        added_before = database.players_added_since_day_end.size();
+        done = true;
+    }
+
+    // The fathers a walk of the player list finds for a prospect of that age, in its order.
+    void fathers_for(int32_t prospect_age, std::vector<PLAYER*>& fathers) {
+        const std::vector<int32_t>& added = database.players_added_since_day_end;
+        if (!done || added.size() < added_before) gather();
+        std::vector<AGE*> window;
+        for (int32_t age = prospect_age + FATHER_OLDER_MIN; age <= prospect_age + FATHER_OLDER_MAX; ++age) {
+            const auto bucket = ages.find(age);
+            if (bucket != ages.end()) window.push_back(&bucket->second);
+        }
+        // Those not asked yet are asked in the list's order, as the walk asks them: the retired players
+        // file is then read front to back.
+        std::vector<std::pair<ENTRY, AGE*>> unasked;
+        for (AGE* of_age : window) {
+            for (const ENTRY& entry : of_age->unasked) unasked.emplace_back(entry, of_age);
+            of_age->unasked = std::vector<ENTRY>();
+        }
+        std::sort(unasked.begin(), unasked.end(),
+                  [](const auto& a, const auto& b) { return a.first.slot < b.first.slot; });
+        for (const auto& [entry, of_age] : unasked) {
+            if (still_there(entry) && played_in_league(*entry.player, league_id)) of_age->played.push_back(entry);
+        }
+        std::vector<ENTRY> found;
+        for (const AGE* of_age : window) {
+            for (const ENTRY& entry : of_age->played) {
+                if (still_there(entry)) found.push_back(entry);
+            }
+        }
+        // A player added since (in a new slot or a deleted player's) is asked as he stands now.
+        for (size_t i = added_before; i < added.size(); ++i) {
+            const int32_t slot = added[i] - 1;
+            PLAYER* player = slot >= 0 && slot < database.players.get_count()
+                                 ? database.players.get_as<PLAYER>(slot)
+                                 : nullptr;
+            if (player == nullptr || player->deleted != 0 || !may_be_father(*player, prospect_age)) continue;
+            if (played_in_league(*player, league_id)) found.push_back({slot, player});
+        }
+        std::sort(found.begin(), found.end(), [](const ENTRY& a, const ENTRY& b) { return a.slot < b.slot; });
+        found.erase(std::unique(found.begin(), found.end(),
+                                [](const ENTRY& a, const ENTRY& b) { return a.slot == b.slot; }),
+                    found.end());
+        fathers.reserve(found.size());
+        for (const ENTRY& entry : found) fathers.push_back(entry.player);
+    }
+
+    DATABASE& database;
+    const int32_t league_id;
+    bool done = false;
+    // How many players the database noted as added when the players were gathered.
+    size_t added_before = 0;
+    std::unordered_map<int32_t, AGE> ages;
+};
+
+FATHER_SEARCH_SCOPE::FATHER_SEARCH_SCOPE(DATABASE& database, const LEAGUE& league)
+    : gathered_(std::make_unique<GATHERED>(database, league.league_id)), outer_(innermost_father_search) {
+    innermost_father_search = this;
+}
+
+FATHER_SEARCH_SCOPE::~FATHER_SEARCH_SCOPE() { innermost_father_search = outer_; }
+
+FATHER_SEARCH_SCOPE::GATHERED* FATHER_SEARCH_SCOPE::active(const DATABASE& database, int32_t league_id) {
+    const FATHER_SEARCH_SCOPE* scope = innermost_father_search;
+    if (scope == nullptr || &scope->gathered_->database != &database || scope->gathered_->league_id != league_id)
+        return nullptr;
+    return scope->gathered_.get();
+}
+
 bool make_son_of_former_player(DATABASE& database, PLAYER& prospect, LEAGUE& league) {
     std::vector<PLAYER*> fathers;
-    for (int32_t i = 0; i < database.players.get_count(); ++i) {
-        PLAYER* player = database.players.get_as<PLAYER>(i);
-        if (player == nullptr || player->deleted != 0) continue;
-        const int32_t older = player->age - prospect.age;
-        if (older <= 17 || older > 43) continue;
-        // A retired player's lists paged in for the question go again at once: the search asks it of
-        // every former player of the right age, and a day holding all their careers at once holds many.
-        const bool lists_away = player->retired != 0 && player->stats_loaded == 0;
-        if (player->has_stats_in_league(league.league_id)) fathers.push_back(player);
-        if (lists_away && player->stats_loaded != 0) player->put_away_lists();
+    if (FATHER_SEARCH_SCOPE::GATHERED* gathered = FATHER_SEARCH_SCOPE::active(database, league.league_id)) {
+        gathered->fathers_for(prospect.age, fathers);
+    } else {
+        for (int32_t i = 0; i < database.players.get_count(); ++i) {
+            PLAYER* player = database.players.get_as<PLAYER>(i);
+            if (player == nullptr || player->deleted != 0 || !may_be_father(*player, prospect.age)) continue;
+            if (played_in_league(*player, league.league_id)) fathers.push_back(player);
+        }
     }
     if (fathers.size() <= 10) return false;
     const PLAYER& father =

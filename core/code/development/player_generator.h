@@ -198,6 +198,28 @@ void pick_random_nationality(DATABASE& database, PERSON& person, LEAGUE* league,
 // Makes the prospect the son ("Jr.") of a former player of the league; false
 // when the league has 10 or fewer possible fathers.
 bool make_son_of_former_player(DATABASE& database, PLAYER& prospect, LEAGUE& league);
+// While one lives, the searches for a son's father in its league among its database's players ask each
+// player already there at most once whether he has statistics in the league, instead of walking every
+// player for each son: the first search gathers the players by age, a son's ages are asked when a son
+// first needs them, and a player added since is asked each time. The fathers are those the walk finds, in
+// its order. For a loop that makes new players and nothing else (a draft pool, the yearly free agents):
+// nobody there ages, is deleted or gets a line in the league while it lives. Scopes nest; the innermost
+// answers for its own database and league only.
+class FATHER_SEARCH_SCOPE {
+public:
+    FATHER_SEARCH_SCOPE(DATABASE& database, const LEAGUE& league);
+    ~FATHER_SEARCH_SCOPE();
+    FATHER_SEARCH_SCOPE(const FATHER_SEARCH_SCOPE&) = delete;
+    FATHER_SEARCH_SCOPE& operator=(const FATHER_SEARCH_SCOPE&) = delete;
+
+    struct GATHERED;
+    // The innermost scope's answers when it is for this database and league; null otherwise.
+    static GATHERED* active(const DATABASE& database, int32_t league_id);
+
+private:
+    std::unique_ptr<GATHERED> gathered_;
+    FATHER_SEARCH_SCOPE* outer_;
+};
 // "Randomize Player Names": every player of the database gets a new origin
 // and names, and a new nick name where he has one.
 void assign_random_nick_names(DATABASE& database);

@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "database/database.h"
 #include "development/generator_steps.h"
@@ -561,6 +565,87 @@ TEST_F(Generator, TheSearchForAFatherLetsGoOfTheRetiredPlayersListsItReads) {
         ASSERT_EQ(father.lists().season_batting_lines.get_count(), 1) << i;
         EXPECT_EQ(father.lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->ab, 100 + static_cast<int32_t>(i));
     }
+    gs_game_database = previous;
+}
+
+// A player of the database with a batting line in the league, named by his number.
+PLAYER* add_former_player(DATABASE& database, int32_t number, int16_t age, bool retired, int32_t league_id) {
+    auto* player = new PLAYER;
+    player->age = age;
+    player->retired = retired ? 1 : 0;
+    player->nation_id = development_world::USA;
+    database.assign_default_person_names(*player);
+    player->set_last_name(("Father" + std::to_string(number)).c_str(), &database);
+    auto* line = new BASIC_BATTING_STATS;
+    line->league_id = league_id;
+    line->year = 1990;
+    player->lists_part().season_batting_lines.add(line);
+    database.add_player(player);
+    return player;
+}
+
+// Within a scope the search draws the fathers a walk of the player list draws: a seeded run of sons of
+// several ages, retired and active former players of both leagues, and a former player added between two
+// sons in a deleted player's slot at the head of the list.
+TEST_F(Generator, AScopedSearchForFathersDrawsTheFathersOfTheWalk) {
+    const auto sons = [this](bool scoped) {
+        SetUp();  // a fresh world, the draws seeded again
+        DATABASE* const previous = gs_game_database;
+        gs_game_database = database.get();
+        PLAYER* gone = add_former_player(*database, 99, 50, false, MAJOR_LEAGUE);
+        const int32_t gone_id = gone->id;
+        for (int32_t n = 0; n < 48; ++n) {
+            add_former_player(*database, n, static_cast<int16_t>(30 + n % 36), n % 2 == 0,
+                              n % 5 == 4 ? MINOR_LEAGUE : MAJOR_LEAGUE);
+        }
+        database->delete_player(gone);
+        database->settle_day_end();
+        std::optional<FATHER_SEARCH_SCOPE> scope;
+        if (scoped) scope.emplace(*database, *league(MAJOR_LEAGUE));
+        std::vector<std::string> names;
+        const int16_t ages[] = {18, 22, 17, 25, 18, 21};
+        for (size_t i = 0; i < std::size(ages); ++i) {
+            PLAYER prospect;
+            prospect.age = ages[i];
+            const bool son = make_son_of_former_player(*database, prospect, *league(MAJOR_LEAGUE));
+            names.push_back(son ? prospect.get_last_name().c_str() : "-");
+            if (i == 1) EXPECT_EQ(add_former_player(*database, 100, 47, false, MAJOR_LEAGUE)->id, gone_id);
+        }
+        scope.reset();
+        gs_game_database = previous;
+        return names;
+    };
+    const std::vector<std::string> walked = sons(false);
+    EXPECT_EQ(std::count(walked.begin(), walked.end(), "-"), 0);
+    EXPECT_EQ(sons(true), walked);
+}
+
+// Within a scope each player is asked once: fathers who lose their lines in the league after the first son
+// still count for the next son of the scope; a scope for another league, or none, walks the players anew.
+TEST_F(Generator, AScopedSearchAsksEachPlayerOnce) {
+    DATABASE* const previous = gs_game_database;
+    gs_game_database = database.get();
+    std::vector<PLAYER*> fathers;
+    for (int32_t n = 0; n < 12; ++n) fathers.push_back(add_former_player(*database, n, 45, true, MAJOR_LEAGUE));
+    database->settle_day_end();
+    const auto son = [this](int16_t age) {
+        PLAYER prospect;
+        prospect.age = age;
+        return make_son_of_former_player(*database, prospect, *league(MAJOR_LEAGUE));
+    };
+    {
+        const FATHER_SEARCH_SCOPE scope(*database, *league(MAJOR_LEAGUE));
+        EXPECT_TRUE(son(18));
+        for (PLAYER* father : fathers) {
+            database->load_retired_player(father);
+            ptrarray_delete_all<BASIC_BATTING_STATS>(father->lists_part().season_batting_lines);
+            EXPECT_TRUE(father->put_away_lists());
+        }
+        EXPECT_TRUE(son(20));
+        const FATHER_SEARCH_SCOPE other(*database, *league(MINOR_LEAGUE));
+        EXPECT_FALSE(son(20));
+    }
+    EXPECT_FALSE(son(18));
     gs_game_database = previous;
 }
 
