@@ -549,7 +549,8 @@ void DATABASE::finish_retired_players_save(bool saved) {
             player->retired_file_position = place.position;
             player->retired_file_length = place.length;
             player->retired_file_game_records = place.game_records;
-            if (player->stats_loaded != 0 || player->has_put_away_lists() || player->lists_on_file())
+            if (player->stats_loaded != 0 || player->has_put_away_lists() || player->lists_on_file() ||
+                player->record_on_file())
                 player->unload_stats();
         }
         // The old file is given up; the new one, written in the current forms, opens at the next page-in.

@@ -105,6 +105,7 @@ void PLAYER::unload_stats() {
     lists_on_file_ = 0;
     lists_file_stamp_ = 0;
     record_file_stamp_ = 0;
+    record_on_file_ = 0;
     stats_loaded = 0;
 }
 

@@ -152,6 +152,7 @@ void PLAYER::serialize_lists(DATA_IO& io) {
         lists_on_file_ = 0;
         lists_file_stamp_ = 0;
         record_file_stamp_ = 0;
+        record_on_file_ = 0;
     } else if (put_away_lists_ != nullptr) {
         take_back_lists();
     } else if (lists_on_file_ != 0) {
@@ -256,6 +257,7 @@ bool PLAYER::put_away_lists() {
     if (live_part_) live_part_->batter_vs_pitcher_index = BATTER_VS_PITCHER_INDEX();
     put_away_lists_ = std::move(bytes);
     lists_on_file_ = as_on_file && !record_on_file ? 1 : 0;
+    record_on_file_ = record_on_file ? 1 : 0;
     if (lists_on_file_ == 0) lists_file_stamp_ = 0;
     stats_loaded = 0;
     return true;

@@ -596,10 +596,13 @@ TEST_F(PlayersCollection, ARetiredPlayerPagedInAndLetGoAsHisRecordHoldsHimIsCopi
         EXPECT_EQ(player->find_lists_part(), nullptr);
         EXPECT_EQ(player->has_put_away_lists(), row.change == AWARDED);
         EXPECT_EQ(player->lists_on_file(), !row.copied && row.change != AWARDED);
+        EXPECT_EQ(player->record_on_file(), row.copied);
         EXPECT_EQ(player->retired_file_length > 0, row.copied);
         EXPECT_EQ(database->carries_stored_record(*player), row.copied);
         ASSERT_TRUE(database->save_players());
         EXPECT_EQ(test_support::read_file(path("retired.dat")), from_memory);
+        // Let go of as the save lets go of those it pages in.
+        EXPECT_FALSE(player->record_on_file());
 
         // What changed is his, read back.
         ASSERT_NO_FATAL_FAILURE(load(from_memory));
