@@ -236,8 +236,14 @@ bool PLAYER::put_away_lists() {
     // copies from there): nothing goes but the lists, and the save copies that record.
     bool record_on_file = false;
     if (record_file_stamp_ != 0) {
+        // The write makes parts it lets go of again (a blank club part): they do not note him as holding
+        // parts for the day, whose end may be letting go of him now.
+        const uint8_t held = holds_parts_for_day;
+        holds_parts_for_day = 1;
         BYTES_DEVICE device(stored);
-        record_on_file = device.write_object(*this) && stored.size() <= INT32_MAX &&
+        const bool written = device.write_object(*this);
+        holds_parts_for_day = held;
+        record_on_file = written && stored.size() <= INT32_MAX &&
                          record_stamp_of(stored, retired_file_position) == record_file_stamp_;
         if (record_on_file) retired_file_length = static_cast<int32_t>(stored.size());
         stored.clear();

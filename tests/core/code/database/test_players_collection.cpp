@@ -599,6 +599,13 @@ TEST_F(PlayersCollection, ARetiredPlayerPagedInAndLetGoAsHisRecordHoldsHimIsCopi
         EXPECT_EQ(player->record_on_file(), row.copied);
         EXPECT_EQ(player->retired_file_length > 0, row.copied);
         EXPECT_EQ(database->carries_stored_record(*player), row.copied);
+        // Paged in again the next day and let go of again at its end.
+        ASSERT_EQ(database->get_player(3), player);
+        EXPECT_EQ(player->stats_loaded, 1);
+        database->settle_day_end();
+        EXPECT_EQ(player->stats_loaded, 0);
+        EXPECT_EQ(player->record_on_file(), row.copied);
+        EXPECT_EQ(database->carries_stored_record(*player), row.copied);
         ASSERT_TRUE(database->save_players());
         EXPECT_EQ(test_support::read_file(path("retired.dat")), from_memory);
         // Let go of as the save lets go of those it pages in.
