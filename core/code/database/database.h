@@ -511,10 +511,11 @@ public:
     void finish_retired_players_save(bool saved);
     // Whether a retired player's record in the old retired.dat is written again as it lies: an earlier save
     // of this session wrote it as it paged him in (a record read from a file, so it reads back to itself;
-    // a record written from memory may not), his details have been on disk only since (neither paged in
-    // nor put away: nothing of them changed), the file holds the current stored forms and byte order, and
+    // a record written from memory may not), or a page-in of all of him read it and his lists were let go
+    // of while a write of him gave those very bytes (PLAYER::note_record_as_read_from_file), his details
+    // have been on disk only since (neither paged in nor put away: nothing of them changed), the file holds the current stored forms and byte order, and
     // the record holds no game lines or plate appearances, which a page-in drops once their season has
-    // turned. So the first save after a load writes every retired player field by field. (His age, which
+    // turned. So the first save after a load writes field by field every retired player not proved so. (His age, which
     // the new year's coach pass moves in memory and a page-in keeps, is written anew into the copy.)
     bool carries_stored_record(const PLAYER& player) const;
     // write_players_files, then finish_retired_players_save with its answer;
@@ -577,6 +578,9 @@ public:
     // nothing without a position. A position beyond the file's end is
     // forgotten; a failed read keeps him not loaded.
     void load_retired_player(PLAYER* player);
+    // The same; with noted false (a page-in that goes again at once) nothing of what he read is noted as
+    // the file holds it (PLAYER::note_lists_as_read_from_file, note_record_as_read_from_file).
+    void page_in_retired_player(PLAYER* player, bool noted);
     // The player with the 1-based id, paged in when retired; null out of range.
     PLAYER* get_player(int32_t player_id);
     // The first player (not deleted) whose historical id is exactly the text

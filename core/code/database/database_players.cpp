@@ -372,7 +372,9 @@ void DATABASE::fill_player_id_gaps() {
     }
 }
 
-void DATABASE::load_retired_player(PLAYER* player) {
+void DATABASE::load_retired_player(PLAYER* player) { page_in_retired_player(player, true); }
+
+void DATABASE::page_in_retired_player(PLAYER* player, bool noted) {
     if (player == nullptr) return;
     // Lists put away at a day's end come back from memory, newer than anything on disk.
     if (player->has_put_away_lists()) {
@@ -408,8 +410,18 @@ void DATABASE::load_retired_player(PLAYER* player) {
     }
     // A failed read keeps him not loaded with his position, so that a save
     // does not replace his statistics on disk by empty lists.
-    if (player->load_from_retired_file(*retired_players_file, retired_file_forms))
-        player->note_lists_as_read_from_file();
+    if (!player->load_from_retired_file(*retired_players_file, retired_file_forms) || !noted) return;
+    player->note_lists_as_read_from_file();
+    // The bytes of his record as read, when a save could copy them (the file in the current forms).
+    const int32_t end = retired_players_file->tell();
+    if (retired_players_file->swap_bytes() || retired_file_forms != current_stored_forms() ||
+        end <= player->retired_file_position)
+        return;
+    std::vector<uint8_t> record(static_cast<size_t>(end - player->retired_file_position));
+    const auto length = static_cast<int32_t>(record.size());
+    if (retired_players_file->seek(player->retired_file_position, false) &&
+        retired_players_file->read(record.data(), length) == length)
+        player->note_record_as_read_from_file(record, retired_file_forms);
 }
 
 PLAYER* DATABASE::get_player(int32_t player_id) {
@@ -498,7 +510,8 @@ bool DATABASE::write_players_files() {
             // written, his place in the old file still his.
             const bool put_away = player->has_put_away_lists() || player->lists_on_file();
             const bool paged_in = player->stats_loaded == 0 && (player->retired_file_position > 0 || put_away);
-            if (paged_in) load_retired_player(player);
+            // (He goes again once written: nothing of what he read is noted.)
+            if (paged_in) page_in_retired_player(player, false);
             // What he wrote as read from the old file is what the next page-in and write give again; what he
             // wrote from memory may read back otherwise (the reader's repairs, the order of his lines).
             const bool as_read = paged_in && !put_away && player->stats_loaded != 0;
@@ -530,7 +543,8 @@ void DATABASE::finish_retired_players_save(bool saved) {
             player->retired_file_position = place.position;
             player->retired_file_length = place.length;
             player->retired_file_game_records = place.game_records;
-            if (player->stats_loaded != 0 || player->has_put_away_lists() || player->lists_on_file())
+            if (player->stats_loaded != 0 || player->has_put_away_lists() || player->lists_on_file() ||
+                player->record_on_file())
                 player->unload_stats();
         }
         // The old file is given up; the new one, written in the current forms, opens at the next page-in.

@@ -104,6 +104,8 @@ void PLAYER::unload_stats() {
     put_away_lists_.reset();
     lists_on_file_ = 0;
     lists_file_stamp_ = 0;
+    record_file_stamp_ = 0;
+    record_on_file_ = 0;
     stats_loaded = 0;
 }
 

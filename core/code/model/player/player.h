@@ -252,9 +252,19 @@ public:
     bool has_put_away_lists() const { return put_away_lists_ != nullptr; }
     // Notes the lists in memory as those his record in the retired players file holds (after a page-in).
     void note_lists_as_read_from_file();
+    // Notes his whole record as the retired players file holds it at retired_file_position (its stored
+    // bytes, read in the current forms, after a page-in of all of him), with his age in memory written into
+    // it as a save's copy of it does. While the bytes a write of him gives are those, put_away_lists lets go
+    // of all he read back to the file: he is left as one never paged in (no lists, nothing put away, not
+    // lists_on_file, record_on_file, retired_file_length that record's), so that a save copies his record.
+    void note_record_as_read_from_file(std::vector<uint8_t>& record, const STORED_FORMS& forms);
     // Whether his lists were let go of unchanged, to be read again from his record in the retired
     // players file; a save's write of him or unload_stats ends it.
     bool lists_on_file() const { return lists_on_file_ != 0; }
+    // Whether his lists were let go of with all of him as his record in the retired players file holds him
+    // (note_record_as_read_from_file): a save's copy of that record and unload_stats end it, a page-in
+    // reads all of him again.
+    bool record_on_file() const { return record_on_file_ != 0; }
     // Reads his lists alone from his record at retired_file_position (read under its stored forms), as a
     // take-back does from put-away bytes: stats_loaded 1, the game records of seasons turned since
     // dropped. False, reported through silent_error_msg, when he has no lists on the file or the record
@@ -687,8 +697,9 @@ public:
     uint8_t stats_value_pitching_done = 0;
     int16_t status_code = 0;            // 1..7
     int32_t retired_file_position = 0;  // not stored: the record's place in retired.dat
-    // Not stored: the length of that record when a save wrote it as it paged him in from the file before
-    // (the record a page-in and a write of him give again; 0 otherwise), and whether it holds game lines or
+    // Not stored: the length of that record when a save wrote it as it paged him in from the file before,
+    // or when his lists were let go of with all of him as that record holds him (the record a page-in and a
+    // write of him give again; 0 otherwise), and whether it holds game lines or
     // plate appearances (a page-in drops those of a season turned since).
     int32_t retired_file_length = 0;
     uint8_t retired_file_game_records = 0;
@@ -1120,7 +1131,11 @@ private:
     // Not stored: see lists_on_file; and the stamp of his lists' stored bytes as read from the file (0
     // none; note_lists_as_read_from_file).
     uint8_t lists_on_file_ = 0;
+    uint8_t record_on_file_ = 0;  // see record_on_file
     uint64_t lists_file_stamp_ = 0;
+    // Not stored: the stamp of his whole record as read from the file and of its place there (0 none;
+    // note_record_as_read_from_file).
+    uint64_t record_file_stamp_ = 0;
     // Notes the newest season of the awards in memory, as the lists are let go of.
     void note_released_awards();
     // His statistics lists in their stored form (the current forms); false when they cannot be written.

@@ -129,6 +129,11 @@ uint64_t stamp_of(const std::vector<uint8_t>& bytes) {
     return (((crc << 32) | sum) ^ (static_cast<uint64_t>(size) << 1)) | 1;
 }
 
+// A stamp of a whole record's stored bytes and of its place in the file.
+uint64_t record_stamp_of(const std::vector<uint8_t>& bytes, int32_t position) {
+    return stamp_of(bytes) ^ (static_cast<uint64_t>(static_cast<uint32_t>(position)) << 33);
+}
+
 }  // namespace
 
 // The lists. Reading empties them first, so a record read
@@ -146,6 +151,8 @@ void PLAYER::serialize_lists(DATA_IO& io) {
         put_away_lists_.reset();
         lists_on_file_ = 0;
         lists_file_stamp_ = 0;
+        record_file_stamp_ = 0;
+        record_on_file_ = 0;
     } else if (put_away_lists_ != nullptr) {
         take_back_lists();
     } else if (lists_on_file_ != 0) {
@@ -214,12 +221,40 @@ void PLAYER::note_lists_as_read_from_file() {
     release_empty_lists_part();
 }
 
+void PLAYER::note_record_as_read_from_file(std::vector<uint8_t>& record, const STORED_FORMS& forms) {
+    record_file_stamp_ = 0;
+    if (retired == 0 || stats_loaded == 0 || retired_file_position <= 0 || forms != current_stored_forms() ||
+        !write_age_into_record(record, forms))
+        return;
+    record_file_stamp_ = record_stamp_of(record, retired_file_position);
+}
+
 bool PLAYER::put_away_lists() {
     if (retired == 0 || stats_loaded == 0 || put_away_lists_ != nullptr) return false;
     std::vector<uint8_t> stored;
-    if (!stored_statistics_lists(stored)) return false;
+    // All of him as his record in the file holds him (the bytes a save writes of him now are those it
+    // copies from there): nothing goes but the lists, and the save copies that record.
+    bool record_on_file = false;
+    if (record_file_stamp_ != 0) {
+        // The write makes parts it lets go of again (a blank club part): they do not note him as holding
+        // parts for the day, whose end may be letting go of him now.
+        const uint8_t held = holds_parts_for_day;
+        holds_parts_for_day = 1;
+        BYTES_DEVICE device(stored);
+        const bool written = device.write_object(*this);
+        holds_parts_for_day = held;
+        record_on_file = written && stored.size() <= INT32_MAX &&
+                         record_stamp_of(stored, retired_file_position) == record_file_stamp_;
+        if (record_on_file) retired_file_length = static_cast<int32_t>(stored.size());
+        stored.clear();
+        record_file_stamp_ = 0;
+    }
     // Lists as the file holds them go without bytes: his record there gives them again.
-    const bool as_on_file = lists_file_stamp_ != 0 && stamp_of(stored) == lists_file_stamp_;
+    bool as_on_file = record_on_file;
+    if (!record_on_file) {
+        if (!stored_statistics_lists(stored)) return false;
+        as_on_file = lists_file_stamp_ != 0 && stamp_of(stored) == lists_file_stamp_;
+    }
     auto bytes = as_on_file ? nullptr : std::make_unique<std::vector<uint8_t>>();
     if (bytes != nullptr && !pack_bytes(stored, *bytes)) return false;
     note_released_awards();
@@ -227,8 +262,9 @@ bool PLAYER::put_away_lists() {
     // The matchup lookup describes the lists that went.
     if (live_part_) live_part_->batter_vs_pitcher_index = BATTER_VS_PITCHER_INDEX();
     put_away_lists_ = std::move(bytes);
-    lists_on_file_ = as_on_file ? 1 : 0;
-    if (!as_on_file) lists_file_stamp_ = 0;
+    lists_on_file_ = as_on_file && !record_on_file ? 1 : 0;
+    record_on_file_ = record_on_file ? 1 : 0;
+    if (lists_on_file_ == 0) lists_file_stamp_ = 0;
     stats_loaded = 0;
     return true;
 }

@@ -534,6 +534,104 @@ TEST_F(PlayersCollection, ARetiredPlayerPagedInAndUnchangedLetsGoOfHisListsToThe
     EXPECT_EQ(at(1)->hall_of_fame, 1);
 }
 
+// A retired player paged in whole for a question and let go of with nothing of him changed is again one
+// never paged in: the next save copies his record, and the file it writes is the one a save of him from
+// memory writes. One whose record the reader repaired, or whose rest or lists changed, is written from memory
+// with what changed.
+TEST_F(PlayersCollection, ARetiredPlayerPagedInAndLetGoAsHisRecordHoldsHimIsCopiedByTheNextSave) {
+    save_players({{1, false}, {2, true}, {3, true}, {4, true}});
+    const std::string players_file = test_support::read_file(path("players.dat"));
+    // As written from memory (records the reader repairs), then as saves after a load write them as read
+    // until they read back to themselves (the overall ratings the reader blends settle in two reads).
+    std::string retired_files[2];
+    retired_files[0] = test_support::read_file(path("retired.dat"));
+    for (int pass = 0; pass < 2; ++pass) {
+        database->free_players();
+        close_data_file(&database->retired_players_file);
+        ASSERT_TRUE(database->load_players());
+        ASSERT_TRUE(database->save_players());
+    }
+    retired_files[1] = test_support::read_file(path("retired.dat"));
+    ASSERT_NE(retired_files[1], retired_files[0]);
+    const auto load = [this, &players_file](const std::string& retired_file) {
+        database->free_players();
+        close_data_file(&database->retired_players_file);
+        std::ofstream(path("players.dat"), std::ios::binary | std::ios::trunc) << players_file;
+        std::ofstream(path("retired.dat"), std::ios::binary | std::ios::trunc) << retired_file;
+        ASSERT_TRUE(database->load_players());
+    };
+
+    enum CHANGE { NONE, INDUCTED, AWARDED };
+    struct CASE {
+        const char* name;
+        int file;  // retired_files
+        CHANGE change;
+        bool copied;
+    };
+    for (const CASE& row : {CASE{"as read", 1, NONE, true}, CASE{"repaired on read", 0, NONE, false},
+                            CASE{"inducted", 1, INDUCTED, false}, CASE{"awarded", 1, AWARDED, false}}) {
+        SCOPED_TRACE(row.name);
+        // The file a save writes with him in memory, paged in and changed so.
+        const auto page_in = [this, &row] {
+            PLAYER* player = database->get_player(3);
+            ASSERT_NE(player, nullptr);
+            ASSERT_EQ(player->stats_loaded, 1);
+            if (row.change == INDUCTED) player->hall_of_fame = 1;
+            if (row.change == AWARDED) {
+                auto* award = new PLAYER_AWARD;
+                award->year = 2050;
+                player->lists_part().awards.add(award);
+            }
+        };
+        ASSERT_NO_FATAL_FAILURE(load(retired_files[row.file]));
+        ASSERT_NO_FATAL_FAILURE(page_in());
+        ASSERT_TRUE(database->save_players());
+        const std::string from_memory = test_support::read_file(path("retired.dat"));
+
+        // Paged in so, let go of at the day's end, then saved.
+        ASSERT_NO_FATAL_FAILURE(load(retired_files[row.file]));
+        ASSERT_NO_FATAL_FAILURE(page_in());
+        database->settle_day_end();
+        PLAYER* player = at(2);
+        EXPECT_EQ(player->stats_loaded, 0);
+        EXPECT_EQ(player->find_lists_part(), nullptr);
+        EXPECT_EQ(player->has_put_away_lists(), row.change == AWARDED);
+        EXPECT_EQ(player->lists_on_file(), !row.copied && row.change != AWARDED);
+        EXPECT_EQ(player->record_on_file(), row.copied);
+        EXPECT_EQ(player->retired_file_length > 0, row.copied);
+        EXPECT_EQ(database->carries_stored_record(*player), row.copied);
+        // Paged in again the next day and let go of again at its end.
+        ASSERT_EQ(database->get_player(3), player);
+        EXPECT_EQ(player->stats_loaded, 1);
+        database->settle_day_end();
+        EXPECT_EQ(player->stats_loaded, 0);
+        EXPECT_EQ(player->record_on_file(), row.copied);
+        EXPECT_EQ(database->carries_stored_record(*player), row.copied);
+        ASSERT_TRUE(database->save_players());
+        EXPECT_EQ(test_support::read_file(path("retired.dat")), from_memory);
+        // Let go of as the save lets go of those it pages in.
+        EXPECT_FALSE(player->record_on_file());
+
+        // What changed is his, read back.
+        ASSERT_NO_FATAL_FAILURE(load(from_memory));
+        player = database->get_player(3);
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->hall_of_fame, row.change == INDUCTED ? 1 : 0);
+        EXPECT_EQ(player->lists().awards.get_count(), row.change == AWARDED ? 2 : 1);
+    }
+    // The copy is not the file unchanged: an unchanged player's record after one paged in and changed moves.
+    ASSERT_NO_FATAL_FAILURE(load(retired_files[1]));
+    database->get_player(2)->hall_of_fame = 1;
+    ASSERT_EQ(database->get_player(3)->stats_loaded, 1);
+    database->settle_day_end();
+    ASSERT_TRUE(database->carries_stored_record(*at(2)));
+    ASSERT_TRUE(database->save_players());
+    ASSERT_NO_FATAL_FAILURE(load(test_support::read_file(path("retired.dat"))));
+    EXPECT_EQ(database->get_player(2)->hall_of_fame, 1);
+    EXPECT_EQ(database->get_player(3)->lists().awards.get_count(), 1);
+    EXPECT_EQ(database->get_player(4)->lists().awards.get_count(), 1);
+}
+
 // The roster routines read was_on_active and was_on_secondary as the picture before their run, and no save
 // keeps them: each day's end takes them from the rosters as the load does, whatever a routine left in them.
 TEST_F(PlayersCollection, DaysEndTakesThePlayersPictureOfTheRostersFromTheRosters) {
