@@ -106,6 +106,14 @@ struct PLAYER_LIVE_PART {
     // and the figure a page's list of free agents shows beside him (his demand).
     int32_t stats_scratch = 0;
     int32_t contract_scratch = 0;
+    // The keep bonus's answer whether he is on his way to a league's Hall of Fame, kept for the run of
+    // the clubs' decisions numbered keep_bonus_run (0: none) with the league and the counts of his season
+    // batting and pitching lines it was asked with (model/team/team_selection.cpp).
+    uint64_t keep_bonus_run = 0;
+    int32_t keep_bonus_league_id = 0;
+    int32_t keep_bonus_batting_lines = 0;
+    int32_t keep_bonus_pitching_lines = 0;
+    bool keep_bonus_hall_of_famer = false;
 };
 
 // The part of a player that his dealings with the clubs fill, stored as the rest of his record is (unlike

@@ -216,6 +216,7 @@ void TEAM::count_ideal_roster(int32_t (&counts)[14]) {
 
 bool TEAM::sign_free_agents_ai() {
     const DAY_PHASE_SCOPE phase(DAY_PHASE_FREE_AGENCY);
+    const KEEP_BONUS_RUN keep_bonus_run;
     bool result = false;
     // Affiliates first, from the lowest level up.
     if (has_affiliates(*this) && computer_handles(ROSTER_TASK_MINOR_SIGNINGS)) {
@@ -550,6 +551,7 @@ double free_agent_bid_factor(int64_t money, bool outbidding) {
 
 bool TEAM::sign_offseason_free_agents_ai() {
     const DAY_PHASE_SCOPE phase(DAY_PHASE_FREE_AGENCY);
+    const KEEP_BONUS_RUN keep_bonus_run;
     if (parent_team_id != 0 || !computer_handles(ROSTER_TASK_TRANSACTIONS)) return false;
     LEAGUE* league = lookups().league(league_id);
     WORLD* world = lookups().world();

@@ -37,6 +37,7 @@ bool is_in_open_trade_to(int32_t player_id, int32_t team_id) {
 
 bool TEAM::claim_players_off_waivers() {
     const DAY_PHASE_SCOPE phase(DAY_PHASE_WAIVERS);
+    const KEEP_BONUS_RUN keep_bonus_run;
     if (parent_team_id != 0 || !computer_handles(ROSTER_TASK_TRANSACTIONS)) return false;
     LEAGUE* league = lookups().league(league_id);
     if (league == nullptr || league->rules_waiver_period_length == 0) return false;
