@@ -260,7 +260,7 @@ COACH_CONTRACT* pick_best_offer(const COACH& coach, bool include_waiting, SCORE_
         if (offer == nullptr) continue;
         const bool qualifies = offer->answered != 0 ? offer->status == 0 : include_waiting;
         if (!qualifies) continue;
-        offer->score = score_of(*offer);
+        offer->score = score_of(*offer, static_cast<size_t>(i));
         if (best == nullptr || offer->score > best->score) best = offer;
     }
     return best;
@@ -269,15 +269,23 @@ COACH_CONTRACT* pick_best_offer(const COACH& coach, bool include_waiting, SCORE_
 }  // namespace
 
 COACH_CONTRACT* COACH::get_best_offer(bool include_waiting, COACH_SERVICES& services) const {
-    return pick_best_offer(*this, include_waiting,
-                           [&services](const COACH_CONTRACT& offer) { return get_offer_score(offer, services); });
+    return pick_best_offer(*this, include_waiting, [&services](const COACH_CONTRACT& offer, size_t) {
+        return get_offer_score(offer, services);
+    });
 }
 
 COACH_CONTRACT* OFFER_SCORE_MEMO::best_offer(const COACH& coach, bool include_waiting, COACH_SERVICES& services) {
-    return pick_best_offer(coach, include_waiting, [&](const COACH_CONTRACT& offer) {
-        const auto [kept, added] = scores_.try_emplace(&offer, 0);
-        if (added) kept->second = get_offer_score(offer, services);
-        return kept->second;
+    const auto count = static_cast<size_t>(coach.contract_offers.get_count());
+    if (scores_.size() < count) {
+        scores_.resize(count, 0);
+        scored_.resize(count, 0);
+    }
+    return pick_best_offer(coach, include_waiting, [&](const COACH_CONTRACT& offer, size_t place) {
+        if (scored_[place] == 0) {
+            scores_[place] = get_offer_score(offer, services);
+            scored_[place] = 1;
+        }
+        return scores_[place];
     });
 }
 
