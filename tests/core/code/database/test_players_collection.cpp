@@ -67,6 +67,27 @@ protected:
         database->free_players();
     }
     std::string path(const char* name) const { return database->get_league_folder()->get_file_path(name); }
+    // The saved players' retired.dat as written from memory (records the reader repairs), then as saves
+    // after a load write it as read until it reads back to itself (the overall ratings the reader blends
+    // settle in two reads).
+    void retired_files_as_written_and_as_read(std::string (&retired_files)[2]) {
+        retired_files[0] = test_support::read_file(path("retired.dat"));
+        for (int pass = 0; pass < 2; ++pass) {
+            database->free_players();
+            close_data_file(&database->retired_players_file);
+            ASSERT_TRUE(database->load_players());
+            ASSERT_TRUE(database->save_players());
+        }
+        retired_files[1] = test_support::read_file(path("retired.dat"));
+    }
+    // The players loaded afresh from these files.
+    void load_files(const std::string& players_file, const std::string& retired_file) {
+        database->free_players();
+        close_data_file(&database->retired_players_file);
+        std::ofstream(path("players.dat"), std::ios::binary | std::ios::trunc) << players_file;
+        std::ofstream(path("retired.dat"), std::ios::binary | std::ios::trunc) << retired_file;
+        ASSERT_TRUE(database->load_players());
+    }
     PLAYER* at(int32_t index) const { return database->players.get_as<PLAYER>(index); }
 
     std::unique_ptr<DATABASE> database;
@@ -541,24 +562,11 @@ TEST_F(PlayersCollection, ARetiredPlayerPagedInAndUnchangedLetsGoOfHisListsToThe
 TEST_F(PlayersCollection, ARetiredPlayerPagedInAndLetGoAsHisRecordHoldsHimIsCopiedByTheNextSave) {
     save_players({{1, false}, {2, true}, {3, true}, {4, true}});
     const std::string players_file = test_support::read_file(path("players.dat"));
-    // As written from memory (records the reader repairs), then as saves after a load write them as read
-    // until they read back to themselves (the overall ratings the reader blends settle in two reads).
     std::string retired_files[2];
-    retired_files[0] = test_support::read_file(path("retired.dat"));
-    for (int pass = 0; pass < 2; ++pass) {
-        database->free_players();
-        close_data_file(&database->retired_players_file);
-        ASSERT_TRUE(database->load_players());
-        ASSERT_TRUE(database->save_players());
-    }
-    retired_files[1] = test_support::read_file(path("retired.dat"));
+    ASSERT_NO_FATAL_FAILURE(retired_files_as_written_and_as_read(retired_files));
     ASSERT_NE(retired_files[1], retired_files[0]);
     const auto load = [this, &players_file](const std::string& retired_file) {
-        database->free_players();
-        close_data_file(&database->retired_players_file);
-        std::ofstream(path("players.dat"), std::ios::binary | std::ios::trunc) << players_file;
-        std::ofstream(path("retired.dat"), std::ios::binary | std::ios::trunc) << retired_file;
-        ASSERT_TRUE(database->load_players());
+        load_files(players_file, retired_file);
     };
 
     enum CHANGE { NONE, INDUCTED, AWARDED };
@@ -638,24 +646,11 @@ TEST_F(PlayersCollection, ARetiredPlayerPagedInAndLetGoAsHisRecordHoldsHimIsCopi
 // read aside.
 TEST_F(PlayersCollection, ARetiredPlayersRecordReadAsideHoldsHisListsAndLeavesHimAsHeWas) {
     save_players({{1, false}, {2, true}, {3, true}});
-    // As written from memory (a record the reader repairs), then as a save after a load writes it as read
-    // until it reads back to itself (as in the copy's test above).
-    std::string retired_files[2];
     const std::string players_file = test_support::read_file(path("players.dat"));
-    retired_files[0] = test_support::read_file(path("retired.dat"));
-    for (int pass = 0; pass < 2; ++pass) {
-        database->free_players();
-        close_data_file(&database->retired_players_file);
-        ASSERT_TRUE(database->load_players());
-        ASSERT_TRUE(database->save_players());
-    }
-    retired_files[1] = test_support::read_file(path("retired.dat"));
+    std::string retired_files[2];
+    ASSERT_NO_FATAL_FAILURE(retired_files_as_written_and_as_read(retired_files));
     const auto load = [this, &players_file](const std::string& retired_file) {
-        database->free_players();
-        close_data_file(&database->retired_players_file);
-        std::ofstream(path("players.dat"), std::ios::binary | std::ios::trunc) << players_file;
-        std::ofstream(path("retired.dat"), std::ios::binary | std::ios::trunc) << retired_file;
-        ASSERT_TRUE(database->load_players());
+        load_files(players_file, retired_file);
     };
     const auto award_years = [](PLAYER& player) {
         std::vector<int32_t> years;
