@@ -581,6 +581,13 @@ public:
     // The same; with noted false (a page-in that goes again at once) nothing of what he read is noted as
     // the file holds it (PLAYER::note_lists_as_read_from_file, note_record_as_read_from_file).
     void page_in_retired_player(PLAYER* player, bool noted);
+    // Reads the record of a retired player holding no lists in memory (none paged in, none put away) into
+    // `read` when it holds his lists as they are: lists let go of as the file holds them, or a record the
+    // next save copies (a page-in would note nothing new of him). He is left as he is, so that a question of
+    // his lists alone is answered without paging him in and letting him go again. False otherwise.
+    bool read_retired_record_aside(const PLAYER& player, PLAYER& read);
+    // Opens retired.dat for the page-ins when it is not open yet; false without it.
+    bool open_retired_players_file();
     // The player with the 1-based id, paged in when retired; null out of range.
     PLAYER* get_player(int32_t player_id);
     // The first player (not deleted) whose historical id is exactly the text

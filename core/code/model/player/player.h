@@ -978,6 +978,9 @@ public:
     void sum_league_season_pitching_stats(int32_t league, int32_t year);
     void sum_batting_stats(int32_t year, int32_t league, int32_t team, int32_t sub_league, int32_t level);
     void sum_pitching_stats(int32_t year, int32_t league, int32_t team, int32_t sub_league, int32_t level);
+    // The levels (bit n for level n, levels 1..31) of the season lines that those sums of the year take with
+    // no league, team or sub-league given: a level without its bit sums to nothing.
+    uint32_t season_line_levels(int32_t year, bool pitching);
     void sum_batting_stats_since(const CALENDAR_DATE& date, int32_t league);
     void sum_pitching_stats_since(const CALENDAR_DATE& date, int32_t league);
     void sum_batting_stats_to_date(int32_t game_id, int32_t league);
