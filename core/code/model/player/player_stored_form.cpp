@@ -163,8 +163,14 @@ void PLAYER::serialize_status(DATA_IO& io) {
     player_roster_fields::roster_standing(io, *this);
 
     // The contract names its player: read back, and written, as his own id whatever the copy in memory holds.
-    if (io.writing()) contract.player_id = id;
-    io(contract);
+    // A write leaves the copy as it is: what a save does to the world in memory, a world not saved would not.
+    if (io.writing()) {
+        PLAYER_CONTRACT named = contract;
+        named.player_id = id;
+        io(named);
+    } else {
+        io(contract);
+    }
     io(club().contract_extension);
     if (io.reading()) contract.player_id = id;
 }

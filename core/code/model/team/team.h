@@ -811,7 +811,10 @@ public:
     int32_t get_projected_final_balance();
     // The owner approves the offer; a team without a league approves none.
     bool can_afford_contract_offer(const CONTRACT_OFFER& offer);
-    bool can_afford_contract(const PLAYER_CONTRACT& contract);
+    // The owner approves the player's contract as an offer made to him. The offer names him: the copy of
+    // his id a contract in memory holds is not his for every player (a blank or released contract names
+    // nobody until his record is written or read).
+    bool can_afford_contract(const PLAYER& player);
     // The budget carries an offer of more than one year in the later seasons.
     bool can_afford_future_salaries(const CONTRACT_OFFER& offer);
     // A computer team offers at most twice the player's request (priced in

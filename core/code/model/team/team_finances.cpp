@@ -436,9 +436,10 @@ bool TEAM::can_afford_contract_offer(const CONTRACT_OFFER& offer) {
     return room - outstanding(first, share) >= 0;
 }
 
-bool TEAM::can_afford_contract(const PLAYER_CONTRACT& contract) {
+bool TEAM::can_afford_contract(const PLAYER& player) {
     CONTRACT_OFFER offer;
-    static_cast<PLAYER_CONTRACT&>(offer) = contract;
+    static_cast<PLAYER_CONTRACT&>(offer) = player.contract;
+    offer.player_id = player.id;
     offer.offer_type = CONTRACT_OFFER_FREE_AGENT;
     if (const WORLD* world = lookups().world()) offer.stamp_date(world->current_date);
     return can_afford_contract_offer(offer);

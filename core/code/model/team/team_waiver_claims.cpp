@@ -63,7 +63,7 @@ bool TEAM::claim_players_off_waivers() {
         if (league->rules_financials != 0 && salary > 0) {
             const int64_t demand = PLAYER_CONTRACT::make_contract_demand(p->id, league_id, false).salary[0];
             if (salary > 3 * demand || salary - demand > SALARY_GAP_LIMIT) continue;
-            if (p->contract.is_major != 0 && !can_afford_contract(p->contract)) continue;
+            if (p->contract.is_major != 0 && !can_afford_contract(*p)) continue;
         }
         if (claim_player_off_waivers(*p)) claimed = true;
     }

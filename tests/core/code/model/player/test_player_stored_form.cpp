@@ -152,6 +152,25 @@ TEST(PlayerStoredForm, ReadingRepairsPersonalNumbersAndInitialTalentAndSetsTheCo
     EXPECT_EQ(copy.ratings.initial_talent.pitching.control, 90);
 }
 
+// A write names the contract's player as the read does, and leaves the player in memory as it was: a save
+// changes nothing a world not saved would read otherwise.
+TEST(PlayerStoredForm, AWriteNamesTheContractsPlayerAndLeavesTheContractInMemoryAsItWas) {
+    PLAYER player;
+    player.id = 31;
+    fill_batting(player);
+    player.contract.years = 1;
+    player.contract.salary[0] = 500;
+    const std::string bytes = written(player);
+    EXPECT_EQ(player.contract.player_id, 0);
+    EXPECT_EQ(written(player), bytes);  // written again alike
+    player.contract.player_id = 31;
+    EXPECT_EQ(written(player), bytes);  // as a copy that names him
+    PLAYER copy;
+    ASSERT_TRUE(read_player(bytes, copy));
+    EXPECT_EQ(copy.contract.player_id, 31);
+    EXPECT_EQ(copy.contract.salary[0], 500);
+}
+
 // A retired player in retired.dat: a summary read keeps his scouting reports
 // and real fielding factors and skips his statistics; paging him in restores
 // the whole record without doubling the reports.
