@@ -222,7 +222,7 @@ PLAYER* DATABASE::clone_player(PLAYER* player) {
     // The scouting association's report on the new id is kept with him.
     if (const SCOUTING_REPORT* report = find_scouting_report(SCOUTING_ASSOCIATION_ID, clone->id)) {
         auto* copy = new (std::nothrow) SCOUTING_REPORT(*report);
-        if (copy != nullptr && !clone->scouting_reports.add(copy)) delete copy;
+        if (copy != nullptr && !clone->club().scouting_reports.add(copy)) delete copy;
     }
     // Without one, a new association report is filed and evaluated here once
     // the scouting evaluation has its services (an unevaluated report would

@@ -297,7 +297,7 @@ void HISTORICAL_IMPORTER::import_fielding_lines(PLAYER& player) {
         real->factor_4 = std::atof(historical_field(row, 21).c_str());
         real->factor_5 = std::atof(historical_field(row, 20).c_str());
         real->factor_6 = line->tc > 0 ? static_cast<double>(line->tc - line->e) / line->tc : 0.0;
-        player.real_fielding_ratings.add(real);
+        player.club().real_fielding_ratings.add(real);
     }
     // The first position: the most games of the second set's lines, the lowest position winning a tie.
     player.position =

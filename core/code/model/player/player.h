@@ -110,8 +110,9 @@ struct PLAYER_LIVE_PART {
 
 // The part of a player that his dealings with the clubs fill, stored as the rest of his record is (unlike
 // the live part) but holding nothing in nearly every retired player: the extension of his contract, the
-// draft negotiation's offers and rounds, the salary arbitration's figures and the strategy his team set
-// for him alone. Made the first time
+// draft negotiation's offers and rounds, the salary arbitration's figures, the strategy his team set
+// for him alone, the clubs' contract offers to him, his scouting reports and real fielding ratings. Made
+// the first time
 // it is asked for through a player that may change; a retired player lets go of it while it holds what a
 // new part holds (at his retirement, after his record is read or written and at each day's end), so that
 // the retired players of a long career do not carry it and his stored form stays the same.
@@ -143,7 +144,15 @@ struct PLAYER_CLUB_PART {
     uint8_t strategy_defensive_sub = 0;
     uint8_t strategy_never_defensive_sub_for = 0;
 
-    // Every field as a new part has it.
+    // Lists that hold nothing in nearly every retired player (owned elements, except contract_offers),
+    // each growing by ten as the player's short lists do.
+    PTRARRAY real_fielding_ratings{10, 10};  // REAL_FIELDING_RATINGS
+    PTRARRAY scouting_reports{10, 10};       // SCOUTING_REPORT
+    // The offers made to him (not owned) and best_contract_offer_id, the id of
+    // the offer he favours.
+    PLAYER_OFFER_LIST contract_offers;
+
+    // Every field as a new part has it, and every list empty.
     bool is_blank() const;
 };
 
@@ -289,7 +298,9 @@ public:
     void clear_events();
     // Every offer of contract_offers becomes void, the list is emptied (the
     // offers stay in the database's collection) and no offer is favoured.
-    void void_contract_offers() { contract_offers.void_contract_offers(); }
+    void void_contract_offers() {
+        if (club_part_) club_part_->contract_offers.void_contract_offers();
+    }
 
     // --- Small operations -----------------------------------------------------
     // On waivers, no claim, no day left.
@@ -713,12 +724,8 @@ public:
     ZIRK_STRING extra_text;
     ZIRK_STRING injury_text;  // the injury's name when injury_id names none
 
-    // --- Lists (owned elements, except contract_offers; the statistics lists in lists()) ---
-    PTRARRAY real_fielding_ratings;       // REAL_FIELDING_RATINGS
-    PTRARRAY scouting_reports;            // SCOUTING_REPORT
-    // The offers made to him (not owned) and best_contract_offer_id, the id of
-    // the offer he favours.
-    PLAYER_OFFER_LIST contract_offers;
+    // (His real fielding ratings, scouting reports and contract offers are in the club part; the
+    // statistics lists in lists().)
 
     // --- Working values (not stored) ------------------------------------------------
     int32_t best_position_cache = 0;

@@ -21,7 +21,7 @@ const char* name_text(const PERSON_NAME* name) { return name != nullptr ? name->
 // An amount in the world's currency, rounded half away from zero.
 int64_t money(const SQLDB_TABLE_OBJECT* table, int32_t amount) { return std::llround(amount * table->currency_factor); }
 
-int32_t best_offer_id(const PLAYER& player) { return player.contract_offers.best_contract_offer_id; }
+int32_t best_offer_id(const PLAYER& player) { return player.club().contract_offers.best_contract_offer_id; }
 
 #define RECORD PLAYER
 const SQLDB_COLUMN<RECORD> lead_columns[] = {

@@ -141,7 +141,7 @@ void PLAYER::serialize_status(DATA_IO& io) {
     io(historical_id);
     io(historical_team_id);
     io(status_code);
-    io(contract_offers.best_contract_offer_id);
+    io(club().contract_offers.best_contract_offer_id);
 
     io(injury_is_injured);
     io(injury_dl_left);
