@@ -653,8 +653,8 @@ void count_player(CENSUS& census, const PLAYER& player) {
     if (const PLAYER_STATS_LISTS* lists = player.find_lists_part())
         census.add(prefix + "lists parts", 1,
                    static_cast<int64_t>(malloc_usable_size(const_cast<PLAYER_STATS_LISTS*>(lists))));
-    for (const ZIRK_STRING* text : {&player.historical_id, &player.historical_team_id, &player.extra_text,
-                                    &player.injury_text})
+    for (const ZIRK_STRING* text : {&player.historical_id, &player.club().historical_team_id,
+                                    &player.club().extra_text, &player.club().injury_text})
         census.add_text(prefix + "texts", *text);
     census.add_pooled_list<BASIC_BATTING_STATS>(prefix + "season batting lines", prefix,
                                                 player.lists().season_batting_lines);

@@ -114,7 +114,7 @@ inline void fill_common(PLAYER& p, int32_t id) {
     p.trait_h = 9;
     p.player_extra = -321;
     p.historical_id = "hist-17";
-    p.historical_team_id = "NYA";
+    p.club().historical_team_id = "NYA";
     p.status_code = 5;
     p.club().contract_offers.best_contract_offer_id = 44;
     p.injury_is_injured = 1;
@@ -192,7 +192,7 @@ inline void fill_common(PLAYER& p, int32_t id) {
     p.trade_status = 2;
     p.local_pop = 6;
     p.national_pop = 4;
-    p.extra_text = "kept text";
+    p.club().extra_text = "kept text";
     p.morale = 72;
     p.morale_team_transactions = -8;
     p.expectation = 3;
@@ -230,7 +230,7 @@ inline void fill_common(PLAYER& p, int32_t id) {
     p.draft_supplemental = 1;
     p.draft_overall_pick = 45;
     p.refused_to_sign = 1;
-    p.injury_text = "sore elbow";
+    p.club().injury_text = "sore elbow";
     p.roster_extra_c = 3;
     p.projected_draft_round = 2;
     p.hall_of_fame_extra = 17;

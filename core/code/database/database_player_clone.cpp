@@ -208,8 +208,8 @@ PLAYER* DATABASE::clone_player(PLAYER* player) {
     copy_career_block(*player, *clone);
     copy_strategy_overrides(*player, *clone);
     clone->historical_id.copy_from(player->historical_id);
-    clone->historical_team_id.copy_from(player->historical_team_id);
-    clone->extra_text.copy_from(player->extra_text);
+    clone->club().historical_team_id.copy_from(player->club().historical_team_id);
+    clone->club().extra_text.copy_from(player->club().extra_text);
 
     // A free agent on no team; statistics, contracts, history and face empty.
     clone->free_agent = 1;

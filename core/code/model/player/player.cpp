@@ -125,7 +125,7 @@ bool PLAYER::has_cleared_waivers() const {
 
 const ZIRK_STRING& PLAYER::get_injury_name() const {
     static ENUM_TEXT_RING<3> ring;
-    const char* name = injury_text.c_str();
+    const char* name = club().injury_text.c_str();
     if (const INJURY* injury = injury_id >= 1 ? player_services().get_injury(injury_id) : nullptr) {
         name = injury->name.c_str();
     }
@@ -239,7 +239,9 @@ bool PLAYER_CLUB_PART::is_blank() const {
            strategy_never_defensive_sub_for == n.strategy_never_defensive_sub_for &&
            real_fielding_ratings.get_count() == 0 && scouting_reports.get_count() == 0 &&
            contract_offers.offers.get_count() == 0 &&
-           contract_offers.best_contract_offer_id == n.contract_offers.best_contract_offer_id;
+           contract_offers.best_contract_offer_id == n.contract_offers.best_contract_offer_id &&
+           historical_team_id == n.historical_team_id && extra_text == n.extra_text &&
+           injury_text == n.injury_text;
 }
 
 PLAYER_CLUB_PART& PLAYER::club() {

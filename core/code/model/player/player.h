@@ -111,8 +111,8 @@ struct PLAYER_LIVE_PART {
 // The part of a player that his dealings with the clubs fill, stored as the rest of his record is (unlike
 // the live part) but holding nothing in nearly every retired player: the extension of his contract, the
 // draft negotiation's offers and rounds, the salary arbitration's figures, the strategy his team set
-// for him alone, the clubs' contract offers to him, his scouting reports and real fielding ratings. Made
-// the first time
+// for him alone, the clubs' contract offers to him, his scouting reports and real fielding ratings, and
+// the texts of his historical team, his injury and his extra text. Made the first time
 // it is asked for through a player that may change; a retired player lets go of it while it holds what a
 // new part holds (at his retirement, after his record is read or written and at each day's end), so that
 // the retired players of a long career do not carry it and his stored form stays the same.
@@ -143,6 +143,11 @@ struct PLAYER_CLUB_PART {
     uint8_t strategy_never_pinch_hit = 0;
     uint8_t strategy_defensive_sub = 0;
     uint8_t strategy_never_defensive_sub_for = 0;
+
+    // Texts that nearly every retired player holds none of.
+    ZIRK_STRING historical_team_id;
+    ZIRK_STRING extra_text;
+    ZIRK_STRING injury_text;  // the injury's name when injury_id names none
 
     // Lists that hold nothing in nearly every retired player (owned elements, except contract_offers),
     // each growing by ten as the player's short lists do.
@@ -576,7 +581,7 @@ public:
     int16_t dtd_injury_effect = 0;
     int16_t injury_length = 0;    // days, when the injury began
     int16_t injury_setbacks = 0;  // in the current recovery
-    int32_t injury_id = 0;        // 1-based in the injuries list; else injury_text
+    int32_t injury_id = 0;        // 1-based in the injuries list; else the club part's injury_text
     uint8_t prone_overall = 0;
     uint8_t prone_leg = 0;
     uint8_t prone_back = 0;
@@ -718,11 +723,8 @@ public:
     uint8_t unavailable_for_draft_lists = 0;
     int32_t school_id = 0;  // 1-based in the world's schools; 0 none
 
-    // --- Texts ------------------------------------------------------------------
+    // --- Texts (his historical team, extra text and injury text are in the club part) ---------
     ZIRK_STRING historical_id;
-    ZIRK_STRING historical_team_id;
-    ZIRK_STRING extra_text;
-    ZIRK_STRING injury_text;  // the injury's name when injury_id names none
 
     // (His real fielding ratings, scouting reports and contract offers are in the club part; the
     // statistics lists in lists().)

@@ -62,7 +62,7 @@ const SQLDB_COLUMN<RECORD> person_columns[] = {
     SQLDB_MEMBER(personality_intelligence, SQLDB_FIELD_BYTE),
     SQLDB_MEMBER(personality_leader, SQLDB_FIELD_BYTE),
     SQLDB_VALUE("historical_id", SQLDB_FIELD_TEXT, 50, 0, r.historical_id.c_str()),
-    SQLDB_VALUE("historical_team_id", SQLDB_FIELD_TEXT, 50, 0, r.historical_team_id.c_str()),
+    SQLDB_VALUE("historical_team_id", SQLDB_FIELD_TEXT, 50, 0, r.club().historical_team_id.c_str()),
     SQLDB_VALUE("best_contract_offer_id", SQLDB_FIELD_LONG, 0, 0, best_offer_id(r)),
     SQLDB_MEMBER(injury_is_injured, SQLDB_FIELD_BIT),
     SQLDB_MEMBER(injury_dtd_injury, SQLDB_FIELD_BIT),

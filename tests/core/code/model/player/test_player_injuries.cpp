@@ -302,15 +302,15 @@ TEST_F(Injuries, AnInjuryHealedOrClearedLeavesAnEmptyTextThatHoldsNoBuffer) {
     const PLAYER fresh;
     for (const bool cleared : {false, true}) {
         player->suffer_injury(*sprain, 5, false, "");
-        player->injury_text = "blister that would not heal";
+        player->club().injury_text = "blister that would not heal";
         if (cleared) {
             player->clear_injury();
         } else {
             heal_fully();
         }
-        EXPECT_STREQ(player->injury_text.c_str(), "") << cleared;
-        EXPECT_FALSE(player->injury_text.is_allocated()) << cleared;
-        EXPECT_EQ(player->injury_text, fresh.injury_text) << cleared;
+        EXPECT_STREQ(player->club().injury_text.c_str(), "") << cleared;
+        EXPECT_FALSE(player->club().injury_text.is_allocated()) << cleared;
+        EXPECT_EQ(player->club().injury_text, fresh.club().injury_text) << cleared;
     }
 }
 

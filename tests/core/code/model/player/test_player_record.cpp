@@ -125,7 +125,7 @@ TEST(PlayerRecord, InjuryNameFromTheInjuriesListOrTheOwnText) {
     for (const CASE& c : cases) {
         PLAYER player;
         player.injury_id = c.injury_id;
-        player.injury_text = c.text;
+        player.club().injury_text = c.text;
         EXPECT_STREQ(player.get_injury_name().c_str(), c.expected) << c.injury_id << " " << c.text;
     }
     database.injuries.remove_all();

@@ -79,7 +79,7 @@ TEST_P(PlayerRoundTrip, WrittenReadAndWrittenAgainGivesTheSameBytes) {
     EXPECT_EQ(copy.club().bonus_offers[0].offer_date.day, 20);
     EXPECT_EQ(copy.club().bonus_offers[0].offer_pending, 1);
     EXPECT_FALSE(copy.club().bonus_offers[1].offer_date.is_set());
-    EXPECT_STREQ(copy.injury_text.c_str(), "sore elbow");
+    EXPECT_STREQ(copy.club().injury_text.c_str(), "sore elbow");
     ASSERT_EQ(copy.lists().streaks.get_count(), 1);
     EXPECT_EQ(copy.lists().streaks.get_as<PLAYER_STREAK>(0)->value, 255);
     ASSERT_EQ(copy.lists().season_batting_lines.get_count(), 4);
@@ -372,14 +372,17 @@ void blank_club_part(PLAYER& player) {
     part.strategy_hit_run = blank.strategy_hit_run;
     part.strategy_pitch_around = blank.strategy_pitch_around;
     part.strategy_never_defensive_sub_for = blank.strategy_never_defensive_sub_for;
+    part.historical_team_id.free_text();
+    part.extra_text.free_text();
+    part.injury_text.free_text();
     player.void_contract_offers();
     player.clear_scouting_reports();
     player.clear_real_fielding_ratings();
 }
 
 // A retired player's club part (his extension, the draft offers, his own strategy, the clubs' offers, his
-// scouting reports and real fielding ratings) goes once he is read or written while it holds what a new
-// part holds, and stays while it holds anything; an active player keeps his. Either way he writes the
+// scouting reports, real fielding ratings and texts) goes once he is read or written while it holds what a
+// new part holds, and stays while it holds anything; an active player keeps his. Either way he writes the
 // bytes he wrote with the part in hand.
 TEST(PlayerStoredForm, ARetiredPlayerKeepsHisClubPartOnlyWhileItHoldsSomething) {
     struct CASE {
@@ -403,6 +406,8 @@ TEST(PlayerStoredForm, ARetiredPlayerKeepsHisClubPartOnlyWhileItHoldsSomething) 
          [](PLAYER_CLUB_PART& c) { add<SCOUTING_REPORT>(c.scouting_reports)->current_grade = 60; }, true},
         {"retired, real fielding ratings", true,
          [](PLAYER_CLUB_PART& c) { add<REAL_FIELDING_RATINGS>(c.real_fielding_ratings)->games = 40; }, true},
+        {"retired, injury text", true, [](PLAYER_CLUB_PART& c) { c.injury_text = "sore back"; }, true},
+        {"retired, historical team", true, [](PLAYER_CLUB_PART& c) { c.historical_team_id = "BSN"; }, true},
         {"active, blank", false, [](PLAYER_CLUB_PART&) {}, true},
     };
     for (const CASE& c : cases) {
@@ -419,6 +424,8 @@ TEST(PlayerStoredForm, ARetiredPlayerKeepsHisClubPartOnlyWhileItHoldsSomething) 
         const int32_t held_favoured = held.contract_offers.best_contract_offer_id;
         const int32_t held_reports = held.scouting_reports.get_count();
         const int32_t held_fielding = held.real_fielding_ratings.get_count();
+        const std::string held_injury = held.injury_text.c_str();
+        const std::string held_team = held.historical_team_id.c_str();
         const std::string bytes = written(player);
         EXPECT_EQ(player.find_club_part() != nullptr, c.kept) << c.name;
 
@@ -433,6 +440,8 @@ TEST(PlayerStoredForm, ARetiredPlayerKeepsHisClubPartOnlyWhileItHoldsSomething) 
         EXPECT_EQ(read.club().contract_offers.best_contract_offer_id, held_favoured) << c.name;
         EXPECT_EQ(read.club().scouting_reports.get_count(), held_reports) << c.name;
         EXPECT_EQ(read.club().real_fielding_ratings.get_count(), held_fielding) << c.name;
+        EXPECT_EQ(read.club().injury_text.c_str(), held_injury) << c.name;
+        EXPECT_EQ(read.club().historical_team_id.c_str(), held_team) << c.name;
         EXPECT_EQ(first_difference(written(copy), bytes), -1) << c.name;
         EXPECT_EQ(first_difference(written(player), bytes), -1) << c.name;
     }
