@@ -653,6 +653,9 @@ public:
     uint8_t role = 0;      // PITCHER_ROLE 11 SP, 12 MR, 13 CL
     uint8_t position_extra_a = 0;
     uint8_t position_extra_b = 0;
+    // Not stored: the position get_best_position worked out (0 none yet); beside the position, where the
+    // record has room for it.
+    int32_t best_position_cache = 0;
 
     // --- Values ---------------------------------------------------------------
     PLAYER_VALUES values;
@@ -722,6 +725,9 @@ public:
     uint8_t stats_loaded = 1;           // not stored: the lists are in memory
     uint8_t unavailable_for_draft_lists = 0;
     int32_t school_id = 0;  // 1-based in the world's schools; 0 none
+    // Not stored: the comparable-players page's score of him (a working field of that page, kept here
+    // where the record has room for it).
+    int32_t similarity_score = 0;
 
     // --- Texts (his historical team, extra text and injury text are in the club part) ---------
     ZIRK_STRING historical_id;
@@ -730,14 +736,12 @@ public:
     // statistics lists in lists().)
 
     // --- Working values (not stored) ------------------------------------------------
-    int32_t best_position_cache = 0;
     uint8_t stats_skipped_on_load = 0;  // set by the loader for a summary read
     // On retired_players_holding_parts (not stored); the database's day's end takes him off it.
     mutable uint8_t holds_parts_for_day = 0;
 
     // --- Working fields of other modules (not stored) -------------------------------
     uint8_t game_state = 0;  // the player's current in-game role
-    int32_t similarity_score = 0;
     // The scouted grades (20..80) of current ability and of potential that a
     // player list stores when it prepares him; its two rating columns sort by them.
     int32_t list_overall_grade = 0;
