@@ -447,7 +447,7 @@ void settle_contract_offer(DATABASE& database, CONTRACT_OFFER& offer, const CALE
     } else if (offer.is_void == 0 && days <= OFFER_UNANSWERED_DAYS) {
         PLAYER* player = database.get_player(offer.player_id);
         if (player != nullptr && (player->free_agent != 0 || offer.offer_type != CONTRACT_OFFER_FREE_AGENT))
-            player->contract_offers.offers.add(&offer);
+            player->club().contract_offers.offers.add(&offer);
     }
 }
 
@@ -475,10 +475,11 @@ void DATABASE::settle_contract_offers() {
         const auto* offer = contract_offers.get_as<CONTRACT_OFFER>(i);
         const int32_t id = offer != nullptr ? offer->player_id : 0;
         PLAYER* player = id > 0 && id <= players.get_count() ? players.get_as<PLAYER>(id - 1) : nullptr;
-        if (player != nullptr) player->contract_offers.offers.remove_all();
+        if (player != nullptr) player->club().contract_offers.offers.remove_all();
     }
     for (int32_t i = 0; i < active_players.get_count(); ++i)
-        if (PLAYER* player = active_players.get_as<PLAYER>(i)) player->contract_offers.offers.remove_all();
+        if (PLAYER* player = active_players.get_as<PLAYER>(i))
+            player->club().contract_offers.offers.remove_all();
     for (int32_t i = 0; i < contract_offers.get_count(); ++i)
         if (auto* offer = contract_offers.get_as<CONTRACT_OFFER>(i)) settle_contract_offer(*this, *offer, today);
 }

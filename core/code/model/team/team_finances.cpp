@@ -170,7 +170,7 @@ int32_t TEAM::get_player_payroll(bool include_offers, bool prorate_minor_leaguer
                 const PLAYER* player = player_record(offer->player_id);
                 if (player == nullptr || player->free_agent == 0) continue;
                 if (offer->is_answered == 0 ||
-                    player->contract_offers.best_contract_offer_id == offer->offer_id)
+                    player->club().contract_offers.best_contract_offer_id == offer->offer_id)
                     sum += offer->salary[0];
             }
         }
@@ -241,7 +241,7 @@ int32_t TEAM::get_player_payroll_next_season() {
             const bool extension = offer->offer_type == CONTRACT_OFFER_EXTENSION;
             if (offer->is_answered == 0 || (extension && offer->answer_code == CONTRACT_ANSWER_ACCEPTED))
                 payroll += extension ? offer->salary[0] : offer->salary[1];
-            else if (player->contract_offers.best_contract_offer_id == offer->offer_id)
+            else if (player->club().contract_offers.best_contract_offer_id == offer->offer_id)
                 payroll += offer->salary[1];
         }
     }

@@ -244,7 +244,7 @@ TEST_F(PeopleCollections, OffersOlderThanSixtyDaysWithoutAnswerAreVoid) {
     const int32_t count = static_cast<int32_t>(std::size(cases));
     ASSERT_EQ(db->contract_offers.get_count(), count);
     const auto holds = [](const PLAYER* player, const CONTRACT_OFFER* offer) {
-        const PTRARRAY& list = player->contract_offers.offers;
+        const PTRARRAY& list = player->club().contract_offers.offers;
         for (int32_t k = 0; k < list.get_count(); ++k) {
             if (list.get(k) == offer) return true;
         }

@@ -137,7 +137,7 @@ TEST_F(FINANCES, PlayerPayrolls) {
     open->is_answered = 1;
     open->answer_code = CONTRACT_ANSWER_NOT_ENOUGH;
     EXPECT_EQ(team->get_player_payroll(true, false), 10800);
-    target.contract_offers.best_contract_offer_id = 1;
+    target.club().contract_offers.best_contract_offer_id = 1;
     EXPECT_EQ(team->get_player_payroll(true, false), 10800 + 700);
 }
 
