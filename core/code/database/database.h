@@ -641,7 +641,9 @@ public:
     bool load_contract_offers();
     // The offers as a load leaves them: an unanswered offer older than 60 days is void, and each player's
     // list holds, in the collection's order, his offers of the last 60 days that are not void (one that
-    // starts now only while he is a free agent).
+    // starts now only while he is a free agent). First, an offer that has ended though no list of his holds
+    // it becomes void, its slot free for the next offer: one to a player who retired, was deleted or is
+    // gone, and a free agent's offer to a player who is a free agent no more.
     void settle_contract_offers();
     bool save_contract_offers();
     void free_contract_offers();

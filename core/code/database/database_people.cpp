@@ -451,6 +451,17 @@ void settle_contract_offer(DATABASE& database, CONTRACT_OFFER& offer, const CALE
     }
 }
 
+// An offer whose player has retired, has been deleted or is gone, or a free agent's offer to a player who
+// is a free agent no more (he signed or joined a club): it has ended, though no list of his holds it (one
+// older than a list keeps, or of a kind his state does not list), and its slot may be reused.
+bool has_ended(const DATABASE& database, const CONTRACT_OFFER& offer) {
+    if (offer.is_void != 0) return false;
+    const int32_t id = offer.player_id;
+    const PLAYER* player = id > 0 && id <= database.players.get_count() ? database.players.get_as<PLAYER>(id - 1) : nullptr;
+    if (player == nullptr || player->retired != 0 || player->deleted != 0) return true;
+    return offer.offer_type == CONTRACT_OFFER_FREE_AGENT && player->free_agent == 0;
+}
+
 }  // namespace
 
 bool DATABASE::load_contract_offers() {
@@ -480,8 +491,12 @@ void DATABASE::settle_contract_offers() {
     for (int32_t i = 0; i < active_players.get_count(); ++i)
         if (PLAYER* player = active_players.get_as<PLAYER>(i))
             player->club().contract_offers.offers.remove_all();
-    for (int32_t i = 0; i < contract_offers.get_count(); ++i)
-        if (auto* offer = contract_offers.get_as<CONTRACT_OFFER>(i)) settle_contract_offer(*this, *offer, today);
+    for (int32_t i = 0; i < contract_offers.get_count(); ++i) {
+        auto* offer = contract_offers.get_as<CONTRACT_OFFER>(i);
+        if (offer == nullptr) continue;
+        if (has_ended(*this, *offer)) offer->is_void = 1;
+        settle_contract_offer(*this, *offer, today);
+    }
 }
 
 bool DATABASE::save_contract_offers() {
