@@ -616,7 +616,10 @@ TEST_F(PlayersCollection, ARetiredPlayerPagedInAndLetGoAsHisRecordHoldsHimIsCopi
         EXPECT_EQ(player->record_on_file(), row.copied);
         EXPECT_EQ(database->carries_stored_record(*player), row.copied);
         ASSERT_TRUE(database->save_players());
-        EXPECT_EQ(test_support::read_file(path("retired.dat")), from_memory);
+        // The records byte for byte (the header holds the clock at writing, which may have moved on).
+        const std::string copied = test_support::read_file(path("retired.dat"));
+        ASSERT_EQ(copied.size(), from_memory.size());
+        EXPECT_EQ(copied.substr(1 + DAT_FILE_HEADER_SIZE), from_memory.substr(1 + DAT_FILE_HEADER_SIZE));
         // Let go of as the save lets go of those it pages in.
         EXPECT_FALSE(player->record_on_file());
 
