@@ -86,14 +86,14 @@ struct CONTRACT_WORLD {
         }
         for (size_t i = 0; i < players.size(); ++i) {
             PLAYER& player = *players[i];
-            player.contract_offers.offers.remove_all();
-            player.contract_offers.best_contract_offer_id = 0;
+            player.club().contract_offers.offers.remove_all();
+            player.club().contract_offers.best_contract_offer_id = 0;
             player.free_agent = 1;
             player.team_id = player.organization_id = 0;
             for (int32_t n = 0; n < OFFERS_EACH; ++n) {
                 const int32_t team = (player.league_id - 1) * TEAMS_PER_LEAGUE +
                                      (static_cast<int32_t>(i) + 7 * n) % TEAMS_PER_LEAGUE + 1;
-                CONTRACT_OFFER* offer = player.contract_offers.get_open_contract_offer(
+                CONTRACT_OFFER* offer = player.club().contract_offers.get_open_contract_offer(
                     team, CONTRACT_OFFER_FREE_AGENT, player.id, services.offers, record_offer_services());
                 offer->years = static_cast<uint8_t>(1 + (i + n) % 4);
                 for (int32_t y = 0; y < CONTRACT_MAX_YEARS; ++y)

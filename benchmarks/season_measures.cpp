@@ -653,8 +653,8 @@ void count_player(CENSUS& census, const PLAYER& player) {
     if (const PLAYER_STATS_LISTS* lists = player.find_lists_part())
         census.add(prefix + "lists parts", 1,
                    static_cast<int64_t>(malloc_usable_size(const_cast<PLAYER_STATS_LISTS*>(lists))));
-    for (const ZIRK_STRING* text : {&player.historical_id, &player.historical_team_id, &player.extra_text,
-                                    &player.injury_text})
+    for (const ZIRK_STRING* text : {&player.historical_id, &player.club().historical_team_id,
+                                    &player.club().extra_text, &player.club().injury_text})
         census.add_text(prefix + "texts", *text);
     census.add_pooled_list<BASIC_BATTING_STATS>(prefix + "season batting lines", prefix,
                                                 player.lists().season_batting_lines);
@@ -686,8 +686,8 @@ void count_player(CENSUS& census, const PLAYER& player) {
     census.add_heap_list(prefix + "awards", prefix, player.lists().awards);
     census.add_heap_list(prefix + "league leader marks", prefix, player.lists().league_leaders);
     census.add_heap_list(prefix + "events", prefix, player.lists().events);
-    census.add_heap_list(prefix + "scouting reports", prefix, player.scouting_reports);
-    census.add_heap_list(prefix + "real fielding ratings", prefix, player.real_fielding_ratings);
+    census.add_heap_list(prefix + "scouting reports", prefix, player.club().scouting_reports);
+    census.add_heap_list(prefix + "real fielding ratings", prefix, player.club().real_fielding_ratings);
     census.add_slots(prefix + "working ", player.live().game_work_list);
     if (player.has_put_away_lists())
         census.add(prefix + "put-away lists", 1, static_cast<int64_t>(player.put_away_bytes()));

@@ -114,9 +114,9 @@ inline void fill_common(PLAYER& p, int32_t id) {
     p.trait_h = 9;
     p.player_extra = -321;
     p.historical_id = "hist-17";
-    p.historical_team_id = "NYA";
+    p.club().historical_team_id = "NYA";
     p.status_code = 5;
-    p.contract_offers.best_contract_offer_id = 44;
+    p.club().contract_offers.best_contract_offer_id = 44;
     p.injury_is_injured = 1;
     p.injury_dl_left = 12;
     p.injury_left = 30;
@@ -192,7 +192,7 @@ inline void fill_common(PLAYER& p, int32_t id) {
     p.trade_status = 2;
     p.local_pop = 6;
     p.national_pop = 4;
-    p.extra_text = "kept text";
+    p.club().extra_text = "kept text";
     p.morale = 72;
     p.morale_team_transactions = -8;
     p.expectation = 3;
@@ -230,7 +230,7 @@ inline void fill_common(PLAYER& p, int32_t id) {
     p.draft_supplemental = 1;
     p.draft_overall_pick = 45;
     p.refused_to_sign = 1;
-    p.injury_text = "sore elbow";
+    p.club().injury_text = "sore elbow";
     p.roster_extra_c = 3;
     p.projected_draft_round = 2;
     p.hall_of_fame_extra = 17;
@@ -320,13 +320,13 @@ inline void fill_statistics(PLAYER& p) {
     add_batting_line(p.lists_part().neutralized_batting_lines, 1999, 1, 0, 0, 148);
     add_pitching_line(p.lists_part().neutralized_pitching_lines, 1999, 1, 0, 0);
     add_fielding_line(p.lists_part().neutralized_fielding_lines, 1999, 6, 0);
-    REAL_FIELDING_RATINGS* factors = add<REAL_FIELDING_RATINGS>(p.real_fielding_ratings);
+    REAL_FIELDING_RATINGS* factors = add<REAL_FIELDING_RATINGS>(p.club().real_fielding_ratings);
     factors->year = 1999;
     factors->position = 6;
     factors->games = 120;
     factors->factor_6 = 1.125;
     for (int32_t i = 0; i < 2; ++i) {
-        SCOUTING_REPORT* report = add<SCOUTING_REPORT>(p.scouting_reports);
+        SCOUTING_REPORT* report = add<SCOUTING_REPORT>(p.club().scouting_reports);
         report->player_id = p.id;
         report->scout_id = i == 0 ? -1 : 17;
         report->current_grade = 55 + i;

@@ -122,6 +122,9 @@ public:
     const PTRARRAY* players() const override { return &players_; }
     const PTRARRAY* teams() const override { return &teams_; }
     const PTRARRAY* coaches() const override { return &coaches_; }
+    // The active list a database keeps (players neither retired nor deleted); none unless a test sets one.
+    const PTRARRAY* active_list = nullptr;
+    const PTRARRAY* active_players() const override { return active_list; }
 
     // --- TEXT_LOG_SERVICES ------------------------------------------------------------
     bool suspended = false;

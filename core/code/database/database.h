@@ -581,6 +581,13 @@ public:
     // The same; with noted false (a page-in that goes again at once) nothing of what he read is noted as
     // the file holds it (PLAYER::note_lists_as_read_from_file, note_record_as_read_from_file).
     void page_in_retired_player(PLAYER* player, bool noted);
+    // Reads the record of a retired player holding no lists in memory (none paged in, none put away) into
+    // `read` when it holds his lists as they are: lists let go of as the file holds them, or a record the
+    // next save copies (a page-in would note nothing new of him). He is left as he is, so that a question of
+    // his lists alone is answered without paging him in and letting him go again. False otherwise.
+    bool read_retired_record_aside(const PLAYER& player, PLAYER& read);
+    // Opens retired.dat for the page-ins when it is not open yet; false without it.
+    bool open_retired_players_file();
     // The player with the 1-based id, paged in when retired; null out of range.
     PLAYER* get_player(int32_t player_id);
     // The first player (not deleted) whose historical id is exactly the text
@@ -634,7 +641,9 @@ public:
     bool load_contract_offers();
     // The offers as a load leaves them: an unanswered offer older than 60 days is void, and each player's
     // list holds, in the collection's order, his offers of the last 60 days that are not void (one that
-    // starts now only while he is a free agent).
+    // starts now only while he is a free agent). First, an offer that has ended though no list of his holds
+    // it becomes void, its slot free for the next offer: one to a player who retired, was deleted or is
+    // gone, and a free agent's offer to a player who is a free agent no more.
     void settle_contract_offers();
     bool save_contract_offers();
     void free_contract_offers();

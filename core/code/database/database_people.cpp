@@ -447,8 +447,19 @@ void settle_contract_offer(DATABASE& database, CONTRACT_OFFER& offer, const CALE
     } else if (offer.is_void == 0 && days <= OFFER_UNANSWERED_DAYS) {
         PLAYER* player = database.get_player(offer.player_id);
         if (player != nullptr && (player->free_agent != 0 || offer.offer_type != CONTRACT_OFFER_FREE_AGENT))
-            player->contract_offers.offers.add(&offer);
+            player->club().contract_offers.offers.add(&offer);
     }
+}
+
+// An offer whose player has retired, has been deleted or is gone, or a free agent's offer to a player who
+// is a free agent no more (he signed or joined a club): it has ended, though no list of his holds it (one
+// older than a list keeps, or of a kind his state does not list), and its slot may be reused.
+bool has_ended(const DATABASE& database, const CONTRACT_OFFER& offer) {
+    if (offer.is_void != 0) return false;
+    const int32_t id = offer.player_id;
+    const PLAYER* player = id > 0 && id <= database.players.get_count() ? database.players.get_as<PLAYER>(id - 1) : nullptr;
+    if (player == nullptr || player->retired != 0 || player->deleted != 0) return true;
+    return offer.offer_type == CONTRACT_OFFER_FREE_AGENT && player->free_agent == 0;
 }
 
 }  // namespace
@@ -475,12 +486,17 @@ void DATABASE::settle_contract_offers() {
         const auto* offer = contract_offers.get_as<CONTRACT_OFFER>(i);
         const int32_t id = offer != nullptr ? offer->player_id : 0;
         PLAYER* player = id > 0 && id <= players.get_count() ? players.get_as<PLAYER>(id - 1) : nullptr;
-        if (player != nullptr) player->contract_offers.offers.remove_all();
+        if (player != nullptr) player->club().contract_offers.offers.remove_all();
     }
     for (int32_t i = 0; i < active_players.get_count(); ++i)
-        if (PLAYER* player = active_players.get_as<PLAYER>(i)) player->contract_offers.offers.remove_all();
-    for (int32_t i = 0; i < contract_offers.get_count(); ++i)
-        if (auto* offer = contract_offers.get_as<CONTRACT_OFFER>(i)) settle_contract_offer(*this, *offer, today);
+        if (PLAYER* player = active_players.get_as<PLAYER>(i))
+            player->club().contract_offers.offers.remove_all();
+    for (int32_t i = 0; i < contract_offers.get_count(); ++i) {
+        auto* offer = contract_offers.get_as<CONTRACT_OFFER>(i);
+        if (offer == nullptr) continue;
+        if (has_ended(*this, *offer)) offer->is_void = 1;
+        settle_contract_offer(*this, *offer, today);
+    }
 }
 
 bool DATABASE::save_contract_offers() {

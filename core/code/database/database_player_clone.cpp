@@ -208,8 +208,8 @@ PLAYER* DATABASE::clone_player(PLAYER* player) {
     copy_career_block(*player, *clone);
     copy_strategy_overrides(*player, *clone);
     clone->historical_id.copy_from(player->historical_id);
-    clone->historical_team_id.copy_from(player->historical_team_id);
-    clone->extra_text.copy_from(player->extra_text);
+    clone->club().historical_team_id.copy_from(player->club().historical_team_id);
+    clone->club().extra_text.copy_from(player->club().extra_text);
 
     // A free agent on no team; statistics, contracts, history and face empty.
     clone->free_agent = 1;
@@ -222,7 +222,7 @@ PLAYER* DATABASE::clone_player(PLAYER* player) {
     // The scouting association's report on the new id is kept with him.
     if (const SCOUTING_REPORT* report = find_scouting_report(SCOUTING_ASSOCIATION_ID, clone->id)) {
         auto* copy = new (std::nothrow) SCOUTING_REPORT(*report);
-        if (copy != nullptr && !clone->scouting_reports.add(copy)) delete copy;
+        if (copy != nullptr && !clone->club().scouting_reports.add(copy)) delete copy;
     }
     // Without one, a new association report is filed and evaluated here once
     // the scouting evaluation has its services (an unevaluated report would

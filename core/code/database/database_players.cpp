@@ -389,12 +389,7 @@ void DATABASE::page_in_retired_player(PLAYER* player, bool noted) {
         return;
     // Lists already in memory may be newer than his record (an award since the last save): they stay.
     if (!lists_alone && (player->stats_loaded != 0 || player->retired_file_position == 0)) return;
-    if (retired_players_file == nullptr) {
-        FOLDER* folder = get_league_folder();
-        if (folder == nullptr || !folder->file_exists(RETIRED_FILE)) return;
-        retired_players_file = folder->open_data_file(RETIRED_FILE, DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
-        if (retired_players_file == nullptr) return;
-    }
+    if (!open_retired_players_file()) return;
     // His lists' strings own just their texts.
     const ZIRK_STRING_BULK_LOAD bulk_load;
     if (lists_alone) {
@@ -422,6 +417,33 @@ void DATABASE::page_in_retired_player(PLAYER* player, bool noted) {
     if (retired_players_file->seek(player->retired_file_position, false) &&
         retired_players_file->read(record.data(), length) == length)
         player->note_record_as_read_from_file(record, retired_file_forms);
+}
+
+bool DATABASE::open_retired_players_file() {
+    if (retired_players_file != nullptr) return true;
+    FOLDER* folder = get_league_folder();
+    if (folder == nullptr || !folder->file_exists(RETIRED_FILE)) return false;
+    retired_players_file = folder->open_data_file(RETIRED_FILE, DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
+    return retired_players_file != nullptr;
+}
+
+bool DATABASE::read_retired_record_aside(const PLAYER& player, PLAYER& read) {
+    if (player.retired == 0 || player.stats_loaded != 0 || player.has_put_away_lists() ||
+        player.retired_file_position <= 0)
+        return false;
+    if (player.lists_on_file()) {
+        // Only this database's file holds his record, as for a page-in.
+        if (player.id < 1 || player.id > players.get_count() || players.get_as<PLAYER>(player.id - 1) != &player)
+            return false;
+    } else if (player.retired_file_length <= 0) {
+        // A page-in notes what lets the next save copy him.
+        return false;
+    }
+    if (!open_retired_players_file() || retired_players_file->get_length() < player.retired_file_position)
+        return false;
+    const ZIRK_STRING_BULK_LOAD bulk_load;
+    read.retired_file_position = player.retired_file_position;
+    return read.load_from_retired_file(*retired_players_file, retired_file_forms) && read.retired != 0;
 }
 
 PLAYER* DATABASE::get_player(int32_t player_id) {

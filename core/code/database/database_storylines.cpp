@@ -426,7 +426,7 @@ void DATABASE::apply_storyline_effects() {
     if (effects->injury != 0) {
         player->injury_is_injured = 1;
         player->injury_id = 0;
-        player->injury_text = effects->injury_description;
+        player->club().injury_text = effects->injury_description;
         player->injury_left = effects->injury_length;
         player->injury_length = effects->injury_length;
         player->injury_career_ending = effects->injury_cei;

@@ -586,19 +586,21 @@ void add_offers(DATABASE& database, TEAM& team, PENDING_ADDITIONS& additions) {
         PLAYER* player = database.get_player(offer->player_id);
         if (player == nullptr) continue;
         CONTRACT_OFFER* held = nullptr;
-        for (int32_t i = player->contract_offers.offers.get_count() - 1; i >= 0 && held == nullptr; --i) {
-            CONTRACT_OFFER* candidate = player->contract_offers.offers.get_as<CONTRACT_OFFER>(i);
+        for (int32_t i = player->club().contract_offers.offers.get_count() - 1; i >= 0 && held == nullptr;
+             --i) {
+            CONTRACT_OFFER* candidate = player->club().contract_offers.offers.get_as<CONTRACT_OFFER>(i);
             if (candidate != nullptr && candidate->is_void == 0 && candidate->contract_team_id == team.team_id)
                 held = candidate;
         }
         if (held != nullptr) {
             held->assign(*offer);
-            if (player->contract_offers.best_contract_offer_id == held->offer_id && held->answer_code == 8)
-                player->contract_offers.best_contract_offer_id = 0;
+            if (player->club().contract_offers.best_contract_offer_id == held->offer_id &&
+                held->answer_code == 8)
+                player->club().contract_offers.best_contract_offer_id = 0;
             continue;
         }
         if (CONTRACT_OFFER* stored = database.add_contract_offer(*offer))
-            player->contract_offers.offers.add(stored);
+            player->club().contract_offers.offers.add(stored);
     }
     for (auto& offer : additions.coach_offers) {
         COACH* coach = database.get_coach(offer->coach_id);

@@ -370,8 +370,8 @@ void HALVEX_IMPORTER::import_batting_lines(PLAYER& player) {
     const std::string id = player.historical_id.c_str();
     for (const HISTORICAL_ROW* row : rows_of(batting_, batting_index_, id)) {
         const int32_t season = historical_int(*row, 1);
-        if (player.historical_team_id.is_empty() && season == season_ && historical_int(*row, 2) == 1)
-            player.historical_team_id = historical_field(*row, 3).c_str();
+        if (player.club().historical_team_id.is_empty() && season == season_ && historical_int(*row, 2) == 1)
+            player.club().historical_team_id = historical_field(*row, 3).c_str();
         auto* line = new BASIC_BATTING_STATS;
         line->year = low<int16_t>(season);
         line->league_id = league_id_;
@@ -404,8 +404,8 @@ void HALVEX_IMPORTER::import_pitching_lines(PLAYER& player) {
     const std::string id = player.historical_id.c_str();
     for (const HISTORICAL_ROW* row : rows_of(pitching_, pitching_index_, id)) {
         const int32_t season = historical_int(*row, 1);
-        if (player.historical_team_id.is_empty() && season == season_ && historical_int(*row, 2) == 1)
-            player.historical_team_id = historical_field(*row, 3).c_str();
+        if (player.club().historical_team_id.is_empty() && season == season_ && historical_int(*row, 2) == 1)
+            player.club().historical_team_id = historical_field(*row, 3).c_str();
         auto* line = new BASIC_PITCHING_STATS;
         line->year = low<int16_t>(season);
         line->league_id = league_id_;

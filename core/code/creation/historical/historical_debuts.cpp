@@ -111,7 +111,8 @@ bool HISTORICAL_IMPORTER::import_debut_players(bool to_teams) {
         player->free_agent = 1;
         if (to_teams) {
             for (TEAM* team : teams) {
-                if (std::string(team->historical_id.c_str()) != player->historical_team_id.c_str()) continue;
+                if (std::string(team->historical_id.c_str()) != player->club().historical_team_id.c_str())
+                    continue;
                 team->add_player(player, nullptr, 0, false, false, false);
                 break;
             }

@@ -111,9 +111,9 @@ int32_t HISTORICAL_IMPORTER::team_of_line(int32_t year, const std::string& code)
 }
 
 void HISTORICAL_IMPORTER::take_team_code(PLAYER& player, const HISTORICAL_ROW& row) {
-    if (!player.historical_team_id.is_empty()) return;
+    if (!player.club().historical_team_id.is_empty()) return;
     if (historical_int(row, 1) == options_.import_year && historical_int(row, 2) == 1)
-        player.historical_team_id = historical_field(row, 3).c_str();
+        player.club().historical_team_id = historical_field(row, 3).c_str();
 }
 
 BASIC_BATTING_STATS* HISTORICAL_IMPORTER::batting_line_of(const HISTORICAL_ROW& row) const {
@@ -297,7 +297,7 @@ void HISTORICAL_IMPORTER::import_fielding_lines(PLAYER& player) {
         real->factor_4 = std::atof(historical_field(row, 21).c_str());
         real->factor_5 = std::atof(historical_field(row, 20).c_str());
         real->factor_6 = line->tc > 0 ? static_cast<double>(line->tc - line->e) / line->tc : 0.0;
-        player.real_fielding_ratings.add(real);
+        player.club().real_fielding_ratings.add(real);
     }
     // The first position: the most games of the second set's lines, the lowest position winning a tie.
     player.position =
@@ -492,12 +492,12 @@ bool HISTORICAL_IMPORTER::import_league_players() {
         created_.push_back(player);
         player->free_agent = 1;
         for (TEAM* team : teams) {
-            if (std::string(team->abbr.c_str()) != player->historical_team_id.c_str()) continue;
+            if (std::string(team->abbr.c_str()) != player->club().historical_team_id.c_str()) continue;
             team->put_player_on_roster(*player);
             break;
         }
         if (player->free_agent != 0) player->last_league_id = target_league_id;
-        if (player->historical_team_id.is_empty()) {
+        if (player->club().historical_team_id.is_empty()) {
             player->retired = 1;
             for (int32_t a = target_.active_players.get_count() - 1; a >= 0; --a)
                 if (target_.active_players.get(a) == player) target_.active_players.remove_at(a);

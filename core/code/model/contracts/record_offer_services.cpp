@@ -43,5 +43,5 @@ PLAYER_OFFER_LIST* RECORD_CONTRACT_OFFER_SERVICES::get_offer_list(int32_t player
     PLAYER* player = lookups().player(player_id);
     if (player == nullptr) return nullptr;
     is_free_agent = player->free_agent != 0;
-    return &player->contract_offers;
+    return &player->club().contract_offers;
 }

@@ -40,6 +40,11 @@ constexpr int32_t LEAGUE_DATA_VERSION = 41;
 // ranked for the super-two rule: the players in it and the fewest service
 // days that still qualify. Kept until the service time, the date, the season
 // or the players change (note_service_time_changed).
+//
+// With an active list (players neither retired nor deleted) the daily ranking walks that list, and of the
+// players off it only those a whole walk of the players last found one year short with days this year: the
+// rest cannot come into the class while the list keeps its members and no service time or season line of a
+// player off it changes. The whole walk is taken again when one of those changes, or the season does.
 struct SUPER_TWO_GROUP {
     bool known = false;
     int64_t epoch = 0;
@@ -50,13 +55,24 @@ struct SUPER_TWO_GROUP {
     int32_t player_count = 0;
     std::vector<int32_t> member_ids;  // ascending
     int32_t qualifying_days = 0;      // service days of the player at the cut
+
+    // The last whole walk: the active list as it stood (its members in order), the players off it one year
+    // short with days this year (ids), and what it was taken under.
+    bool off_list_known = false;
+    int64_t off_list_epoch = 0;
+    int32_t off_list_season_year = 0;
+    int32_t off_list_arbitration_years = 0;
+    const void* listed_from = nullptr;
+    std::vector<const void*> listed;
+    std::vector<int32_t> off_list_ids;
 };
 
 // Tells the super-two groups that service days or service years of players,
 // or the seasons they played, changed: the next test ranks anew. Code that
 // changes them outside the day's turn (the daily service-time pass, the
-// player editor, new season lines of a game) calls it.
-void note_service_time_changed();
+// player editor, new season lines of a game) calls it. listed_players_only: the change touched only players
+// neither retired nor deleted, so a player off the active list stays as the last whole walk found him.
+void note_service_time_changed(bool listed_players_only = false);
 
 class LEAGUE;
 class WORLD;

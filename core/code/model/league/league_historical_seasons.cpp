@@ -57,7 +57,7 @@ int mark_missed_seasons(LEAGUE& league) {
         player->injury_id = 0;
         player->injury_left = MISSED_SEASON_DAYS;
         player->injury_dl_left = 0;
-        player->injury_text = "Missed Season IRL";
+        player->club().injury_text = "Missed Season IRL";
         player->add_history_line("Misses upcoming season according to history.");
         ++missed;
     }

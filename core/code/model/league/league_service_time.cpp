@@ -20,6 +20,8 @@ namespace {
 constexpr double SUPER_TWO_SHARE = 0.17;
 
 int64_t service_time_epoch = 0;
+// Bumped by a change that may touch a player off the active list (retired or deleted).
+int64_t off_list_service_epoch = 0;
 
 int32_t date_key(const CALENDAR_DATE& date) { return date.year * 10000 + date.month * 100 + date.day; }
 
@@ -34,7 +36,10 @@ bool has_line_of_season(const PTRARRAY& lines, int32_t league_id, int32_t year) 
 
 }  // namespace
 
-void note_service_time_changed() { ++service_time_epoch; }
+void note_service_time_changed(bool listed_players_only) {
+    ++service_time_epoch;
+    if (!listed_players_only) ++off_list_service_epoch;
+}
 
 bool LEAGUE::is_pre_arbitration_player(int32_t player_id) const {
     const PLAYER* player = lookups().player(player_id);
@@ -73,16 +78,65 @@ bool LEAGUE::is_super_two_player(int32_t player_id, bool force) const {
         // The class: one year short, a season line in this league this season,
         // service days this year. Ranked by service days, then by id, highest first.
         std::vector<std::pair<int32_t, int32_t>> ranked;  // (service days, id)
-        for (int32_t i = 0; i < players->get_count(); ++i) {
-            const PLAYER* candidate = players->get_as<PLAYER>(i);
-            if (candidate == nullptr || candidate->mlb_service_years + 1 != arbitration_years) continue;
-            if (candidate->mlb_service_days_this_year <= 0) continue;
+        const auto one_year_short_this_year = [arbitration_years](const PLAYER* candidate) {
+            return candidate != nullptr && candidate->mlb_service_years + 1 == arbitration_years &&
+                   candidate->mlb_service_days_this_year > 0;
+        };
+        const auto rank = [&](const PLAYER* candidate) {
+            if (!one_year_short_this_year(candidate)) return;
             if (!has_line_of_season<BASIC_BATTING_STATS>(candidate->lists().season_batting_lines, league_id,
                                                          season_year) &&
                 !has_line_of_season<BASIC_PITCHING_STATS>(candidate->lists().season_pitching_lines, league_id,
                                                           season_year))
-                continue;
+                return;
             ranked.emplace_back(candidate->mlb_service_days, candidate->id);
+        };
+        // The player of an id as the players collection holds him (null for one it does not hold).
+        const auto held = [players](const void* entry) -> const PLAYER* {
+            const auto* player = static_cast<const PLAYER*>(static_cast<const PERSON*>(entry));
+            if (player == nullptr || player->id < 1 || player->id > players->get_count()) return nullptr;
+            return players->get_as<PLAYER>(player->id - 1) == player ? player : nullptr;
+        };
+        const PTRARRAY* listed = lookups().active_players();
+        if (listed == nullptr) {
+            for (int32_t i = 0; i < players->get_count(); ++i) rank(players->get_as<PLAYER>(i));
+        } else {
+            bool same_list = group.off_list_known && group.listed_from == listed &&
+                             group.off_list_epoch == off_list_service_epoch &&
+                             group.off_list_season_year == season_year &&
+                             group.off_list_arbitration_years == arbitration_years &&
+                             group.players == players && group.player_count == players->get_count() &&
+                             group.listed.size() == static_cast<size_t>(listed->get_count());
+            for (int32_t i = 0; i < listed->get_count(); ++i) {
+                const void* entry = listed->get(i);
+                if (same_list && group.listed[static_cast<size_t>(i)] != entry) same_list = false;
+                rank(held(entry));
+            }
+            if (!same_list) {
+                // The whole walk: who off the list could be in the class.
+                std::vector<bool> on_list(static_cast<size_t>(players->get_count()), false);
+                group.listed.clear();
+                for (int32_t i = 0; i < listed->get_count(); ++i) {
+                    group.listed.push_back(listed->get(i));
+                    if (const PLAYER* player = held(listed->get(i)))
+                        on_list[static_cast<size_t>(player->id - 1)] = true;
+                }
+                group.off_list_ids.clear();
+                for (int32_t i = 0; i < players->get_count(); ++i) {
+                    const PLAYER* candidate = players->get_as<PLAYER>(i);
+                    if (on_list[static_cast<size_t>(i)] || !one_year_short_this_year(candidate)) continue;
+                    group.off_list_ids.push_back(i + 1);
+                }
+                group.off_list_known = true;
+                group.listed_from = listed;
+                group.off_list_epoch = off_list_service_epoch;
+                group.off_list_season_year = season_year;
+                group.off_list_arbitration_years = arbitration_years;
+            }
+            for (const int32_t id : group.off_list_ids) rank(players->get_as<PLAYER>(id - 1));
+            // A player the active list holds twice is ranked once, as in a walk of the players.
+            std::sort(ranked.begin(), ranked.end());
+            ranked.erase(std::unique(ranked.begin(), ranked.end()), ranked.end());
         }
         std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a > b; });
         group.member_ids.clear();

@@ -178,6 +178,7 @@ void LEAGUE::get_free_agents(PTRARRAY& list) const {
 
 void LEAGUE::daily_free_agent_signings(COACH_SERVICES* coaches) {
     const DAY_PHASE_SCOPE phase(DAY_PHASE_FREE_AGENCY);
+    const KEEP_BONUS_RUN keep_bonus_run;
     if (feeding_league_id != 0) return;
     const FREE_AGENT_MARKET_WALKS market_walks;
     get_free_agents(free_agent_list);
@@ -288,6 +289,7 @@ void LEAGUE::list_wire_players(PTRARRAY& list) const {
 
 void LEAGUE::process_waivers() {
     const DAY_PHASE_SCOPE phase(DAY_PHASE_WAIVERS);
+    const KEEP_BONUS_RUN keep_bonus_run;
     waiver_list.remove_all();
     if (rules_waiver_period_length == 0) return;
     process_waiver_trades();
@@ -411,6 +413,7 @@ bool LEAGUE::is_trade_deadline_near() const {
 
 void LEAGUE::daily_trade_update() {
     const DAY_PHASE_SCOPE phase(DAY_PHASE_TRADES);
+    const KEEP_BONUS_RUN keep_bonus_run;
     if (rules_trading == 0) return;
     const WORLD* world = lookups().world();
     if (world == nullptr) return;

@@ -207,7 +207,10 @@ public:
     uint8_t retired = 0;
     uint8_t free_agent = 0;
     uint8_t team_changed = 1;  // the record changed
+    uint8_t deleted = 0;
     int16_t player_extra = 0;  // stored by the player record
+    uint8_t uniform_number = 0;
+    uint8_t picture_state_known = 0;  // working value of the picture lookup
     int32_t league_id = 0;
     int32_t last_league_id = 0;
     int32_t team_id = 0;
@@ -223,14 +226,12 @@ public:
     uint8_t throws = 0;  // 1 right, 2 left
     int16_t weight = 0;  // pounds
     int16_t height = 0;  // centimetres
-    uint8_t uniform_number = 0;
     int16_t experience = 0;
-    double picture_sort_value = 0.0;  // working value of the picture lookup
-    uint8_t picture_state_known = 0;  // working value of the picture lookup
-    PERSON_FACE* face = nullptr;      // owned
-    int32_t stat_flags = 0;           // picture state: 0 none, 1 face, 2 photo with face, 3 photo
     uint8_t person_flag = 0;
     uint8_t person_type = PERSON_TYPE_PLAYER;
+    int32_t stat_flags = 0;           // picture state: 0 none, 1 face, 2 photo with face, 3 photo
+    double picture_sort_value = 0.0;  // working value of the picture lookup
+    PERSON_FACE* face = nullptr;      // owned
     // Personality, 1..200 for the six named ones; the traits are kept and
     // stored, not shown. trait_a weighs the distance from the birth city.
     uint8_t personality_greed = 0;
@@ -248,7 +249,6 @@ public:
     uint8_t trait_g = 0;
     uint8_t trait_h = 0;
     int32_t id = 0;  // 1-based within the person's collection
-    uint8_t deleted = 0;
     // Working, not stored: the places of his last and first name among the names of a list being sorted.
     int32_t list_name_ranks[2] = {};
 

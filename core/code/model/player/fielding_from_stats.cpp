@@ -103,8 +103,8 @@ void compute_fielding_ratings_from_stats(PLAYER& player, int32_t year, int32_t s
                       const std::function<double(const REAL_FIELDING_RATINGS&)>& value, double neutral) {
         double sum_values = 0.0;
         double weights = 0.0;
-        for (int32_t i = 0; i < player.real_fielding_ratings.get_count(); ++i) {
-            const auto* record = player.real_fielding_ratings.get_as<REAL_FIELDING_RATINGS>(i);
+        for (int32_t i = 0; i < player.club().real_fielding_ratings.get_count(); ++i) {
+            const auto* record = player.club().real_fielding_ratings.get_as<REAL_FIELDING_RATINGS>(i);
             if (!chosen(*record)) continue;
             sum_values += value(*record) * record->games;
             weights += record->games;

@@ -54,11 +54,7 @@ bool PLAYER_STATS_LISTS::is_empty() const {
     return true;
 }
 
-PLAYER::PLAYER()
-    : real_fielding_ratings(SMALL_LIST_STEP, SMALL_LIST_STEP),
-      scouting_reports(SMALL_LIST_STEP, SMALL_LIST_STEP) {
-    person_type = PERSON_TYPE_PLAYER;
-}
+PLAYER::PLAYER() { person_type = PERSON_TYPE_PLAYER; }
 
 PLAYER::~PLAYER() {
     if (holds_parts_for_day != 0) {
@@ -99,7 +95,7 @@ void PLAYER::unload_stats() {
     // Lists in memory are let go of as they stand; lists put away were noted as they went.
     if (stats_loaded != 0) note_released_awards();
     delete_statistics_lists();
-    contract_offers.offers.remove_all();
+    if (club_part_) club_part_->contract_offers.offers.remove_all();
     clear_real_fielding_ratings();
     put_away_lists_.reset();
     lists_on_file_ = 0;
@@ -109,10 +105,12 @@ void PLAYER::unload_stats() {
     stats_loaded = 0;
 }
 
-void PLAYER::clear_scouting_reports() { ptrarray_delete_all<SCOUTING_REPORT>(scouting_reports); }
+void PLAYER::clear_scouting_reports() {
+    if (club_part_) ptrarray_delete_all<SCOUTING_REPORT>(club_part_->scouting_reports);
+}
 
 void PLAYER::clear_real_fielding_ratings() {
-    ptrarray_delete_all<REAL_FIELDING_RATINGS>(real_fielding_ratings);
+    if (club_part_) ptrarray_delete_all<REAL_FIELDING_RATINGS>(club_part_->real_fielding_ratings);
 }
 
 void PLAYER::clear_events() {
@@ -127,7 +125,7 @@ bool PLAYER::has_cleared_waivers() const {
 
 const ZIRK_STRING& PLAYER::get_injury_name() const {
     static ENUM_TEXT_RING<3> ring;
-    const char* name = injury_text.c_str();
+    const char* name = club().injury_text.c_str();
     if (const INJURY* injury = injury_id >= 1 ? player_services().get_injury(injury_id) : nullptr) {
         name = injury->name.c_str();
     }
@@ -238,7 +236,12 @@ bool PLAYER_CLUB_PART::is_blank() const {
            strategy_no_pinch_if_rested == n.strategy_no_pinch_if_rested &&
            strategy_never_pinch_hit == n.strategy_never_pinch_hit &&
            strategy_defensive_sub == n.strategy_defensive_sub &&
-           strategy_never_defensive_sub_for == n.strategy_never_defensive_sub_for;
+           strategy_never_defensive_sub_for == n.strategy_never_defensive_sub_for &&
+           real_fielding_ratings.get_count() == 0 && scouting_reports.get_count() == 0 &&
+           contract_offers.offers.get_count() == 0 &&
+           contract_offers.best_contract_offer_id == n.contract_offers.best_contract_offer_id &&
+           historical_team_id == n.historical_team_id && extra_text == n.extra_text &&
+           injury_text == n.injury_text;
 }
 
 PLAYER_CLUB_PART& PLAYER::club() {

@@ -106,12 +106,21 @@ struct PLAYER_LIVE_PART {
     // and the figure a page's list of free agents shows beside him (his demand).
     int32_t stats_scratch = 0;
     int32_t contract_scratch = 0;
+    // The keep bonus's answer whether he is on his way to a league's Hall of Fame, kept for the run of
+    // the clubs' decisions numbered keep_bonus_run (0: none) with the league and the counts of his season
+    // batting and pitching lines it was asked with (model/team/team_selection.cpp).
+    uint64_t keep_bonus_run = 0;
+    int32_t keep_bonus_league_id = 0;
+    int32_t keep_bonus_batting_lines = 0;
+    int32_t keep_bonus_pitching_lines = 0;
+    bool keep_bonus_hall_of_famer = false;
 };
 
 // The part of a player that his dealings with the clubs fill, stored as the rest of his record is (unlike
 // the live part) but holding nothing in nearly every retired player: the extension of his contract, the
-// draft negotiation's offers and rounds, the salary arbitration's figures and the strategy his team set
-// for him alone. Made the first time
+// draft negotiation's offers and rounds, the salary arbitration's figures, the strategy his team set
+// for him alone, the clubs' contract offers to him, his scouting reports and real fielding ratings, and
+// the texts of his historical team, his injury and his extra text. Made the first time
 // it is asked for through a player that may change; a retired player lets go of it while it holds what a
 // new part holds (at his retirement, after his record is read or written and at each day's end), so that
 // the retired players of a long career do not carry it and his stored form stays the same.
@@ -143,7 +152,20 @@ struct PLAYER_CLUB_PART {
     uint8_t strategy_defensive_sub = 0;
     uint8_t strategy_never_defensive_sub_for = 0;
 
-    // Every field as a new part has it.
+    // Texts that nearly every retired player holds none of.
+    ZIRK_STRING historical_team_id;
+    ZIRK_STRING extra_text;
+    ZIRK_STRING injury_text;  // the injury's name when injury_id names none
+
+    // Lists that hold nothing in nearly every retired player (owned elements, except contract_offers),
+    // each growing by ten as the player's short lists do.
+    PTRARRAY real_fielding_ratings{10, 10};  // REAL_FIELDING_RATINGS
+    PTRARRAY scouting_reports{10, 10};       // SCOUTING_REPORT
+    // The offers made to him (not owned) and best_contract_offer_id, the id of
+    // the offer he favours.
+    PLAYER_OFFER_LIST contract_offers;
+
+    // Every field as a new part has it, and every list empty.
     bool is_blank() const;
 };
 
@@ -289,7 +311,9 @@ public:
     void clear_events();
     // Every offer of contract_offers becomes void, the list is emptied (the
     // offers stay in the database's collection) and no offer is favoured.
-    void void_contract_offers() { contract_offers.void_contract_offers(); }
+    void void_contract_offers() {
+        if (club_part_) club_part_->contract_offers.void_contract_offers();
+    }
 
     // --- Small operations -----------------------------------------------------
     // On waivers, no claim, no day left.
@@ -565,7 +589,7 @@ public:
     int16_t dtd_injury_effect = 0;
     int16_t injury_length = 0;    // days, when the injury began
     int16_t injury_setbacks = 0;  // in the current recovery
-    int32_t injury_id = 0;        // 1-based in the injuries list; else injury_text
+    int32_t injury_id = 0;        // 1-based in the injuries list; else the club part's injury_text
     uint8_t prone_overall = 0;
     uint8_t prone_leg = 0;
     uint8_t prone_back = 0;
@@ -637,6 +661,9 @@ public:
     uint8_t role = 0;      // PITCHER_ROLE 11 SP, 12 MR, 13 CL
     uint8_t position_extra_a = 0;
     uint8_t position_extra_b = 0;
+    // Not stored: the position get_best_position worked out (0 none yet); beside the position, where the
+    // record has room for it.
+    int32_t best_position_cache = 0;
 
     // --- Values ---------------------------------------------------------------
     PLAYER_VALUES values;
@@ -706,29 +733,23 @@ public:
     uint8_t stats_loaded = 1;           // not stored: the lists are in memory
     uint8_t unavailable_for_draft_lists = 0;
     int32_t school_id = 0;  // 1-based in the world's schools; 0 none
+    // Not stored: the comparable-players page's score of him (a working field of that page, kept here
+    // where the record has room for it).
+    int32_t similarity_score = 0;
 
-    // --- Texts ------------------------------------------------------------------
+    // --- Texts (his historical team, extra text and injury text are in the club part) ---------
     ZIRK_STRING historical_id;
-    ZIRK_STRING historical_team_id;
-    ZIRK_STRING extra_text;
-    ZIRK_STRING injury_text;  // the injury's name when injury_id names none
 
-    // --- Lists (owned elements, except contract_offers; the statistics lists in lists()) ---
-    PTRARRAY real_fielding_ratings;       // REAL_FIELDING_RATINGS
-    PTRARRAY scouting_reports;            // SCOUTING_REPORT
-    // The offers made to him (not owned) and best_contract_offer_id, the id of
-    // the offer he favours.
-    PLAYER_OFFER_LIST contract_offers;
+    // (His real fielding ratings, scouting reports and contract offers are in the club part; the
+    // statistics lists in lists().)
 
     // --- Working values (not stored) ------------------------------------------------
-    int32_t best_position_cache = 0;
     uint8_t stats_skipped_on_load = 0;  // set by the loader for a summary read
     // On retired_players_holding_parts (not stored); the database's day's end takes him off it.
     mutable uint8_t holds_parts_for_day = 0;
 
     // --- Working fields of other modules (not stored) -------------------------------
     uint8_t game_state = 0;  // the player's current in-game role
-    int32_t similarity_score = 0;
     // The scouted grades (20..80) of current ability and of potential that a
     // player list stores when it prepares him; its two rating columns sort by them.
     int32_t list_overall_grade = 0;
@@ -970,6 +991,9 @@ public:
     void sum_league_season_pitching_stats(int32_t league, int32_t year);
     void sum_batting_stats(int32_t year, int32_t league, int32_t team, int32_t sub_league, int32_t level);
     void sum_pitching_stats(int32_t year, int32_t league, int32_t team, int32_t sub_league, int32_t level);
+    // The levels (bit n for level n, levels 1..31) of the season lines that those sums of the year take with
+    // no league, team or sub-league given: a level without its bit sums to nothing.
+    uint32_t season_line_levels(int32_t year, bool pitching);
     void sum_batting_stats_since(const CALENDAR_DATE& date, int32_t league);
     void sum_pitching_stats_since(const CALENDAR_DATE& date, int32_t league);
     void sum_batting_stats_to_date(int32_t game_id, int32_t league);

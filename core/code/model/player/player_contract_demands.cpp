@@ -773,8 +773,9 @@ bool PLAYER::can_refuse_assignment(int32_t team_id) const {
 }
 
 bool PLAYER::refuses_to_negotiate(int32_t team_id) {
-    for (int32_t i = 0; i < contract_offers.offers.get_count(); ++i) {
-        const auto* offer = contract_offers.offers.get_as<CONTRACT_OFFER>(i);
+    const PTRARRAY& offers = club().contract_offers.offers;
+    for (int32_t i = 0; i < offers.get_count(); ++i) {
+        const auto* offer = offers.get_as<CONTRACT_OFFER>(i);
         if (offer != nullptr && offer->contract_team_id == team_id && offer->is_answered != 0 &&
             offer->answer_code == CONTRACT_ANSWER_BROKE_OFF) {
             return true;

@@ -76,8 +76,8 @@ void translate_player_ids(PLAYER& player, const ID_MAP& map) {
         PLAYER_LEAGUE_LEADER* leader = player.lists().league_leaders.get_as<PLAYER_LEAGUE_LEADER>(i);
         if (leader != nullptr) map.remap(ID_LEAGUE, leader->league_id);
     }
-    for (int32_t i = 0; i < player.scouting_reports.get_count(); ++i) {
-        SCOUTING_REPORT* report = player.scouting_reports.get_as<SCOUTING_REPORT>(i);
+    for (int32_t i = 0; i < player.club().scouting_reports.get_count(); ++i) {
+        SCOUTING_REPORT* report = player.club().scouting_reports.get_as<SCOUTING_REPORT>(i);
         if (report == nullptr) continue;
         map.remap(ID_PLAYER, report->player_id);
         map.remap(ID_COACH, report->scout_id);

@@ -302,7 +302,7 @@ void PLAYER::daily_injury_update() {
             }
             if (injury_dl_left == 0 && is_on_dl != 0) off_list_notice = true;
             const bool was_day_to_day = injury_dtd_injury != 0;
-            injury_text = "";
+            if (club_part_) club_part_->injury_text.free_text();
             dtd_injury_effect = 0;
             injury_setbacks = 0;
             injury_is_injured = 0;
@@ -396,5 +396,5 @@ void PLAYER::clear_injury() {
     injury_length = 0;
     injury_setbacks = 0;
     injury_id = 0;
-    injury_text = "";
+    if (club_part_) club_part_->injury_text.free_text();
 }

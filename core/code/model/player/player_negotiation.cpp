@@ -47,8 +47,8 @@ LEAGUE* team_league(int32_t team_id) {
 // The offer the player favours; null when none or when the id names none.
 CONTRACT_OFFER* favoured_offer(const PLAYER& player) {
     const PTRARRAY* offers = player_services().get_contract_offers();
-    if (offers == nullptr || player.contract_offers.best_contract_offer_id == 0) return nullptr;
-    return get_contract_offer(*offers, player.contract_offers.best_contract_offer_id);
+    if (offers == nullptr || player.club().contract_offers.best_contract_offer_id == 0) return nullptr;
+    return get_contract_offer(*offers, player.club().contract_offers.best_contract_offer_id);
 }
 
 // The team is run by a human manager, or is the current manager's team.
@@ -761,7 +761,7 @@ void PLAYER::answer_contract_offer(CONTRACT_OFFER& offer, const LEAGUE& league, 
                 --offer.negotiation_round;
             }
         }
-        contract_offers.best_contract_offer_id = offer.offer_id;
+        club().contract_offers.best_contract_offer_id = offer.offer_id;
     } else {
         if (offer.offer_type == CONTRACT_OFFER_EXTENSION) apply_morale_event(MORALE_EXTENSION_TURNED_DOWN);
         const bool out_of_patience = get_patience(team.team_id) <= offer.negotiation_round;
@@ -778,8 +778,10 @@ void PLAYER::answer_contract_offer(CONTRACT_OFFER& offer, const LEAGUE& league, 
 }
 
 void PLAYER::process_contract_offers() {
-    PTRARRAY& list = contract_offers.offers;
-    if (list.get_count() == 0 && contract_offers.best_contract_offer_id == 0) return;
+    // (A player without a club part holds no offers.)
+    if (!club_part_) return;
+    PTRARRAY& list = club_part_->contract_offers.offers;
+    if (list.get_count() == 0 && club_part_->contract_offers.best_contract_offer_id == 0) return;
     const CALENDAR_DATE now = world_today();
 
     // Answered offers that were refused are dropped after 31 days.
@@ -828,7 +830,7 @@ void PLAYER::sign_favoured_offer(CONTRACT_OFFER& offer, bool answered_against_fa
     if (!extension) {
         const bool season_on = league->league_state == LEAGUE_STATE_SPRING_TRAINING ||
                                league->league_state == LEAGUE_STATE_REGULAR_SEASON;
-        if (contract_offers.has_any_pending_contract_offer(CONTRACT_OFFER_FREE_AGENT) && !season_on &&
+        if (club().contract_offers.has_any_pending_contract_offer(CONTRACT_OFFER_FREE_AGENT) && !season_on &&
             free_agent_countdown == 0) {
             return;
         }
@@ -838,7 +840,7 @@ void PLAYER::sign_favoured_offer(CONTRACT_OFFER& offer, bool answered_against_fa
         const bool signs = !offseason || draw || free_agent_countdown > 0 || is_later_day(world_today(), decision);
         if (!signs) return;
         if (team->inactive != 0) {
-            contract_offers.best_contract_offer_id = 0;
+            club().contract_offers.best_contract_offer_id = 0;
             return;
         }
         // He joins when the organisation has room; otherwise he keeps the
@@ -887,8 +889,8 @@ void PLAYER::sign_favoured_offer(CONTRACT_OFFER& offer, bool answered_against_fa
 
 std::vector<int32_t> PLAYER::other_bidding_teams(int32_t signing_team_id) const {
     std::vector<int32_t> teams;
-    for (int32_t i = 0; i < contract_offers.offers.get_count(); ++i) {
-        const CONTRACT_OFFER* offer = contract_offers.offers.get_as<CONTRACT_OFFER>(i);
+    for (int32_t i = 0; i < club().contract_offers.offers.get_count(); ++i) {
+        const CONTRACT_OFFER* offer = club().contract_offers.offers.get_as<CONTRACT_OFFER>(i);
         if (offer == nullptr || offer->is_submitted == 0 || offer->is_void != 0 ||
             offer->contract_team_id == signing_team_id) {
             continue;

@@ -21,7 +21,7 @@ const char* name_text(const PERSON_NAME* name) { return name != nullptr ? name->
 // An amount in the world's currency, rounded half away from zero.
 int64_t money(const SQLDB_TABLE_OBJECT* table, int32_t amount) { return std::llround(amount * table->currency_factor); }
 
-int32_t best_offer_id(const PLAYER& player) { return player.contract_offers.best_contract_offer_id; }
+int32_t best_offer_id(const PLAYER& player) { return player.club().contract_offers.best_contract_offer_id; }
 
 #define RECORD PLAYER
 const SQLDB_COLUMN<RECORD> lead_columns[] = {
@@ -62,7 +62,7 @@ const SQLDB_COLUMN<RECORD> person_columns[] = {
     SQLDB_MEMBER(personality_intelligence, SQLDB_FIELD_BYTE),
     SQLDB_MEMBER(personality_leader, SQLDB_FIELD_BYTE),
     SQLDB_VALUE("historical_id", SQLDB_FIELD_TEXT, 50, 0, r.historical_id.c_str()),
-    SQLDB_VALUE("historical_team_id", SQLDB_FIELD_TEXT, 50, 0, r.historical_team_id.c_str()),
+    SQLDB_VALUE("historical_team_id", SQLDB_FIELD_TEXT, 50, 0, r.club().historical_team_id.c_str()),
     SQLDB_VALUE("best_contract_offer_id", SQLDB_FIELD_LONG, 0, 0, best_offer_id(r)),
     SQLDB_MEMBER(injury_is_injured, SQLDB_FIELD_BIT),
     SQLDB_MEMBER(injury_dtd_injury, SQLDB_FIELD_BIT),

@@ -139,9 +139,9 @@ bool PLAYER::serialize(DATA_IO& io) {
 // Texts, status, injury, fatigue, roster and contracts.
 void PLAYER::serialize_status(DATA_IO& io) {
     io(historical_id);
-    io(historical_team_id);
+    io(club().historical_team_id);
     io(status_code);
-    io(contract_offers.best_contract_offer_id);
+    io(club().contract_offers.best_contract_offer_id);
 
     io(injury_is_injured);
     io(injury_dl_left);
@@ -163,8 +163,14 @@ void PLAYER::serialize_status(DATA_IO& io) {
     player_roster_fields::roster_standing(io, *this);
 
     // The contract names its player: read back, and written, as his own id whatever the copy in memory holds.
-    if (io.writing()) contract.player_id = id;
-    io(contract);
+    // A write leaves the copy as it is: what a save does to the world in memory, a world not saved would not.
+    if (io.writing()) {
+        PLAYER_CONTRACT named = contract;
+        named.player_id = id;
+        io(named);
+    } else {
+        io(contract);
+    }
     io(club().contract_extension);
     if (io.reading()) contract.player_id = id;
 }
@@ -294,7 +300,7 @@ void PLAYER::serialize_club_life(DATA_IO& io) {
     io(local_pop);
     io(national_pop);
     io(draft_protected);
-    io(extra_text);
+    io(club().extra_text);
     io(morale);
     io(morale_player_performance);
     io(morale_team_performance);
@@ -396,7 +402,7 @@ void PLAYER::serialize_later_additions(DATA_IO& io) {
     }
     if (io.in_version(PLAYER_REFUSED_TO_SIGN_VERSION)) {
         io(refused_to_sign);
-        io(injury_text);
+        io(club().injury_text);
     }
     if (io.in_version(PLAYER_ROSTER_EXTRA_C_VERSION)) io(roster_extra_c);
     if (io.in_version(PLAYER_PROJECTED_ROUND_VERSION)) io(projected_draft_round);

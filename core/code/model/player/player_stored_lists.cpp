@@ -158,9 +158,9 @@ void PLAYER::serialize_lists(DATA_IO& io) {
     } else if (lists_on_file_ != 0) {
         lookups().load_retired_player(*this);
     }
-    io_list<SCOUTING_REPORT>(io, scouting_reports, SCOUTING_REPORT_MIN_SIZE);
+    io_list<SCOUTING_REPORT>(io, club().scouting_reports, SCOUTING_REPORT_MIN_SIZE);
     if (io.in_version(PLAYER_REAL_FIELDING_VERSION))
-        io_list<REAL_FIELDING_RATINGS>(io, real_fielding_ratings, REAL_FIELDING_RATINGS_SIZE);
+        io_list<REAL_FIELDING_RATINGS>(io, club().real_fielding_ratings, REAL_FIELDING_RATINGS_SIZE);
     serialize_statistics_lists(io, summary);
     if (reading && io.ok()) {
         stats_loaded = summary ? 0 : 1;

@@ -26,8 +26,8 @@ bool complete_scouting_on() {
 
 // The newest copy of the team's reports in the player's history, or null.
 const SCOUTING_REPORT* newest_history_copy(const PLAYER& player, int32_t team_id) {
-    for (int32_t i = player.scouting_reports.get_count() - 1; i >= 0; --i) {
-        const auto* copy = player.scouting_reports.get_as<SCOUTING_REPORT>(i);
+    for (int32_t i = player.club().scouting_reports.get_count() - 1; i >= 0; --i) {
+        const auto* copy = player.club().scouting_reports.get_as<SCOUTING_REPORT>(i);
         if (copy != nullptr && copy->team_id == team_id) return copy;
     }
     return nullptr;
@@ -83,7 +83,8 @@ int32_t SCOUTING_REPORT::save_to_player_history(bool quick, SCOUTING_SERVICES& s
                 entry->potential_grade = potential_grade;
                 entry->league_id = league_id;
                 entry->date = date;
-                if (!player->scouting_reports.add(static_cast<DATA_DEVICE_CLIENT*>(entry))) delete entry;
+                if (!player->club().scouting_reports.add(static_cast<DATA_DEVICE_CLIENT*>(entry)))
+                    delete entry;
             }
         }
     }

@@ -248,17 +248,45 @@ int32_t get_offer_score(const COACH_CONTRACT& offer, COACH_SERVICES& services) {
     return clamp_to_int32((salary + extra + bonus) * get_offer_job_weight(offer.job));
 }
 
-COACH_CONTRACT* COACH::get_best_offer(bool include_waiting, COACH_SERVICES& services) const {
+namespace {
+
+// The best answered offer he did not turn down (with include_waiting also those not answered yet), each
+// offer's score set from score_of; the first of equal scores.
+template <typename SCORE_OF>
+COACH_CONTRACT* pick_best_offer(const COACH& coach, bool include_waiting, SCORE_OF&& score_of) {
     COACH_CONTRACT* best = nullptr;
-    for (int32_t i = 0; i < contract_offers.get_count(); ++i) {
-        COACH_CONTRACT* offer = contract_offers.get_as<COACH_CONTRACT>(i);
+    for (int32_t i = 0; i < coach.contract_offers.get_count(); ++i) {
+        COACH_CONTRACT* offer = coach.contract_offers.get_as<COACH_CONTRACT>(i);
         if (offer == nullptr) continue;
         const bool qualifies = offer->answered != 0 ? offer->status == 0 : include_waiting;
         if (!qualifies) continue;
-        offer->score = get_offer_score(*offer, services);
+        offer->score = score_of(*offer, static_cast<size_t>(i));
         if (best == nullptr || offer->score > best->score) best = offer;
     }
     return best;
+}
+
+}  // namespace
+
+COACH_CONTRACT* COACH::get_best_offer(bool include_waiting, COACH_SERVICES& services) const {
+    return pick_best_offer(*this, include_waiting, [&services](const COACH_CONTRACT& offer, size_t) {
+        return get_offer_score(offer, services);
+    });
+}
+
+COACH_CONTRACT* OFFER_SCORE_MEMO::best_offer(const COACH& coach, bool include_waiting, COACH_SERVICES& services) {
+    const auto count = static_cast<size_t>(coach.contract_offers.get_count());
+    if (scores_.size() < count) {
+        scores_.resize(count, 0);
+        scored_.resize(count, 0);
+    }
+    return pick_best_offer(coach, include_waiting, [&](const COACH_CONTRACT& offer, size_t place) {
+        if (scored_[place] == 0) {
+            scores_[place] = get_offer_score(offer, services);
+            scored_[place] = 1;
+        }
+        return scores_[place];
+    });
 }
 
 COACH_CONTRACT* COACH::find_offer_from_team(int32_t organization_team_id) const {
@@ -273,7 +301,8 @@ COACH_CONTRACT* COACH::find_offer_from_team(int32_t organization_team_id) const 
 
 void COACH::process_contract_offers(COACH_SERVICES& services) {
     COACH_WORLD& world = services.world;
-    const COACH_CONTRACT* first_best = get_best_offer(false, services);
+    OFFER_SCORE_MEMO scores;
+    const COACH_CONTRACT* first_best = scores.best_offer(*this, false, services);
     DAY_REPLIES replies(*this, services);
     const auto send_reply = [&replies](const COACH_CONTRACT& offer, COACH&, int32_t kind, COACH_SERVICES&) {
         replies.add(offer, kind);
@@ -304,12 +333,12 @@ void COACH::process_contract_offers(COACH_SERVICES& services) {
     }
 
     CALENDAR_DATE wait_until;
-    if (const COACH_CONTRACT* best = get_best_offer(false, services); best != nullptr)
+    if (const COACH_CONTRACT* best = scores.best_offer(*this, false, services); best != nullptr)
         wait_until = best->date;
     wait_until.add_days(2 + personality_greed / (services.options.short_wait != 0 ? 50 : 20));
 
     for (COACH_CONTRACT* offer : accepted_today) {
-        const bool is_best = offer == get_best_offer(false, services);
+        const bool is_best = offer == scores.best_offer(*this, false, services);
         if (is_best && offer->is_extension != 0) {
             send_reply(*offer, *this, COACH_REPLY_ACCEPTED, services);
             contract_extension_salary = offer->salary;
@@ -351,7 +380,7 @@ void COACH::process_contract_offers(COACH_SERVICES& services) {
 
     if (reference != nullptr) {
         const bool in_season = league_state_is(reference, LEAGUE_STATE_SPRING_TRAINING, LEAGUE_STATE_REGULAR_SEASON);
-        COACH_CONTRACT* best = get_best_offer(in_season, services);
+        COACH_CONTRACT* best = scores.best_offer(*this, in_season, services);
         const LEAGUE* best_league = best != nullptr ? organization_league(*best, services) : nullptr;
         if (best != nullptr && best->is_extension == 0 &&
             (may_sign_waiting || league_state_is(best_league, LEAGUE_STATE_SPRING_TRAINING, LEAGUE_STATE_REGULAR_SEASON))) {
@@ -391,7 +420,7 @@ void COACH::process_contract_offers(COACH_SERVICES& services) {
         }
     }
 
-    if (first_best != nullptr && get_best_offer(false, services) != first_best) {
+    if (first_best != nullptr && scores.best_offer(*this, false, services) != first_best) {
         send_reply(*first_best, *this, COACH_REPLY_NO_LONGER_PREFERRED, services);
     }
 }

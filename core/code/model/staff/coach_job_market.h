@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+class COACH;
 class COACH_CONTRACT;
 class COACH_SERVICES;
 
@@ -25,3 +27,18 @@ int32_t get_offer_job_weight(int32_t job);
 // and a bonus for his interest in the organization, times the job's weight.
 // The coach is looked up by the offer's coach_id (no interest when unknown).
 int32_t get_offer_score(const COACH_CONTRACT& offer, COACH_SERVICES& services);
+
+// The scores of one coach's offers while he answers them on one day. Nothing a score reads (the offer's
+// terms, the clubs' seasons and leagues, his own leanings) changes while he answers, and his offers keep
+// their places in his list, so each offer is scored once however often he asks which is his best. For one
+// coach and one day's answering only.
+class OFFER_SCORE_MEMO {
+public:
+    // COACH::get_best_offer's answer, each offer's score set, an offer scored at its first question.
+    COACH_CONTRACT* best_offer(const COACH& coach, bool include_waiting, COACH_SERVICES& services);
+
+private:
+    // By the offer's place in his list.
+    std::vector<int32_t> scores_;
+    std::vector<uint8_t> scored_;
+};

@@ -59,7 +59,8 @@ void add_in_stored_order(PTRARRAY& lines, LINE* line, COMPARE compare) {
 }
 
 template <typename LINE>
-LINE* season_line(PTRARRAY& lines, const GAME_STATS_CONTEXT& game, int32_t team_id, uint8_t split) {
+LINE* season_line(const PLAYER& player, PTRARRAY& lines, const GAME_STATS_CONTEXT& game, int32_t team_id,
+                  uint8_t split) {
     for (int32_t i = lines.get_count() - 1; i >= 0; --i) {
         LINE* line = lines.get_as<LINE>(i);
         if (line != nullptr && line->year == game.season_year && line->league_id == game.league_id &&
@@ -73,7 +74,7 @@ LINE* season_line(PTRARRAY& lines, const GAME_STATS_CONTEXT& game, int32_t team_
         return compare_stat_lines_by_year(a, b, ascending);
     });
     // A season line of a new team or league may put him into a service class.
-    note_service_time_changed();
+    note_service_time_changed(player.retired == 0 && player.deleted == 0);
     return line;
 }
 
@@ -163,8 +164,8 @@ void PLAYER::enter_game_as_batter(const GAME_STATS_CONTEXT& game, bool started) 
     team_changed = 1;
     PLAYER_GAME_LINES& lines = live_part().game_lines;
     if (is_season_game(game)) {
-        lines.batting = season_line<BASIC_BATTING_STATS>(lists_part().season_batting_lines, game, team_id,
-                                                         season_split(game));
+        lines.batting = season_line<BASIC_BATTING_STATS>(*this, lists_part().season_batting_lines, game,
+                                                         team_id, season_split(game));
         count_batting_game(*lines.batting, started);
     }
     if (lines.game_batting != nullptr) return;
@@ -178,8 +179,8 @@ void PLAYER::enter_game_as_pitcher(const GAME_STATS_CONTEXT& game, bool started)
     team_changed = 1;
     PLAYER_GAME_LINES& lines = live_part().game_lines;
     if (is_season_game(game)) {
-        lines.pitching = season_line<BASIC_PITCHING_STATS>(lists_part().season_pitching_lines, game, team_id,
-                                                           season_split(game));
+        lines.pitching = season_line<BASIC_PITCHING_STATS>(*this, lists_part().season_pitching_lines, game,
+                                                           team_id, season_split(game));
         count_pitching_game(*lines.pitching, started);
     }
     if (lines.game_pitching != nullptr) return;
@@ -201,8 +202,8 @@ void add_to_batting_lines(PLAYER& player, const GAME_STATS_CONTEXT& game, ADD ad
     const bool started = player.started_game != 0;
     if (is_season_game(game)) {
         if (lines.batting == nullptr) {
-            lines.batting = season_line<BASIC_BATTING_STATS>(player.lists_part().season_batting_lines, game,
-                                                             player.team_id, season_split(game));
+            lines.batting = season_line<BASIC_BATTING_STATS>(player, player.lists_part().season_batting_lines,
+                                                             game, player.team_id, season_split(game));
             count_batting_game(*lines.batting, started);
         }
         add(*lines.batting);
@@ -213,7 +214,7 @@ void add_to_batting_lines(PLAYER& player, const GAME_STATS_CONTEXT& game, ADD ad
                 BASIC_BATTING_STATS*& split = left ? lines.batting_vs_left : lines.batting_vs_right;
                 if (split == nullptr) {
                     split = season_line<BASIC_BATTING_STATS>(
-                        player.lists_part().season_batting_lines, game, player.team_id,
+                        player, player.lists_part().season_batting_lines, game, player.team_id,
                         left ? STATS_SPLIT_VERSUS_LEFT : STATS_SPLIT_VERSUS_RIGHT);
                     count_batting_game(*split, started);
                 }
@@ -231,8 +232,8 @@ void add_to_pitching_lines(PLAYER& player, const GAME_STATS_CONTEXT& game, bool 
     const bool started = player.started_game != 0;
     if (is_season_game(game)) {
         if (lines.pitching == nullptr) {
-            lines.pitching = season_line<BASIC_PITCHING_STATS>(player.lists_part().season_pitching_lines,
-                                                               game, player.team_id, season_split(game));
+            lines.pitching = season_line<BASIC_PITCHING_STATS>(
+                player, player.lists_part().season_pitching_lines, game, player.team_id, season_split(game));
             count_pitching_game(*lines.pitching, started);
         }
         add(*lines.pitching);
@@ -240,7 +241,7 @@ void add_to_pitching_lines(PLAYER& player, const GAME_STATS_CONTEXT& game, bool 
             BASIC_PITCHING_STATS*& split = batter_left ? lines.pitching_vs_left : lines.pitching_vs_right;
             if (split == nullptr) {
                 split = season_line<BASIC_PITCHING_STATS>(
-                    player.lists_part().season_pitching_lines, game, player.team_id,
+                    player, player.lists_part().season_pitching_lines, game, player.team_id,
                     batter_left ? STATS_SPLIT_VERSUS_LEFT : STATS_SPLIT_VERSUS_RIGHT);
                 count_pitching_game(*split, started);
             }

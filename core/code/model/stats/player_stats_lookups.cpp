@@ -138,8 +138,8 @@ double real_fielding_mean(const PLAYER& player, int32_t mode, int32_t& games,
     const int32_t year = season_year(player.league_id) - (mode == 1 ? 0 : mode);
     double weighted = 0.0;
     games = 0;
-    for (int32_t i = 0; i < player.real_fielding_ratings.get_count(); ++i) {
-        const REAL_FIELDING_RATINGS* r = player.real_fielding_ratings.get_as<REAL_FIELDING_RATINGS>(i);
+    for (int32_t i = 0; i < player.club().real_fielding_ratings.get_count(); ++i) {
+        const REAL_FIELDING_RATINGS* r = player.club().real_fielding_ratings.get_as<REAL_FIELDING_RATINGS>(i);
         if (r == nullptr || !keep_position(r->position) || (mode != 2 && r->year != year)) continue;
         weighted += r->*value * r->games;
         games += r->games;

@@ -276,6 +276,29 @@ void PLAYER::sum_pitching_stats(int32_t year, int32_t league_id, int32_t team_id
     sum_lines<BASIC_PITCHING_STATS>(lists().season_pitching_lines, f, pitching_stats());
 }
 
+namespace {
+
+template <typename LINE>
+uint32_t levels_of_lines(const PTRARRAY& lines, int32_t year) {
+    SEASON_FILTER f;
+    f.year = year;
+    f.split = STATS_SPLIT_OVERALL;
+    uint32_t levels = 0;
+    for (int32_t i = 0; i < lines.get_count(); ++i) {
+        const LINE* line = lines.get_as<LINE>(i);
+        if (line != nullptr && line->level_id > 0 && line->level_id < 32 && season_line_matches(*line, f))
+            levels |= 1u << line->level_id;
+    }
+    return levels;
+}
+
+}  // namespace
+
+uint32_t PLAYER::season_line_levels(int32_t year, bool pitching) {
+    return pitching ? levels_of_lines<BASIC_PITCHING_STATS>(lists().season_pitching_lines, year)
+                    : levels_of_lines<BASIC_BATTING_STATS>(lists().season_batting_lines, year);
+}
+
 // --- Dated sums --------------------------------------------------------------------
 
 void PLAYER::sum_batting_stats_since(const CALENDAR_DATE& date, int32_t league_id) {

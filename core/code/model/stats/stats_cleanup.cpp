@@ -177,11 +177,12 @@ void PLAYER::settle_retirement() {
     mlb_service_days_this_year = 0;
     secondary_service_days_this_year = 0;
     release_live_part();
-    release_blank_club_part();
     // (The clubs walked are those of the world the lookups answer for, so only a player of that world.)
     if (player_record(id) == this) remove_player_from_every_club(id);
     // His market closes: the clubs' open offers to him are void (a payroll counts them no more).
     void_contract_offers();
+    // His club part goes once it holds nothing, the offers among it.
+    release_blank_club_part();
 }
 
 void PLAYER::drop_league_statistics(int32_t league) {

@@ -161,13 +161,21 @@ int32_t PLAYER::compute_stats_value(int32_t value, bool force, bool batting_slot
     }
 
     int32_t season_values[3] = {};
+    // A level without a line of the season is not summed: its sum is empty. The scratch totals are left as
+    // the valuation's last sum leaves them, that sum made when its level was passed over.
+    bool last_passed_over = false;
+    int32_t last_year = 0;
     for (int32_t n = 0; n < 3; ++n) {
         if (weights[n] <= 0) continue;
         const int32_t year = season.base_year - n;
+        const uint32_t levels = season_line_levels(year, pitcher);
         double time[LEVELS_VALUED + 1] = {};
         int32_t level_values[LEVELS_VALUED + 1] = {};
         double total_time = 0.0;
         for (int32_t level = 1; level <= LEVELS_VALUED; ++level) {
+            last_passed_over = (levels & (1u << level)) == 0;
+            last_year = year;
+            if (last_passed_over) continue;
             if (pitcher) {
                 sum_pitching_stats(year, 0, 0, -1, level);
                 const PITCHING_STATS& p = pitching_stats();
@@ -202,6 +210,13 @@ int32_t PLAYER::compute_stats_value(int32_t value, bool force, bool batting_slot
             weights[n] -= moved;
             weights[n == 2 ? 3 : n + 1] += moved;
         }
+    }
+
+    if (last_passed_over) {
+        if (pitcher)
+            sum_pitching_stats(last_year, 0, 0, -1, LEVELS_VALUED);
+        else
+            sum_batting_stats(last_year, 0, 0, -1, LEVELS_VALUED);
     }
 
     values.stats_mod = static_cast<int16_t>(weights[0] + weights[1] + weights[2]);

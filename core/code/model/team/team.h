@@ -199,6 +199,18 @@ private:
     uint8_t previous_;
 };
 
+// While one lives (a pass of the clubs' signing, roster, waiver or trade decisions, in which no game is
+// played and a season line changes only by being added or removed), the keep bonus asks whether a veteran is
+// on his way to the league's Hall of Fame once per player and league, and again once a list of his season
+// lines has gained or lost a line; outside one every question walks his career. Nesting is allowed.
+class KEEP_BONUS_RUN {
+public:
+    KEEP_BONUS_RUN();
+    ~KEEP_BONUS_RUN();
+    KEEP_BONUS_RUN(const KEEP_BONUS_RUN&) = delete;
+    KEEP_BONUS_RUN& operator=(const KEEP_BONUS_RUN&) = delete;
+};
+
 // --- Chart entries ---------------------------------------------------------
 
 // One backup of a depth chart position. Backups 0 and 1 are "Utility 1" and
@@ -684,7 +696,8 @@ public:
     PLAYER* find_top_player_at_position(int32_t scope, int32_t code);
     // How much the team wants to keep him for his contract and service, and
     // for its focus (win now, rebuilding).
-    // (The Hall of Fame test sums the player's career into his scratch totals.)
+    // (The Hall of Fame test sums the player's career into his scratch totals; in a KEEP_BONUS_RUN, on the
+    // run's first question of him only.)
     double get_contract_keep_bonus(const LEAGUE& league, PLAYER& player) const;
     double get_focus_keep_bonus(const PLAYER& player) const;
     // He may join with p foreign pitchers and h foreign hitters already chosen.
@@ -798,7 +811,10 @@ public:
     int32_t get_projected_final_balance();
     // The owner approves the offer; a team without a league approves none.
     bool can_afford_contract_offer(const CONTRACT_OFFER& offer);
-    bool can_afford_contract(const PLAYER_CONTRACT& contract);
+    // The owner approves the player's contract as an offer made to him. The offer names him: the copy of
+    // his id a contract in memory holds is not his for every player (a blank or released contract names
+    // nobody until his record is written or read).
+    bool can_afford_contract(const PLAYER& player);
     // The budget carries an offer of more than one year in the later seasons.
     bool can_afford_future_salaries(const CONTRACT_OFFER& offer);
     // A computer team offers at most twice the player's request (priced in

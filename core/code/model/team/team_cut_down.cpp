@@ -37,6 +37,7 @@ void drop(std::vector<PLAYER*>& list, const PLAYER* player) {
 
 bool TEAM::cut_surplus_players() {
     const DAY_PHASE_SCOPE phase(DAY_PHASE_ROSTER_MANAGEMENT);
+    const KEEP_BONUS_RUN keep_bonus_run;
     if (parent_team_id != 0) return false;
     const bool organisation = has_affiliates(*this);
     if (!computer_handles(ROSTER_TASK_TRANSACTIONS) &&

@@ -83,7 +83,9 @@ int32_t TEAM::get_pending_offer_total() const {
             continue;
         const PLAYER* player = lookups().player(offer->player_id);
         if (player == nullptr || player->free_agent == 0) continue;
-        if (offer->is_answered != 0 && player->contract_offers.best_contract_offer_id != offer->offer_id) continue;
+        if (offer->is_answered != 0 &&
+            player->club().contract_offers.best_contract_offer_id != offer->offer_id)
+            continue;
         total += offer->salary[0];
     }
     return clamp_to_int32(total);
@@ -126,7 +128,8 @@ bool TEAM::offer_contract_extensions(bool include_free_agency_bound, bool sweep)
                 continue;
             }
             if (player->wants_to_test_free_agency(team_id) ||
-                player->contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_EXTENSION) ||
+                player->club().contract_offers.has_pending_contract_offer(team_id,
+                                                                          CONTRACT_OFFER_EXTENSION) ||
                 player->refuses_to_negotiate(team_id) || (rebuilding && player->age >= REBUILDING_AGE_LIMIT))
                 continue;
             bool candidate = false;
@@ -141,8 +144,8 @@ bool TEAM::offer_contract_extensions(bool include_free_agency_bound, bool sweep)
                 candidate = (static_cast<int64_t>(team_id) + player->personal_number_a) % 2 != 0 &&
                             player->get_talent_class() > HIGH_TALENT_CLASS;
             if (!candidate) continue;
-            const bool answered =
-                player->contract_offers.find_answered_contract_offer(team_id, CONTRACT_OFFER_EXTENSION) != nullptr;
+            const bool answered = player->club().contract_offers.find_answered_contract_offer(
+                                      team_id, CONTRACT_OFFER_EXTENSION) != nullptr;
             if (random_1_to_n(DAILY_EXTENSION_DRAW) != 1 && !answered && player->was_traded == 0) continue;
             if (player->get_team_preference(team_id, false, false) <= LEAST_PREFERENCE ||
                 player->get_current_season_performance() < 0.0)
@@ -157,7 +160,8 @@ bool TEAM::offer_contract_extensions(bool include_free_agency_bound, bool sweep)
             PLAYER* player = considered.get_as<PLAYER>(i);
             if (player == nullptr || player->contract.is_major == 0 || !is_in_last_year(*player)) continue;
             if (!player->has_played_for_team_in_year(team_id, league->season_year)) continue;
-            if (player->contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_EXTENSION)) continue;
+            if (player->club().contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_EXTENSION))
+                continue;
             if (rebuilding && player->age >= REBUILDING_AGE_LIMIT) continue;
             if (!league->is_arbitration_eligible(player->id)) continue;
             if ((static_cast<int64_t>(team_id) + player->personal_number_a) % SWEEP_CHEAP_ONLY_DIVISOR == 1) {
@@ -171,12 +175,12 @@ bool TEAM::offer_contract_extensions(bool include_free_agency_bound, bool sweep)
 
     for (int32_t i = 0; i < listed.get_count(); ++i) {
         PLAYER* player = listed.get_as<PLAYER>(i);
-        if (player->contract_offers.favours_offer_from(team_id, *offers)) continue;
+        if (player->club().contract_offers.favours_offer_from(team_id, *offers)) continue;
         if (!league->is_player_eligible(player->id, team_id, false)) continue;
         player->trade_status = 0;
-        if (const CONTRACT_OFFER* answered =
-                player->contract_offers.find_answered_contract_offer(team_id, CONTRACT_OFFER_EXTENSION)) {
-            CONTRACT_OFFER* open = player->contract_offers.get_open_contract_offer(
+        if (const CONTRACT_OFFER* answered = player->club().contract_offers.find_answered_contract_offer(
+                team_id, CONTRACT_OFFER_EXTENSION)) {
+            CONTRACT_OFFER* open = player->club().contract_offers.get_open_contract_offer(
                 team_id, CONTRACT_OFFER_EXTENSION, player->id, *offers, record_offer_services());
             if (open == nullptr) continue;
             const CONTRACT_OFFER copy = *answered;
@@ -199,7 +203,7 @@ bool TEAM::offer_contract_extensions(bool include_free_agency_bound, bool sweep)
         if (!sweep && !can_afford_contract_offer(offer)) continue;
         CONTRACT_OFFER* stored = add_contract_offer(*offers, offer);
         if (stored == nullptr) continue;
-        player->contract_offers.offers.add(stored);
+        player->club().contract_offers.offers.add(stored);
         stored->is_submitted = 1;
     }
     return true;

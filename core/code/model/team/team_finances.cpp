@@ -170,7 +170,7 @@ int32_t TEAM::get_player_payroll(bool include_offers, bool prorate_minor_leaguer
                 const PLAYER* player = player_record(offer->player_id);
                 if (player == nullptr || player->free_agent == 0) continue;
                 if (offer->is_answered == 0 ||
-                    player->contract_offers.best_contract_offer_id == offer->offer_id)
+                    player->club().contract_offers.best_contract_offer_id == offer->offer_id)
                     sum += offer->salary[0];
             }
         }
@@ -241,7 +241,7 @@ int32_t TEAM::get_player_payroll_next_season() {
             const bool extension = offer->offer_type == CONTRACT_OFFER_EXTENSION;
             if (offer->is_answered == 0 || (extension && offer->answer_code == CONTRACT_ANSWER_ACCEPTED))
                 payroll += extension ? offer->salary[0] : offer->salary[1];
-            else if (player->contract_offers.best_contract_offer_id == offer->offer_id)
+            else if (player->club().contract_offers.best_contract_offer_id == offer->offer_id)
                 payroll += offer->salary[1];
         }
     }
@@ -436,9 +436,10 @@ bool TEAM::can_afford_contract_offer(const CONTRACT_OFFER& offer) {
     return room - outstanding(first, share) >= 0;
 }
 
-bool TEAM::can_afford_contract(const PLAYER_CONTRACT& contract) {
+bool TEAM::can_afford_contract(const PLAYER& player) {
     CONTRACT_OFFER offer;
-    static_cast<PLAYER_CONTRACT&>(offer) = contract;
+    static_cast<PLAYER_CONTRACT&>(offer) = player.contract;
+    offer.player_id = player.id;
     offer.offer_type = CONTRACT_OFFER_FREE_AGENT;
     if (const WORLD* world = lookups().world()) offer.stamp_date(world->current_date);
     return can_afford_contract_offer(offer);

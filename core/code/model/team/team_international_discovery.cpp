@@ -160,7 +160,7 @@ bool TEAM::scout_international_players(COACH_SERVICES& services) {
         PTRARRAY* offers = player_services().get_contract_offers();
         if (offers != nullptr && can_afford_contract_offer(offer)) {
             if (CONTRACT_OFFER* stored = add_contract_offer(*offers, offer)) {
-                player->contract_offers.offers.add(stored);
+                player->club().contract_offers.offers.add(stored);
                 stored->is_submitted = 1;
             }
         }

@@ -216,6 +216,7 @@ void TEAM::count_ideal_roster(int32_t (&counts)[14]) {
 
 bool TEAM::sign_free_agents_ai() {
     const DAY_PHASE_SCOPE phase(DAY_PHASE_FREE_AGENCY);
+    const KEEP_BONUS_RUN keep_bonus_run;
     bool result = false;
     // Affiliates first, from the lowest level up.
     if (has_affiliates(*this) && computer_handles(ROSTER_TASK_MINOR_SIGNINGS)) {
@@ -303,8 +304,8 @@ bool TEAM::sign_free_agents_ai() {
             PLAYER* p = market.get_as<PLAYER>(i);
             if (p == nullptr || p->free_agent == 0 || p->last_organization_id == head->team_id || p->injury_left != 0)
                 continue;
-            if (!p->contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT) &&
-                !p->contract_offers.favours_offer_from(team_id, *offers))
+            if (!p->club().contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT) &&
+                !p->club().contract_offers.favours_offer_from(team_id, *offers))
                 continue;
             if (!governing->is_player_eligible(p->id, team_id, false)) continue;
             p->live_part().working_values = p->values;
@@ -363,8 +364,9 @@ bool TEAM::sign_free_agents_ai() {
                 }
                 if (p->free_agent == 0 || !league->is_player_eligible(p->id, team_id, false) ||
                     p->refuses_to_negotiate(team_id) ||
-                    p->contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT) ||
-                    (offers != nullptr && p->contract_offers.favours_offer_from(team_id, *offers)))
+                    p->club().contract_offers.has_pending_contract_offer(team_id,
+                                                                         CONTRACT_OFFER_FREE_AGENT) ||
+                    (offers != nullptr && p->club().contract_offers.favours_offer_from(team_id, *offers)))
                     continue;
                 if (entry == POSITION_PITCHER) {
                     if (holder->live_part().working_values.pitching_value <
@@ -484,7 +486,7 @@ bool TEAM::sign_free_agents_ai() {
         // The signings and offers.
         const std::string head_link = get_html_link(*head, true).c_str();
         for (PLAYER* p : signing) {
-            if (offers != nullptr && p->contract_offers.favours_offer_from(team_id, *offers)) continue;
+            if (offers != nullptr && p->club().contract_offers.favours_offer_from(team_id, *offers)) continue;
             const bool finances_rule = governing->rules_financials != 0;
             if (!finances_rule || p->accepts_minor_league_contract(head->team_id, true)) {
                 if (!add_player(p, nullptr, 0, false, false, false)) continue;
@@ -503,13 +505,14 @@ bool TEAM::sign_free_agents_ai() {
                 result = true;
                 continue;
             }
-            if (offers == nullptr || p->contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT))
+            if (offers == nullptr ||
+                p->club().contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT))
                 continue;
             const CONTRACT_OFFER* answered =
-                p->contract_offers.find_answered_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT);
+                p->club().contract_offers.find_answered_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT);
             const CONTRACT_OFFER answered_copy = answered != nullptr ? *answered : CONTRACT_OFFER();
-            CONTRACT_OFFER* open = p->contract_offers.get_open_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT, p->id,
-                                                                             *offers, record_offer_services());
+            CONTRACT_OFFER* open = p->club().contract_offers.get_open_contract_offer(
+                team_id, CONTRACT_OFFER_FREE_AGENT, p->id, *offers, record_offer_services());
             if (open == nullptr) continue;
             if (answered != nullptr) {
                 open->assign(answered_copy);
@@ -550,6 +553,7 @@ double free_agent_bid_factor(int64_t money, bool outbidding) {
 
 bool TEAM::sign_offseason_free_agents_ai() {
     const DAY_PHASE_SCOPE phase(DAY_PHASE_FREE_AGENCY);
+    const KEEP_BONUS_RUN keep_bonus_run;
     if (parent_team_id != 0 || !computer_handles(ROSTER_TASK_TRANSACTIONS)) return false;
     LEAGUE* league = lookups().league(league_id);
     WORLD* world = lookups().world();
@@ -600,8 +604,8 @@ bool TEAM::sign_offseason_free_agents_ai() {
         PLAYER* p = market.get_as<PLAYER>(i);
         if (p == nullptr || p->free_agent == 0 || (p->position == POSITION_DESIGNATED_HITTER && !dh)) continue;
         if (p->injury_left != 0 && p->injury_left >= days_to_start + 10) continue;
-        if (!p->contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT) &&
-            !p->contract_offers.favours_offer_from(team_id, *offers))
+        if (!p->club().contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT) &&
+            !p->club().contract_offers.favours_offer_from(team_id, *offers))
             continue;
         if (team_focus == TEAM_FOCUS_REBUILDING && p->age >= REBUILDING_VETERAN_AGE) continue;
         if (!league->is_player_eligible(p->id, team_id, false)) continue;
@@ -635,8 +639,8 @@ bool TEAM::sign_offseason_free_agents_ai() {
                 continue;
             }
             if (!league->is_player_eligible(p->id, team_id, false) || p->refuses_to_negotiate(team_id) ||
-                p->contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT) ||
-                (offers != nullptr && p->contract_offers.favours_offer_from(team_id, *offers)))
+                p->club().contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT) ||
+                (offers != nullptr && p->club().contract_offers.favours_offer_from(team_id, *offers)))
                 continue;
             if (entry == POSITION_PITCHER)
                 upgrade = holder->live_part().working_values.pitching_value < p->values.pitching_value;
@@ -676,7 +680,7 @@ bool TEAM::sign_offseason_free_agents_ai() {
     bool result = false;
     const std::string team_link = get_html_link(*this, true).c_str();
     for (PLAYER* p : chosen) {
-        if (offers != nullptr && p->contract_offers.favours_offer_from(team_id, *offers)) continue;
+        if (offers != nullptr && p->club().contract_offers.favours_offer_from(team_id, *offers)) continue;
         if (league->rules_financials == 0) {
             p->contract.is_major = league->parent_league_id == 0 ? 1 : 0;
             p->contract.years = 1;
@@ -691,17 +695,18 @@ bool TEAM::sign_offseason_free_agents_ai() {
             continue;
         }
         if (offers == nullptr || random_1_to_n(BID_DRAW) != 1 ||
-            p->contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT))
+            p->club().contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT))
             continue;
-        const CONTRACT_OFFER* favoured = get_contract_offer(*offers, p->contract_offers.best_contract_offer_id);
+        const CONTRACT_OFFER* favoured =
+            get_contract_offer(*offers, p->club().contract_offers.best_contract_offer_id);
         const int64_t money = get_money_available(false, nullptr);
         const bool on_their_terms = favoured != nullptr && favoured->is_major != 0 &&
                                     (random_1_to_n(MARKET_DRAW) < finances.market || money > OUTBID_MONEY);
         const CONTRACT_OFFER* answered =
-            p->contract_offers.find_answered_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT);
+            p->club().contract_offers.find_answered_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT);
         const CONTRACT_OFFER source = on_their_terms ? *favoured : (answered != nullptr ? *answered : CONTRACT_OFFER());
-        CONTRACT_OFFER* open = p->contract_offers.get_open_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT, p->id,
-                                                                         *offers, record_offer_services());
+        CONTRACT_OFFER* open = p->club().contract_offers.get_open_contract_offer(
+            team_id, CONTRACT_OFFER_FREE_AGENT, p->id, *offers, record_offer_services());
         if (open == nullptr) continue;
         if (on_their_terms || answered != nullptr) {
             open->assign(source);

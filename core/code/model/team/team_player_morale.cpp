@@ -202,7 +202,8 @@ bool wish_for_extension(TEAM& team, LEAGUE& league, PLAYER& player, double facto
     if (player.wants_to_test_free_agency(team.team_id) || !league.has_free_agency_service(player.id) ||
         player.refuses_to_negotiate(team.team_id) || player.has_recent_event(MORALE_ASKED_FOR_EXTENSION))
         return false;
-    if (player.contract_offers.find_pending_contract_offer(team.team_id, CONTRACT_OFFER_EXTENSION) != nullptr)
+    if (player.club().contract_offers.find_pending_contract_offer(team.team_id, CONTRACT_OFFER_EXTENSION) !=
+        nullptr)
         return false;
     player_services().send_player_extension_letter(player, *manager);
     player.apply_morale_event(MORALE_ASKED_FOR_EXTENSION);

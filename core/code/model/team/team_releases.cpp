@@ -306,7 +306,7 @@ bool TEAM::claim_player_off_waivers(PLAYER& player) {
         return false;
     }
     if (player.claimed_team_id == team_id) return true;
-    if (!can_afford_contract(player.contract)) return false;
+    if (!can_afford_contract(player)) return false;
     if (player.is_on_waivers == 0) return false;
     TEAM* earlier = player.claimed_team_id > 0 ? lookups().team(player.claimed_team_id) : nullptr;
     TEAM* organization = owner->parent_team_id != 0 ? lookups().team(owner->parent_team_id) : owner;

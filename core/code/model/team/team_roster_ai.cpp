@@ -370,6 +370,7 @@ void TEAM::reorganize_organization(bool daily) {
 
 void TEAM::manage_roster_ai(bool daily, bool only_when_needed, bool force) {
     const DAY_PHASE_SCOPE phase(DAY_PHASE_ROSTER_MANAGEMENT);
+    const KEEP_BONUS_RUN keep_bonus_run;
     if ((prevent_any_moves != 0 && gs_ai_override == 0) || inactive != 0) return;
     for (int32_t affiliate_id : affiliates) {
         TEAM* affiliate = affiliate_id != 0 ? lookups().team(affiliate_id) : nullptr;

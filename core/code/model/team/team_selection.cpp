@@ -226,6 +226,50 @@ PLAYER* TEAM::find_top_player_at_position(int32_t scope, int32_t code) {
 
 // --- Keeping a player ------------------------------------------------------------------------
 
+namespace {
+
+// The runs of the clubs' decisions (KEEP_BONUS_RUN): the keep bonus's Hall of Fame question walks every
+// season line of a long career, and a club weighs its veterans again for every waiver candidate, every trade
+// it looks at and every signing pass. Inside a run a player's answer is kept in his live part with the run's
+// number, the league and the counts of his season lines, and asked again when one of them has changed.
+struct KEEP_BONUS_RUNS {
+    int32_t open = 0;
+    uint64_t current = 0;  // the number of the open run (0: none yet)
+};
+
+KEEP_BONUS_RUNS& keep_bonus_runs() {
+    static KEEP_BONUS_RUNS runs;
+    return runs;
+}
+
+bool on_his_way_to_hall_of_fame(const LEAGUE& league, PLAYER& player) {
+    const KEEP_BONUS_RUNS& runs = keep_bonus_runs();
+    if (runs.open <= 0 || player.find_live_part() == nullptr)
+        return league.may_be_hall_of_famer(player) && league.is_hall_of_famer(player);
+    PLAYER_LIVE_PART& live = player.live_part();
+    const int32_t batting = player.lists().season_batting_lines.get_count();
+    const int32_t pitching = player.lists().season_pitching_lines.get_count();
+    if (live.keep_bonus_run != runs.current || live.keep_bonus_league_id != league.league_id ||
+        live.keep_bonus_batting_lines != batting || live.keep_bonus_pitching_lines != pitching) {
+        live.keep_bonus_run = runs.current;
+        live.keep_bonus_league_id = league.league_id;
+        live.keep_bonus_batting_lines = batting;
+        live.keep_bonus_pitching_lines = pitching;
+        live.keep_bonus_hall_of_famer =
+            league.may_be_hall_of_famer(player) && league.is_hall_of_famer(player);
+    }
+    return live.keep_bonus_hall_of_famer;
+}
+
+}  // namespace
+
+KEEP_BONUS_RUN::KEEP_BONUS_RUN() {
+    // A run nested in another is part of it; each outermost run has a number of its own.
+    if (keep_bonus_runs().open++ == 0) ++keep_bonus_runs().current;
+}
+
+KEEP_BONUS_RUN::~KEEP_BONUS_RUN() { --keep_bonus_runs().open; }
+
 double TEAM::get_contract_keep_bonus(const LEAGUE& league, PLAYER& player) const {
     double bonus = 0.0;
     if (league.rules_financials != 0) {
@@ -258,7 +302,7 @@ double TEAM::get_contract_keep_bonus(const LEAGUE& league, PLAYER& player) const
     bonus *= 0.5;
     // A long-serving veteran on his way to the league's Hall of Fame is not let go.
     if (league.parent_league_id == 0 && player.pro_service_years > HALL_OF_FAME_VETERAN_YEARS &&
-        league.may_be_hall_of_famer(player) && league.is_hall_of_famer(player))
+        on_his_way_to_hall_of_fame(league, player))
         bonus = 3.0;
     const int32_t since_draft = league.season_year - player.draft_year;
     if (since_draft < 4) bonus -= (4 - since_draft) * 0.01;

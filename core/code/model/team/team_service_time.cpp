@@ -51,6 +51,7 @@ bool TEAM::update_service_time() {
     const int32_t days_a_year = league->rules_min_service_days;
     const bool professional = league->league_level < FIRST_AMATEUR_LEVEL;
     bool waivers_ended_unclaimed = false;
+    bool off_list_player_counted = false;  // a retired or deleted player still in the organisation
     // The pass changes no list: the active, 40-man and disabled lists of the organisation (as
     // is_on_disabled_list reads them) are gathered once.
     const ROSTER_ID_SET active_ids(active_roster);
@@ -59,6 +60,7 @@ bool TEAM::update_service_time() {
     for (int32_t i = 0; i < player_list.get_count(); ++i) {
         PLAYER* player = player_list.get_as<PLAYER>(i);
         if (player == nullptr) continue;
+        if (player->retired != 0 || player->deleted != 0) off_list_player_counted = true;
         const int32_t id = player->id;
         const bool active = id != 0 ? active_ids.holds(id) : holds(active_roster, id);
         const bool forty_man = id != 0 ? forty_man_ids.holds(id) : holds(secondary_roster, id);
@@ -113,7 +115,7 @@ bool TEAM::update_service_time() {
         }
         if (player->designated_for_assignment != 0 && player->days_on_dfa_left > 0) --player->days_on_dfa_left;
     }
-    note_service_time_changed();
+    note_service_time_changed(!off_list_player_counted);
     return waivers_ended_unclaimed;
 }
 

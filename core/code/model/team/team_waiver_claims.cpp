@@ -37,6 +37,7 @@ bool is_in_open_trade_to(int32_t player_id, int32_t team_id) {
 
 bool TEAM::claim_players_off_waivers() {
     const DAY_PHASE_SCOPE phase(DAY_PHASE_WAIVERS);
+    const KEEP_BONUS_RUN keep_bonus_run;
     if (parent_team_id != 0 || !computer_handles(ROSTER_TASK_TRANSACTIONS)) return false;
     LEAGUE* league = lookups().league(league_id);
     if (league == nullptr || league->rules_waiver_period_length == 0) return false;
@@ -62,7 +63,7 @@ bool TEAM::claim_players_off_waivers() {
         if (league->rules_financials != 0 && salary > 0) {
             const int64_t demand = PLAYER_CONTRACT::make_contract_demand(p->id, league_id, false).salary[0];
             if (salary > 3 * demand || salary - demand > SALARY_GAP_LIMIT) continue;
-            if (p->contract.is_major != 0 && !can_afford_contract(p->contract)) continue;
+            if (p->contract.is_major != 0 && !can_afford_contract(*p)) continue;
         }
         if (claim_player_off_waivers(*p)) claimed = true;
     }

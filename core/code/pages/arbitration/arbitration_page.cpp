@@ -85,10 +85,10 @@ bool in_last_major_year(const PLAYER& player) {
 }
 
 bool holds_offer_from(const PLAYER& player, int32_t team_id) {
-    for (int32_t i = 0; i < player.contract_offers.offers.get_count(); ++i)
-        if (const auto* offer = player.contract_offers.offers.get_as<CONTRACT_OFFER>(i))
+    for (int32_t i = 0; i < player.club().contract_offers.offers.get_count(); ++i)
+        if (const auto* offer = player.club().contract_offers.offers.get_as<CONTRACT_OFFER>(i))
             if (offer->contract_team_id == team_id) return true;
-    return player.contract_offers.has_any_pending_contract_offer(1);
+    return player.club().contract_offers.has_any_pending_contract_offer(1);
 }
 
 // The player plays in the club's organisation.

@@ -93,23 +93,24 @@ CONTRACT_OFFER_VIEW choose_contract_offer(PLAYER& player, int32_t team_id, uint8
         view.message = "The player has indicated that he will test free agency and will not listen to any offers.";
     } else if (player.injury_is_injured != 0 && player.injury_career_ending != 0) {
         view.message = "The player will never play again because of an injury.";
-    } else if (player.contract_offers.has_pending_contract_offer(team_id, offer_type)) {
-        view.offer = player.contract_offers.find_pending_contract_offer(team_id, offer_type);
+    } else if (player.club().contract_offers.has_pending_contract_offer(team_id, offer_type)) {
+        view.offer = player.club().contract_offers.find_pending_contract_offer(team_id, offer_type);
         view.message = "You have recently submitted an offer. Please wait for the response before you make a new offer.";
-    } else if (!online_league && player.contract_offers.favours_offer_from(team_id, offers)) {
-        view.offer = get_contract_offer(offers, player.contract_offers.best_contract_offer_id);
+    } else if (!online_league && player.club().contract_offers.favours_offer_from(team_id, offers)) {
+        view.offer = get_contract_offer(offers, player.club().contract_offers.best_contract_offer_id);
         view.message = "The player already favors your last offer, you can not make a different offer now.";
     } else if (player.refuses_to_negotiate(team_id)) {
         view.message = "The player refuses to negotiate with you.";
     }
     if (view.message != nullptr) return view;
-    CONTRACT_OFFER* open =
-        player.contract_offers.get_open_contract_offer(team_id, offer_type, player.id, offers, record_offer_services());
+    CONTRACT_OFFER* open = player.club().contract_offers.get_open_contract_offer(
+        team_id, offer_type, player.id, offers, record_offer_services());
     if (open == nullptr) return view;
     // A fresh form starts from the last offer the team made.
     const TEAM* team = lookups().team(team_id);
     const LEAGUE* league = team != nullptr ? league_of(*team) : nullptr;
-    const CONTRACT_OFFER* answered = player.contract_offers.find_answered_contract_offer(team_id, offer_type);
+    const CONTRACT_OFFER* answered =
+        player.club().contract_offers.find_answered_contract_offer(team_id, offer_type);
     if (answered != nullptr && league != nullptr && open->years == 1 &&
         open->salary[0] == league->rules_minimum_salary)
         copy_terms(*open, *answered);
@@ -253,8 +254,8 @@ NEGOTIATION_SUMMARY build_negotiation_summary(PLAYER& player, const CONTRACT_OFF
     } else {
         if (offer_type == 1) player.make_extension_demand_offer(demand, team_id);
         else player.make_free_agent_demand_offer(demand, team_id);
-        answered = player.contract_offers.find_answered_contract_offer(team_id, offer_type);
-        const int32_t favoured_id = player.contract_offers.best_contract_offer_id;
+        answered = player.club().contract_offers.find_answered_contract_offer(team_id, offer_type);
+        const int32_t favoured_id = player.club().contract_offers.best_contract_offer_id;
         const CONTRACT_OFFER* favoured =
             offer_type == 0 && favoured_id > 0 ? get_contract_offer(offers, favoured_id) : nullptr;
         const bool other_favoured = favoured != nullptr && favoured->contract_team_id != team_id;
@@ -408,7 +409,7 @@ NEGOTIATION_SUMMARY build_negotiation_summary(PLAYER& player, const CONTRACT_OFF
         t += "\nYou are waiting for a response from the player.";
     }
     if (offer_type == 0) {
-        const int32_t favoured_id = player.contract_offers.best_contract_offer_id;
+        const int32_t favoured_id = player.club().contract_offers.best_contract_offer_id;
         const CONTRACT_OFFER* favoured = favoured_id > 0 ? get_contract_offer(offers, favoured_id) : nullptr;
         if (favoured != nullptr) {
             t += favoured->contract_team_id == team_id

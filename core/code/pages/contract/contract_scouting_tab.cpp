@@ -153,8 +153,9 @@ CONTRACT_SCOUTING_VIEW build_contract_scouting_reports(PANEL_FRAME& frame, int32
         if (team != nullptr || !scouting) {
             put_grid_row(*grid, row++, {cell_text("PANEL_PROFILE_LABEL", "Past Reports:")}, row_weights);
             view.rows.emplace_back("Past Reports:");
-            for (int32_t i = player.scouting_reports.get_count() - 1; i >= 0; --i) {
-                const auto* report = static_cast<const SCOUTING_REPORT*>(player.scouting_reports.get(i));
+            for (int32_t i = player.club().scouting_reports.get_count() - 1; i >= 0; --i) {
+                const auto* report =
+                    static_cast<const SCOUTING_REPORT*>(player.club().scouting_reports.get(i));
                 if (report == nullptr) continue;
                 const bool listed = (!scouting && report->team_id == 0) ||
                                     (team != nullptr && report->team_id != 0 &&

@@ -409,8 +409,10 @@ void ADVICE_BUILDER::organization_rows() {
     for (int32_t i = 0; i < players.get_count(); ++i) {
         const PLAYER* player = players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
-        if (player->contract_offers.has_pending_contract_offer(team.team_id, CONTRACT_OFFER_FREE_AGENT) ||
-            player->contract_offers.has_pending_contract_offer(team.team_id, CONTRACT_OFFER_EXTENSION)) {
+        if (player->club().contract_offers.has_pending_contract_offer(team.team_id,
+                                                                      CONTRACT_OFFER_FREE_AGENT) ||
+            player->club().contract_offers.has_pending_contract_offer(team.team_id,
+                                                                      CONTRACT_OFFER_EXTENSION)) {
             std::string text = "You currently have player contract offers pending, you can find them <here:page#%ps>.";
             replace_first(text, "%ps", "12");
             add("ICON_IDEA", text);

@@ -116,8 +116,8 @@ void PLAYER_TAB_BUILDER::create_scouting_reports_tab() {
         }
         if (team != nullptr || !scouting) {
             report_cells(*grid, row++, {report_text("PANEL_PROFILE_LABEL", "Past Reports:")}, row_weights);
-            for (int32_t i = player->scouting_reports.get_count() - 1; i >= 0; --i) {
-                auto* report = static_cast<SCOUTING_REPORT*>(player->scouting_reports.get(i));
+            for (int32_t i = player->club().scouting_reports.get_count() - 1; i >= 0; --i) {
+                auto* report = static_cast<SCOUTING_REPORT*>(player->club().scouting_reports.get(i));
                 if (report == nullptr) continue;
                 const bool listed = (!scouting && report->team_id == 0) ||
                                     (team != nullptr && report->team_id != 0 &&

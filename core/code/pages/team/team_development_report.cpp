@@ -69,7 +69,7 @@ const SCOUTING_REPORT* find_comparison_scouting_report(const PLAYER& player, int
     auto matches = [&](const SCOUTING_REPORT* report) {
         return report != nullptr && ((manager_team_id > 0 && report->team_id == manager_team_id) || report->scout_id == scout_id);
     };
-    const PTRARRAY& history = player.scouting_reports;
+    const PTRARRAY& history = player.club().scouting_reports;
     if (time_frame == 4) {
         for (int32_t i = 0; i < history.get_count(); ++i)
             if (matches(history.get_as<SCOUTING_REPORT>(i))) return history.get_as<SCOUTING_REPORT>(i);

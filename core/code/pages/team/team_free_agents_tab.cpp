@@ -80,7 +80,9 @@ void TEAM_PAGE::offer_minor_league_extensions() {
     for (int32_t i = 0; db != nullptr && i < team->player_list.get_count(); ++i) {
         PLAYER* player = team->player_list.get_as<PLAYER>(i);
         if (player == nullptr || !has_minor_league_fa_years(*player, years)) continue;
-        if (player->contract_offers.has_pending_contract_offer(team->team_id, CONTRACT_OFFER_EXTENSION)) continue;
+        if (player->club().contract_offers.has_pending_contract_offer(team->team_id,
+                                                                      CONTRACT_OFFER_EXTENSION))
+            continue;
         CONTRACT_OFFER offer;
         offer.prepare(team->team_id, CONTRACT_OFFER_EXTENSION, player->id, false, record_offer_services());
         offer.is_major = 0;
@@ -88,7 +90,7 @@ void TEAM_PAGE::offer_minor_league_extensions() {
         offer.negotiation_round = 1;
         CONTRACT_OFFER* stored = db->add_contract_offer(offer);
         if (stored == nullptr) break;
-        player->contract_offers.offers.add(stored);
+        player->club().contract_offers.offers.add(stored);
         stored->is_submitted = 1;
         ++count;
     }

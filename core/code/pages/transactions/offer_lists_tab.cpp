@@ -70,7 +70,7 @@ std::string money(int32_t amount) { return gs_game_database->get_money_string(am
 // What a pending offer's player said, for the offers tab.
 std::string player_offer_reaction(const CONTRACT_OFFER& offer, const PLAYER& player) {
     if (offer.is_answered == 0) return "Pending";
-    if (offer.offer_id == player.contract_offers.best_contract_offer_id) return "Favors Offer";
+    if (offer.offer_id == player.club().contract_offers.best_contract_offer_id) return "Favors Offer";
     switch (offer.answer_code) {
         case 1:
             return "Liked Offer but better offer was received";
@@ -121,7 +121,7 @@ void LEAGUE_TRANSACTIONS_PAGE::build_player_offers_tab() {
     for (int32_t i = 0; i < db.active_players.get_count(); ++i) {
         auto* player = db.active_players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
-        const PTRARRAY& offers = player->contract_offers.offers;
+        const PTRARRAY& offers = player->club().contract_offers.offers;
         const CONTRACT_OFFER* offer = nullptr;
         for (int32_t k = offers.get_count() - 1; k >= 0 && offer == nullptr; --k) {
             const auto* o = offers.get_as<CONTRACT_OFFER>(k);
@@ -271,7 +271,7 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_offer_event(int32_t code, int32_t value
             PLAYER* player = db.get_player(withdraw_target_id);
             const int32_t team_id = manager != nullptr ? manager->team_id : 0;
             if (player != nullptr && team_id != 0) {
-                PLAYER_OFFER_LIST& list = player->contract_offers;
+                PLAYER_OFFER_LIST& list = player->club().contract_offers;
                 for (int32_t k = 0; k < list.offers.get_count(); ++k) {
                     auto* offer = list.offers.get_as<CONTRACT_OFFER>(k);
                     if (offer == nullptr || offer->contract_team_id != team_id || offer->is_submitted == 0)

@@ -244,7 +244,7 @@ TEST_F(PeopleCollections, OffersOlderThanSixtyDaysWithoutAnswerAreVoid) {
     const int32_t count = static_cast<int32_t>(std::size(cases));
     ASSERT_EQ(db->contract_offers.get_count(), count);
     const auto holds = [](const PLAYER* player, const CONTRACT_OFFER* offer) {
-        const PTRARRAY& list = player->contract_offers.offers;
+        const PTRARRAY& list = player->club().contract_offers.offers;
         for (int32_t k = 0; k < list.get_count(); ++k) {
             if (list.get(k) == offer) return true;
         }
@@ -259,6 +259,65 @@ TEST_F(PeopleCollections, OffersOlderThanSixtyDaysWithoutAnswerAreVoid) {
             EXPECT_EQ(holds(player, offer), c.attached && player == c.player) << c.what;
         }
     }
+}
+
+TEST_F(PeopleCollections, TheDaysEndVoidsTheOffersOfPlayersWhoRetiredSignedOrAreGone) {
+    PLAYER* free_agent = add_player();
+    PLAYER* signed_player = add_player();
+    signed_player->free_agent = 0;
+    PLAYER* retired = add_player();
+    retired->retired = 1;
+    PLAYER* deleted = add_player();
+    deleted->deleted = 1;
+    constexpr int32_t UNKNOWN_PLAYER_ID = 42;
+    struct CASE {
+        const char* what;
+        int32_t age_in_days;
+        int16_t answer;  // 0: unanswered
+        uint8_t type;
+        PLAYER* player;  // null: an id no player has
+        bool void_after;
+        bool attached;
+    };
+    const CASE cases[] = {
+        {"accepted long ago, he signed", 90, CONTRACT_ANSWER_ACCEPTED, CONTRACT_OFFER_FREE_AGENT, signed_player,
+         true, false},
+        {"accepted long ago, he retired", 90, CONTRACT_ANSWER_ACCEPTED, CONTRACT_OFFER_FREE_AGENT, retired, true,
+         false},
+        {"open extension, he retired", 5, 0, CONTRACT_OFFER_EXTENSION, retired, true, false},
+        {"open extension, he was deleted", 5, 0, CONTRACT_OFFER_EXTENSION, deleted, true, false},
+        {"open, unknown player", 5, 0, CONTRACT_OFFER_FREE_AGENT, nullptr, true, false},
+        {"accepted long ago, still a free agent", 90, CONTRACT_ANSWER_ACCEPTED, CONTRACT_OFFER_FREE_AGENT,
+         free_agent, false, false},
+        {"open, free agent", 5, 0, CONTRACT_OFFER_FREE_AGENT, free_agent, false, true},
+        {"open extension, under contract", 5, 0, CONTRACT_OFFER_EXTENSION, signed_player, false, true},
+    };
+    for (const CASE& c : cases) {
+        CONTRACT_OFFER offer;
+        offer.player_id = c.player != nullptr ? c.player->id : UNKNOWN_PLAYER_ID;
+        offer.is_submitted = 1;
+        offer.is_answered = c.answer != 0 ? 1 : 0;
+        offer.answer_code = c.answer;
+        offer.offer_type = c.type;
+        offer.offer_date = days_ago(c.age_in_days);
+        ASSERT_NE(db->add_contract_offer(offer), nullptr);
+    }
+    db->settle_contract_offers();
+    for (int32_t i = 0; i < static_cast<int32_t>(std::size(cases)); ++i) {
+        const CASE& c = cases[i];
+        const CONTRACT_OFFER* offer = db->get_contract_offer(i + 1);
+        EXPECT_EQ(offer->is_void != 0, c.void_after) << c.what;
+        if (c.player == nullptr) continue;
+        const PTRARRAY& list = static_cast<const PLAYER&>(*c.player).club().contract_offers.offers;
+        bool held = false;
+        for (int32_t k = 0; k < list.get_count(); ++k) held = held || list.get(k) == offer;
+        EXPECT_EQ(held, c.attached) << c.what;
+    }
+    // The next offer takes the first ended one's slot: the collection does not grow with the years.
+    CONTRACT_OFFER next;
+    next.player_id = free_agent->id;
+    EXPECT_EQ(db->add_contract_offer(next), db->get_contract_offer(1));
+    EXPECT_EQ(db->contract_offers.get_count(), static_cast<int32_t>(std::size(cases)));
 }
 
 TEST_F(PeopleCollections, TeamsAreRepairedWhileLoading) {

@@ -67,6 +67,27 @@ protected:
         database->free_players();
     }
     std::string path(const char* name) const { return database->get_league_folder()->get_file_path(name); }
+    // The saved players' retired.dat as written from memory (records the reader repairs), then as saves
+    // after a load write it as read until it reads back to itself (the overall ratings the reader blends
+    // settle in two reads).
+    void retired_files_as_written_and_as_read(std::string (&retired_files)[2]) {
+        retired_files[0] = test_support::read_file(path("retired.dat"));
+        for (int pass = 0; pass < 2; ++pass) {
+            database->free_players();
+            close_data_file(&database->retired_players_file);
+            ASSERT_TRUE(database->load_players());
+            ASSERT_TRUE(database->save_players());
+        }
+        retired_files[1] = test_support::read_file(path("retired.dat"));
+    }
+    // The players loaded afresh from these files.
+    void load_files(const std::string& players_file, const std::string& retired_file) {
+        database->free_players();
+        close_data_file(&database->retired_players_file);
+        std::ofstream(path("players.dat"), std::ios::binary | std::ios::trunc) << players_file;
+        std::ofstream(path("retired.dat"), std::ios::binary | std::ios::trunc) << retired_file;
+        ASSERT_TRUE(database->load_players());
+    }
     PLAYER* at(int32_t index) const { return database->players.get_as<PLAYER>(index); }
 
     std::unique_ptr<DATABASE> database;
@@ -541,24 +562,11 @@ TEST_F(PlayersCollection, ARetiredPlayerPagedInAndUnchangedLetsGoOfHisListsToThe
 TEST_F(PlayersCollection, ARetiredPlayerPagedInAndLetGoAsHisRecordHoldsHimIsCopiedByTheNextSave) {
     save_players({{1, false}, {2, true}, {3, true}, {4, true}});
     const std::string players_file = test_support::read_file(path("players.dat"));
-    // As written from memory (records the reader repairs), then as saves after a load write them as read
-    // until they read back to themselves (the overall ratings the reader blends settle in two reads).
     std::string retired_files[2];
-    retired_files[0] = test_support::read_file(path("retired.dat"));
-    for (int pass = 0; pass < 2; ++pass) {
-        database->free_players();
-        close_data_file(&database->retired_players_file);
-        ASSERT_TRUE(database->load_players());
-        ASSERT_TRUE(database->save_players());
-    }
-    retired_files[1] = test_support::read_file(path("retired.dat"));
+    ASSERT_NO_FATAL_FAILURE(retired_files_as_written_and_as_read(retired_files));
     ASSERT_NE(retired_files[1], retired_files[0]);
     const auto load = [this, &players_file](const std::string& retired_file) {
-        database->free_players();
-        close_data_file(&database->retired_players_file);
-        std::ofstream(path("players.dat"), std::ios::binary | std::ios::trunc) << players_file;
-        std::ofstream(path("retired.dat"), std::ios::binary | std::ios::trunc) << retired_file;
-        ASSERT_TRUE(database->load_players());
+        load_files(players_file, retired_file);
     };
 
     enum CHANGE { NONE, INDUCTED, AWARDED };
@@ -608,7 +616,10 @@ TEST_F(PlayersCollection, ARetiredPlayerPagedInAndLetGoAsHisRecordHoldsHimIsCopi
         EXPECT_EQ(player->record_on_file(), row.copied);
         EXPECT_EQ(database->carries_stored_record(*player), row.copied);
         ASSERT_TRUE(database->save_players());
-        EXPECT_EQ(test_support::read_file(path("retired.dat")), from_memory);
+        // The records byte for byte (the header holds the clock at writing, which may have moved on).
+        const std::string copied = test_support::read_file(path("retired.dat"));
+        ASSERT_EQ(copied.size(), from_memory.size());
+        EXPECT_EQ(copied.substr(1 + DAT_FILE_HEADER_SIZE), from_memory.substr(1 + DAT_FILE_HEADER_SIZE));
         // Let go of as the save lets go of those it pages in.
         EXPECT_FALSE(player->record_on_file());
 
@@ -630,6 +641,71 @@ TEST_F(PlayersCollection, ARetiredPlayerPagedInAndLetGoAsHisRecordHoldsHimIsCopi
     EXPECT_EQ(database->get_player(2)->hall_of_fame, 1);
     EXPECT_EQ(database->get_player(3)->lists().awards.get_count(), 1);
     EXPECT_EQ(database->get_player(4)->lists().awards.get_count(), 1);
+}
+
+// A retired player's record read aside answers a question of his lists when it holds them as they are (let go
+// of as the file holds them, or a record the next save copies): the lists read are those a page-in gives, and
+// he is left as he was. Lists in memory, put away with a change, or of a record no page-in has proved, are not
+// read aside.
+TEST_F(PlayersCollection, ARetiredPlayersRecordReadAsideHoldsHisListsAndLeavesHimAsHeWas) {
+    save_players({{1, false}, {2, true}, {3, true}});
+    const std::string players_file = test_support::read_file(path("players.dat"));
+    std::string retired_files[2];
+    ASSERT_NO_FATAL_FAILURE(retired_files_as_written_and_as_read(retired_files));
+    const auto load = [this, &players_file](const std::string& retired_file) {
+        load_files(players_file, retired_file);
+    };
+    const auto award_years = [](PLAYER& player) {
+        std::vector<int32_t> years;
+        for (int32_t i = 0; i < player.lists().awards.get_count(); ++i)
+            years.push_back(player.lists().awards.get_as<PLAYER_AWARD>(i)->year);
+        return years;
+    };
+    enum STATE { LOADED, PAGED_IN, RECORD_ON_FILE, COPIED, LISTS_ON_FILE, INDUCTED, AWARDED };
+    struct CASE {
+        const char* name;
+        int file;
+        STATE state;
+        bool aside;
+    };
+    for (const CASE& row : {CASE{"never paged in since the load", 1, LOADED, false},
+                            CASE{"paged in", 1, PAGED_IN, false},
+                            CASE{"let go of as his record holds him", 1, RECORD_ON_FILE, true},
+                            CASE{"copied by the save after", 1, COPIED, true},
+                            CASE{"let go of as the file holds his lists", 0, LISTS_ON_FILE, true},
+                            CASE{"inducted, his lists as the file holds them", 1, INDUCTED, true},
+                            CASE{"given an award since", 1, AWARDED, false}}) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NO_FATAL_FAILURE(load(retired_files[row.file]));
+        if (row.state != LOADED) {
+            PLAYER* paged = database->get_player(3);
+            ASSERT_NE(paged, nullptr);
+            if (row.state == INDUCTED) paged->hall_of_fame = 1;
+            if (row.state == AWARDED) {
+                auto* award = new PLAYER_AWARD;
+                award->year = 2050;
+                paged->lists_part().awards.add(award);
+            }
+            if (row.state != PAGED_IN) database->settle_day_end();
+            if (row.state == COPIED) ASSERT_TRUE(database->save_players());
+        }
+        PLAYER& player = *at(2);
+        const auto state = [&player] {
+            return std::vector<int64_t>{player.stats_loaded,          player.lists_on_file(),
+                                        player.record_on_file(),      player.has_put_away_lists(),
+                                        player.retired_file_position, player.retired_file_length,
+                                        player.find_lists_part() != nullptr, player.hall_of_fame};
+        };
+        const std::vector<int64_t> before = state();
+        PLAYER read;
+        const bool aside = database->read_retired_record_aside(player, read);
+        EXPECT_EQ(aside, row.aside);
+        EXPECT_EQ(state(), before);
+        if (!aside || !row.aside) continue;
+        ASSERT_EQ(database->get_player(3), &player);
+        EXPECT_EQ(award_years(read), award_years(player));
+        EXPECT_EQ(award_years(read), std::vector<int32_t>{1993});
+    }
 }
 
 // The roster routines read was_on_active and was_on_secondary as the picture before their run, and no save

@@ -430,7 +430,7 @@ TEST_F(StorylinesDb, RetirementAndInjury) {
         EXPECT_NE(db->active_players.get(i), retired);
     EXPECT_EQ(retired->injury_is_injured, 1);
     EXPECT_EQ(retired->injury_left, 12);
-    EXPECT_STREQ(retired->injury_text.c_str(), "sore back");
+    EXPECT_STREQ(retired->club().injury_text.c_str(), "sore back");
     // The injury is recorded first (his history and his club's injury logs), then he retires.
     const auto lines = queued_lines();
     const auto history = [&](const std::string& text) {

@@ -262,7 +262,7 @@ TEST_F(SAVED_ACTIONS_TEST, WhatTheMenusDidIsTheSameAfterSaveAndLoad) {
     wm_system().set_current_area(WM_AREA_MAIN);
     page_handle_callback(nullptr, CONTRACT_EVENT_SUBMIT, 0);
     frame(3);
-    ASSERT_TRUE(wanted.contract_offers.has_pending_contract_offer(team_id, 0)) << debug_texts();
+    ASSERT_TRUE(wanted.club().contract_offers.has_pending_contract_offer(team_id, 0)) << debug_texts();
     // A coach offer through the coach menu and its dialog.
     COACH* coach = nullptr;
     for (int32_t i = 0; i < database_->coaches.get_count() && coach == nullptr; ++i) {
@@ -305,7 +305,7 @@ TEST_F(SAVED_ACTIONS_TEST, WhatTheMenusDidIsTheSameAfterSaveAndLoad) {
     EXPECT_EQ(team()->finances.player_expenses, expenses_after);
     PLAYER* loaded_wanted = database_->get_player(wanted_id);
     ASSERT_NE(loaded_wanted, nullptr);
-    EXPECT_TRUE(loaded_wanted->contract_offers.has_pending_contract_offer(team_id, 0));
+    EXPECT_TRUE(loaded_wanted->club().contract_offers.has_pending_contract_offer(team_id, 0));
     const CONTRACT_OFFER_VIEW view = choose_contract_offer(*loaded_wanted, team_id, 0, false, database_->contract_offers);
     ASSERT_NE(view.message, nullptr);
     EXPECT_EQ(std::string(view.message),
@@ -321,7 +321,8 @@ TEST_F(SAVED_ACTIONS_TEST, WhatTheMenusDidIsTheSameAfterSaveAndLoad) {
     // The model's days answer the offer; the summary then shows the player's reaction.
     for (int32_t day = 0; day < 14; ++day) {
         const PLAYER* p = database_->get_player(wanted_id);
-        if (p == nullptr || p->free_agent == 0 || p->contract_offers.find_answered_contract_offer(team_id, 0) != nullptr)
+        if (p == nullptr || p->free_agent == 0 ||
+            p->club().contract_offers.find_answered_contract_offer(team_id, 0) != nullptr)
             break;
         if (!simulate_day(false)) break;
         clear_pending_notice();
@@ -329,7 +330,7 @@ TEST_F(SAVED_ACTIONS_TEST, WhatTheMenusDidIsTheSameAfterSaveAndLoad) {
     loaded_wanted = database_->get_player(wanted_id);
     ASSERT_NE(loaded_wanted, nullptr);
     if (loaded_wanted->free_agent != 0) {
-        ASSERT_NE(loaded_wanted->contract_offers.find_answered_contract_offer(team_id, 0), nullptr);
+        ASSERT_NE(loaded_wanted->club().contract_offers.find_answered_contract_offer(team_id, 0), nullptr);
         const CONTRACT_OFFER_VIEW answered = choose_contract_offer(*loaded_wanted, team_id, 0, false, database_->contract_offers);
         ASSERT_NE(answered.offer, nullptr);
         const NEGOTIATION_SUMMARY summary =
@@ -442,7 +443,7 @@ TEST_F(SAVED_ACTIONS_TEST, ARefusedMoveOrTypedAmountLeavesTheSavedWorldAsItWas) 
     apply_pages();
     // The open offer the page made is the page's working copy: nothing of it is submitted.
     if (free_agent != nullptr) {
-        EXPECT_FALSE(free_agent->contract_offers.has_pending_contract_offer(own_team, 0));
+        EXPECT_FALSE(free_agent->club().contract_offers.has_pending_contract_offer(own_team, 0));
     }
     ASSERT_TRUE(database_->save_database(false));
     const std::map<std::string, std::string> after = records();

@@ -50,7 +50,7 @@ TEST_F(TextTokens, PersonTeamLeagueAndOtherTokens) {
     contract.years = 3;
     contract.salary[0] = contract.salary[1] = contract.salary[2] = 1000000;
     CONTRACT_OFFER no_years;
-    player(1)->injury_text = "sprained left ankle";
+    player(1)->club().injury_text = "sprained left ankle";
     player(1)->injury_left = 21;
     const std::string injury_time = get_duration_string(21, false).c_str();
 

@@ -244,7 +244,7 @@ TEST_F(TeamFile, ARefusedFileChangesNothing) {
     write_file_with_offer(db_, team(1), exchange(), 1);
     team(1).human_id = 0;
     EXPECT_EQ(import_team_file(db_, team(1), exchange()), 0);
-    EXPECT_EQ(db_.get_player(20)->contract_offers.offers.get_count(), 1);
+    EXPECT_EQ(db_.get_player(20)->club().contract_offers.offers.get_count(), 1);
 }
 
 int32_t fail_at = 0;

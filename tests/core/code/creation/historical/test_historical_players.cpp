@@ -68,7 +68,7 @@ TEST_F(HistoricalPlayers, PlayersOfTheSeasonJoinTheirClubsWithTheirRealLines) {
     EXPECT_EQ(ruth->bats, 2);
     EXPECT_EQ(ruth->throws, 2);
     EXPECT_EQ(ruth->nation_id, 1);
-    EXPECT_STREQ(ruth->historical_team_id.c_str(), "NYA");
+    EXPECT_STREQ(ruth->club().historical_team_id.c_str(), "NYA");
     const TEAM* yankees = database->get_team(ruth->team_id);
     ASSERT_NE(yankees, nullptr);
     EXPECT_STREQ(yankees->historical_id.c_str(), "NYA");
@@ -98,7 +98,7 @@ TEST_F(HistoricalPlayers, PlayersOfTheSeasonJoinTheirClubsWithTheirRealLines) {
     // A player of two clubs in the season belongs to the club of his first stint.
     PLAYER* benton = player_of(importer, "bentola01");
     ASSERT_NE(benton, nullptr);
-    EXPECT_STREQ(benton->historical_team_id.c_str(), "BSN");
+    EXPECT_STREQ(benton->club().historical_team_id.c_str(), "BSN");
     EXPECT_STREQ(database->get_team(benton->team_id)->historical_id.c_str(), "BSN");
     // A pitcher who never batted is on his club too.
     PLAYER* pennock = player_of(importer, "pennohe01");
@@ -506,7 +506,7 @@ TEST_F(HistoricalPlayers, DebutPlayersJoinTheirClubsOrTheDraftPool) {
         ASSERT_EQ(importer.created_players().size(), 1u);
         const PLAYER* benton = importer.created_players()[0];
         EXPECT_STREQ(benton->historical_id.c_str(), "bentola01");
-        EXPECT_STREQ(benton->historical_team_id.c_str(), "BSN");
+        EXPECT_STREQ(benton->club().historical_team_id.c_str(), "BSN");
         EXPECT_EQ(benton->date_of_birth.year, c.birth_year);  // moved to the world's date (2010)
         EXPECT_EQ(benton->draft_eligible, c.draft_eligible);
         EXPECT_EQ(benton->college, 1);

@@ -99,7 +99,7 @@ TEST_F(HistoricalSeasons, PlayersWithoutTheComingSeasonButWithALaterOneMissItAsA
     EXPECT_EQ(ruth->injury_left, 365);
     EXPECT_EQ(ruth->injury_dtd_injury, 0);
     EXPECT_EQ(ruth->injury_id, 0);
-    EXPECT_STREQ(ruth->injury_text.c_str(), "Missed Season IRL");
+    EXPECT_STREQ(ruth->club().injury_text.c_str(), "Missed Season IRL");
     EXPECT_EQ(history.lines[ruth->id], (std::vector<std::string>{"Misses upcoming season according to history."}));
     EXPECT_EQ(pennock->injury_is_injured, 0);
     EXPECT_TRUE(history.lines[pennock->id].empty());
@@ -539,7 +539,7 @@ TEST_F(HistoricalSeasons, TheDayDriverTurnsAHistoricalLeagueThroughItsOffSeasonA
     day.process_league_events();
     EXPECT_EQ(made.league_state, LEAGUE_STATE_OFFSEASON);
     EXPECT_EQ(ruth->injury_is_injured, 1);  // no season of 1928, one later
-    EXPECT_STREQ(ruth->injury_text.c_str(), "Missed Season IRL");
+    EXPECT_STREQ(ruth->club().injury_text.c_str(), "Missed Season IRL");
     EXPECT_NE(ruth->ratings.true_ratings.batting_ratings_overall, BATTING_RATINGS());  // rated anew
 
     world.current_date.set_date(3, 1928, 1);

@@ -1,6 +1,10 @@
 // The service classes of a player under a league's rules, and the super-two ranking.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "model/league/league.h"
 #include "model/league/league_records.h"
 #include "model/player/player.h"
@@ -144,6 +148,100 @@ TEST_F(SERVICE_TIME, SuperTwoRanksAnewWhenServiceTimeChanges) {
     // An empty class qualifies nobody.
     league->rules_salary_arbitration_minimum_years = 5;
     EXPECT_FALSE(league->is_super_two_player(members[5]->id, true));
+}
+
+TEST_F(SERVICE_TIME, SuperTwoWithAnActiveListCountsThePlayersOffItAsTheWholeWalkDoes) {
+    // Six listed members (100..105 days) and two retired players off the list: one retired this season
+    // with his days kept (110), one with no days this year (120) who is not in the class yet.
+    std::vector<PLAYER*> members;
+    for (int32_t i = 0; i < 6; ++i) members.push_back(&class_member(100 + i));
+    PLAYER& retired_kept = class_member(110);
+    PLAYER& retired_idle = class_member(120);
+    retired_idle.mlb_service_days_this_year = 0;
+    for (PLAYER* off : {&retired_kept, &retired_idle}) off->retired = 1;
+    PTRARRAY active{0, 0};
+    for (PLAYER* member : members) active.add(member);
+    world.active_list = &active;
+    const int32_t other_team = 7;
+
+    struct STEP {
+        const char* what;
+        std::function<void()> change;
+        std::vector<const PLAYER*> qualifying;
+    };
+    const STEP steps[] = {
+        // 7 in the class: cut = round(1.19) = 1.
+        {"the first ranking", [] {}, {&retired_kept, members[5]}},
+        {"a retired player still in an organisation gets service time",
+         [&] {
+             retired_idle.mlb_service_days_this_year = 5;
+             retired_idle.mlb_service_days = 130;
+             note_service_time_changed();
+         },
+         {&retired_idle, &retired_kept}},
+        {"a listed player's service on a new day",
+         [&] {
+             members[4]->mlb_service_days = 140;
+             note_service_time_changed(true);
+             world.calendar.current_date.add_days(1);
+         },
+         {members[4], &retired_idle}},
+        {"retired in mid-season with his days, off the list at the day's end",
+         [&] {
+             members[4]->retired = 1;
+             active.remove_at(4);
+             world.calendar.current_date.add_days(1);
+         },
+         {members[4], &retired_idle}},
+        {"released",
+         [&] {
+             members[5]->free_agent = 1;
+             members[5]->team_id = 0;
+             world.calendar.current_date.add_days(1);
+         },
+         {members[4], &retired_idle}},
+        {"traded within the league (a second season line), the list holding him twice",
+         [&] {
+             auto* line = new BASIC_BATTING_STATS;
+             line->year = 2010;
+             line->league_id = league->league_id;
+             line->team_id = other_team;
+             members[3]->lists_part().season_batting_lines.add(line);
+             members[3]->mlb_service_days = 135;
+             active.add(members[3]);
+             note_service_time_changed(true);
+         },
+         {members[4], members[3]}},
+        {"a new season: no days this year and no line of it yet",
+         [&] {
+             for (int32_t i = 0; i < world.players()->get_count(); ++i)
+                 world.players()->get_as<PLAYER>(i)->mlb_service_days_this_year = 0;
+             league->season_year = 2011;
+             world.calendar.current_date.add_days(1);
+         },
+         {}},
+        {"the new season's first line and day",
+         [&] {
+             auto* line = new BASIC_PITCHING_STATS;
+             line->year = 2011;
+             line->league_id = league->league_id;
+             retired_kept.lists_part().season_pitching_lines.add(line);
+             retired_kept.mlb_service_days_this_year = 1;
+             note_service_time_changed();
+         },
+         {&retired_kept}},
+    };
+    for (const STEP& step : steps) {
+        step.change();
+        for (int32_t i = 0; i < world.players()->get_count(); ++i) {
+            const PLAYER* player = world.players()->get_as<PLAYER>(i);
+            const bool expected =
+                std::find(step.qualifying.begin(), step.qualifying.end(), player) != step.qualifying.end();
+            EXPECT_EQ(league->is_super_two_player(player->id, true), expected)
+                << step.what << ": " << player->id;
+        }
+    }
+    world.active_list = nullptr;
 }
 
 TEST_F(SERVICE_TIME, ReachingFreeAgencyNeedsTheDaysBeforeTheSeasonEnds) {

@@ -40,7 +40,7 @@ TEST(FieldingFromStats, AnAverageShortstopIsRatedFromTheBaseOfHisPosition) {
     PLAYER player;
     player.position = 6;
     player.lists_part().real_fielding_lines.add(fielded(1977, 6, 150));
-    player.real_fielding_ratings.add(factors(1977, 6, 4000, 1.0, 0.970));
+    player.club().real_fielding_ratings.add(factors(1977, 6, 4000, 1.0, 0.970));
     compute_fielding_ratings_from_stats(player, 1977, 0, false, league);
     const FIELDING_RATINGS& f = player.ratings.true_ratings.fielding_ratings;
     EXPECT_EQ(f.infield_range, 129);

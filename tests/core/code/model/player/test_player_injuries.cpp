@@ -296,6 +296,24 @@ TEST_F(Injuries, SetbacksAndHealing) {
     EXPECT_EQ(player->prone_leg, 200);
 }
 
+TEST_F(Injuries, AnInjuryHealedOrClearedLeavesAnEmptyTextThatHoldsNoBuffer) {
+    // Healed day by day, and cleared at once (as a retirement does): the text reads empty, as a new
+    // player's, and keeps no buffer behind (the many retired players of a long career hold none).
+    const PLAYER fresh;
+    for (const bool cleared : {false, true}) {
+        player->suffer_injury(*sprain, 5, false, "");
+        player->club().injury_text = "blister that would not heal";
+        if (cleared) {
+            player->clear_injury();
+        } else {
+            heal_fully();
+        }
+        EXPECT_STREQ(player->club().injury_text.c_str(), "") << cleared;
+        EXPECT_FALSE(player->club().injury_text.is_allocated()) << cleared;
+        EXPECT_EQ(player->club().injury_text, fresh.club().injury_text) << cleared;
+    }
+}
+
 TEST_F(Injuries, OffTheDisabledListNotice) {
     // A player no longer on the list needs nobody; of one on the list of a roster the computer runs for the
     // manager he is told without the play stopping.

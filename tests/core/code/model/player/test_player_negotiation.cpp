@@ -48,7 +48,7 @@ protected:
     // A submitted free-agent (or extension) offer of the team: years at the salary.
     CONTRACT_OFFER& offer(int32_t team, int32_t years, int32_t salary,
                           uint8_t type = CONTRACT_OFFER_FREE_AGENT) {
-        CONTRACT_OFFER* made = player->contract_offers.get_open_contract_offer(
+        CONTRACT_OFFER* made = player->club().contract_offers.get_open_contract_offer(
             team, type, player->id, services.offers, record_offer_services());
         made->years = static_cast<uint8_t>(years);
         for (int32_t i = 0; i < CONTRACT_MAX_YEARS; ++i) made->salary[i] = i < years ? salary : 0;
@@ -171,7 +171,7 @@ TEST_F(Negotiation, SpringTrainingSigningWithItsTexts) {
     ASSERT_EQ(player->free_agent, 0);
     const int32_t signed_with = player->team_id;
     ASSERT_EQ(signed_with, 1);
-    EXPECT_EQ(player->contract_offers.offers.get_count(), 0);
+    EXPECT_EQ(player->club().contract_offers.offers.get_count(), 0);
     for (int32_t i = 0; i < services.offers.get_count(); ++i)
         EXPECT_EQ(services.offers.get_as<CONTRACT_OFFER>(i)->is_void, 1);
     EXPECT_EQ(services.stand_ins("send_signed_elsewhere_letter"), 2);  // each other team once
@@ -195,7 +195,7 @@ TEST_F(Negotiation, SpringTrainingSigningWithItsTexts) {
 // The computer fills its offer in the record it opened in the offer collection: the answer names that
 // record as the favoured offer, and the player signs with it.
 TEST_F(Negotiation, AnOfferTheComputerBuiltInItsOwnRecordSigns) {
-    CONTRACT_OFFER* open = player->contract_offers.get_open_contract_offer(
+    CONTRACT_OFFER* open = player->club().contract_offers.get_open_contract_offer(
         1, CONTRACT_OFFER_FREE_AGENT, player->id, services.offers, record_offer_services());
     ASSERT_NE(open, nullptr);
     const int32_t id = open->offer_id;
@@ -293,7 +293,7 @@ TEST_F(Negotiation, AnOrganisationWithoutRoomSignsNobody) {
     EXPECT_EQ(deal.answer_code, CONTRACT_ANSWER_ACCEPTED);
     EXPECT_EQ(player->free_agent, 1);
     EXPECT_EQ(player->team_id, 0);
-    EXPECT_EQ(player->contract_offers.best_contract_offer_id,
+    EXPECT_EQ(player->club().contract_offers.best_contract_offer_id,
               deal.offer_id);  // he keeps the offer for tomorrow
     EXPECT_TRUE(world.lines_of(TXT_TEAM_TRANSACTIONS, 1).empty());
     EXPECT_TRUE(world.lines_of(TXT_PLAYER_HISTORY, player->id).empty());
@@ -327,7 +327,7 @@ TEST_F(Negotiation, ExtensionsRefusedAgainstAFavouredOneGetCode11) {
     CONTRACT_OFFER& favoured = offer(1, 1, 90000000, CONTRACT_OFFER_EXTENSION);
     favoured.is_answered = 1;
     favoured.answer_code = CONTRACT_ANSWER_ACCEPTED;
-    player->contract_offers.best_contract_offer_id = favoured.offer_id;
+    player->club().contract_offers.best_contract_offer_id = favoured.offer_id;
     CONTRACT_OFFER& worse = offer(2, 1, 500000, CONTRACT_OFFER_EXTENSION);
     worse.offer_date.subtract_days(5);
     player->process_contract_offers();
@@ -354,7 +354,7 @@ TEST_F(Negotiation, TheBetterOffersLetterNamesTheClubThatMadeIt) {
     CONTRACT_OFFER& leading = offer(1, 1, 500000);
     leading.is_answered = 1;
     leading.answer_code = CONTRACT_ANSWER_ACCEPTED;
-    player->contract_offers.best_contract_offer_id = leading.offer_id;
+    player->club().contract_offers.best_contract_offer_id = leading.offer_id;
     CONTRACT_OFFER& better = offer(2, 3, 5000000);
     better.offer_date.subtract_days(5);
     LETTERS letters(services.offers);
@@ -408,7 +408,7 @@ std::vector<SIGNING> run_off_season_market(uint32_t seed) {
             PLAYER& player = *free_agents[static_cast<size_t>((team * 5 + n * 2) % 12)];
             const int32_t years = random_in_range(1, 4);
             const int32_t salary = random_in_range(4, 60) * 100000;
-            CONTRACT_OFFER* made = player.contract_offers.get_open_contract_offer(
+            CONTRACT_OFFER* made = player.club().contract_offers.get_open_contract_offer(
                 team, CONTRACT_OFFER_FREE_AGENT, player.id, services.offers, record_offer_services());
             made->years = static_cast<uint8_t>(years);
             for (int32_t y = 0; y < CONTRACT_MAX_YEARS; ++y) made->salary[y] = y < years ? salary : 0;
@@ -439,7 +439,7 @@ std::vector<SIGNING> run_off_season_market(uint32_t seed) {
         }
         EXPECT_EQ(player->contract.years, terms->second.first);
         EXPECT_EQ(player->contract.salary[0], terms->second.second);
-        EXPECT_EQ(player->contract_offers.offers.get_count(), 0);
+        EXPECT_EQ(player->club().contract_offers.offers.get_count(), 0);
         for (int32_t i = 0; i < services.offers.get_count(); ++i) {
             const CONTRACT_OFFER* offer = services.offers.get_as<CONTRACT_OFFER>(i);
             if (offer->player_id == player->id) {

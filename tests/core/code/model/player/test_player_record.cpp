@@ -125,7 +125,7 @@ TEST(PlayerRecord, InjuryNameFromTheInjuriesListOrTheOwnText) {
     for (const CASE& c : cases) {
         PLAYER player;
         player.injury_id = c.injury_id;
-        player.injury_text = c.text;
+        player.club().injury_text = c.text;
         EXPECT_STREQ(player.get_injury_name().c_str(), c.expected) << c.injury_id << " " << c.text;
     }
     database.injuries.remove_all();
@@ -136,7 +136,7 @@ TEST(PlayerRecord, UnloadingStatisticsKeepsScoutingReportsAndOffers) {
     PLAYER player;
     make_player(player, TWO_WAY);
     CONTRACT_OFFER offer;
-    player.contract_offers.offers.add(&offer);
+    player.club().contract_offers.offers.add(&offer);
     player.unload_stats();
     EXPECT_EQ(player.stats_loaded, 0);
     for (const PTRARRAY* list : std::initializer_list<const PTRARRAY*>{
@@ -146,27 +146,27 @@ TEST(PlayerRecord, UnloadingStatisticsKeepsScoutingReportsAndOffers) {
              &player.lists().season_pitching_lines, &player.lists().real_pitching_lines,
              &player.lists().neutralized_pitching_lines, &player.lists().game_pitching_lines,
              &player.lists().season_fielding_lines, &player.lists().real_fielding_lines,
-             &player.lists().neutralized_fielding_lines, &player.real_fielding_ratings,
+             &player.lists().neutralized_fielding_lines, &player.club().real_fielding_ratings,
              &player.lists().awards, &player.lists().streaks, &player.lists().league_leaders,
-             &player.lists().events, &player.contract_offers.offers}) {
+             &player.lists().events, &player.club().contract_offers.offers}) {
         EXPECT_EQ(list->get_count(), 0);
     }
-    EXPECT_EQ(player.scouting_reports.get_count(), 2);
+    EXPECT_EQ(player.club().scouting_reports.get_count(), 2);
     EXPECT_EQ(offer.is_void, 0);  // the offer itself is untouched
 
     player.clear_scouting_reports();
-    EXPECT_EQ(player.scouting_reports.get_count(), 0);
+    EXPECT_EQ(player.club().scouting_reports.get_count(), 0);
 }
 
 TEST(PlayerRecord, VoidingOffersLeavesThemToTheDatabase) {
     PLAYER player;
     CONTRACT_OFFER offer;
-    player.contract_offers.offers.add(&offer);
-    player.contract_offers.best_contract_offer_id = 5;
+    player.club().contract_offers.offers.add(&offer);
+    player.club().contract_offers.best_contract_offer_id = 5;
     player.void_contract_offers();
     EXPECT_EQ(offer.is_void, 1);
-    EXPECT_EQ(player.contract_offers.offers.get_count(), 0);
-    EXPECT_EQ(player.contract_offers.best_contract_offer_id, 0);
+    EXPECT_EQ(player.club().contract_offers.offers.get_count(), 0);
+    EXPECT_EQ(player.club().contract_offers.best_contract_offer_id, 0);
 }
 
 TEST(PlayerRecord, SubRecordsStoredForms) {

@@ -31,7 +31,7 @@ int32_t int_at(const std::string& bytes, size_t offset) {
 
 TEST(PlayerStoredForm, BareRecordHasTheWidthsOfTheTable) {
     PLAYER player;
-    player.contract_offers.best_contract_offer_id = 0x01020304;
+    player.club().contract_offers.best_contract_offer_id = 0x01020304;
     player.position = 9;
     player.personal_number_a = 0x0A0B0C0D;
     player.competition_level = 0x5C;
@@ -79,7 +79,7 @@ TEST_P(PlayerRoundTrip, WrittenReadAndWrittenAgainGivesTheSameBytes) {
     EXPECT_EQ(copy.club().bonus_offers[0].offer_date.day, 20);
     EXPECT_EQ(copy.club().bonus_offers[0].offer_pending, 1);
     EXPECT_FALSE(copy.club().bonus_offers[1].offer_date.is_set());
-    EXPECT_STREQ(copy.injury_text.c_str(), "sore elbow");
+    EXPECT_STREQ(copy.club().injury_text.c_str(), "sore elbow");
     ASSERT_EQ(copy.lists().streaks.get_count(), 1);
     EXPECT_EQ(copy.lists().streaks.get_as<PLAYER_STREAK>(0)->value, 255);
     ASSERT_EQ(copy.lists().season_batting_lines.get_count(), 4);
@@ -152,6 +152,25 @@ TEST(PlayerStoredForm, ReadingRepairsPersonalNumbersAndInitialTalentAndSetsTheCo
     EXPECT_EQ(copy.ratings.initial_talent.pitching.control, 90);
 }
 
+// A write names the contract's player as the read does, and leaves the player in memory as it was: a save
+// changes nothing a world not saved would read otherwise.
+TEST(PlayerStoredForm, AWriteNamesTheContractsPlayerAndLeavesTheContractInMemoryAsItWas) {
+    PLAYER player;
+    player.id = 31;
+    fill_batting(player);
+    player.contract.years = 1;
+    player.contract.salary[0] = 500;
+    const std::string bytes = written(player);
+    EXPECT_EQ(player.contract.player_id, 0);
+    EXPECT_EQ(written(player), bytes);  // written again alike
+    player.contract.player_id = 31;
+    EXPECT_EQ(written(player), bytes);  // as a copy that names him
+    PLAYER copy;
+    ASSERT_TRUE(read_player(bytes, copy));
+    EXPECT_EQ(copy.contract.player_id, 31);
+    EXPECT_EQ(copy.contract.salary[0], 500);
+}
+
 // A retired player in retired.dat: a summary read keeps his scouting reports
 // and real fielding factors and skips his statistics; paging him in restores
 // the whole record without doubling the reports.
@@ -172,8 +191,8 @@ TEST(PlayerStoredForm, RetiredPlayerReadInSummaryAndPagedIn) {
     player.stats_skipped_on_load = 0;
     EXPECT_EQ(file.position, position + static_cast<int32_t>(record.size()));
     EXPECT_EQ(player.stats_loaded, 0);
-    EXPECT_EQ(player.scouting_reports.get_count(), 2);
-    EXPECT_EQ(player.real_fielding_ratings.get_count(), 1);
+    EXPECT_EQ(player.club().scouting_reports.get_count(), 2);
+    EXPECT_EQ(player.club().real_fielding_ratings.get_count(), 1);
     for (const PTRARRAY* list :
          {&player.lists().events, &player.lists().season_batting_lines, &player.lists().at_bats,
           &player.lists().season_fielding_lines, &player.lists().awards, &player.lists().league_leaders,
@@ -184,8 +203,8 @@ TEST(PlayerStoredForm, RetiredPlayerReadInSummaryAndPagedIn) {
     for (int32_t page_in = 0; page_in < 2; ++page_in) {
         ASSERT_TRUE(player.load_from_retired_file(file, current_stored_forms())) << page_in;
         EXPECT_EQ(player.stats_loaded, 1);
-        EXPECT_EQ(player.scouting_reports.get_count(), 2);
-        EXPECT_EQ(player.real_fielding_ratings.get_count(), 1);
+        EXPECT_EQ(player.club().scouting_reports.get_count(), 2);
+        EXPECT_EQ(player.club().real_fielding_ratings.get_count(), 1);
         EXPECT_EQ(first_difference(written(player), record), -1);
     }
     // Nothing of him that only a player who plays keeps is made for him.
@@ -195,7 +214,7 @@ TEST(PlayerStoredForm, RetiredPlayerReadInSummaryAndPagedIn) {
     player.unload_stats();
     EXPECT_EQ(player.stats_loaded, 0);
     EXPECT_EQ(player.lists().season_batting_lines.get_count(), 0);
-    EXPECT_EQ(player.scouting_reports.get_count(), 2);
+    EXPECT_EQ(player.club().scouting_reports.get_count(), 2);
 }
 
 // A retired player's lists put away in memory: freed as a summary read leaves them, taken back whole by a
@@ -232,8 +251,8 @@ TEST(PlayerStoredForm, RetiredPlayerListsPutAwayAndTakenBack) {
             EXPECT_EQ(list->get_count(), 0);
             EXPECT_EQ(list->get_capacity(), 0);
         }
-        EXPECT_EQ(player.scouting_reports.get_count(), 2);
-        EXPECT_EQ(player.real_fielding_ratings.get_count(), 1);
+        EXPECT_EQ(player.club().scouting_reports.get_count(), 2);
+        EXPECT_EQ(player.club().real_fielding_ratings.get_count(), 1);
 
         if (by_writing) {
             EXPECT_EQ(first_difference(written(player), record), -1);
@@ -302,7 +321,7 @@ TEST(PlayerStoredForm, ListCountsThatTheFileCannotHoldFail) {
         put_int_at(bytes, SCOUTING_COUNT_OFFSET, count);
         PLAYER copy;
         EXPECT_FALSE(read_player(bytes, copy)) << count;
-        EXPECT_EQ(copy.scouting_reports.get_count(), 0) << count;
+        EXPECT_EQ(copy.club().scouting_reports.get_count(), 0) << count;
     }
 }
 
@@ -356,9 +375,34 @@ TEST(PlayerStoredForm, TheFortyManMarksAreStoredAndOlderRecordsReadWithoutThem) 
     }
 }
 
-// A retired player's club part (his extension, the draft offers and his own strategy) goes once he is
-// read or written while it holds what a new part holds, and stays while it holds anything; an active
-// player keeps his. Either way he writes the bytes he wrote with the part in hand.
+// What make_player puts in the club part taken out again, so that a case starts from a part as a new one is.
+void blank_club_part(PLAYER& player) {
+    const PLAYER_CLUB_PART& blank = NO_CLUB_PART;
+    PLAYER_CLUB_PART& part = player.club();
+    part.contract_extension = blank.contract_extension;
+    part.bonus_offer_rounds = blank.bonus_offer_rounds;
+    part.bonus_offers[0] = blank.bonus_offers[0];
+    part.bonus_offers[1] = blank.bonus_offers[1];
+    part.arbitration_offer = blank.arbitration_offer;
+    part.arbitration_demand = blank.arbitration_demand;
+    part.arbitration_offered = blank.arbitration_offered;
+    part.strategy_override_team = blank.strategy_override_team;
+    part.strategy_stealing = blank.strategy_stealing;
+    part.strategy_hit_run = blank.strategy_hit_run;
+    part.strategy_pitch_around = blank.strategy_pitch_around;
+    part.strategy_never_defensive_sub_for = blank.strategy_never_defensive_sub_for;
+    part.historical_team_id.free_text();
+    part.extra_text.free_text();
+    part.injury_text.free_text();
+    player.void_contract_offers();
+    player.clear_scouting_reports();
+    player.clear_real_fielding_ratings();
+}
+
+// A retired player's club part (his extension, the draft offers, his own strategy, the clubs' offers, his
+// scouting reports, real fielding ratings and texts) goes once he is read or written while it holds what a
+// new part holds, and stays while it holds anything; an active player keeps his. Either way he writes the
+// bytes he wrote with the part in hand.
 TEST(PlayerStoredForm, ARetiredPlayerKeepsHisClubPartOnlyWhileItHoldsSomething) {
     struct CASE {
         const char* name;
@@ -375,14 +419,32 @@ TEST(PlayerStoredForm, ARetiredPlayerKeepsHisClubPartOnlyWhileItHoldsSomething) 
          [](PLAYER_CLUB_PART& c) { c.bonus_offers[1].offer_date.set_date(5, 1999, 20); }, true},
         {"retired, strategy", true, [](PLAYER_CLUB_PART& c) { c.strategy_never_defensive_sub_for = 1; },
          true},
+        {"retired, favoured offer", true,
+         [](PLAYER_CLUB_PART& c) { c.contract_offers.best_contract_offer_id = 9; }, true},
+        {"retired, scouting report", true,
+         [](PLAYER_CLUB_PART& c) { add<SCOUTING_REPORT>(c.scouting_reports)->current_grade = 60; }, true},
+        {"retired, real fielding ratings", true,
+         [](PLAYER_CLUB_PART& c) { add<REAL_FIELDING_RATINGS>(c.real_fielding_ratings)->games = 40; }, true},
+        {"retired, injury text", true, [](PLAYER_CLUB_PART& c) { c.injury_text = "sore back"; }, true},
+        {"retired, historical team", true, [](PLAYER_CLUB_PART& c) { c.historical_team_id = "BSN"; }, true},
         {"active, blank", false, [](PLAYER_CLUB_PART&) {}, true},
     };
     for (const CASE& c : cases) {
         PLAYER player;
         make_player(player, c.retired ? RETIRED : HITTER);
-        player.club() = PLAYER_CLUB_PART();
+        blank_club_part(player);
+        ASSERT_TRUE(player.club().is_blank()) << c.name;
         c.fill(player.club());
-        PLAYER_CLUB_PART held = player.club();
+        const PLAYER_CLUB_PART& held = player.club();
+        const int32_t held_extension_years = held.contract_extension.years;
+        const int32_t held_extension_player = held.contract_extension.player_id;
+        const int32_t held_offer_year = held.bonus_offers[1].offer_date.year;
+        const int32_t held_strategy = held.strategy_never_defensive_sub_for;
+        const int32_t held_favoured = held.contract_offers.best_contract_offer_id;
+        const int32_t held_reports = held.scouting_reports.get_count();
+        const int32_t held_fielding = held.real_fielding_ratings.get_count();
+        const std::string held_injury = held.injury_text.c_str();
+        const std::string held_team = held.historical_team_id.c_str();
         const std::string bytes = written(player);
         EXPECT_EQ(player.find_club_part() != nullptr, c.kept) << c.name;
 
@@ -390,12 +452,15 @@ TEST(PlayerStoredForm, ARetiredPlayerKeepsHisClubPartOnlyWhileItHoldsSomething) 
         ASSERT_TRUE(read_player(bytes, copy)) << c.name;
         EXPECT_EQ(copy.find_club_part() != nullptr, c.kept) << c.name;
         const PLAYER& read = copy;
-        EXPECT_EQ(read.club().contract_extension.years, held.contract_extension.years) << c.name;
-        EXPECT_EQ(read.club().contract_extension.player_id, held.contract_extension.player_id) << c.name;
-        EXPECT_EQ(read.club().bonus_offers[1].offer_date.year, held.bonus_offers[1].offer_date.year)
-            << c.name;
-        EXPECT_EQ(read.club().strategy_never_defensive_sub_for, held.strategy_never_defensive_sub_for)
-            << c.name;
+        EXPECT_EQ(read.club().contract_extension.years, held_extension_years) << c.name;
+        EXPECT_EQ(read.club().contract_extension.player_id, held_extension_player) << c.name;
+        EXPECT_EQ(read.club().bonus_offers[1].offer_date.year, held_offer_year) << c.name;
+        EXPECT_EQ(read.club().strategy_never_defensive_sub_for, held_strategy) << c.name;
+        EXPECT_EQ(read.club().contract_offers.best_contract_offer_id, held_favoured) << c.name;
+        EXPECT_EQ(read.club().scouting_reports.get_count(), held_reports) << c.name;
+        EXPECT_EQ(read.club().real_fielding_ratings.get_count(), held_fielding) << c.name;
+        EXPECT_EQ(read.club().injury_text.c_str(), held_injury) << c.name;
+        EXPECT_EQ(read.club().historical_team_id.c_str(), held_team) << c.name;
         EXPECT_EQ(first_difference(written(copy), bytes), -1) << c.name;
         EXPECT_EQ(first_difference(written(player), bytes), -1) << c.name;
     }

@@ -71,8 +71,8 @@ TEST_F(ReportHistory, OneHistoryCopyPerTeamAndYear) {
     // organisation's scouting director.
     const SCOUTED_RATINGS first_look = report.ratings;
     EXPECT_EQ(report.save_to_player_history(false, record_scouting_services()), 0);
-    ASSERT_EQ(player->scouting_reports.get_count(), 1);
-    const auto* copy = player->scouting_reports.get_as<SCOUTING_REPORT>(0);
+    ASSERT_EQ(player->club().scouting_reports.get_count(), 1);
+    const auto* copy = player->club().scouting_reports.get_as<SCOUTING_REPORT>(0);
     EXPECT_EQ(copy->scout_id, 2);
     EXPECT_EQ(copy->team_id, 2);
     EXPECT_EQ(copy->ratings, first_look);
@@ -83,14 +83,14 @@ TEST_F(ReportHistory, OneHistoryCopyPerTeamAndYear) {
 
     // The director's first refresh archives his look of 1 June 2010.
     report.save_to_player_history(false, record_scouting_services());
-    EXPECT_EQ(player->scouting_reports.get_count(), 2);
+    EXPECT_EQ(player->club().scouting_reports.get_count(), 2);
     // A report looked at 362 days after that copy adds none, one of 363 days adds one.
     report.date.set_date(5, 2011, 29);
     report.save_to_player_history(false, record_scouting_services());
-    EXPECT_EQ(player->scouting_reports.get_count(), 2);
+    EXPECT_EQ(player->club().scouting_reports.get_count(), 2);
     report.date.set_date(5, 2011, 30);
     report.save_to_player_history(false, record_scouting_services());
-    EXPECT_EQ(player->scouting_reports.get_count(), 3);
+    EXPECT_EQ(player->club().scouting_reports.get_count(), 3);
 
     // Without a scouting director the report is only stamped: -1.
     world.team(1)->staff[TEAM_STAFF_HEAD_SCOUT] = 0;
@@ -101,11 +101,11 @@ TEST_F(ReportHistory, OneHistoryCopyPerTeamAndYear) {
 TEST_F(ReportHistory, TheAssociationKeepsNoHistoryWhileScoutingIsOn) {
     SCOUTING_REPORT& report = report_of(SCOUTING_ASSOCIATION_ID);
     report.save_to_player_history(false, record_scouting_services());
-    EXPECT_EQ(player->scouting_reports.get_count(), 0);
+    EXPECT_EQ(player->club().scouting_reports.get_count(), 0);
     EXPECT_EQ(report.scout_id, SCOUTING_ASSOCIATION_ID);
     world.calendar.scouting_system_enabled = 0;
     report.save_to_player_history(false, record_scouting_services());
-    EXPECT_EQ(player->scouting_reports.get_count(), 1);
+    EXPECT_EQ(player->club().scouting_reports.get_count(), 1);
 }
 
 TEST_F(ReportHistory, DisplayedRatingsAsTheTeamSeesThem) {

@@ -359,4 +359,49 @@ TEST_F(CoachJobs, OfferScoresAndTheBestOffer) {
     EXPECT_EQ(c.find_offer_from_team(4), nullptr);
 }
 
+// The day's answering asks for his best offer again as offers are answered, turned down or let through; the
+// scores kept for the day give the answer a full rescoring gives, and the same scores, after every change.
+TEST_F(CoachJobs, TheDaysKeptOfferScoresAnswerAsAFullRescoring) {
+    COACH& c = *coach(1);
+    // Four offers of teams 2 and 3 whose scores differ: the best moves as they are answered.
+    COACH_CONTRACT* offers[] = {add_offer(c, 2, 130000, 2), add_offer(c, 3, 100000, 2),
+                                add_offer(c, 2, 90000, 3), add_offer(c, 3, 100000, 1)};
+    struct STEP {
+        int32_t offer;  // the offer changed, -1 none
+        uint8_t answered;
+        int8_t status;
+        bool include_waiting;
+        int32_t best;  // the best offer after the change, -1 none
+    };
+    const STEP steps[] = {
+        {-1, 0, 0, false, -1},  // none answered
+        {-1, 0, 0, true, 0},    // every one waiting counts
+        {1, 1, 0, false, 1},    // the first answered
+        {0, 1, 0, false, 0},    // a better one answered
+        {0, 1, -1, false, 1},   // the better one turned down
+        {1, 1, -1, false, -1},  // both turned down
+        {1, 1, -1, true, 2},    // the waiting ones still count with them
+        {3, 1, 0, true, 2},     // an answered one worse than a waiting one
+        {2, 1, -1, true, 3},    // the waiting one turned down
+    };
+    OFFER_SCORE_MEMO memo;
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        const STEP& step = steps[i];
+        if (step.offer >= 0) {
+            offers[step.offer]->answered = step.answered;
+            offers[step.offer]->status = step.status;
+        }
+        for (COACH_CONTRACT* offer : offers) offer->score = -1;
+        const COACH_CONTRACT* kept = memo.best_offer(c, step.include_waiting, *services);
+        int32_t kept_scores[std::size(offers)];
+        for (size_t k = 0; k < std::size(offers); ++k) kept_scores[k] = offers[k]->score;
+        for (COACH_CONTRACT* offer : offers) offer->score = -1;
+        const COACH_CONTRACT* rescored = c.get_best_offer(step.include_waiting, *services);
+        EXPECT_EQ(kept, rescored) << "step " << i;
+        EXPECT_EQ(rescored, step.best >= 0 ? offers[step.best] : nullptr) << "step " << i;
+        for (size_t k = 0; k < std::size(offers); ++k)
+            EXPECT_EQ(kept_scores[k], offers[k]->score) << "step " << i << ", offer " << k;
+    }
+}
+
 }  // namespace

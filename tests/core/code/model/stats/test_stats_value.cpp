@@ -1,6 +1,8 @@
 // Tests of the statistical part of the values, the weights and the season performance.
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -57,6 +59,24 @@ void add_batting_line(PLAYER& player, int16_t year, int16_t pa, double vorp) {
     line->ab = pa;
     line->vorp = vorp;
     player.lists_part().season_batting_lines.add(line);
+}
+
+// A season line of the league at that level and split.
+template <typename LINE>
+void add_level_line(PTRARRAY& lines, int16_t year, int32_t level, int32_t split, int16_t time, double vorp) {
+    LINE* line = new LINE;
+    line->year = year;
+    line->league_id = 1;
+    line->level_id = level;
+    line->split_id = split;
+    if constexpr (std::is_same_v<LINE, BASIC_BATTING_STATS>) {
+        line->pa = time;
+        line->ab = time;
+    } else {
+        line->ip = time;
+    }
+    line->vorp = vorp;
+    lines.add(line);
 }
 
 }  // namespace
@@ -210,4 +230,73 @@ TEST_F(StatsValueWorld, SeasonPerformanceAgainstTheLeague) {
 
     player.position = POSITION_PITCHER;
     EXPECT_EQ(player.compute_season_performance(VALUE_SEASON, 0), 0.0);
+}
+
+// A career over several levels: each season's value weighs its levels by their playing time, and lines of
+// other splits or of seasons before the three counted add nothing. The scratch totals are left as the last
+// season's sum leaves them.
+TEST_F(StatsValueWorld, ACareerOverSeveralLevelsWeighsEachSeasonsLevels) {
+    struct LINE_ROW {
+        int16_t years_ago;
+        int32_t level;
+        int32_t split;
+        int16_t time;
+        double vorp;
+    };
+    struct CASE {
+        const char* name;
+        bool pitcher;
+        std::vector<LINE_ROW> lines;
+        int32_t value;  // of compute_stats_value(1000, true, true)
+        int16_t stats_mod;
+        int32_t last_sum;  // the plate appearances or innings of the last sum, two seasons ago at level 7
+    };
+    const CASE cases[] = {
+        {"a batter up through the levels",
+         false,
+         {{0, 1, STATS_SPLIT_OVERALL, 200, 8.0},
+          {0, 3, STATS_SPLIT_OVERALL, 120, 6.0},
+          {1, 2, STATS_SPLIT_OVERALL, 300, -4.0},
+          {1, 3, STATS_SPLIT_OVERALL, 50, 2.0},
+          {2, 5, STATS_SPLIT_OVERALL, 400, 20.0},
+          {0, 1, STATS_SPLIT_OVERALL + 1, 900, 90.0},
+          {4, 1, STATS_SPLIT_OVERALL, 600, 60.0}},
+         991, 60, 0},
+        {"a batter with a season missing",
+         false,
+         {{0, 7, STATS_SPLIT_OVERALL, 250, 3.0}, {2, 1, STATS_SPLIT_OVERALL, 500, 25.0}},
+         981, 60, 0},
+        {"a batter at the lowest level two seasons ago",
+         false,
+         {{0, 1, STATS_SPLIT_OVERALL, 300, 10.0}, {2, 7, STATS_SPLIT_OVERALL, 150, 5.0}},
+         995, 50, 150},
+        {"a pitcher at two levels",
+         true,
+         {{0, 2, STATS_SPLIT_OVERALL, 60, 6.0},
+          {0, 4, STATS_SPLIT_OVERALL, 40, -2.0},
+          {1, 4, STATS_SPLIT_OVERALL, 90, 4.0},
+          {1, 4, STATS_SPLIT_OVERALL + 1, 90, 40.0},
+          {2, 7, STATS_SPLIT_OVERALL, 30, 1.0}},
+         738, 57, 30},
+        {"only lines of other splits and years", false,
+         {{0, 1, STATS_SPLIT_OVERALL + 1, 300, 30.0}, {3, 1, STATS_SPLIT_OVERALL, 600, 60.0}}, 1000, 0, 0},
+    };
+    for (const CASE& row : cases) {
+        SCOPED_TRACE(row.name);
+        PLAYER player;
+        player.position = row.pitcher ? POSITION_PITCHER : 3;
+        player.league_id = 1;
+        for (const LINE_ROW& line : row.lines) {
+            const auto year = static_cast<int16_t>(VALUE_SEASON - line.years_ago);
+            if (row.pitcher)
+                add_level_line<BASIC_PITCHING_STATS>(player.lists_part().season_pitching_lines, year, line.level,
+                                                     line.split, line.time, line.vorp);
+            else
+                add_level_line<BASIC_BATTING_STATS>(player.lists_part().season_batting_lines, year, line.level,
+                                                    line.split, line.time, line.vorp);
+        }
+        EXPECT_EQ(player.compute_stats_value(1000, true, true), row.value);
+        EXPECT_EQ(player.values.stats_mod, row.stats_mod);
+        EXPECT_EQ(row.pitcher ? player.pitching_stats().ip : player.batting_stats().pa, row.last_sum);
+    }
 }

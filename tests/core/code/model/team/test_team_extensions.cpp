@@ -248,7 +248,7 @@ TEST(OPEN_COMMITMENTS, SumsSkipUnknownIdsSignedPlayersAndAnsweredOffersNotFavour
     offer_to(open, 1000, false);
     PLAYER& favours = world.add_player();
     favours.free_agent = 1;
-    favours.contract_offers.best_contract_offer_id = offer_to(favours, 20000, true)->offer_id;
+    favours.club().contract_offers.best_contract_offer_id = offer_to(favours, 20000, true)->offer_id;
     PLAYER& refused = world.add_player();
     refused.free_agent = 1;
     offer_to(refused, 300000, true);

@@ -137,7 +137,7 @@ TEST_F(FINANCES, PlayerPayrolls) {
     open->is_answered = 1;
     open->answer_code = CONTRACT_ANSWER_NOT_ENOUGH;
     EXPECT_EQ(team->get_player_payroll(true, false), 10800);
-    target.contract_offers.best_contract_offer_id = 1;
+    target.club().contract_offers.best_contract_offer_id = 1;
     EXPECT_EQ(team->get_player_payroll(true, false), 10800 + 700);
 }
 
@@ -330,7 +330,36 @@ TEST_F(FINANCES, TheOwnersApproval) {
     EXPECT_TRUE(team->can_afford_contract_offer(modest));
     team->finances.budget = 19999;
     EXPECT_FALSE(team->can_afford_contract_offer(modest));
-    EXPECT_TRUE(team->can_afford_contract(modest) == team->can_afford_contract_offer(modest));
+    PLAYER& holder = *world.player(modest.player_id);
+    holder.contract = modest;
+    EXPECT_TRUE(team->can_afford_contract(holder) == team->can_afford_contract_offer(modest));
+}
+
+// A player's contract is approved as an offer made to him, whoever the contract's copy of his id names: a
+// blank or released contract names nobody until his record is written or read, and a world saved between
+// would otherwise answer otherwise than the same world not saved.
+TEST_F(FINANCES, APlayersContractIsApprovedAsAnOfferToHimWhateverItsCopyOfHisIdNames) {
+    team->finances.budget = 100000;
+    team->finances.cash = 10000;
+    league->rules_salary_cap = 100000;
+    PLAYER& other = world.add_player();
+    struct CASE {
+        const char* what;
+        int32_t salary;
+        bool approved;
+    };
+    const CASE cases[] = {{"within the budget", 30000, true}, {"above the cap's share", 36000, false}};
+    for (const CASE& c : cases) {
+        const CONTRACT_OFFER offer = offer_of(c.salary);
+        PLAYER& player = *world.player(offer.player_id);
+        ASSERT_EQ(team->can_afford_contract_offer(offer), c.approved) << c.what;
+        for (const int32_t named : {player.id, 0, other.id}) {
+            player.contract = offer;
+            player.contract.player_id = named;
+            EXPECT_EQ(team->can_afford_contract(player), c.approved) << c.what << ", the copy names " << named;
+            EXPECT_EQ(player.contract.player_id, named) << c.what;
+        }
+    }
 }
 
 TEST_F(FINANCES, AnOfferNotAboveTheArbitrationAwardIsApprovedAtOnce) {

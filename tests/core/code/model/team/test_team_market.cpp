@@ -162,7 +162,7 @@ TEST_F(MARKET, ACheapOfferNeedsNoApproval) {
     team->finances.cash = 1000000;
     PLAYER& p = free_agent(29, 95, 95);
     EXPECT_FALSE(team->sign_free_agents_ai());
-    const CONTRACT_OFFER* pending = p.contract_offers.find_pending_contract_offer(team->team_id, 0);
+    const CONTRACT_OFFER* pending = p.club().contract_offers.find_pending_contract_offer(team->team_id, 0);
     ASSERT_NE(pending, nullptr);
     EXPECT_LE(pending->salary[0], 15000000);
     EXPECT_FALSE(team->can_afford_contract_offer(*pending));

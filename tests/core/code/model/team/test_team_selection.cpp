@@ -108,6 +108,77 @@ TEST_F(SELECTION, ARecentArrivalAHallOfFamerOnHisWayAndAYoungTalentOutOfOptionsA
     }
 }
 
+TEST_F(SELECTION, AVeteransHallOfFameAnswerKeptForARunOfDecisionsFollowsHisLinesAndTheLeague) {
+    // A veteran of 12 professional years with hits in the league's season lines, asked in a run of decisions,
+    // then asked again after a change: the second answer is the one a question outside any run gives.
+    league->hof_hits = 3000;
+    LEAGUE& other = world.add_forty_man_major_league();
+    other.hof_hits = 3000;
+    enum CHANGE { LINE_ADDED, LINE_REMOVED, HITS_RAISED_FOR_THE_NEXT_RUN, ASKED_FOR_ANOTHER_LEAGUE, NONE };
+    struct CASE {
+        const char* name;
+        int32_t hits;  // of his one line, before the change
+        CHANGE change;
+        bool live_part;
+        double first, second;
+    };
+    const CASE cases[] = {
+        {"a line of two hits added in the run", 2999, LINE_ADDED, true, 0.0, 3.0},
+        {"his only line taken away in the run", 3001, LINE_REMOVED, true, 3.0, 0.0},
+        {"his line's hits raised between two runs", 2999, HITS_RAISED_FOR_THE_NEXT_RUN, true, 0.0, 3.0},
+        {"another league, where his hits are not", 3001, ASKED_FOR_ANOTHER_LEAGUE, true, 3.0, 0.0},
+        {"asked twice", 3001, NONE, true, 3.0, 3.0},
+        {"without a live part, raised between two runs", 2999, HITS_RAISED_FOR_THE_NEXT_RUN, false, 0.0, 3.0},
+    };
+    const auto add_line = [this](PLAYER& p, int32_t hits) {
+        auto* line = new BASIC_BATTING_STATS;
+        line->league_id = league->league_id;
+        line->split_id = 1;
+        line->h = static_cast<int16_t>(hits);
+        line->ab = static_cast<int16_t>(hits * 4);
+        p.lists_part().season_batting_lines.add(line);
+        return line;
+    };
+    for (const CASE& c : cases) {
+        PLAYER& p = player(POSITION_SHORTSTOP);
+        p.pro_service_years = 12;
+        if (c.live_part) (void)p.live_part();
+        BASIC_BATTING_STATS* line = add_line(p, c.hits);
+        const LEAGUE* asked = league;
+        {
+            const KEEP_BONUS_RUN run;
+            EXPECT_NEAR(c.first, team->get_contract_keep_bonus(*league, p), 1e-9) << c.name;
+            {
+                const KEEP_BONUS_RUN nested;  // part of the run
+                EXPECT_NEAR(c.first, team->get_contract_keep_bonus(*league, p), 1e-9) << c.name;
+            }
+            switch (c.change) {
+                case LINE_ADDED:
+                    add_line(p, 2);
+                    break;
+                case LINE_REMOVED:
+                    p.lists_part().season_batting_lines.remove_all();
+                    delete line;
+                    break;
+                case ASKED_FOR_ANOTHER_LEAGUE:
+                    asked = &other;
+                    break;
+                case HITS_RAISED_FOR_THE_NEXT_RUN:
+                case NONE:
+                    break;
+            }
+            if (c.change != HITS_RAISED_FOR_THE_NEXT_RUN)
+                EXPECT_NEAR(c.second, team->get_contract_keep_bonus(*asked, p), 1e-9) << c.name;
+        }
+        if (c.change == HITS_RAISED_FOR_THE_NEXT_RUN) {
+            line->h = static_cast<int16_t>(line->h + 2);
+            const KEEP_BONUS_RUN next;
+            EXPECT_NEAR(c.second, team->get_contract_keep_bonus(*asked, p), 1e-9) << c.name;
+        }
+        EXPECT_NEAR(c.second, team->get_contract_keep_bonus(*asked, p), 1e-9) << c.name << ", outside a run";
+    }
+}
+
 TEST_F(SELECTION, TheFocusKeepBonus) {
     PLAYER& p = player(POSITION_SHORTSTOP);
     team->team_focus = 0;

@@ -93,7 +93,7 @@ TEST(MergedRecordIds, APlayerRenamesEveryIdHeHolds) {
     report->player_id = 5;
     report->scout_id = -1;  // the association: no coach
     report->team_id = 6;
-    player.scouting_reports.add(report);
+    player.club().scouting_reports.add(report);
 
     translate_player_ids(player, map);
 

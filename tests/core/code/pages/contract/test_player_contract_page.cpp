@@ -112,10 +112,10 @@ TEST_F(CONTRACT_PAGE_TEST, AnOfferMadeThroughThePageWaitsForTheAnswer) {
     EXPECT_EQ(shown()->page_id, 34);
 
     report(nullptr, CONTRACT_EVENT_MEET_DEMAND, 0);
-    CONTRACT_OFFER* open_offer = p.contract_offers.find_pending_contract_offer(head->team_id, 0);
+    CONTRACT_OFFER* open_offer = p.club().contract_offers.find_pending_contract_offer(head->team_id, 0);
     EXPECT_EQ(open_offer, nullptr);  // not submitted yet
     report(nullptr, CONTRACT_EVENT_SUBMIT, 0);
-    ASSERT_TRUE(p.contract_offers.has_pending_contract_offer(head->team_id, 0));
+    ASSERT_TRUE(p.club().contract_offers.has_pending_contract_offer(head->team_id, 0));
     const CONTRACT_OFFER_VIEW view = choose_contract_offer(p, head->team_id, 0, false, db.contract_offers);
     EXPECT_EQ(std::string(view.message),
               "You have recently submitted an offer. Please wait for the response before you make a new offer.");
@@ -226,7 +226,7 @@ TEST_F(CONTRACT_PAGE_TEST, TheScoutingTabListsTheReportsAndLeavesTheScoutsViewSh
     kept->team_id = 0;
     kept->date.set_date(4, 2009, 1);
     for (SCOUTED_PITCHING& pitching : kept->ratings.pitching) pitching.stuff = 40;
-    p.scouting_reports.add(kept);
+    p.club().scouting_reports.add(kept);
     p.show_ratings_for_team(DATABASE::current_scout_id);
     const RATING_SET before = p.ratings.shown_ratings;
     open(head, TEAM_TAB_ROSTER);

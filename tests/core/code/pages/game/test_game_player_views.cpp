@@ -226,7 +226,7 @@ TEST_F(GamePlayerViewTest, TheStatusBlockByThePlayersState) {
         p.dtd_injury_effect = 10;
         p.injury_dl_left = dl_left;
         p.is_on_dl60 = sixty;
-        p.injury_text.assign("Sore Elbow");
+        p.club().injury_text.assign("Sore Elbow");
     };
     const std::string recovery = "Recovery Time|" + std::string(get_duration_string(5, true).c_str());
     const std::vector<CASE> cases = {

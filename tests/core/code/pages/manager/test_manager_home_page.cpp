@@ -519,14 +519,14 @@ TEST_F(ManagerHomePage, AdviceListsTheInterestingWaiverAndBlockPlayersAndPending
     CONTRACT_OFFER offer;
     offer.contract_team_id = own;
     offer.is_submitted = 1;
-    others[8]->contract_offers.offers.add(&offer);
+    others[8]->club().contract_offers.offers.add(&offer);
     advice = manager_home::make_advice(database(), *manager());
     const manager_home::ADVICE_ITEM* offers = advice_row(advice, "You currently have player contract offers pending");
     ASSERT_NE(offers, nullptr);
     EXPECT_EQ(offers->text, "You currently have player contract offers pending, you can find them <here:page#12>.");
     offer.is_answered = 1;
     EXPECT_EQ(advice_row(manager_home::make_advice(database(), *manager()), "You currently have player contract"), nullptr);
-    others[8]->contract_offers.offers.remove_all();
+    others[8]->club().contract_offers.offers.remove_all();
 
     // Without trading neither the block nor the offers are looked at.
     league.rules_trading = 0;

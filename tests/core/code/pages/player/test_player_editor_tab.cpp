@@ -556,7 +556,7 @@ TEST_F(EDITOR_TEST, MovingAPlayerToAnAffiliateMakesHisContractAMinorLeagueOne) {
     choose(304, affiliate->team_id);
     EXPECT_EQ(batter->team_id, affiliate->team_id);
     EXPECT_EQ(batter->contract.is_major, 0);
-    EXPECT_EQ(batter->contract_offers.offers.get_count(), 0);
+    EXPECT_EQ(batter->club().contract_offers.offers.get_count(), 0);
     EXPECT_EQ(batter->free_agent, 0);
     for (const TEAM* club : {static_cast<const TEAM*>(team()), static_cast<const TEAM*>(affiliate)}) {
         const LEAGUE* league = database_->get_league(club->league_id);

@@ -172,7 +172,7 @@ TEST_F(PlayerTabsTest, ScoutingRowsLeaveTheChosenRatingsShown) {
     kept->team_id = 0;
     kept->date.set_date(4, 2009, 1);
     for (SCOUTED_PITCHING& pitching : kept->ratings.pitching) pitching.stuff = 40;
-    closer->scouting_reports.add(kept);
+    closer->club().scouting_reports.add(kept);
     open(*closer, PLAYER_TAB_SCOUTING);
     EXPECT_TRUE(has_row_starting("Pitching Reports|League|STU (Pot)"));
     const std::vector<std::string> rows = page_rows();
@@ -203,7 +203,7 @@ TEST_F(PlayerTabsTest, ScoutingReportsByOptionAndDirector) {
         report->scout_id = 0;
         report->team_id = team_id;
         report->date.set_date(month, 2008, 1);
-        batter->scouting_reports.add(report);
+        batter->club().scouting_reports.add(report);
     };
     kept(0, 3);
     kept(home->team_id, 4);

@@ -301,8 +301,9 @@ TEST_F(TeamTransactionsSmallScreen, MinorLeagueExtensionOffersAreMadeOnce) {
         EXPECT_EQ(newest_message(), expected);
         wm_close_all_dialogs();
     }
-    EXPECT_TRUE(veteran.contract_offers.has_pending_contract_offer(head->team_id, CONTRACT_OFFER_EXTENSION));
-    EXPECT_EQ(young.contract_offers.offers.get_count(), 0);
+    EXPECT_TRUE(
+        veteran.club().contract_offers.has_pending_contract_offer(head->team_id, CONTRACT_OFFER_EXTENSION));
+    EXPECT_EQ(young.club().contract_offers.offers.get_count(), 0);
     // Without the rule nobody is listed and there is nothing to offer.
     major->rules_minor_league_fa_minimum_years = 0;
     shown = &open(head, TEAM_TAB_FREE_AGENTS);

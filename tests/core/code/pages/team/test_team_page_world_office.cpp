@@ -964,7 +964,7 @@ SCOUTING_REPORT* history_report(PLAYER& player, int32_t scout_id, int32_t team_i
     report->date.subtract_days(days_ago);
     report->ratings.batting[SCOUTED_SPLIT_OVERALL].contact = rating;
     report->ratings.pitching[SCOUTED_SPLIT_OVERALL].stuff = rating;
-    player.scouting_reports.add(report);
+    player.club().scouting_reports.add(report);
     return report;
 }
 
@@ -1019,7 +1019,8 @@ TEST_F(FrontOfficeTest, DevelopmentReportShowsTheChangesOfEveryTeamOfTheOrganisa
             current->scout_id = director;
             club()->scouting_reports.add(current);
         }
-        current->ratings.batting[SCOUTED_SPLIT_OVERALL] = p.scouting_reports.get_as<SCOUTING_REPORT>(0)->ratings.batting[0];
+        current->ratings.batting[SCOUTED_SPLIT_OVERALL] =
+            p.club().scouting_reports.get_as<SCOUTING_REPORT>(0)->ratings.batting[0];
         current->ratings.batting[SCOUTED_SPLIT_OVERALL].contact = rating_shown_as(now[i], RATING_SCALE_20_TO_80);
     }
     local_user().team_report = TEAM_DEVELOPMENT_REPORT;

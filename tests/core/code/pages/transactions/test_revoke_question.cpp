@@ -21,7 +21,8 @@ protected:
         PLAYER* player = nullptr;
         for (int32_t i = list.get_count() - 1; i >= 0 && player == nullptr; --i) {
             auto* candidate = list.get_as<PLAYER>(i);
-            if (candidate != nullptr && candidate->contract_offers.offers.get_count() == 0) player = candidate;
+            if (candidate != nullptr && candidate->club().contract_offers.offers.get_count() == 0)
+                player = candidate;
         }
         list.remove_all();
         EXPECT_NE(player, nullptr);
@@ -32,11 +33,11 @@ protected:
         o.years = 1;
         o.is_submitted = 1;
         o.offer_date = w().today();
-        player->contract_offers.offers.add(add_contract_offer(db().contract_offers, o));
+        player->club().contract_offers.offers.add(add_contract_offer(db().contract_offers, o));
         return *player;
     }
     static bool player_offer_stands(const PLAYER& player) {
-        const auto* offer = player.contract_offers.offers.get_as<CONTRACT_OFFER>(0);
+        const auto* offer = player.club().contract_offers.offers.get_as<CONTRACT_OFFER>(0);
         return offer != nullptr && offer->answer_code != 8;
     }
     // The button of the question box on top, null when none shows.
@@ -94,7 +95,7 @@ TEST_F(UserRoadsRevokeOffer, CancelAndEscapeCloseTheQuestionAndKeepTheOfferOnlyO
     withdraw_and_answer(player.id, "OK", "Are you sure you want to revoke your offer? The player will be upset!");
     EXPECT_FALSE(player_offer_stands(player));
     // The world is the next tests' as it was.
-    player.contract_offers.void_contract_offers();
+    player.club().contract_offers.void_contract_offers();
     world.online_league_mode = online;
 }
 

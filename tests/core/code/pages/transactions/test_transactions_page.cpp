@@ -849,7 +849,7 @@ TEST_F(TX_PAGE_TEST, PendingOffersShowTheNewestAndWithdrawAnswersThem) {
         o.answer_gap = -2;
         o.offer_date = w().today();
         CONTRACT_OFFER* stored = add_contract_offer(db().contract_offers, o);
-        p.contract_offers.offers.add(stored);
+        p.club().contract_offers.offers.add(stored);
         return stored;
     };
     PLAYER& a = *agents[0];
@@ -902,11 +902,11 @@ TEST_F(TX_PAGE_TEST, PendingOffersShowTheNewestAndWithdrawAnswersThem) {
     };
     withdraw(b, "Cancel");
     EXPECT_EQ(row_of(b).size(), 5u);
-    EXPECT_EQ(b.contract_offers.offers.get_as<CONTRACT_OFFER>(0)->answer_code, 0);
+    EXPECT_EQ(b.club().contract_offers.offers.get_as<CONTRACT_OFFER>(0)->answer_code, 0);
     withdraw(b, "OK");
     EXPECT_TRUE(row_of(b).empty());
-    EXPECT_EQ(b.contract_offers.offers.get_as<CONTRACT_OFFER>(0)->answer_code, 8);
-    EXPECT_EQ(b.contract_offers.offers.get_as<CONTRACT_OFFER>(0)->is_answered, 1);
+    EXPECT_EQ(b.club().contract_offers.offers.get_as<CONTRACT_OFFER>(0)->answer_code, 8);
+    EXPECT_EQ(b.club().contract_offers.offers.get_as<CONTRACT_OFFER>(0)->is_answered, 1);
     EXPECT_EQ(row_of(a).size(), 7u);
     // Both offers are there after a save and a load: the withdrawn one answered, the pending one unchanged.
     wm_close_all_dialogs();
@@ -918,13 +918,13 @@ TEST_F(TX_PAGE_TEST, PendingOffersShowTheNewestAndWithdrawAnswersThem) {
     tx_world()->top = db().get_league(league_id);
     const auto newest = [](int32_t id) {
         const PLAYER* p = db().get_player(id);
-        const int32_t n = p != nullptr ? p->contract_offers.offers.get_count() : 0;
-        return n > 0 ? p->contract_offers.offers.get_as<CONTRACT_OFFER>(n - 1) : nullptr;
+        const int32_t n = p != nullptr ? p->club().contract_offers.offers.get_count() : 0;
+        return n > 0 ? p->club().contract_offers.offers.get_as<CONTRACT_OFFER>(n - 1) : nullptr;
     };
     ASSERT_NE(newest(b_id), nullptr);
     EXPECT_EQ(newest(b_id)->answer_code, 8);
     ASSERT_NE(newest(a_id), nullptr);
-    EXPECT_EQ(db().get_player(a_id)->contract_offers.offers.get_count(), 2);
+    EXPECT_EQ(db().get_player(a_id)->club().contract_offers.offers.get_count(), 2);
 }
 
 TEST_F(TX_PAGE_TEST, CompletionMessageFollowsTheLeagueAndAWaiverTradeWaits) {

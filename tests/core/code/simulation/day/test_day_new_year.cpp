@@ -358,7 +358,7 @@ TEST_F(NewYear, ARetiringPlayerLeavesEveryRosterSlotAndHisOffersGoVoid) {
     made.salary[0] = 5000000;
     CONTRACT_OFFER* offer = w.database->add_contract_offer(made);
     ASSERT_NE(offer, nullptr);
-    p.contract_offers.offers.add(offer);
+    p.club().contract_offers.offers.add(offer);
     EXPECT_GT(other.get_player_payroll(true, false), other.get_player_payroll(false, false));
 
     day.process_retirements(0);
@@ -369,7 +369,7 @@ TEST_F(NewYear, ARetiringPlayerLeavesEveryRosterSlotAndHisOffersGoVoid) {
             EXPECT_FALSE(roster_slots_hold_player(*list, p.id)) << "team " << team.team_id;
     }
     EXPECT_EQ(offer->is_void, 1);
-    EXPECT_EQ(p.contract_offers.offers.get_count(), 0);
+    EXPECT_EQ(p.club().contract_offers.offers.get_count(), 0);
     EXPECT_EQ(other.get_player_payroll(true, false), other.get_player_payroll(false, false));
 }
 
