@@ -175,12 +175,13 @@ DATA_FILE* open_data_file_savely(const FOLDER& folder, const char* name, int32_t
 }
 
 FILE* open_file_to_append_savely(const FOLDER& folder, const char* name, bool quiet) {
-    // The folder opens a missing file for update by creating it; unbuffered, the seek to the end reads
-    // nothing of the file.
+    // Opened for appending, a missing file is made by the same open and every write goes to the end:
+    // one call to the system, without a seek or a second try for a new file. Unbuffered, each write
+    // goes out as it is.
     const auto open_at_end = [&folder, name]() -> FILE* {
-        FILE* file = folder.open_file(name, "r+b", NAME_AS_SPELT);
+        FILE* file = folder.open_file(name, "ab", NAME_AS_SPELT);
         if (file == nullptr) return nullptr;
-        if (std::setvbuf(file, nullptr, _IONBF, 0) != 0 || std::fseek(file, 0, SEEK_END) != 0) {
+        if (std::setvbuf(file, nullptr, _IONBF, 0) != 0) {
             std::fclose(file);
             return nullptr;
         }

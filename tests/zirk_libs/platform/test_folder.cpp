@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -632,6 +633,11 @@ TEST_F(FolderTest, NamesTakenAsSpeltReadNoListingAndLeaveAFileOfAnotherCaseAlone
          [&] { return folder.delete_file("player_2_history_2030.txt", NAME_AS_SPELT); }, true},
         {"a file of another case opened for update: one of its own",
          [&] { return opens("player_1_history.txt", "r+b"); }, true},
+        {"a new file opened to append", [&] { return opens("player_3_history.txt", "ab"); }, true},
+        {"the appended file tested", [&] { return folder.file_exists("player_3_history.txt", NAME_AS_SPELT); },
+         true},
+        {"the appended file deleted", [&] { return folder.delete_file("player_3_history.txt", NAME_AS_SPELT); },
+         true},
     };
     for (const STEP& step : steps) EXPECT_EQ(step.act(), step.answer) << step.what;
     EXPECT_EQ(get_folder_listings_read(), listings);
@@ -643,6 +649,23 @@ TEST_F(FolderTest, NamesTakenAsSpeltReadNoListingAndLeaveAFileOfAnotherCaseAlone
     ASSERT_TRUE(folder.delete_file("player_1_history.txt", NAME_AS_SPELT));
     EXPECT_TRUE(folder.file_exists("PLAYER_1_HISTORY.TXT"));
     EXPECT_GT(get_folder_listings_read(), listings);
+}
+
+// A folder where a file is named opens as no file, whatever the mode and the lookup, and stays a folder.
+TEST_F(FolderTest, AFolderOpensAsNoFileInAnyMode) {
+    make("logs");
+    make("logs/team_5_news.txt");
+    put("logs/team_5_news.txt/inside.txt", "kept");
+    FOLDER folder = at(temp.path() + "/logs");
+    for (const FOLDER_NAME_LOOKUP lookup : {NAME_IGNORING_CASE, NAME_AS_SPELT}) {
+        for (const char* mode : {"rb", "r", "r+b", "wb", "w+b", "ab", "a+b"}) {
+            FILE* file = folder.open_file("team_5_news.txt", mode, lookup);
+            EXPECT_EQ(file, nullptr) << mode << " " << static_cast<int>(lookup);
+            if (file != nullptr) fclose(file);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(temp.path() + "/logs/team_5_news.txt"));
+    EXPECT_EQ(test_support::read_file(temp.path() + "/logs/team_5_news.txt/inside.txt"), "kept");
 }
 
 TEST_F(FolderTest, CopyRenameAndDelete) {

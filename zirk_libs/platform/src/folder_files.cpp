@@ -205,7 +205,9 @@ FILE* FOLDER::open_file(const char* name, const char* mode, FOLDER_NAME_LOOKUP l
     if (!name || !*name || !mode || !*mode) return nullptr;
     const bool creates = mode[0] == 'w' || mode[0] == 'a';
     const std::string path = lookup_os(get_os_path(), name, !creates && lookup != NAME_AS_SPELT);
-    if (is_directory_os(path)) return nullptr;
+    // Only a plain read opens a folder: an open that writes fails on one by itself, without the look first
+    // (the text logs open thousands of files a season this way).
+    if (!creates && std::strchr(mode, '+') == nullptr && is_directory_os(path)) return nullptr;
     FILE* file = std::fopen(path.c_str(), mode);
     if (!file && errno == ENOENT && mode[0] == 'r' && std::strchr(mode, '+')) {
         file = std::fopen(path.c_str(), std::strchr(mode, 'b') ? "wb" : "w");
