@@ -144,6 +144,48 @@ TEST_F(Generator, RatingInputsByLeagueAndNation) {
     EXPECT_EQ(bare.batting_targets.contact, 255);
 }
 
+// A free agent is measured against his league's averages even in a league without parent (a new world's
+// major-league free agent starts at about the league's level, his potential drawn in full); his own
+// factors are lowered by one draw of 0.851..0.9 (hit by pitch kept), and his reference factors stay his
+// league's as they were or, on the other half of the draws, become his reference league's.
+TEST_F(Generator, AFreeAgentsInputsByTheLeagueHeIsMadeFor) {
+    PLAYER player;
+    player.position = POSITION_PITCHER;
+    LEAGUE* major = league(MAJOR_LEAGUE);
+    LEAGUE* minor = league(MINOR_LEAGUE);
+    major->avg_rating_stuff = 120;
+    major->avg_rating_control = 0;  // no players counted yet: 100
+    for (LEAGUE* each : {major, minor}) {
+        const double factor = each == major ? 1.0 : 0.6;
+        each->ml_equivalencies_avg = each->ml_equivalencies_hr = each->ml_equivalencies_eb = factor;
+        each->ml_equivalencies_bb = each->ml_equivalencies_k = each->ml_equivalencies_hp = factor;
+    }
+    struct CASE {
+        LEAGUE* league;
+        double own;                   // the league's own factor
+        std::set<double> references;  // the reference factors met over the draws
+    };
+    for (const CASE& c : {CASE{major, 1.0, {1.0}}, CASE{minor, 0.6, {0.6, 1.0}}}) {
+        std::set<double> references;
+        for (uint32_t seed = 1; seed <= 40; ++seed) {
+            zirk_srand(seed);
+            const RATING_INPUTS in =
+                compute_rating_inputs(*database, player, CREATION_FREE_AGENT, c.league, nullptr);
+            EXPECT_EQ(in.pitching_targets.stuff, 120) << seed;
+            EXPECT_EQ(in.pitching_targets.control, 100) << seed;
+            const double u = in.own.avg / c.own;
+            EXPECT_GE(u, 0.851 - 1e-9) << seed;
+            EXPECT_LE(u, 0.9 + 1e-9) << seed;
+            for (const double factor : {in.own.hr, in.own.eb, in.own.bb, in.own.k})
+                EXPECT_NEAR(factor, u * c.own, 1e-9) << seed;
+            EXPECT_NEAR(in.own.hp, c.own, 1e-9) << seed;
+            references.insert(in.reference.avg);
+            EXPECT_NEAR(in.reference.k, in.reference.avg, 1e-9) << seed;
+        }
+        EXPECT_EQ(references, c.references) << c.own;
+    }
+}
+
 // --- Rating steps --------------------------------------------------------------------------------
 
 TEST_F(Generator, SplitsWithinThePlatoonFactors) {
