@@ -1,7 +1,8 @@
 // season_bench: seasons of a generated world, run headless and measured.
 //
-//   season_bench [--seed N] [--seasons K] [--teams N] [--preset [DIR]] [--league-totals FILE] [--games-only N]
-//                [--keep DIR] [--census] [--stand-ins] [--talent] [--talent-each-season]
+//   season_bench [--seed N] [--seasons K] [--teams N] [--preset [DIR]] [--league-totals FILE]
+//                [--designated-hitter N] [--games-only N] [--keep DIR] [--census] [--stand-ins] [--talent]
+//                [--talent-each-season]
 //
 // Creates a fictional world (or, with --preset, starts from the preset game the build makes, "New 2010
 // Major League Game", as the start screen copies it; DIR: another preset folder), simulates it season after season through the world's day driver (every
@@ -18,6 +19,10 @@
 // Each season's object ends with its time by phase ("phases", in seconds of the monotonic clock: the games,
 // the free-agent market, the roster routines, waivers, trades, saves, the text logs and the rest; pinned to
 // one processor they add up to about the season's processor time).
+// --league-totals gives the top league the batting totals of a season to aim at (and its errors and
+// steals, which set the league's error and steal modifiers, where the file has them); --designated-hitter
+// makes the first N of its sub-leagues play with the designated hitter and the others without, as that
+// season's did.
 // --census adds the count and the bytes of each kind of record the world holds at the season's end, to
 // find what grows from season to season. --games-only takes the world to its opening day, then plays
 // that many games between the world's top teams through the game runner alone (only the games timed).
@@ -67,6 +72,7 @@ struct OPTIONS {
     int32_t seasons = 1;
     int32_t teams = 0;  // 0: the new-game default
     std::string league_totals_file;
+    int32_t designated_hitters = -1;  // sub-leagues with the designated hitter; -1: as the world has them
     int64_t games_only = 0;
     std::string keep_dir;
     std::string preset;
@@ -80,7 +86,8 @@ struct OPTIONS {
     std::fprintf(stderr, "season_bench: %s\n", what.c_str());
     std::fprintf(stderr,
                  "usage: season_bench [--seed N] [--seasons K] [--teams N] [--preset [DIR]] [--league-totals FILE] "
-                 "[--games-only N] [--keep DIR] [--census] [--stand-ins] [--talent] [--talent-each-season]\n");
+                 "[--designated-hitter N] [--games-only N] [--keep DIR] [--census] [--stand-ins] [--talent] "
+                 "[--talent-each-season]\n");
     std::exit(2);
 }
 
@@ -111,6 +118,8 @@ OPTIONS parse_options(int argc, char** argv) {
             options.teams = static_cast<int32_t>(parse_count("--teams", value(), 2, 60));
         } else if (arg == "--league-totals") {
             options.league_totals_file = value();
+        } else if (arg == "--designated-hitter") {
+            options.designated_hitters = static_cast<int32_t>(parse_count("--designated-hitter", value(), 0, 100));
         } else if (arg == "--games-only") {
             options.games_only = parse_count("--games-only", value(), 1, 100000000);
         } else if (arg == "--preset") {
@@ -277,6 +286,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (totals) world->set_top_league_totals(*totals);
+    if (options.designated_hitters >= 0) world->set_top_league_designated_hitters(options.designated_hitters);
     if (options.talent) {
         std::printf("{\"talent\": %s}\n", talent_figures(world->database(), world->top_league()).c_str());
         return 0;

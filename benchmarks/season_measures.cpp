@@ -195,8 +195,9 @@ std::optional<LEAGUE_TOTALS_LINE> parse_league_totals(const std::string& line, s
         }
         values.push_back(value);
     }
-    if (values.size() != 8 && values.size() != 9) {
-        error = "league totals: expected the eight numbers ab,h,d,t,hr,bb,hp,k (and the errors), found " +
+    if (values.size() != 8 && values.size() != 9 && values.size() != 11) {
+        error = "league totals: expected the eight numbers ab,h,d,t,hr,bb,hp,k (and the errors, and then the "
+                "stolen bases and caught stealing), found " +
                 std::to_string(values.size());
         return std::nullopt;
     }
@@ -209,7 +210,11 @@ std::optional<LEAGUE_TOTALS_LINE> parse_league_totals(const std::string& line, s
     totals.bb = static_cast<int32_t>(values[5]);
     totals.hp = static_cast<int32_t>(values[6]);
     totals.k = static_cast<int32_t>(values[7]);
-    if (values.size() == 9) totals.e = static_cast<int32_t>(values[8]);
+    if (values.size() >= 9) totals.e = static_cast<int32_t>(values[8]);
+    if (values.size() == 11) {
+        totals.sb = static_cast<int32_t>(values[9]);
+        totals.cs = static_cast<int32_t>(values[10]);
+    }
     if (totals.ab <= 0 || totals.h > totals.ab || totals.d + totals.t + totals.hr > totals.h ||
         totals.ab - totals.hr - totals.k <= 0 || totals.h - totals.hr < 0) {
         error =
@@ -273,6 +278,27 @@ void BENCH_WORLD::set_top_league_totals(const LEAGUE_TOTALS_LINE& totals) {
     const double modifier = totals.e / in_play / ERRORS_PER_BALL_IN_PLAY_AT_1;
     league.league_totals_mod_e = modifier;
     for (int32_t position = 1; position <= 9; ++position) league.position_error_modifier[position] = modifier;
+    if (totals.sb < 0 || totals.cs < 0) return;
+    // The world's first season at the 2009 totals with the modifiers at 1 (six seeds of the season check):
+    // 0.0811 steal attempts a time a runner reached first (a single, a walk or a hit batsman), 69.6% of them
+    // stolen. Its managers steal as 2009's whatever the league's totals, so a season of few and often
+    // caught steals (the 1950s and 1960s) ran more often and more safely than its real clubs did.
+    constexpr double ATTEMPTS_PER_TIME_ON_FIRST_AT_1 = 0.0811;
+    constexpr double SUCCESS_AT_1 = 0.696;
+    const double times_on_first =
+        static_cast<double>(totals.h) - totals.d - totals.t - totals.hr + totals.bb + totals.hp;
+    const double attempts = static_cast<double>(totals.sb) + totals.cs;
+    if (times_on_first <= 0 || attempts <= 0) return;
+    league.engine_mod_sb_attempts = attempts / times_on_first / ATTEMPTS_PER_TIME_ON_FIRST_AT_1;
+    league.engine_mod_sb_success = totals.sb / attempts / SUCCESS_AT_1;
+}
+
+void BENCH_WORLD::set_top_league_designated_hitters(int32_t count) {
+    LEAGUE& league = top_league();
+    for (int32_t i = 0; i < league.sub_leagues.get_count(); ++i) {
+        SUB_LEAGUE* sub_league = league.get_sub_league(i);
+        if (sub_league != nullptr) sub_league->designated_hitter = i < count ? 1 : 0;
+    }
 }
 
 // --- The figures of a regular season ---------------------------------------------------------------

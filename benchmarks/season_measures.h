@@ -24,12 +24,15 @@ struct LEAGUE_TOTALS_LINE {
     int32_t bb = 0;
     int32_t hp = 0;
     int32_t k = 0;
-    int32_t e = -1;  // the fielders' errors; -1: not given
+    int32_t e = -1;   // the fielders' errors; -1: not given
+    int32_t sb = -1;  // the stolen bases and the runners caught stealing; -1: not given
+    int32_t cs = -1;
 };
 
 // One CSV line "ab,h,d,t,hr,bb,hp,k" of whole numbers that make a possible league (hits within at bats,
-// extra-base hits within hits, balls in play left), and the season's errors as a ninth where it has them;
-// nothing and the reason in error otherwise.
+// extra-base hits within hits, balls in play left), the season's errors as a ninth where it has them, and
+// then its stolen bases and caught stealing as a tenth and an eleventh where it has those too; nothing and
+// the reason in error otherwise.
 std::optional<LEAGUE_TOTALS_LINE> parse_league_totals(const std::string& line, std::string& error);
 std::optional<LEAGUE_TOTALS_LINE> read_league_totals_file(const std::string& path, std::string& error);
 
@@ -204,8 +207,14 @@ public:
     // Replaces the top league's totals before its first season. Errors given set the league's error
     // modifiers of every position to the season's errors per ball in play over those the world's fielders
     // make with the modifiers at 1 (about 2009's): a league's batting totals do not hold its errors, which a
-    // historical league's yearly adjustment takes into the same modifiers.
+    // historical league's yearly adjustment takes into the same modifiers. Steals given set the league's
+    // steal-attempt and steal-success modifiers the same way: the season's attempts a time a runner reached
+    // first and its share of them stolen over the world's own with the modifiers at 1, as that adjustment
+    // does with the era's.
     void set_top_league_totals(const LEAGUE_TOTALS_LINE& totals);
+    // The first count sub-leagues of the top league play with the designated hitter, the others without
+    // (the rule of a season whose totals the league is given).
+    void set_top_league_designated_hitters(int32_t count);
     // From wherever the world stands, through the next opening day, the regular season and the playoffs of
     // the top league; false with the reason when the day driver stops or the season never ends.
     bool simulate_season(SEASON_RUN& run, std::string& error);

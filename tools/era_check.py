@@ -4,14 +4,16 @@
     era_check.py [--bench PROGRAM] [--years 1950-2019] [--seed N | --seeds FIRST-LAST] [--jobs N] [--out DIR]
                  [--runs-within P] [--hr-within P] [--teams CSV] [--pitching CSV] [season_bench arguments]
 
-For every year of --years (a span FIRST-LAST, or years and spans joined by commas), the major leagues'
-batting totals of that year (tools/league_totals.py) are given to season_bench (--league-totals), which plays
-one season of its world with them (--seed, default 7). Each season's runs per team game and home runs per at
-bat are printed beside the real league's, with the other rates of the chain (average, walks, strikeouts,
-doubles and triples per at bat, average on balls in play) and the errors per game, then the seasons whose
-runs or home runs lie furthest from the real ones, and how many lie outside --runs-within (2%) and
---hr-within (5%). The lines of each season stay in DIR/YEAR.jsonl (default build/era_check). Exits 1 when a
-season is outside either bound. Arguments it does not know go to season_bench (e.g. --preset).
+For every year of --years (a span FIRST-LAST, or years and spans joined by commas), the major leagues' batting
+totals of that year with its errors and steals (tools/league_totals.py) are given to season_bench
+(--league-totals) with the year's designated-hitter rule (--designated-hitter: the American League's from
+1973, both leagues' in 2020 and from 2022), which plays one season of its world with them (--seed, default 7).
+Each season's runs per team game and home runs per at bat are printed beside the real league's, with the other
+rates of the chain (average, walks, strikeouts, doubles and triples per at bat, average on balls in play) and
+the errors per game, then the seasons whose runs or home runs lie furthest from the real ones, and how many
+lie outside --runs-within (2%) and --hr-within (5%). The lines of each season stay in DIR/YEAR.jsonl (default
+build/era_check). Exits 1 when a season is outside either bound. Arguments it does not know go to season_bench
+(e.g. --preset).
 
 With --seeds, every seed of the span plays the seasons (its lines in DIR/seedN/), each seed's list is printed
 as above, and then each season's runs and home runs off on average over the seeds: one seed plays one world,
@@ -41,6 +43,13 @@ def parse_years(text):
     return sorted(set(years))
 
 
+def designated_hitter_leagues(year):
+    """How many of the two major leagues played with the designated hitter that year."""
+    if year < 1973:
+        return 0
+    return 2 if year == 2020 or year >= 2022 else 1
+
+
 def real_season(teams, year):
     """The real league's rates of the year beside its runs: the clubs of Teams.csv summed."""
     clubs = [r for r in teams if r["yearID"] == str(year) and r["lgID"] in ("AL", "NL")]
@@ -52,7 +61,8 @@ def real_season(teams, year):
 def run_season(bench, year, totals_path, seed, out, extra):
     path = os.path.join(out, f"{year}.jsonl")
     with open(path, "w", encoding="utf-8") as f:
-        done = subprocess.run([bench, "--seed", str(seed), "--seasons", "1", "--league-totals", totals_path] + extra,
+        done = subprocess.run([bench, "--seed", str(seed), "--seasons", "1", "--league-totals", totals_path,
+                               "--designated-hitter", str(designated_hitter_leagues(year))] + extra,
                               stdout=f, stderr=subprocess.PIPE, text=True, check=False)
     if done.returncode != 0:
         raise RuntimeError(f"{year}: season_bench stopped ({done.returncode}): {done.stderr.strip()}")
@@ -93,7 +103,7 @@ def main(argv):
         path = os.path.join(args.out, "totals", f"{year}.txt")
         with open(path, "w", encoding="utf-8") as f:
             f.write(",".join(str(v) for v in sums) + "\n")
-        ab, h, d, t, hr, bb, hp, k, _ = sums
+        ab, h, d, t, hr, bb, hp, k = sums[:8]
         pa = ab + bb + hp
         real[year] = dict(real_season(teams, year), path=path, runs_per_game=runs, hr_per_ab=hr / ab, avg=h / ab,
                           bb_per_pa=bb / pa, k_per_ab=k / ab, doubles_per_ab=d / ab, triples_per_ab=t / ab,

@@ -4,8 +4,9 @@
     league_totals.py [--teams CSV] [--pitching CSV] [--out DIR] YEAR...
 
 The totals are the sums over the AL and NL clubs of Teams.csv of that year, in the one line
-"ab,h,d,t,hr,bb,hp,k,e" that season_bench --league-totals reads (the last its errors, which set the league's
-error modifiers); each year goes to DIR/YEAR.txt. The year's
+"ab,h,d,t,hr,bb,hp,k,e,sb,cs" that season_bench --league-totals reads (the errors set the league's error
+modifiers, the stolen bases and caught stealing its steal modifiers; a year some club lacks the steals of
+ends at the errors); each year goes to DIR/YEAR.txt. The year's
 runs per team game, which the file cannot hold, are printed beside it (season_faults.py --runs-target).
 Teams.csv has no hit batsmen before 1970: for a year whose clubs lack them, the batters the AL and NL
 pitchers of Pitching.csv hit stand in (the two agree for every year both have). A year that neither gives
@@ -21,6 +22,7 @@ DATA = os.path.normpath(os.path.join(HERE, "..", "..", "shared", "data", "baseba
 DEFAULT_TEAMS = os.path.join(DATA, "Teams.csv")
 DEFAULT_PITCHING = os.path.join(DATA, "Pitching.csv")
 FIELDS = ("AB", "H", "2B", "3B", "HR", "BB", "HBP", "SO")
+STEALS = ("SB", "CS")
 
 
 def pitchers_hit_batsmen(pitching, year):
@@ -32,8 +34,8 @@ def pitchers_hit_batsmen(pitching, year):
 
 
 def year_totals(rows, year, pitching=None):
-    """The year's sums of FIELDS and its errors, and its runs per team game; pitching: Pitching.csv's rows,
-    for the hit batsmen of a year whose clubs lack them."""
+    """The year's sums of FIELDS, its errors and, when every club has them, its STEALS, and its runs per team
+    game; pitching: Pitching.csv's rows, for the hit batsmen of a year whose clubs lack them."""
     clubs = [r for r in rows if r["yearID"] == str(year) and r["lgID"] in ("AL", "NL")]
     if not clubs:
         raise ValueError(f"{year}: no AL or NL clubs")
@@ -46,6 +48,8 @@ def year_totals(rows, year, pitching=None):
         raise ValueError(f"{year}: clubs without a figure: {' '.join(missing)}")
     sums = [hit_batsmen if f == "HBP" and hit_batsmen is not None else sum(int(r[f]) for r in clubs)
             for f in FIELDS] + [sum(int(r["E"]) for r in clubs)]
+    if all(r[f] != "" for r in clubs for f in STEALS):
+        sums += [sum(int(r[f]) for r in clubs) for f in STEALS]
     runs_per_game = sum(int(r["R"]) for r in clubs) / sum(int(r["G"]) for r in clubs)
     return sums, runs_per_game
 
