@@ -1093,15 +1093,36 @@ void BENCH_WORLD::count_activity(SEASON_RUN& run, bool first_day) {
     }
     std::sort(hidden.begin(), hidden.end());
     hidden.erase(std::unique(hidden.begin(), hidden.end()), hidden.end());
+    // The trading block's changes: only a player on the active list can be put on the block, so the look
+    // takes the day's active list, the players the last look saw active or on the block (they may have
+    // left both since) and the players new to the list; every other player is as the last look saw him.
     const int32_t count = db.players.get_count();
+    const auto known_count = static_cast<int32_t>(state.trade_status.size());
     state.trade_status.resize(static_cast<size_t>(count), 0);
-    for (int32_t i = 0; i < count; ++i) {
+    state.looked_at.resize(static_cast<size_t>(count), 0);
+    ++state.look;
+    std::vector<int32_t> watched;
+    watched.reserve(static_cast<size_t>(db.active_players.get_count()) + 64);
+    const auto look_at = [&](int32_t i) {
+        if (i < 0 || i >= count || state.looked_at[static_cast<size_t>(i)] == state.look) return;
+        state.looked_at[static_cast<size_t>(i)] = state.look;
         const PLAYER* player = db.players.get_as<PLAYER>(i);
         const uint8_t now = player != nullptr && player->trade_status == 2 ? 1 : 0;
         if (state.known && !first_day && now != state.trade_status[static_cast<size_t>(i)])
             ++run.trading_block_changes;
         state.trade_status[static_cast<size_t>(i)] = now;
+        if (now != 0 || (player != nullptr && player->retired == 0 && player->deleted == 0))
+            watched.push_back(i);
+    };
+    if (!state.known || first_day) {
+        for (int32_t i = 0; i < count; ++i) look_at(i);
+    } else {
+        for (int32_t i = 0; i < db.active_players.get_count(); ++i)
+            if (const PLAYER* player = db.active_players.get_as<PLAYER>(i)) look_at(player->id - 1);
+        for (const int32_t i : state.watched) look_at(i);
+        for (int32_t i = known_count; i < count; ++i) look_at(i);
     }
+    state.watched = std::move(watched);
     if (state.known && !first_day) {
         run.storylines_started += started - state.storylines_started;
         run.storylines_ended += ended - state.storylines_ended;

@@ -230,6 +230,9 @@ private:
         int64_t storylines_started = 0;
         int64_t storylines_ended = 0;
         std::vector<uint8_t> trade_status;   // by place in the players list
+        std::vector<uint32_t> looked_at;     // by place: the number of the last look that took him
+        uint32_t look = 0;
+        std::vector<int32_t> watched;          // places the last look saw active or on the block
         std::vector<int32_t> hidden_in_pools;  // ids of the hidden players in the nations' pools, sorted
     };
     ACTIVITY_STATE activity_;

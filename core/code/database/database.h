@@ -409,8 +409,24 @@ public:
         int32_t position = 0;
         int32_t length = 0;
         uint8_t game_records = 0;  // the record holds game lines or plate appearances
+        uint8_t copied = 0;        // his old record's bytes, copied
     };
     std::vector<RETIRED_PLACE> retired_places_written;
+    // retired_record_has_stats_in_league's answers by place in the players list (not stored): each holds
+    // the record's place in retired.dat and the file's number (retired_file_number, one more for each
+    // file a save writes or a load opens) it was read from.
+    struct RETIRED_LEAGUE_ANSWER {
+        uint32_t file_number = 0;
+        int32_t position = 0;
+        int32_t league_id = 0;
+        uint8_t played = 0;
+    };
+    std::vector<RETIRED_LEAGUE_ANSWER> retired_league_answers;
+    uint32_t retired_file_number = 1;
+    void forget_retired_league_answers() {
+        retired_league_answers = std::vector<RETIRED_LEAGUE_ANSWER>();
+        ++retired_file_number;
+    }
     // What the day's end works on besides the active list, so that it never walks every player the world
     // ever had (ids; not stored): the deleted players who are not retired (their values follow the averages
     // as the active players' do) and the players off the active list who still have a club or a roster
@@ -586,6 +602,11 @@ public:
     // next save copies (a page-in would note nothing new of him). He is left as he is, so that a question of
     // his lists alone is answered without paging him in and letting him go again. False otherwise.
     bool read_retired_record_aside(const PLAYER& player, PLAYER& read);
+    // Whether a retired player whose record read aside can answer (read_retired_record_aside) has
+    // statistics in the league, in `played`; false when it cannot answer. The answer is kept by the
+    // record's place in the file, whose bytes stay until the next save, and the save takes it on to the
+    // new place of a record it copies: a retiree's record is read for it once, not every time he is asked.
+    bool retired_record_has_stats_in_league(const PLAYER& player, int32_t league_id, bool& played);
     // Opens retired.dat for the page-ins when it is not open yet; false without it.
     bool open_retired_players_file();
     // The player with the 1-based id, paged in when retired; null out of range.

@@ -90,6 +90,7 @@ bool DATABASE::load_players() {
 
     // The retired players file stays open after the load for the page-ins.
     close_data_file(&retired_players_file);
+    forget_retired_league_answers();
     if (folder->file_exists(RETIRED_FILE))
         retired_players_file = folder->open_data_file(RETIRED_FILE, DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
 
@@ -446,6 +447,33 @@ bool DATABASE::read_retired_record_aside(const PLAYER& player, PLAYER& read) {
     return read.load_from_retired_file(*retired_players_file, retired_file_forms) && read.retired != 0;
 }
 
+bool DATABASE::retired_record_has_stats_in_league(const PLAYER& player, int32_t league_id, bool& played) {
+    const bool own = player.id >= 1 && player.id <= players.get_count() &&
+                     players.get_as<PLAYER>(player.id - 1) == &player;
+    const auto slot = static_cast<size_t>(player.id - 1);
+    // The same conditions as the read aside: a record that holds his lists as they are.
+    const bool answers = player.retired != 0 && player.stats_loaded == 0 && !player.has_put_away_lists() &&
+                         player.retired_file_position > 0 &&
+                         (player.lists_on_file() ? own : player.retired_file_length > 0);
+    if (answers && own && slot < retired_league_answers.size()) {
+        const RETIRED_LEAGUE_ANSWER& kept = retired_league_answers[slot];
+        if (kept.file_number == retired_file_number && kept.position == player.retired_file_position &&
+            kept.league_id == league_id) {
+            played = kept.played != 0;
+            return true;
+        }
+    }
+    PLAYER read;
+    if (!answers || !read_retired_record_aside(player, read)) return false;
+    played = read.has_stats_in_league(league_id);
+    if (own) {
+        if (retired_league_answers.size() <= slot) retired_league_answers.resize(slot + 1);
+        retired_league_answers[slot] = {retired_file_number, player.retired_file_position, league_id,
+                                        static_cast<uint8_t>(played ? 1 : 0)};
+    }
+    return true;
+}
+
 PLAYER* DATABASE::get_player(int32_t player_id) {
     if (player_id < 1 || player_id > players.get_count()) return nullptr;
     PLAYER* player = players.get_as<PLAYER>(player_id - 1);
@@ -524,6 +552,7 @@ bool DATABASE::write_players_files() {
                             retired_data->write(record.data(), player->retired_file_length) ==
                                 player->retired_file_length;
                     place.length = player->retired_file_length;
+                    place.copied = 1;
                     if (sound) retired_places_written.push_back(place);
                     continue;
                 }
@@ -560,8 +589,18 @@ bool DATABASE::write_players_files() {
 
 void DATABASE::finish_retired_players_save(bool saved) {
     if (saved) {
+        // The kept answers of the records copied go with them to the new file; the others are of the old.
+        const uint32_t old_file = retired_file_number++;
         for (const RETIRED_PLACE& place : retired_places_written) {
             PLAYER* player = place.player;
+            const auto slot = static_cast<size_t>(player->id - 1);
+            if (place.copied != 0 && player->id >= 1 && slot < retired_league_answers.size()) {
+                RETIRED_LEAGUE_ANSWER& kept = retired_league_answers[slot];
+                if (kept.file_number == old_file && kept.position == player->retired_file_position) {
+                    kept.file_number = retired_file_number;
+                    kept.position = place.position;
+                }
+            }
             player->retired_file_position = place.position;
             player->retired_file_length = place.length;
             player->retired_file_game_records = place.game_records;
@@ -597,6 +636,7 @@ bool DATABASE::save_players() {
 
 void DATABASE::free_players() {
     walk_all_players_at_day_end();
+    forget_retired_league_answers();
     clear_player_save_lists();
     active_players.remove_all();
     ptrarray_delete_all<PLAYER>(players);

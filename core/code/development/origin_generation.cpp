@@ -230,13 +230,15 @@ bool may_be_father(const PLAYER& player, int32_t prospect_age) {
 }
 
 // Whether he has statistics in the league. The search asks it of every former player of the right age: a
-// retired one's record on file answers it when it holds his lists as they are (he is left as he is);
+// retired one's record on file answers it when it holds his lists as they are (he is left as he is, and the
+// answer is kept while his record stays as it is);
 // otherwise his lists paged in for the question go again at once, as a day holding all their careers at
 // once holds many.
 bool played_in_league(DATABASE& database, PLAYER& player, int32_t league_id) {
     const bool lists_away = player.retired != 0 && player.stats_loaded == 0;
     if (lists_away) {
-        if (PLAYER read; database.read_retired_record_aside(player, read)) return read.has_stats_in_league(league_id);
+        if (bool played = false; database.retired_record_has_stats_in_league(player, league_id, played))
+            return played;
     }
     const bool played = player.has_stats_in_league(league_id);
     if (lists_away && player.stats_loaded != 0) player.put_away_lists();

@@ -708,6 +708,90 @@ TEST_F(PlayersCollection, ARetiredPlayersRecordReadAsideHoldsHisListsAndLeavesHi
     }
 }
 
+// Whether a retired player has statistics in a league, asked of his record read aside, is the answer a
+// page-in gives; it is kept while his record on file stays the same (a save copying it takes it on to the
+// new file: the question reads nothing the second time, even with the file gone) and asked of his record
+// again once he is paged in and written anew, or after a load of another file holding him at that place.
+TEST_F(PlayersCollection, ARetiredPlayersKeptLeagueAnswerIsThePageInsAndFollowsHisRecord) {
+    database->players.add(make_player(1));
+    PLAYER* made = make_player(2, true);
+    auto* line = new BASIC_BATTING_STATS;
+    line->league_id = 7;
+    line->year = 1990;
+    made->lists_part().season_batting_lines.add(line);
+    database->players.add(made);
+    ASSERT_TRUE(database->save_players());
+    database->free_players();
+    std::string retired_files[2];
+    ASSERT_NO_FATAL_FAILURE(retired_files_as_written_and_as_read(retired_files));
+    const std::string players_file = test_support::read_file(path("players.dat"));
+    std::string with_league_8;  // his record with a line in league 8, at the same place
+    const auto ask = [this](int32_t league_id) {
+        bool played = false;
+        const bool answered = database->retired_record_has_stats_in_league(*at(1), league_id, played);
+        return answered ? (played ? 1 : 0) : -1;
+    };
+    // Paged in for the question and let go of at the day's end, as the search's walk did.
+    const auto paged_in_answer = [this](int32_t league_id) {
+        const bool played = database->get_player(2)->has_stats_in_league(league_id);
+        database->settle_day_end();
+        return played ? 1 : 0;
+    };
+    const auto without_the_file = [this] {
+        close_data_file(&database->retired_players_file);
+        fs::remove(path("retired.dat"));
+    };
+    enum STEP { LOADED, LET_GO, ASKED_AGAIN_NO_FILE, COPIED_NO_FILE, NEW_LINE_SAVED, RELOADED };
+    struct CASE {
+        const char* name;
+        STEP step;
+        int league_7, league_8;  // -1: the record cannot answer
+    };
+    for (const CASE& row : {CASE{"never paged in since the load", LOADED, -1, -1},
+                            CASE{"let go of as his record holds him", LET_GO, 1, 0},
+                            CASE{"asked again, the file gone", ASKED_AGAIN_NO_FILE, 1, -1},
+                            CASE{"copied by a save, the file gone", COPIED_NO_FILE, 1, -1},
+                            CASE{"a line in league 8 since, saved", NEW_LINE_SAVED, 1, 1},
+                            CASE{"another file loaded, his record at that place", RELOADED, 1, 1}}) {
+        SCOPED_TRACE(row.name);
+        load_files(players_file, retired_files[1]);
+        if (row.step != LOADED) paged_in_answer(7);
+        // One league's answer is kept: the last asked.
+        if (row.step == RELOADED) ASSERT_EQ(ask(8), 0);
+        if (row.step == ASKED_AGAIN_NO_FILE || row.step == COPIED_NO_FILE) ASSERT_EQ(ask(7), 1);
+        if (row.step == ASKED_AGAIN_NO_FILE) without_the_file();
+        if (row.step == COPIED_NO_FILE) {
+            ASSERT_TRUE(database->carries_stored_record(*at(1)));
+            ASSERT_TRUE(database->save_players());
+        }
+        if (row.step == RELOADED) {
+            ASSERT_FALSE(with_league_8.empty());
+            ASSERT_NO_FATAL_FAILURE(load_files(players_file, with_league_8));
+            paged_in_answer(7);
+        }
+        if (row.step == COPIED_NO_FILE) without_the_file();
+        if (row.step == NEW_LINE_SAVED) {
+            ASSERT_EQ(ask(8), 0);
+            auto* added = new BASIC_BATTING_STATS;
+            added->league_id = 8;
+            added->year = 1991;
+            database->get_player(2)->lists_part().season_batting_lines.add(added);
+            database->settle_day_end();
+            ASSERT_TRUE(database->save_players());
+            // Proved by a page-in, so that his record answers again.
+            paged_in_answer(7);
+            with_league_8 = test_support::read_file(path("retired.dat"));
+        }
+        // League 8 first: the answer kept before the step, if any, is of league 8 or 7.
+        EXPECT_EQ(ask(8), row.league_8);
+        EXPECT_EQ(ask(7), row.league_7);
+        if (row.step == ASKED_AGAIN_NO_FILE || row.step == COPIED_NO_FILE) continue;
+        // The walk it stands for: his lists paged in.
+        if (row.league_7 >= 0) EXPECT_EQ(paged_in_answer(7), row.league_7);
+        if (row.league_8 >= 0) EXPECT_EQ(paged_in_answer(8), row.league_8);
+    }
+}
+
 // The roster routines read was_on_active and was_on_secondary as the picture before their run, and no save
 // keeps them: each day's end takes them from the rosters as the load does, whatever a routine left in them.
 TEST_F(PlayersCollection, DaysEndTakesThePlayersPictureOfTheRostersFromTheRosters) {
