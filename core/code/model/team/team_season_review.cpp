@@ -177,9 +177,10 @@ void TEAM::close_season() {
     record->league_id = league_id;
     record->sub_league_id = sub_league_id;
     record->division_id = league->get_team_division_index(sub_league_id, team_id);
-    record->name = name;
-    record->nickname = nickname;
-    record->abbr = abbr;
+    // The record keeps its names for good: each owns just its text, not the 50 bytes a working text starts with.
+    record->name = ZIRK_STRING(name, 1);
+    record->nickname = ZIRK_STRING(nickname, 1);
+    record->abbr = ZIRK_STRING(abbr, 1);
     record->set_finances(last_finances);
     record->year = league->season_year;
     record->g = g;
