@@ -748,8 +748,11 @@ void count_league(CENSUS& census, const LEAGUE& league) {
 void count_coach(CENSUS& census, const COACH& coach) {
     const std::string prefix = coach.retired != 0 ? "retired coaches: " : "coaches: ";
     census.add(prefix + "records", 1, static_cast<int64_t>(malloc_usable_size(const_cast<COACH*>(&coach))));
-    census.add_heap_list(prefix + "team histories", prefix, coach.team_histories);
-    count_season_record_parts(census, prefix + "team histories:", coach.team_histories);
+    // (As they stand in memory: asking for a retired coach's records takes them back.)
+    census.add_heap_list(prefix + "team histories", prefix, coach.team_histories_in_memory());
+    count_season_record_parts(census, prefix + "team histories:", coach.team_histories_in_memory());
+    if (coach.has_put_away_team_histories())
+        census.add(prefix + "put-away team histories", 1, static_cast<int64_t>(coach.put_away_histories_bytes()));
     census.add_heap_list(prefix + "tasks", prefix, coach.tasks);
     census.add_heap_list(prefix + "contract offers", prefix, coach.contract_offers);
 }

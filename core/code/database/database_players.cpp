@@ -17,6 +17,7 @@
 #include "model/person/face_parameters.h"
 #include "model/player/player.h"
 #include "model/player/player_upkeep.h"
+#include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/stored_forms.h"
@@ -290,6 +291,19 @@ void DATABASE::settle_day_end() {
         if (has_club_or_picture(*player)) inactive_players_on_teams.push_back(player->id);
     }
     holding.resize(others);
+    // This database's retired coaches who hold their season records (retired today, or read today).
+    std::vector<const COACH*>& coaches_holding = retired_coaches_holding_histories();
+    others = 0;
+    for (const COACH* held : coaches_holding) {
+        COACH* coach = held->id >= 1 && held->id <= coaches.get_count() ? coaches.get_as<COACH>(held->id - 1) : nullptr;
+        if (coach != held) {
+            coaches_holding[others++] = held;
+            continue;
+        }
+        coach->holds_histories_for_day = 0;
+        coach->put_away_team_histories();
+    }
+    coaches_holding.resize(others);
     players_added_since_day_end.clear();
     active_ids_at_day_end.clear();
     for (int32_t i = 0; i < active_players.get_count(); ++i)

@@ -5,7 +5,10 @@
 // device is checked against what remains of it before anything is created.
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
+#include <vector>
 
+#include "model/person/packed_bytes.h"
 #include "model/staff/coach.h"
 #include "model/team/team_history.h"
 #include "model/world/stored_forms.h"
@@ -19,6 +22,43 @@ constexpr int32_t COACH_ADVANCE_SCOUTING_VERSION = 3;
 
 COACH_TASK* make_task() { return new COACH_TASK(); }
 COACH_CONTRACT* make_offer() { return new COACH_CONTRACT(); }
+void delete_season(void* element) { delete static_cast<TEAM_HISTORY*>(element); }
+
+// What a season record's stored form leaves out and the world keeps while it is loaded: put away beside the
+// records, so that they come back as they were.
+void io_season_extras(DATA_IO& io, TEAM_HISTORY& season) {
+    for (int32_t* value : {&season.other_revenue, &season.stadium_expenses, &season.previous_balance,
+                           &season.scouting_budget, &season.scouting_amateur, &season.scouting_major,
+                           &season.scouting_minor, &season.scouting_international, &season.batting.pa,
+                           &season.batting.tb, &season.batting.s, &season.batting.ebh}) {
+        io(*value);
+    }
+    io(season.owner_expectation);
+    io(season.ticket_price);
+    io(season.batting.ops_plus);
+    io(season.pitching.era_plus);
+}
+
+// Put-away season records: the list in its stored form, then each record's extras.
+bool io_put_away_histories(DATA_IO& io, PTRARRAY& seasons) {
+    io_owned_list<TEAM_HISTORY>(io, seasons, TEAM_HISTORY_MIN_STORED_SIZE, make_team_history);
+    for (int32_t i = 0; i < seasons.get_count() && io.ok(); ++i)
+        if (auto* season = seasons.get_as<TEAM_HISTORY>(i)) io_season_extras(io, *season);
+    return io.ok();
+}
+
+// Reads packed put-away records into an empty list; false (the list left empty) when they do not read.
+bool read_put_away_histories(const std::vector<uint8_t>& packed, PTRARRAY& seasons) {
+    std::vector<uint8_t> stored;
+    if (!unpack_bytes(packed, stored)) return false;
+    // The records' texts own just their texts, as a load's do.
+    const ZIRK_STRING_BULK_LOAD exact_texts;
+    BYTES_DEVICE device(stored);
+    DATA_IO io(device, DATA_IO::READING, COACHES_FILE_VERSION);
+    if (io_put_away_histories(io, seasons) && device.bytes_remaining() == 0) return true;
+    seasons.clear();
+    return false;
+}
 
 }  // namespace
 
@@ -141,7 +181,18 @@ bool COACH::serialize(DATA_IO& io) {
     io(task_index);
 
     // Season records; offers; reserved.
-    io_owned_list<TEAM_HISTORY>(io, team_histories, TEAM_HISTORY_MIN_STORED_SIZE, make_team_history);
+    if (io.writing() && put_away_histories_ != nullptr) {
+        // Records put away are written from a copy read from their bytes; they stay put away.
+        PTRARRAY copy;
+        copy.set_element_destructor(delete_season);
+        if (!read_put_away_histories(*put_away_histories_, copy)) {
+            io.fail();
+            return false;
+        }
+        io_owned_list<TEAM_HISTORY>(io, copy, TEAM_HISTORY_MIN_STORED_SIZE, make_team_history);
+    } else {
+        io_owned_list<TEAM_HISTORY>(io, team_histories_, TEAM_HISTORY_MIN_STORED_SIZE, make_team_history);
+    }
     io_owned_list<COACH_CONTRACT>(io, contract_offers, COACH_CONTRACT_STORED_SIZE, make_offer);
     io_reserved(io, COACH_RECORD_RESERVED_BYTES);
 
@@ -153,7 +204,35 @@ bool COACH::serialize(DATA_IO& io) {
         advance_scouting = 1;
         advance_scouting_letter = 1;
     }
+    // A retired coach read in holds his records until the day's end puts them away.
+    if (io.reading() && io.ok()) held_team_histories();
     return io.ok();
+}
+
+// --- A retired coach's season records put away ------------------------------------------
+
+bool COACH::put_away_team_histories() {
+    if (retired == 0 || put_away_histories_ != nullptr || team_histories_.get_count() == 0) return false;
+    for (int32_t i = 0; i < team_histories_.get_count(); ++i)
+        if (team_histories_.get(i) == nullptr) return false;
+    std::vector<uint8_t> stored;
+    BYTES_DEVICE device(stored);
+    DATA_IO io(device, DATA_IO::WRITING, COACHES_FILE_VERSION);
+    if (!io_put_away_histories(io, team_histories_)) return false;
+    auto packed = std::make_unique<std::vector<uint8_t>>();
+    // (Packed once when he retires and seldom read again: the smallest form.)
+    if (!pack_bytes(stored, *packed, 9)) return false;
+    put_away_histories_ = std::move(packed);
+    team_histories_.clear();
+    return true;
+}
+
+bool COACH::take_back_team_histories() const {
+    if (put_away_histories_ == nullptr) return false;
+    // (Records that do not read back stay put away and the list empty: nothing is lost by asking.)
+    if (!read_put_away_histories(*put_away_histories_, team_histories_)) return false;
+    put_away_histories_.reset();
+    return true;
 }
 
 // --- The team-file part -------------------------------------------------------------

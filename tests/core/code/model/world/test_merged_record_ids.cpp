@@ -271,7 +271,7 @@ TEST(MergedRecordIds, ACoachRenamesHisPersonPartFormerPlayerSeasonsAndTasks) {
     coach.former_player_id = 6;
     auto* season = new TEAM_HISTORY;
     season->team_id = 7;
-    coach.team_histories.add(season);
+    coach.team_histories().add(season);
     struct TASK_CASE {
         int32_t type;
         ID_KIND kind;

@@ -1067,7 +1067,7 @@ TEST_F(HistoryPagesTest, ManagersPages) {
         season->l = l;
         season->g = static_cast<int16_t>(w + l);
         season->pos = 2;
-        coach.team_histories.add(season);
+        coach.team_histories().add(season);
     };
     // Sixty coaches of one season each; the first managed two teams that season, at exactly .500.
     auto* first = coaches.get_as<COACH>(0);
