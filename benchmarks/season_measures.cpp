@@ -717,8 +717,11 @@ void count_season_record_parts(CENSUS& census, const std::string& kind, const PT
 
 void count_team(CENSUS& census, const TEAM& team) {
     census.add("teams: records", 1, static_cast<int64_t>(malloc_usable_size(const_cast<TEAM*>(&team))));
-    census.add_heap_list("teams: histories", "teams: ", team.histories);
-    count_season_record_parts(census, "teams: histories:", team.histories);
+    // (As they stand in memory: asking for a team's records takes back those put away.)
+    census.add_heap_list("teams: histories", "teams: ", team.histories_in_memory());
+    count_season_record_parts(census, "teams: histories:", team.histories_in_memory());
+    if (team.has_put_away_histories())
+        census.add("teams: put-away histories", 1, static_cast<int64_t>(team.put_away_histories_bytes()));
     census.add_pooled_list<GAME_RESULT>("teams: game results", "teams: ", team.game_results);
     census.add_heap_list("teams: scouting reports", "teams: ", team.scouting_reports);
     census.add_heap_list("teams: draft lists", "teams: ", team.draft_lists);

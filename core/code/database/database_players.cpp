@@ -304,6 +304,19 @@ void DATABASE::settle_day_end() {
         coach->put_away_team_histories();
     }
     coaches_holding.resize(others);
+    // This database's teams holding past seasons (a season added, or their records read or asked for today).
+    std::vector<const TEAM*>& teams_holding = teams_holding_histories();
+    others = 0;
+    for (const TEAM* held : teams_holding) {
+        TEAM* team = get_team(held->team_id);
+        if (team != held) {
+            teams_holding[others++] = held;
+            continue;
+        }
+        team->holds_histories_for_day = 0;
+        team->put_away_histories();
+    }
+    teams_holding.resize(others);
     players_added_since_day_end.clear();
     active_ids_at_day_end.clear();
     for (int32_t i = 0; i < active_players.get_count(); ++i)

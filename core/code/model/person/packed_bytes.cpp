@@ -3,12 +3,12 @@
 
 #include <zlib.h>
 
-bool pack_bytes(const std::vector<uint8_t>& raw, std::vector<uint8_t>& packed, int level) {
+bool pack_bytes(const std::vector<uint8_t>& raw, std::vector<uint8_t>& packed) {
     uLongf length = compressBound(static_cast<uLong>(raw.size()));
     packed.assign(4 + static_cast<size_t>(length), 0);
     const auto size = static_cast<uint32_t>(raw.size());
     for (int b = 0; b < 4; ++b) packed[static_cast<size_t>(b)] = static_cast<uint8_t>(size >> (8 * b));
-    if (compress2(packed.data() + 4, &length, raw.data(), static_cast<uLong>(raw.size()), level) != Z_OK)
+    if (compress2(packed.data() + 4, &length, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK)
         return false;
     packed.resize(4 + static_cast<size_t>(length));
     packed.shrink_to_fit();

@@ -43,8 +43,7 @@ private:
 };
 
 // Packed bytes: the length of the stored bytes (four bytes, low first), then the zlib stream of those bytes.
-// The stored form of statistics is mostly small numbers and zeros. The level is zlib's (1 fastest .. 9
-// smallest): bytes packed once and seldom read again may take the smallest. False when zlib fails (packed
-// then undefined) or, unpacking, when the bytes are not such a form.
-bool pack_bytes(const std::vector<uint8_t>& raw, std::vector<uint8_t>& packed, int level = 1);
+// The stored form of statistics is mostly small numbers and zeros. False when zlib fails (packed then
+// undefined) or, unpacking, when the bytes are not such a form.
+bool pack_bytes(const std::vector<uint8_t>& raw, std::vector<uint8_t>& packed);
 bool unpack_bytes(const std::vector<uint8_t>& packed, std::vector<uint8_t>& raw);

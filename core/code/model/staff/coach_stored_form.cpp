@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "model/person/packed_bytes.h"
 #include "model/staff/coach.h"
 #include "model/team/team_history.h"
 #include "model/world/stored_forms.h"
@@ -23,42 +22,6 @@ constexpr int32_t COACH_ADVANCE_SCOUTING_VERSION = 3;
 COACH_TASK* make_task() { return new COACH_TASK(); }
 COACH_CONTRACT* make_offer() { return new COACH_CONTRACT(); }
 void delete_season(void* element) { delete static_cast<TEAM_HISTORY*>(element); }
-
-// What a season record's stored form leaves out and the world keeps while it is loaded: put away beside the
-// records, so that they come back as they were.
-void io_season_extras(DATA_IO& io, TEAM_HISTORY& season) {
-    for (int32_t* value : {&season.other_revenue, &season.stadium_expenses, &season.previous_balance,
-                           &season.scouting_budget, &season.scouting_amateur, &season.scouting_major,
-                           &season.scouting_minor, &season.scouting_international, &season.batting.pa,
-                           &season.batting.tb, &season.batting.s, &season.batting.ebh}) {
-        io(*value);
-    }
-    io(season.owner_expectation);
-    io(season.ticket_price);
-    io(season.batting.ops_plus);
-    io(season.pitching.era_plus);
-}
-
-// Put-away season records: the list in its stored form, then each record's extras.
-bool io_put_away_histories(DATA_IO& io, PTRARRAY& seasons) {
-    io_owned_list<TEAM_HISTORY>(io, seasons, TEAM_HISTORY_MIN_STORED_SIZE, make_team_history);
-    for (int32_t i = 0; i < seasons.get_count() && io.ok(); ++i)
-        if (auto* season = seasons.get_as<TEAM_HISTORY>(i)) io_season_extras(io, *season);
-    return io.ok();
-}
-
-// Reads packed put-away records into an empty list; false (the list left empty) when they do not read.
-bool read_put_away_histories(const std::vector<uint8_t>& packed, PTRARRAY& seasons) {
-    std::vector<uint8_t> stored;
-    if (!unpack_bytes(packed, stored)) return false;
-    // The records' texts own just their texts, as a load's do.
-    const ZIRK_STRING_BULK_LOAD exact_texts;
-    BYTES_DEVICE device(stored);
-    DATA_IO io(device, DATA_IO::READING, COACHES_FILE_VERSION);
-    if (io_put_away_histories(io, seasons) && device.bytes_remaining() == 0) return true;
-    seasons.clear();
-    return false;
-}
 
 }  // namespace
 
@@ -185,7 +148,7 @@ bool COACH::serialize(DATA_IO& io) {
         // Records put away are written from a copy read from their bytes; they stay put away.
         PTRARRAY copy;
         copy.set_element_destructor(delete_season);
-        if (!read_put_away_histories(*put_away_histories_, copy)) {
+        if (!unpack_season_records(*put_away_histories_, copy)) {
             io.fail();
             return false;
         }
@@ -215,13 +178,8 @@ bool COACH::put_away_team_histories() {
     if (retired == 0 || put_away_histories_ != nullptr || team_histories_.get_count() == 0) return false;
     for (int32_t i = 0; i < team_histories_.get_count(); ++i)
         if (team_histories_.get(i) == nullptr) return false;
-    std::vector<uint8_t> stored;
-    BYTES_DEVICE device(stored);
-    DATA_IO io(device, DATA_IO::WRITING, COACHES_FILE_VERSION);
-    if (!io_put_away_histories(io, team_histories_)) return false;
     auto packed = std::make_unique<std::vector<uint8_t>>();
-    // (Packed once when he retires and seldom read again: the smallest form.)
-    if (!pack_bytes(stored, *packed, 9)) return false;
+    if (!pack_season_records(team_histories_, *packed)) return false;
     put_away_histories_ = std::move(packed);
     team_histories_.clear();
     return true;
@@ -230,7 +188,7 @@ bool COACH::put_away_team_histories() {
 bool COACH::take_back_team_histories() const {
     if (put_away_histories_ == nullptr) return false;
     // (Records that do not read back stay put away and the list empty: nothing is lost by asking.)
-    if (!read_put_away_histories(*put_away_histories_, team_histories_)) return false;
+    if (!unpack_season_records(*put_away_histories_, team_histories_)) return false;
     put_away_histories_.reset();
     return true;
 }

@@ -394,6 +394,44 @@ TEST_F(PeopleCollections, CoachesAreRepairedWhileLoading) {
     EXPECT_EQ(second->organization_id, 3);
 }
 
+TEST_F(PeopleCollections, TheDaysEndPutsAwayATeamsPastSeasonsAndTheFileWrittenStaysTheSame) {
+    TEAM* team = add_team("Town", "Team");
+    TEAM* other = add_team("Other", "Team");
+    for (int32_t year = 2021; year <= 2023; ++year) {
+        auto* season = new TEAM_HISTORY(0);
+        season->year = year;
+        season->team_id = 1;
+        season->w = static_cast<int16_t>(year - 1940);
+        season->batting.r = year - 1300;
+        ASSERT_TRUE(team->add_history(season));
+    }
+    auto* single = new TEAM_HISTORY(0);
+    single->year = 2023;
+    other->add_history(single);
+    ASSERT_TRUE(db->save_teams());
+    const std::string all_in_memory = file_without_write_time("teams.dat");
+
+    db->settle_day_end();
+    EXPECT_TRUE(team->has_put_away_histories());
+    EXPECT_EQ(team->histories_in_memory().get_count(), 1);
+    EXPECT_FALSE(other->has_put_away_histories());
+    ASSERT_TRUE(db->save_teams());
+    EXPECT_EQ(file_without_write_time("teams.dat"), all_in_memory);
+    EXPECT_TRUE(team->has_put_away_histories());
+
+    // Read in again, the past seasons are put away at the next day's end, and come back when asked.
+    ASSERT_TRUE(db->load_teams());
+    TEAM* loaded = db->get_team(1);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_FALSE(loaded->has_put_away_histories());
+    db->settle_day_end();
+    EXPECT_TRUE(loaded->has_put_away_histories());
+    ASSERT_EQ(loaded->histories().get_count(), 3);
+    EXPECT_EQ(loaded->histories().get_as<TEAM_HISTORY>(0)->batting.r, 721);
+    ASSERT_TRUE(db->save_teams());
+    EXPECT_EQ(file_without_write_time("teams.dat"), all_in_memory);
+}
+
 TEST_F(PeopleCollections, TheDaysEndPutsAwayARetiredCoachsRecordsAndTheFileWrittenStaysTheSame) {
     add_team("Town", "Team");
     auto* retired = new COACH();
