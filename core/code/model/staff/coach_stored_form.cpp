@@ -21,7 +21,6 @@ constexpr int32_t COACH_ADVANCE_SCOUTING_VERSION = 3;
 
 COACH_TASK* make_task() { return new COACH_TASK(); }
 COACH_CONTRACT* make_offer() { return new COACH_CONTRACT(); }
-void delete_season(void* element) { delete static_cast<TEAM_HISTORY*>(element); }
 
 }  // namespace
 
@@ -145,14 +144,8 @@ bool COACH::serialize(DATA_IO& io) {
 
     // Season records; offers; reserved.
     if (io.writing() && put_away_histories_ != nullptr) {
-        // Records put away are written from a copy read from their bytes; they stay put away.
-        PTRARRAY copy;
-        copy.set_element_destructor(delete_season);
-        if (!unpack_season_records(*put_away_histories_, copy)) {
-            io.fail();
-            return false;
-        }
-        io_owned_list<TEAM_HISTORY>(io, copy, TEAM_HISTORY_MIN_STORED_SIZE, make_team_history);
+        // Records put away are written as their stored bytes; they stay put away.
+        if (!write_season_records(io, *put_away_histories_, team_histories_)) return false;
     } else {
         io_owned_list<TEAM_HISTORY>(io, team_histories_, TEAM_HISTORY_MIN_STORED_SIZE, make_team_history);
     }

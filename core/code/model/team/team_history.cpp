@@ -223,10 +223,15 @@ void io_season_extras(DATA_IO& io, TEAM_HISTORY& season) {
     io(season.pitching.era_plus);
 }
 
-// The put-away form: a count, then each record's stored form and its extras.
-bool io_season_records(DATA_IO& io, PTRARRAY& seasons) {
+// The put-away form: the length of what follows up to the extras, the records' count, each record's stored
+// form, then each record's extras (so that a save copies the stored forms as they are).
+bool io_season_records(DATA_IO& io, PTRARRAY& seasons, BYTES_DEVICE& device) {
+    int32_t stored_length = 0;
+    const int32_t start = device.tell();
+    io(stored_length);
     int32_t count = seasons.get_count();
     if (!io.count(count, TEAM_HISTORY_MIN_STORED_SIZE)) return false;
+    const int32_t first = io.reading() ? seasons.get_count() : 0;
     for (int32_t i = 0; i < count && io.ok(); ++i) {
         TEAM_HISTORY* season = io.reading() ? new TEAM_HISTORY(0) : seasons.get_as<TEAM_HISTORY>(i);
         if (io.reading() && !seasons.add(season)) {
@@ -234,8 +239,16 @@ bool io_season_records(DATA_IO& io, PTRARRAY& seasons) {
             return false;
         }
         if (season == nullptr || !season->serialize(io)) return false;
-        io_season_extras(io, *season);
     }
+    if (io.writing()) {
+        // The length, now known, goes before the records.
+        stored_length = device.tell() - start - 4;
+        const int32_t end = device.tell();
+        device.seek(start, false);
+        io(stored_length);
+        device.seek(end, false);
+    }
+    for (int32_t i = 0; i < count && io.ok(); ++i) io_season_extras(io, *seasons.get_as<TEAM_HISTORY>(first + i));
     return io.ok();
 }
 
@@ -247,7 +260,7 @@ bool pack_season_records(const PTRARRAY& seasons, std::vector<uint8_t>& packed) 
     std::vector<uint8_t> stored;
     BYTES_DEVICE device(stored);
     DATA_IO io(device, DATA_IO::WRITING, 0);
-    return io_season_records(io, const_cast<PTRARRAY&>(seasons)) && pack_bytes(stored, packed);
+    return io_season_records(io, const_cast<PTRARRAY&>(seasons), device) && pack_bytes(stored, packed);
 }
 
 bool unpack_season_records(const std::vector<uint8_t>& packed, PTRARRAY& seasons) {
@@ -258,13 +271,41 @@ bool unpack_season_records(const std::vector<uint8_t>& packed, PTRARRAY& seasons
     const int32_t before = seasons.get_count();
     BYTES_DEVICE device(stored);
     DATA_IO io(device, DATA_IO::READING, 0);
-    if (io_season_records(io, seasons) && device.bytes_remaining() == 0) return true;
+    if (io_season_records(io, seasons, device) && device.bytes_remaining() == 0) return true;
     while (seasons.get_count() > before) {
         const int32_t last = seasons.get_count() - 1;
         delete static_cast<TEAM_HISTORY*>(seasons.set_at(last, nullptr));
         seasons.remove_at(last);
     }
     return false;
+}
+
+bool write_season_records(DATA_IO& io, const std::vector<uint8_t>& packed, const PTRARRAY& newer) {
+    std::vector<uint8_t> stored;
+    if (!io.writing() || !unpack_bytes(packed, stored) || stored.size() < 8) {
+        io.fail();
+        return false;
+    }
+    int32_t stored_length = 0;
+    int32_t count = 0;
+    {
+        BYTES_DEVICE device(stored);
+        DATA_IO header(device, DATA_IO::READING, 0);
+        header(stored_length);
+        header(count);
+        if (!header.ok() || stored_length < 4 || static_cast<size_t>(stored_length) + 4 > stored.size()) {
+            io.fail();
+            return false;
+        }
+    }
+    int32_t total = count + newer.get_count();
+    io.count(total, TEAM_HISTORY_MIN_STORED_SIZE);
+    io.io_bytes(stored.data() + 8, stored_length - 4);
+    for (int32_t i = 0; i < newer.get_count() && io.ok(); ++i) {
+        auto* season = newer.get_as<TEAM_HISTORY>(i);
+        if (season == nullptr || !season->serialize(io)) io.fail();
+    }
+    return io.ok();
 }
 
 // --- A team's queries over its season records ----------------------------------------

@@ -259,14 +259,8 @@ bool TEAM::serialize(DATA_IO& io) {
     // --- The season's games, the histories and the scouting ---
     io_owned_list<GAME_RESULT>(io, game_results, GAME_RESULT_SIZE);
     if (io.writing() && put_away_histories_ != nullptr) {
-        // The seasons put away are written from a copy read from their bytes; they stay put away.
-        PTRARRAY all;
-        const bool sound = unpack_season_records(*put_away_histories_, all);
-        const int32_t unpacked = all.get_count();
-        for (int32_t i = 0; sound && i < histories_.get_count(); ++i) all.add(histories_.get(i));
-        if (sound) io_owned_list<TEAM_HISTORY>(io, all, TEAM_HISTORY_MIN_STORED_SIZE);
-        for (int32_t i = 0; i < unpacked; ++i) delete all.get_as<TEAM_HISTORY>(i);
-        if (!sound) io.fail();
+        // The seasons put away are written as their stored bytes, then the newer ones; they stay put away.
+        write_season_records(io, *put_away_histories_, histories_);
     } else {
         // (Reading appends, to the seasons put away too.)
         if (io.reading() && put_away_histories_ != nullptr) held_histories();
