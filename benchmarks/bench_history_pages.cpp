@@ -59,7 +59,7 @@ void add_past_seasons(LEAGUE& league) {
             season->g = 162;
             season->pct = season->w / 162.0;
             season->attendance = 1500000 + team->team_id * 1000;
-            team->histories.add(season);
+            team->histories().add(season);
         }
     }
 }

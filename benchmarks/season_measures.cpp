@@ -743,8 +743,11 @@ void count_season_record_parts(CENSUS& census, const std::string& kind, const PT
 
 void count_team(CENSUS& census, const TEAM& team) {
     census.add("teams: records", 1, static_cast<int64_t>(malloc_usable_size(const_cast<TEAM*>(&team))));
-    census.add_heap_list("teams: histories", "teams: ", team.histories);
-    count_season_record_parts(census, "teams: histories:", team.histories);
+    // (As they stand in memory: asking for a team's records takes back those put away.)
+    census.add_heap_list("teams: histories", "teams: ", team.histories_in_memory());
+    count_season_record_parts(census, "teams: histories:", team.histories_in_memory());
+    if (team.has_put_away_histories())
+        census.add("teams: put-away histories", 1, static_cast<int64_t>(team.put_away_histories_bytes()));
     census.add_pooled_list<GAME_RESULT>("teams: game results", "teams: ", team.game_results);
     census.add_heap_list("teams: scouting reports", "teams: ", team.scouting_reports);
     census.add_heap_list("teams: draft lists", "teams: ", team.draft_lists);
@@ -774,8 +777,11 @@ void count_league(CENSUS& census, const LEAGUE& league) {
 void count_coach(CENSUS& census, const COACH& coach) {
     const std::string prefix = coach.retired != 0 ? "retired coaches: " : "coaches: ";
     census.add(prefix + "records", 1, static_cast<int64_t>(malloc_usable_size(const_cast<COACH*>(&coach))));
-    census.add_heap_list(prefix + "team histories", prefix, coach.team_histories);
-    count_season_record_parts(census, prefix + "team histories:", coach.team_histories);
+    // (As they stand in memory: asking for a retired coach's records takes them back.)
+    census.add_heap_list(prefix + "team histories", prefix, coach.team_histories_in_memory());
+    count_season_record_parts(census, prefix + "team histories:", coach.team_histories_in_memory());
+    if (coach.has_put_away_team_histories())
+        census.add(prefix + "put-away team histories", 1, static_cast<int64_t>(coach.put_away_histories_bytes()));
     census.add_heap_list(prefix + "tasks", prefix, coach.tasks);
     census.add_heap_list(prefix + "contract offers", prefix, coach.contract_offers);
 }

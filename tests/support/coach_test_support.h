@@ -166,7 +166,7 @@ protected:
         season->made_playoffs = made_playoffs;
         season->won_playoffs = won_playoffs;
         season->fired = fired;
-        c.team_histories.add(season);
+        c.team_histories().add(season);
     }
 
     test_support::TEMP_FOLDER temp;

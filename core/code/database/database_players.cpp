@@ -17,6 +17,7 @@
 #include "model/person/face_parameters.h"
 #include "model/player/player.h"
 #include "model/player/player_upkeep.h"
+#include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/stored_forms.h"
@@ -192,6 +193,27 @@ void settle_retired_player(PLAYER& player) {
     player.release_empty_lists_part();
 }
 
+int32_t id_of(const PLAYER& player) { return player.id; }
+int32_t id_of(const COACH& coach) { return coach.id; }
+int32_t id_of(const TEAM& team) { return team.team_id; }
+
+// Walks a list of records that took something into memory since the last day's end: those of this
+// database (their_own finds the record of that id here) are settled and leave the list, another database's
+// stay listed.
+template <typename RECORD, typename OWN, typename SETTLE>
+void settle_holding(std::vector<const RECORD*>& holding, OWN their_own, SETTLE settle) {
+    size_t others = 0;
+    for (const RECORD* held : holding) {
+        RECORD* record = their_own(id_of(*held));
+        if (record != held) {
+            holding[others++] = held;
+            continue;
+        }
+        settle(*record);
+    }
+    holding.resize(others);
+}
+
 }  // namespace
 
 void rebuild_roster_pictures(DATABASE& database) {
@@ -277,20 +299,26 @@ void DATABASE::settle_day_end() {
         }
     }
     // This database's retired players who took something into memory today; another database's stay listed.
-    std::vector<const PLAYER*>& holding = retired_players_holding_parts();
-    size_t others = 0;
-    for (const PLAYER* held : holding) {
-        PLAYER* player = player_of(held->id);
-        if (player != held) {
-            holding[others++] = held;
-            continue;
-        }
-        player->holds_parts_for_day = 0;
-        if (player->retired == 0) continue;
-        settle_retired_player(*player);
-        if (has_club_or_picture(*player)) inactive_players_on_teams.push_back(player->id);
-    }
-    holding.resize(others);
+    settle_holding(retired_players_holding_parts(), player_of, [this](PLAYER& player) {
+        player.holds_parts_for_day = 0;
+        if (player.retired == 0) return;
+        settle_retired_player(player);
+        if (has_club_or_picture(player)) inactive_players_on_teams.push_back(player.id);
+    });
+    // This database's retired coaches who hold their season records (retired today, or read today).
+    const auto coach_of = [this](int32_t id) {
+        return id >= 1 && id <= coaches.get_count() ? coaches.get_as<COACH>(id - 1) : nullptr;
+    };
+    settle_holding(retired_coaches_holding_histories(), coach_of, [](COACH& coach) {
+        coach.holds_histories_for_day = 0;
+        coach.put_away_team_histories();
+    });
+    // This database's teams holding past seasons (a season added, or their records read or asked for today).
+    const auto team_of = [this](int32_t id) { return get_team(id); };
+    settle_holding(teams_holding_histories(), team_of, [](TEAM& team) {
+        team.holds_histories_for_day = 0;
+        team.put_away_histories();
+    });
     players_added_since_day_end.clear();
     active_ids_at_day_end.clear();
     for (int32_t i = 0; i < active_players.get_count(); ++i)

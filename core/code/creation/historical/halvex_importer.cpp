@@ -293,14 +293,14 @@ void HALVEX_IMPORTER::import_team_history() {
         if (!listed) division->add_team_id(team->team_id);
 
         // A season the club's history already holds is replaced.
-        for (int32_t i = team->histories.get_count() - 1; i >= 0; --i) {
-            auto* held = team->histories.get_as<TEAM_HISTORY>(i);
+        for (int32_t i = team->histories().get_count() - 1; i >= 0; --i) {
+            auto* held = team->histories().get_as<TEAM_HISTORY>(i);
             if (held == nullptr || held->year != year) continue;
-            team->histories.remove_at(i);
+            team->histories().remove_at(i);
             delete held;
         }
         auto* line = new TEAM_HISTORY;
-        team->histories.add(line);
+        team->histories().add(line);
         line->team_id = team->team_id;
         line->year = year;
         line->league_id = league_id_;
@@ -309,7 +309,7 @@ void HALVEX_IMPORTER::import_team_history() {
         LEAGUE_HISTORY scratch;
         set_historical_team_line(*line, row, scratch, 0, city, nickname);
         if (line->won_playoffs != 0) history->playoffs.winner = team->team_id;
-        sort_by_year(team->histories, [](void* item) { return static_cast<TEAM_HISTORY*>(item)->year; });
+        sort_by_year(team->histories(), [](void* item) { return static_cast<TEAM_HISTORY*>(item)->year; });
 
         history->playoffs.round = 1;
         history->playoffs.max_round = 1;

@@ -139,7 +139,7 @@ bool HISTORICAL_IMPORTER::import_league_history() {
             line->division_id = d == 2 && year < 1994 ? 1 : d;
             set_historical_team_line(*line, row, *history, s, city, nickname);
             if (line->won_playoffs != 0) history->playoffs.winner = team->team_id;
-            team->histories.add(line);
+            team->histories().add(line);
         }
 
         // The season's structure, then each division's places and games behind.

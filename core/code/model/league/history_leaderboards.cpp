@@ -206,8 +206,8 @@ void build_team_season_records(const LEAGUE& league, std::vector<TEAM_SEASON_ENT
     for (int32_t i = 0; i < teams->get_count(); ++i) {
         const TEAM* team = teams->get_as<TEAM>(i);
         if (team == nullptr || team->inactive != 0) continue;
-        for (int32_t h = 0; h < team->histories.get_count(); ++h) {
-            const TEAM_HISTORY* season = team->histories.get_as<TEAM_HISTORY>(h);
+        for (int32_t h = 0; h < team->histories().get_count(); ++h) {
+            const TEAM_HISTORY* season = team->histories().get_as<TEAM_HISTORY>(h);
             if (season == nullptr || season->league_id != league.league_id || season->sub_league_id != sub_league_id)
                 continue;
             double value = 0.0;

@@ -42,8 +42,8 @@ void count_fired_managers(int32_t year, int32_t& major, int32_t& minor) {
     for (int32_t c = 0; c < coaches->get_count(); ++c) {
         const COACH* coach = coaches->get_as<COACH>(c);
         if (coach == nullptr) continue;
-        for (int32_t h = 0; h < coach->team_histories.get_count(); ++h) {
-            const auto* history = coach->team_histories.get_as<TEAM_HISTORY>(h);
+        for (int32_t h = 0; h < coach->team_histories().get_count(); ++h) {
+            const auto* history = coach->team_histories().get_as<TEAM_HISTORY>(h);
             if (history == nullptr || history->year != year || history->fired == 0) continue;
             const TEAM* team = lookups().team(history->team_id);
             const LEAGUE* league = team != nullptr ? lookups().league(team->league_id) : nullptr;

@@ -88,7 +88,7 @@ void LEAGUE::set_owner_expectations() {
                 if (expectation < 5 && patience < 3) ++expectation;
                 if (patience >= 8) --expectation;
             }
-            const auto* last = team->histories.get_as<TEAM_HISTORY>(team->histories.get_count() - 1);
+            const auto* last = team->newest_history();
             if (expectation < 4 && last != nullptr) {
                 const bool impatient = owner != nullptr && patience < 5;
                 if (last->made_playoffs != 0 && last->won_playoffs == 0 && impatient) ++expectation;

@@ -60,8 +60,8 @@ uint8_t race_games_behind(double gb) {
 // The season record of a coach for that year and team, newest first; null
 // when he has none.
 TEAM_HISTORY* find_coach_season(COACH& coach, int32_t year, int32_t team_id) {
-    for (int32_t i = coach.team_histories.get_count() - 1; i >= 0; --i) {
-        TEAM_HISTORY* season = coach.team_histories.get_as<TEAM_HISTORY>(i);
+    for (int32_t i = coach.team_histories().get_count() - 1; i >= 0; --i) {
+        TEAM_HISTORY* season = coach.team_histories().get_as<TEAM_HISTORY>(i);
         if (season != nullptr && season->year == year && season->team_id == team_id) return season;
     }
     return nullptr;

@@ -15,6 +15,7 @@
 
 #include <zlib.h>
 
+#include "model/person/packed_bytes.h"
 #include "model/player/awards.h"
 #include "model/player/player.h"
 #include "model/player/player_versions.h"
@@ -62,63 +63,6 @@ void io_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, bool skip = false) {
     T scratch;
     for (int32_t i = 0; i < count && io.ok(); ++i)
         if (!io_element(io, scratch)) io.fail();
-}
-
-// A byte vector as a device: writes go at the position (the vector grows), reads stop at its end.
-class BYTES_DEVICE : public DATA_DEVICE {
-public:
-    explicit BYTES_DEVICE(std::vector<uint8_t>& bytes) : bytes_(bytes) {}
-    int32_t tell() override { return position_; }
-    bool seek(int32_t position, bool from_end) override {
-        const int64_t to = (from_end ? static_cast<int64_t>(bytes_.size()) : 0) + position;
-        if (to < 0 || to > static_cast<int64_t>(bytes_.size())) return false;
-        position_ = static_cast<int32_t>(to);
-        return true;
-    }
-    int32_t read(void* buffer, int32_t count) override {
-        const int64_t left = static_cast<int64_t>(bytes_.size()) - position_;
-        const int32_t n = count <= 0 ? 0 : static_cast<int32_t>(std::min<int64_t>(count, left));
-        if (n > 0) std::memcpy(buffer, bytes_.data() + position_, static_cast<size_t>(n));
-        position_ += n;
-        return n;
-    }
-    int32_t write(const void* buffer, int32_t count) override {
-        if (count <= 0) return 0;
-        const size_t end = static_cast<size_t>(position_) + static_cast<size_t>(count);
-        if (end > bytes_.size()) bytes_.resize(end);
-        std::memcpy(bytes_.data() + position_, buffer, static_cast<size_t>(count));
-        position_ += count;
-        return count;
-    }
-    int64_t bytes_remaining() override { return static_cast<int64_t>(bytes_.size()) - position_; }
-
-private:
-    std::vector<uint8_t>& bytes_;
-    int32_t position_ = 0;
-};
-
-// Put-away lists are held packed: the length of their stored bytes (four bytes, low first), then the zlib
-// stream of those bytes. The stored form of statistics is mostly small numbers and zeros.
-bool pack_bytes(const std::vector<uint8_t>& raw, std::vector<uint8_t>& packed) {
-    uLongf length = compressBound(static_cast<uLong>(raw.size()));
-    packed.assign(4 + static_cast<size_t>(length), 0);
-    const auto size = static_cast<uint32_t>(raw.size());
-    for (int b = 0; b < 4; ++b) packed[static_cast<size_t>(b)] = static_cast<uint8_t>(size >> (8 * b));
-    if (compress2(packed.data() + 4, &length, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK)
-        return false;
-    packed.resize(4 + static_cast<size_t>(length));
-    packed.shrink_to_fit();
-    return true;
-}
-
-bool unpack_bytes(const std::vector<uint8_t>& packed, std::vector<uint8_t>& raw) {
-    if (packed.size() < 4) return false;
-    uint32_t size = 0;
-    for (int b = 0; b < 4; ++b) size |= static_cast<uint32_t>(packed[static_cast<size_t>(b)]) << (8 * b);
-    raw.assign(size, 0);
-    uLongf length = size;
-    return uncompress(raw.data(), &length, packed.data() + 4, static_cast<uLong>(packed.size() - 4)) == Z_OK &&
-           length == size;
 }
 
 // A stamp of stored bytes: their length's and content's two zlib checksums, never 0.

@@ -11,6 +11,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "model/person/person.h"
 #include "model/team/strategy_settings.h"
@@ -134,8 +136,18 @@ public:
     void clear_tasks();
     // Deletes every offer.
     void clear_contract_offers();
-    // Deletes every season record.
+    // Deletes every season record (put away ones too).
     void clear_team_histories();
+    // A retired coach's season records are put away as the bytes of their stored form (with what the form
+    // leaves out and the world keeps while it is loaded), packed: the records are deleted. False (nothing
+    // done) for a coach who is not retired, has no records in memory or has them put away already.
+    // Taking them back (team_histories) reads them in again from those bytes, as they were.
+    bool put_away_team_histories();
+    bool has_put_away_team_histories() const { return put_away_histories_ != nullptr; }
+    // The bytes held for the records put away (packed); 0 without.
+    size_t put_away_histories_bytes() const { return put_away_histories_ != nullptr ? put_away_histories_->capacity() : 0; }
+    // The records in memory as they stand, none taken back (empty while put away).
+    const PTRARRAY& team_histories_in_memory() const { return team_histories_; }
 
     // --- Fields after the PERSON part, in declaration order ------------------
     int32_t contract_salary = 0;  // yearly, in internal money units
@@ -186,7 +198,10 @@ public:
     uint8_t repeat_tasks = 1;
     int16_t task_index = 0;    // index in tasks of the task being worked on
     PTRARRAY tasks;            // COACH_TASK*, owned: the queue of assignments
-    PTRARRAY team_histories;   // TEAM_HISTORY*, owned: one per season and team he worked for
+    // TEAM_HISTORY*, owned: one per season and team he worked for. A retired coach's records are put away
+    // while nobody reads them (put_away_team_histories); asking for the list takes them back first.
+    PTRARRAY& team_histories() { return held_team_histories(); }
+    const PTRARRAY& team_histories() const { return held_team_histories(); }
     PTRARRAY contract_offers;  // COACH_CONTRACT*, owned: offers not yet settled
     uint8_t position = 0;      // his profession, a COACH_OCCUPATION code 1..8
     // Seasons with a job. The coach's own count, stored in his record beside
@@ -267,7 +282,20 @@ public:
     // The day's answers to his offers, ending in a signing or an extension.
     void process_contract_offers(COACH_SERVICES& services);
 
+    // Set while he is listed among the retired coaches holding their records today.
+    mutable uint8_t holds_histories_for_day = 0;
+
 private:
     // The coach's fields of the team-file part, both directions.
     bool serialize_team_file_part(DATA_IO& io);
+    // The records, those put away taken back first; a retired coach holding them is listed for the day's end.
+    PTRARRAY& held_team_histories() const;
+    bool take_back_team_histories() const;
+
+    mutable PTRARRAY team_histories_;
+    mutable std::unique_ptr<std::vector<uint8_t>> put_away_histories_;
 };
+
+// The retired coaches who hold their season records in memory since the last day's end (retired since, or
+// their records read), for the day's end to put away.
+std::vector<const COACH*>& retired_coaches_holding_histories();

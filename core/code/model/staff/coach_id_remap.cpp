@@ -46,8 +46,8 @@ void remap_coach_ids(COACH& coach, const ID_MAP& map) {
     for (int32_t i = 0; i < coach.tasks.get_count(); ++i) {
         if (COACH_TASK* task = coach.tasks.get_as<COACH_TASK>(i)) remap_task(*task, map);
     }
-    for (int32_t i = 0; i < coach.team_histories.get_count(); ++i) {
-        if (TEAM_HISTORY* season = coach.team_histories.get_as<TEAM_HISTORY>(i))
+    for (int32_t i = 0; i < coach.team_histories().get_count(); ++i) {
+        if (TEAM_HISTORY* season = coach.team_histories().get_as<TEAM_HISTORY>(i))
             remap_team_history_ids(*season, map);
     }
     for (int32_t i = 0; i < coach.contract_offers.get_count(); ++i) {

@@ -62,11 +62,11 @@ void COACH::compute_job_values(const COACH_WORLD& world) {
 }
 
 int32_t COACH::get_reputation(const COACH_WORLD& world) const {
-    const int32_t count = team_histories.get_count();
+    const int32_t count = team_histories().get_count();
     if (count == 0) return 0;
     double total = 0.0;
     for (int32_t i = count - 1; i >= 0; --i) {
-        const TEAM_HISTORY* season = team_histories.get_as<TEAM_HISTORY>(i);
+        const TEAM_HISTORY* season = team_histories().get_as<TEAM_HISTORY>(i);
         if (season == nullptr) continue;
         total += (season->pct - 0.45) * 100.0;
         if (season->won_playoffs != 0) {
@@ -98,8 +98,8 @@ TEAM_HISTORY* find_or_add_season(COACH& coach, int32_t year, int32_t wanted_team
                                  LEAGUE_OF league_of) {
     coach.team_changed = 1;
     bool year_known = false;
-    for (int32_t i = coach.team_histories.get_count() - 1; i >= 0; --i) {
-        TEAM_HISTORY* season = coach.team_histories.get_as<TEAM_HISTORY>(i);
+    for (int32_t i = coach.team_histories().get_count() - 1; i >= 0; --i) {
+        TEAM_HISTORY* season = coach.team_histories().get_as<TEAM_HISTORY>(i);
         if (season == nullptr || season->year != year) continue;
         if (season->team_id == wanted_team_id) return season;
         year_known = true;
@@ -109,7 +109,7 @@ TEAM_HISTORY* find_or_add_season(COACH& coach, int32_t year, int32_t wanted_team
     auto* season = new TEAM_HISTORY(wanted_team_id);
     season->year = year;
     season->league_id = league_of();
-    coach.team_histories.add(season);
+    coach.team_histories().add(season);
     return season;
 }
 
@@ -133,8 +133,8 @@ void COACH::get_career_record(MANAGER_CAREER_RECORD& record, int32_t wanted_leag
     int32_t games = 0;
     int32_t wins = 0;
     int32_t losses = 0;
-    for (int32_t i = 0; i < team_histories.get_count(); ++i) {
-        const TEAM_HISTORY* season = team_histories.get_as<TEAM_HISTORY>(i);
+    for (int32_t i = 0; i < team_histories().get_count(); ++i) {
+        const TEAM_HISTORY* season = team_histories().get_as<TEAM_HISTORY>(i);
         if (season == nullptr || (wanted_league_id != 0 && season->league_id != wanted_league_id)) continue;
         games += season->g;
         wins += season->w;
@@ -148,8 +148,8 @@ void COACH::get_career_record(MANAGER_CAREER_RECORD& record, int32_t wanted_leag
 }
 
 bool COACH::has_worked_in_league(int32_t wanted_league_id) const {
-    for (int32_t i = team_histories.get_count() - 1; i >= 0; --i) {
-        const TEAM_HISTORY* season = team_histories.get_as<TEAM_HISTORY>(i);
+    for (int32_t i = team_histories().get_count() - 1; i >= 0; --i) {
+        const TEAM_HISTORY* season = team_histories().get_as<TEAM_HISTORY>(i);
         if (season != nullptr && season->league_id == wanted_league_id) return true;
     }
     return false;
@@ -157,8 +157,8 @@ bool COACH::has_worked_in_league(int32_t wanted_league_id) const {
 
 int32_t COACH::count_seasons_with_team(int32_t wanted_team_id) const {
     int32_t seasons = 0;
-    for (int32_t i = team_histories.get_count() - 1; i >= 0; --i) {
-        const TEAM_HISTORY* season = team_histories.get_as<TEAM_HISTORY>(i);
+    for (int32_t i = team_histories().get_count() - 1; i >= 0; --i) {
+        const TEAM_HISTORY* season = team_histories().get_as<TEAM_HISTORY>(i);
         if (season != nullptr && season->team_id == wanted_team_id) ++seasons;
     }
     return seasons;

@@ -5,6 +5,8 @@
 // device is checked against what remains of it before anything is created.
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
+#include <vector>
 
 #include "model/staff/coach.h"
 #include "model/team/team_history.h"
@@ -141,7 +143,12 @@ bool COACH::serialize(DATA_IO& io) {
     io(task_index);
 
     // Season records; offers; reserved.
-    io_owned_list<TEAM_HISTORY>(io, team_histories, TEAM_HISTORY_MIN_STORED_SIZE, make_team_history);
+    if (io.writing() && put_away_histories_ != nullptr) {
+        // Records put away are written as their stored bytes; they stay put away.
+        if (!write_season_records(io, *put_away_histories_, team_histories_)) return false;
+    } else {
+        io_owned_list<TEAM_HISTORY>(io, team_histories_, TEAM_HISTORY_MIN_STORED_SIZE, make_team_history);
+    }
     io_owned_list<COACH_CONTRACT>(io, contract_offers, COACH_CONTRACT_STORED_SIZE, make_offer);
     io_reserved(io, COACH_RECORD_RESERVED_BYTES);
 
@@ -153,7 +160,30 @@ bool COACH::serialize(DATA_IO& io) {
         advance_scouting = 1;
         advance_scouting_letter = 1;
     }
+    // A retired coach read in holds his records until the day's end puts them away.
+    if (io.reading() && io.ok()) held_team_histories();
     return io.ok();
+}
+
+// --- A retired coach's season records put away ------------------------------------------
+
+bool COACH::put_away_team_histories() {
+    if (retired == 0 || put_away_histories_ != nullptr || team_histories_.get_count() == 0) return false;
+    for (int32_t i = 0; i < team_histories_.get_count(); ++i)
+        if (team_histories_.get(i) == nullptr) return false;
+    auto packed = std::make_unique<std::vector<uint8_t>>();
+    if (!pack_season_records(team_histories_, *packed)) return false;
+    put_away_histories_ = std::move(packed);
+    team_histories_.clear();
+    return true;
+}
+
+bool COACH::take_back_team_histories() const {
+    if (put_away_histories_ == nullptr) return false;
+    // (Records that do not read back stay put away and the list empty: nothing is lost by asking.)
+    if (!unpack_season_records(*put_away_histories_, team_histories_)) return false;
+    put_away_histories_.reset();
+    return true;
 }
 
 // --- The team-file part -------------------------------------------------------------

@@ -59,12 +59,14 @@ public:
 
     bool serialize(DATA_IO& io);
 
+    // (The date first and the value last: the entry then holds no padding, 32 bytes instead of 40.)
+    CALENDAR_DATE date;   // the world's date and time when last written
     int32_t player_id = 0;
     int32_t team_id = 0;  // the player's team when the value was set
-    uint16_t value = 0;   // the statistic's count in that game
-    CALENDAR_DATE date;   // the world's date and time when last written
     int32_t game_id = 0;  // the scheduled game it was set in
+    uint16_t value = 0;   // the statistic's count in that game
 };
+static_assert(sizeof(RECORD_ENTRY) <= 32, "a record-book entry is kept in 32 bytes");
 
 // The orders of a book's lists: by value (the flag set puts the smallest first, clear the largest), equal values
 // by compare_record_book_entries_by_date with the same flag; by date alone (day, month and year: the flag set

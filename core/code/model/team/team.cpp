@@ -1,6 +1,8 @@
 // TEAM: construction, destruction, the owned lists and the team's defensive efficiency.
 #include "model/team/team.h"
 
+#include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "model/scouting/scouting_report.h"
@@ -15,6 +17,10 @@ TEAM::TEAM(ZIRK_STRING name_text, ZIRK_STRING abbr_text, ZIRK_STRING nickname_te
 }
 
 TEAM::~TEAM() {
+    if (holds_histories_for_day != 0) {
+        std::vector<const TEAM*>& holding = teams_holding_histories();
+        holding.erase(std::remove(holding.begin(), holding.end(), this), holding.end());
+    }
     clear_histories();
     clear_game_results();
     clear_scouting_reports();
@@ -25,7 +31,86 @@ TEAM::~TEAM() {
     // members; player_list does not own its players.
 }
 
-void TEAM::clear_histories() { ptrarray_delete_all<TEAM_HISTORY>(histories); }
+void TEAM::clear_histories() {
+    ptrarray_delete_all<TEAM_HISTORY>(histories_);
+    put_away_histories_.reset();
+    put_away_history_count_ = 0;
+}
+
+std::vector<const TEAM*>& teams_holding_histories() {
+    static std::vector<const TEAM*> teams;
+    return teams;
+}
+
+void TEAM::note_histories_held() const {
+    if (holds_histories_for_day != 0 || histories_.get_count() < 2) return;
+    holds_histories_for_day = 1;
+    teams_holding_histories().push_back(this);
+}
+
+PTRARRAY& TEAM::held_histories() const {
+    if (put_away_histories_ != nullptr) {
+        // The seasons put away go back before those in memory.
+        std::vector<void*> newer;
+        for (int32_t i = 0; i < histories_.get_count(); ++i) newer.push_back(histories_.set_at(i, nullptr));
+        histories_.remove_all();
+        if (unpack_season_records(*put_away_histories_, histories_)) {
+            put_away_histories_.reset();
+            put_away_history_count_ = 0;
+        }
+        for (void* record : newer) histories_.add(record);
+    }
+    note_histories_held();
+    return histories_;
+}
+
+const PTRARRAY& TEAM::histories_of_year(int32_t year) const {
+    if (put_away_histories_ != nullptr && (year < put_away_first_year_ || year > put_away_last_year_))
+        return histories_;
+    return held_histories();
+}
+
+TEAM_HISTORY* TEAM::newest_history() const {
+    const int32_t count = histories_.get_count();
+    return count > 0 ? histories_.get_as<TEAM_HISTORY>(count - 1) : nullptr;
+}
+
+bool TEAM::add_history(TEAM_HISTORY* record) {
+    if (!histories_.add(record)) return false;
+    note_histories_held();
+    return true;
+}
+
+bool TEAM::put_away_histories() {
+    const int32_t in_memory = histories_.get_count();
+    if (in_memory < 2) return false;
+    // The seasons put away before, then those in memory but the newest, packed together.
+    PTRARRAY older;
+    if (put_away_histories_ != nullptr && !unpack_season_records(*put_away_histories_, older)) return false;
+    const int32_t unpacked = older.get_count();
+    for (int32_t i = 0; i < in_memory - 1; ++i) older.add(histories_.get(i));
+    auto packed = std::make_unique<std::vector<uint8_t>>();
+    const bool sound = pack_season_records(older, *packed);
+    int32_t first_year = INT32_MAX;
+    int32_t last_year = INT32_MIN;
+    for (int32_t i = 0; i < older.get_count(); ++i) {
+        const int32_t year = older.get_as<TEAM_HISTORY>(i)->year;
+        first_year = std::min(first_year, year);
+        last_year = std::max(last_year, year);
+    }
+    for (int32_t i = 0; i < unpacked; ++i) delete older.get_as<TEAM_HISTORY>(i);
+    older.remove_all();
+    if (!sound) return false;
+    put_away_first_year_ = first_year;
+    put_away_last_year_ = last_year;
+    put_away_history_count_ += in_memory - 1;
+    put_away_histories_ = std::move(packed);
+    void* newest = histories_.get(in_memory - 1);
+    for (int32_t i = 0; i < in_memory - 1; ++i) delete histories_.get_as<TEAM_HISTORY>(i);
+    histories_.clear();
+    histories_.add(newest);
+    return true;
+}
 
 void TEAM::clear_game_results() { ptrarray_delete_all<GAME_RESULT>(game_results); }
 

@@ -26,6 +26,7 @@
 #include "zirk/zirk_string.h"
 
 class COACH;
+class TEAM_HISTORY;
 class COACH_SERVICES;
 class CONTRACT_OFFER;
 class HUMAN_MANAGER;
@@ -1226,7 +1227,28 @@ public:
     uint8_t new_general_manager_wanted = 0;
     uint8_t new_pitching_coach_wanted = 0;
     uint8_t new_hitting_coach_wanted = 0;
-    PTRARRAY histories;                // TEAM_HISTORY*, owned; one per past season
+    // TEAM_HISTORY*, owned; one per past season, oldest first. The seasons before the newest are put away
+    // while nobody reads them (put_away_histories); asking for the list takes them back first. The newest
+    // stays in memory, and the count is known, without taking anything back.
+    PTRARRAY& histories() { return held_histories(); }
+    const PTRARRAY& histories() const { return held_histories(); }
+    int32_t history_count() const { return histories_.get_count() + put_away_history_count_; }
+    // The records that may be of that year, in list order: those in memory alone when none of the seasons put
+    // away is of that year, else all of them (taken back).
+    const PTRARRAY& histories_of_year(int32_t year) const;
+    TEAM_HISTORY* newest_history() const;
+    // Appends a season's record, leaving the seasons put away where they are.
+    bool add_history(TEAM_HISTORY* record);
+    // The seasons before the newest are put away as the packed bytes of their stored form (with what the
+    // form leaves out and the world keeps while it is loaded), joining those put away before; false (nothing
+    // done) when there is no season before the newest in memory.
+    bool put_away_histories();
+    bool has_put_away_histories() const { return put_away_histories_ != nullptr; }
+    size_t put_away_histories_bytes() const { return put_away_histories_ != nullptr ? put_away_histories_->capacity() : 0; }
+    // The records in memory as they stand, none taken back.
+    const PTRARRAY& histories_in_memory() const { return histories_; }
+    // Set while the team is listed among those holding past seasons in memory since the last day's end.
+    mutable uint8_t holds_histories_for_day = 0;
     PTRARRAY game_results{200, 200};   // GAME_RESULT*, owned; this season's games
     PTRARRAY scouting_reports;         // SCOUTING_REPORT*, owned
     PTRARRAY draft_lists;              // DRAFT_LIST*, owned
@@ -1276,7 +1298,22 @@ public:
         (void)year;
         return abbr;
     }
+
+private:
+    // The records, those put away taken back first; a team holding past seasons is listed for the day's end.
+    PTRARRAY& held_histories() const;
+    void note_histories_held() const;
+
+    mutable PTRARRAY histories_;
+    mutable std::unique_ptr<std::vector<uint8_t>> put_away_histories_;
+    mutable int32_t put_away_history_count_ = 0;
+    mutable int32_t put_away_first_year_ = 0;  // the years of the seasons put away lie in first..last
+    mutable int32_t put_away_last_year_ = 0;
 };
+
+// The teams holding past seasons in memory since the last day's end (a season added, or their records read
+// or asked for), for the day's end to put away.
+std::vector<const TEAM*>& teams_holding_histories();
 
 // While it lives, the team's next-season player payroll is summed at its first asking and handed back at
 // the later ones: for a run over the team's players that changes none of the contracts, extensions, offers

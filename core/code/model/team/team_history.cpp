@@ -11,6 +11,7 @@
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
+#include "model/person/packed_bytes.h"
 #include "zirk/data_io.h"
 
 namespace {
@@ -204,18 +205,118 @@ bool TEAM_HISTORY::serialize(DATA_IO& io) {
     return io.ok();
 }
 
+// --- Season records put away -------------------------------------------------------------
+
+namespace {
+
+// What a season record's stored form leaves out and the world keeps while it is loaded.
+void io_season_extras(DATA_IO& io, TEAM_HISTORY& season) {
+    for (int32_t* value : {&season.other_revenue, &season.stadium_expenses, &season.previous_balance,
+                           &season.scouting_budget, &season.scouting_amateur, &season.scouting_major,
+                           &season.scouting_minor, &season.scouting_international, &season.batting.pa,
+                           &season.batting.tb, &season.batting.s, &season.batting.ebh}) {
+        io(*value);
+    }
+    io(season.owner_expectation);
+    io(season.ticket_price);
+    io(season.batting.ops_plus);
+    io(season.pitching.era_plus);
+}
+
+// The put-away form: the length of what follows up to the extras, the records' count, each record's stored
+// form, then each record's extras (so that a save copies the stored forms as they are).
+bool io_season_records(DATA_IO& io, PTRARRAY& seasons, BYTES_DEVICE& device) {
+    int32_t stored_length = 0;
+    const int32_t start = device.tell();
+    io(stored_length);
+    int32_t count = seasons.get_count();
+    if (!io.count(count, TEAM_HISTORY_MIN_STORED_SIZE)) return false;
+    const int32_t first = io.reading() ? seasons.get_count() : 0;
+    for (int32_t i = 0; i < count && io.ok(); ++i) {
+        TEAM_HISTORY* season = io.reading() ? new TEAM_HISTORY(0) : seasons.get_as<TEAM_HISTORY>(i);
+        if (io.reading() && !seasons.add(season)) {
+            delete season;
+            return false;
+        }
+        if (season == nullptr || !season->serialize(io)) return false;
+    }
+    if (io.writing()) {
+        // The length, now known, goes before the records.
+        stored_length = device.tell() - start - 4;
+        const int32_t end = device.tell();
+        device.seek(start, false);
+        io(stored_length);
+        device.seek(end, false);
+    }
+    for (int32_t i = 0; i < count && io.ok(); ++i) io_season_extras(io, *seasons.get_as<TEAM_HISTORY>(first + i));
+    return io.ok();
+}
+
+}  // namespace
+
+bool pack_season_records(const PTRARRAY& seasons, std::vector<uint8_t>& packed) {
+    for (int32_t i = 0; i < seasons.get_count(); ++i)
+        if (seasons.get(i) == nullptr) return false;
+    std::vector<uint8_t> stored;
+    BYTES_DEVICE device(stored);
+    DATA_IO io(device, DATA_IO::WRITING, 0);
+    return io_season_records(io, const_cast<PTRARRAY&>(seasons), device) && pack_bytes(stored, packed);
+}
+
+bool unpack_season_records(const std::vector<uint8_t>& packed, PTRARRAY& seasons) {
+    std::vector<uint8_t> stored;
+    if (!unpack_bytes(packed, stored)) return false;
+    // The records' texts own just their texts, as a load's do.
+    const ZIRK_STRING_BULK_LOAD exact_texts;
+    const int32_t before = seasons.get_count();
+    BYTES_DEVICE device(stored);
+    DATA_IO io(device, DATA_IO::READING, 0);
+    if (io_season_records(io, seasons, device) && device.bytes_remaining() == 0) return true;
+    while (seasons.get_count() > before) {
+        const int32_t last = seasons.get_count() - 1;
+        delete static_cast<TEAM_HISTORY*>(seasons.set_at(last, nullptr));
+        seasons.remove_at(last);
+    }
+    return false;
+}
+
+bool write_season_records(DATA_IO& io, const std::vector<uint8_t>& packed, const PTRARRAY& newer) {
+    std::vector<uint8_t> stored;
+    if (!io.writing() || !unpack_bytes(packed, stored) || stored.size() < 8) {
+        io.fail();
+        return false;
+    }
+    int32_t stored_length = 0;
+    int32_t count = 0;
+    {
+        BYTES_DEVICE device(stored);
+        DATA_IO header(device, DATA_IO::READING, 0);
+        header(stored_length);
+        header(count);
+        if (!header.ok() || stored_length < 4 || static_cast<size_t>(stored_length) + 4 > stored.size()) {
+            io.fail();
+            return false;
+        }
+    }
+    int32_t total = count + newer.get_count();
+    io.count(total, TEAM_HISTORY_MIN_STORED_SIZE);
+    io.io_bytes(stored.data() + 8, stored_length - 4);
+    for (int32_t i = 0; i < newer.get_count() && io.ok(); ++i) {
+        auto* season = newer.get_as<TEAM_HISTORY>(i);
+        if (season == nullptr || !season->serialize(io)) io.fail();
+    }
+    return io.ok();
+}
+
 // --- A team's queries over its season records ----------------------------------------
 
 namespace {
 
 const TEAM_HISTORY* history_at(const TEAM& team, int32_t index) {
-    return team.histories.get_as<TEAM_HISTORY>(index);
+    return team.histories().get_as<TEAM_HISTORY>(index);
 }
 
-const TEAM_HISTORY* newest_history(const TEAM& team) {
-    const int32_t count = team.histories.get_count();
-    return count > 0 ? history_at(team, count - 1) : nullptr;
-}
+const TEAM_HISTORY* newest_history(const TEAM& team) { return team.newest_history(); }
 
 // name + " " + nickname.
 ZIRK_STRING season_name(const ZIRK_STRING& name, const ZIRK_STRING& nickname) {
@@ -257,8 +358,9 @@ void load_season_totals(const TEAM& team, int32_t year, TEAM_SEASON_TOTALS& tota
         totals.found = true;
     };
     bool recorded = false;
-    for (int32_t i = 0; i < team.histories.get_count(); ++i) {
-        const TEAM_HISTORY* history = history_at(team, i);
+    const PTRARRAY& seasons = team.histories_of_year(year);
+    for (int32_t i = 0; i < seasons.get_count(); ++i) {
+        const auto* history = seasons.get_as<TEAM_HISTORY>(i);
         if (history == nullptr || history->year != year) continue;
         recorded = true;
         PLAYER::accumulate_batting(totals.batting, history->batting);
@@ -276,7 +378,7 @@ void load_season_totals(const TEAM& team, int32_t year, TEAM_SEASON_TOTALS& tota
 
 int32_t count_championships(const TEAM& team) {
     int32_t count = 0;
-    for (int32_t i = 0; i < team.histories.get_count(); ++i) {
+    for (int32_t i = 0; i < team.histories().get_count(); ++i) {
         const TEAM_HISTORY* history = history_at(team, i);
         if (history != nullptr && history->won_playoffs != 0) ++count;
     }
@@ -284,23 +386,25 @@ int32_t count_championships(const TEAM& team) {
 }
 
 TEAM_HISTORY* find_team_history(const TEAM& team, int32_t year) {
-    for (int32_t i = 0; i < team.histories.get_count(); ++i) {
-        auto* history = team.histories.get_as<TEAM_HISTORY>(i);
+    const PTRARRAY& seasons = team.histories_of_year(year);
+    for (int32_t i = 0; i < seasons.get_count(); ++i) {
+        auto* history = seasons.get_as<TEAM_HISTORY>(i);
         if (history != nullptr && history->year == year) return history;
     }
     return nullptr;
 }
 
 int32_t get_historical_sub_league(const TEAM& team, int32_t year) {
-    for (int32_t i = 0; i < team.histories.get_count(); ++i) {
-        const TEAM_HISTORY* history = history_at(team, i);
+    const PTRARRAY& seasons = team.histories_of_year(year);
+    for (int32_t i = 0; i < seasons.get_count(); ++i) {
+        const auto* history = seasons.get_as<TEAM_HISTORY>(i);
         if (history != nullptr && history->year == year) return history->sub_league_id;
     }
     return team.sub_league_id;
 }
 
 int32_t get_first_season(const TEAM& team, int32_t wanted_league_id) {
-    const TEAM_HISTORY* first = team.histories.get_count() > 0 ? history_at(team, 0) : nullptr;
+    const TEAM_HISTORY* first = team.histories().get_count() > 0 ? history_at(team, 0) : nullptr;
     if (first != nullptr && (wanted_league_id == 0 || first->league_id == wanted_league_id)) return first->year;
     const LEAGUE* league = lookup_league(wanted_league_id != 0 ? wanted_league_id : team.league_id);
     if (league == nullptr) return 0;
@@ -322,7 +426,7 @@ int32_t get_last_season(const TEAM& team, int32_t wanted_league_id, bool current
 
 bool has_played_in_league(const TEAM& team, int32_t wanted_league_id) {
     if (team.inactive == 0 && team.league_id == wanted_league_id) return true;
-    for (int32_t i = 0; i < team.histories.get_count(); ++i) {
+    for (int32_t i = 0; i < team.histories().get_count(); ++i) {
         const TEAM_HISTORY* history = history_at(team, i);
         if (history != nullptr && history->league_id == wanted_league_id) return true;
     }
@@ -333,7 +437,7 @@ void get_former_names(const TEAM& team, ZIRK_STRING& out) {
     out.assign("");
     const ZIRK_STRING current = season_name(team.name, team.nickname);
     ZIRK_STRING last(current);
-    for (int32_t i = 0; i < team.histories.get_count(); ++i) {
+    for (int32_t i = 0; i < team.histories().get_count(); ++i) {
         const TEAM_HISTORY* history = history_at(team, i);
         if (history == nullptr || history->league_id != team.league_id) continue;
         const ZIRK_STRING candidate = season_name(history->name, history->nickname);

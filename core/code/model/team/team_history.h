@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "model/stats/statistics_totals.h"
 #include "zirk/data_device.h"
@@ -126,6 +127,17 @@ public:
 
 // A new empty season record, as the stored lists of season records make each element they read.
 inline TEAM_HISTORY* make_team_history() { return new TEAM_HISTORY(0); }
+
+// Season records put away in memory (a retired coach's, a team's past seasons): the packed bytes of their
+// stored form together with what the form leaves out and the world keeps while it is loaded, so that they
+// come back as they were. Packing fails (false) for a list holding a null entry. Unpacking appends the
+// records to the list; false, the list as it was, when the bytes do not read back.
+bool pack_season_records(const PTRARRAY& seasons, std::vector<uint8_t>& packed);
+bool unpack_season_records(const std::vector<uint8_t>& packed, PTRARRAY& seasons);
+// Writes a list of season records in its stored form (as io_owned_list does) from records put away followed by
+// those newer in memory: the stored forms put away are copied as they are. False, the DATA_IO failed, when
+// the packed bytes do not read.
+bool write_season_records(DATA_IO& io, const std::vector<uint8_t>& packed, const PTRARRAY& newer);
 
 // By the winning percentage: the flag set puts the lowest first, clear the highest; no tie-break.
 int16_t compare_team_histories_by_pct(const TEAM_HISTORY* a, const TEAM_HISTORY* b, int32_t flag);

@@ -39,8 +39,8 @@ void translate_team_template_ids(TEAM& team, const ID_MAP& map) {
     team.human_team = 0;
     map.remap(ID_TEAM, team.parent_team_id);
     map.remap_all(ID_TEAM, team.affiliates);
-    for (int32_t i = 0; i < team.histories.get_count(); ++i) {
-        if (TEAM_HISTORY* season = team.histories.get_as<TEAM_HISTORY>(i))
+    for (int32_t i = 0; i < team.histories().get_count(); ++i) {
+        if (TEAM_HISTORY* season = team.histories().get_as<TEAM_HISTORY>(i))
             remap_team_history_ids(*season, map);
     }
     for (int32_t i = 0; i < team.game_results.get_count(); ++i) {

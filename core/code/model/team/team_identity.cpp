@@ -234,8 +234,9 @@ const ZIRK_STRING& get_html_file_name(const TEAM& team) {
 
 const ZIRK_STRING& get_historical_name(const TEAM& team, int32_t year, bool with_nickname) {
     static TEAM_TEXT_RING ring;
-    for (int32_t i = 0; i < team.histories.get_count(); ++i) {
-        const TEAM_HISTORY* history = team.histories.get_as<TEAM_HISTORY>(i);
+    const PTRARRAY& seasons = team.histories_of_year(year);
+    for (int32_t i = 0; i < seasons.get_count(); ++i) {
+        const TEAM_HISTORY* history = seasons.get_as<TEAM_HISTORY>(i);
         if (history == nullptr || history->year != year || history->name.is_empty()) continue;
         ZIRK_STRING text(history->name.c_str());
         if (with_nickname && !history->nickname.is_empty()) {
@@ -249,8 +250,9 @@ const ZIRK_STRING& get_historical_name(const TEAM& team, int32_t year, bool with
 
 const ZIRK_STRING& get_historical_abbr(const TEAM& team, int32_t year) {
     static TEAM_TEXT_RING ring;
-    for (int32_t i = 0; i < team.histories.get_count(); ++i) {
-        const TEAM_HISTORY* history = team.histories.get_as<TEAM_HISTORY>(i);
+    const PTRARRAY& seasons = team.histories_of_year(year);
+    for (int32_t i = 0; i < seasons.get_count(); ++i) {
+        const TEAM_HISTORY* history = seasons.get_as<TEAM_HISTORY>(i);
         if (history != nullptr && history->year == year && !history->abbr.is_empty()) {
             return ring.take(history->abbr.c_str());
         }

@@ -143,7 +143,7 @@ void build_team_leader_list(TEAM& team, PTRARRAY& list, int32_t code, int32_t po
 }
 
 TEAM_LEADER_MINIMUMS team_leader_minimums(const TEAM& team) {
-    const int32_t seasons = team.histories.get_count() + 1;
+    const int32_t seasons = team.history_count() + 1;
     const int32_t games = games_per_team(team);
     TEAM_LEADER_MINIMUMS m;
     m.season_plate_appearances = round_to_int(3.1 * games) + 1;
@@ -161,7 +161,7 @@ void build_team_career_leader_list(TEAM& team, PTRARRAY& list, int32_t code, std
     const bool batting = is_batting_code(code);
     const bool pitching = is_pitching_code(code);
     if (!batting && !pitching && !is_fielding_code(code)) return;
-    const int32_t seasons = team.histories.get_count() + 1;
+    const int32_t seasons = team.history_count() + 1;
     const int32_t games = games_per_team(team);
     const TEAM_LEADER_MINIMUMS minimums = team_leader_minimums(team);
     const int32_t plate_appearances = minimums.career_plate_appearances;

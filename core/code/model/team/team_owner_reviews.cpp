@@ -255,8 +255,7 @@ void TEAM::end_of_season_staff_review() {
     }
 
     // Pitching and hitting coaches by last season's runs against the league's.
-    const TEAM_HISTORY* last =
-        histories.get_count() > 0 ? histories.get_as<TEAM_HISTORY>(histories.get_count() - 1) : nullptr;
+    const TEAM_HISTORY* last = newest_history();
     const bool computer_transactions =
         parent_team_id == 0 ? computer_handles(ROSTER_TASK_TRANSACTIONS)
                             : (get_parent_team() != nullptr && get_parent_team()->computer_handles(ROSTER_TASK_MINOR_SIGNINGS));

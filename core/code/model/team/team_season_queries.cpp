@@ -17,11 +17,6 @@ namespace {
 constexpr int32_t LAST_GAMES = 10;
 constexpr int32_t EXTRA_INNINGS = 10;
 
-const TEAM_HISTORY* newest_history(const TEAM& team) {
-    const int32_t count = team.histories.get_count();
-    return count > 0 ? team.histories.get_as<TEAM_HISTORY>(count - 1) : nullptr;
-}
-
 // The hand of the pitcher with that id: 1 right, 2 left, 0 unknown.
 int32_t throws_of(int32_t player_id) {
     const PLAYER* pitcher = player_id > 0 ? lookups().player(player_id) : nullptr;
@@ -112,14 +107,14 @@ WON_LOST_RECORD& TEAM::get_split_record(WON_LOST_RECORD& record, int32_t game_ty
 }
 
 int32_t TEAM::get_last_win_pct_x1000() {
-    const TEAM_HISTORY* history = newest_history(*this);
+    const TEAM_HISTORY* history = newest_history();
     const int32_t result = round_to_int((history != nullptr ? history->pct : pct) * 1000.0);
     sort_key = result;
     return result;
 }
 
 int32_t TEAM::get_last_playoff_result() const {
-    const TEAM_HISTORY* history = newest_history(*this);
+    const TEAM_HISTORY* history = newest_history();
     if (history == nullptr) return 0;
     if (history->won_playoffs != 0) return 2;
     return history->made_playoffs != 0 ? 1 : 0;

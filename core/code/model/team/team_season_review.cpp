@@ -40,9 +40,7 @@ EXPECTATION owner_expectation_of(int32_t expectation) {
     }
 }
 
-const TEAM_HISTORY* newest_record(const TEAM& team) {
-    return team.histories.get_as<TEAM_HISTORY>(team.histories.get_count() - 1);
-}
+const TEAM_HISTORY* newest_record(const TEAM& team) { return team.newest_history(); }
 
 // The team's games won and lost over the league's playoff series, and the series of later rounds.
 struct PLAYOFF_RUN {
@@ -177,9 +175,10 @@ void TEAM::close_season() {
     record->league_id = league_id;
     record->sub_league_id = sub_league_id;
     record->division_id = league->get_team_division_index(sub_league_id, team_id);
-    record->name = name;
-    record->nickname = nickname;
-    record->abbr = abbr;
+    // The record keeps its names for good: each owns just its text, not the 50 bytes a working text starts with.
+    record->name = ZIRK_STRING(name, 1);
+    record->nickname = ZIRK_STRING(nickname, 1);
+    record->abbr = ZIRK_STRING(abbr, 1);
     record->set_finances(last_finances);
     record->year = league->season_year;
     record->g = g;
@@ -281,7 +280,7 @@ void TEAM::close_season() {
         for (int32_t i = 0; i < TEAM_HISTORY_PLAYOFF_SERIES; ++i)
             manager_record->playoff_series[i] = record->playoff_series[i];
     }
-    histories.add(record);
+    add_history(record);
 
     // The user's own team: the season-over notice.
     if (human == nullptr || human != player_services().get_current_human_manager() || human->on_vacation != 0)

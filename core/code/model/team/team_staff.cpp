@@ -291,8 +291,8 @@ void TEAM::fire_coach(int32_t coach_id, bool announce) {
     if (job == STAFF_SLOT_MANAGER) {
         const LEAGUE* league = lookups().league(league_id);
         const int32_t year = league != nullptr ? league->season_year : 0;
-        for (int32_t i = 0; i < coach->team_histories.get_count(); ++i) {
-            auto* history = coach->team_histories.get_as<TEAM_HISTORY>(i);
+        for (int32_t i = 0; i < coach->team_histories().get_count(); ++i) {
+            auto* history = coach->team_histories().get_as<TEAM_HISTORY>(i);
             if (history != nullptr && history->year == year && history->team_id == team_id) {
                 history->fired = 1;
                 break;

@@ -258,8 +258,17 @@ bool TEAM::serialize(DATA_IO& io) {
 
     // --- The season's games, the histories and the scouting ---
     io_owned_list<GAME_RESULT>(io, game_results, GAME_RESULT_SIZE);
-    io_owned_list<TEAM_HISTORY>(io, histories, TEAM_HISTORY_MIN_STORED_SIZE,
-                                [] { return new (std::nothrow) TEAM_HISTORY(0); });
+    if (io.writing() && put_away_histories_ != nullptr) {
+        // The seasons put away are written as their stored bytes, then the newer ones; they stay put away.
+        write_season_records(io, *put_away_histories_, histories_);
+    } else {
+        // (Reading appends, to the seasons put away too.)
+        if (io.reading() && put_away_histories_ != nullptr) held_histories();
+        io_owned_list<TEAM_HISTORY>(io, histories_, TEAM_HISTORY_MIN_STORED_SIZE,
+                                    [] { return new (std::nothrow) TEAM_HISTORY(0); });
+        // A team read in holds its past seasons until the day's end puts them away.
+        if (io.reading()) note_histories_held();
+    }
     if (io.reading() && legacy_world) return io.ok();
     io_owned_list<SCOUTING_REPORT>(io, scouting_reports, SCOUTING_REPORT_MIN_SIZE);
     io_scouting_money(io, finances);

@@ -75,8 +75,8 @@ void COACH_PAGE::create_history_tab() {
     PITCHING_STATS pitching_total;
     int32_t qualified = 0, won = 0;
     std::string award_years;
-    for (int32_t i = 0; i < shown->team_histories.get_count(); ++i) {
-        const auto* season = shown->team_histories.get_as<TEAM_HISTORY>(i);
+    for (int32_t i = 0; i < shown->team_histories().get_count(); ++i) {
+        const auto* season = shown->team_histories().get_as<TEAM_HISTORY>(i);
         if (season == nullptr || season->g <= 0) continue;
         std::string year = std::to_string(season->year);
         if (season->manager_of_the_year != 0) {

@@ -59,8 +59,8 @@ WM_IMAGE* picture(int32_t x, int32_t y, int32_t width, int32_t height, const IMA
 
 // The club's record of that season, or null.
 TEAM_HISTORY* team_history_of_year(TEAM& team, int32_t year) {
-    for (int32_t i = 0; i < team.histories.get_count(); ++i) {
-        auto* history = team.histories.get_as<TEAM_HISTORY>(i);
+    for (int32_t i = 0; i < team.histories().get_count(); ++i) {
+        auto* history = team.histories().get_as<TEAM_HISTORY>(i);
         if (history != nullptr && history->year == year) return history;
     }
     return nullptr;

@@ -380,8 +380,8 @@ void TEAM_PAGE::build_advanced_tab() {
     }
     ++row;
     title(third_grid, row, "Attendance History");
-    for (int32_t i = team->histories.get_count() - 1, shown = 0; i >= 0 && shown < 10; --i, ++shown) {
-        const TEAM_HISTORY* season = team->histories.get_as<TEAM_HISTORY>(i);
+    for (int32_t i = team->histories().get_count() - 1, shown = 0; i >= 0 && shown < 10; --i, ++shown) {
+        const TEAM_HISTORY* season = team->histories().get_as<TEAM_HISTORY>(i);
         if (season == nullptr) continue;
         line(third_grid, row, std::to_string(season->year), "", format_thousands(season->attendance).c_str(),
              "GRID_ENTRY_RIGHT");

@@ -502,7 +502,7 @@ bool dump_team_history(DB_DUMP_ENGINE& engine, int32_t type) {
     team_history_sql_columns(dump.table(), type);
     dump.begin();
     for_each_active_team([&](TEAM& team) {
-        for_each<TEAM_HISTORY>(team.histories, [&](TEAM_HISTORY& season) {
+        for_each<TEAM_HISTORY>(team.histories(), [&](TEAM_HISTORY& season) {
             team_history_sql_row(dump.row(), type, season);
             dump.write();
         });

@@ -62,7 +62,7 @@ std::vector<MANAGER> league_managers(const LEAGUE& league) {
     if (world != nullptr && world->coaching_system_enabled != 0) {
         PTRARRAY& coaches = gs_game_database->coaches;
         for (int32_t i = 0; i < coaches.get_count(); ++i)
-            if (auto* coach = coaches.get_as<COACH>(i)) consider(coach, coach->team_histories, false);
+            if (auto* coach = coaches.get_as<COACH>(i)) consider(coach, coach->team_histories(), false);
     }
     std::stable_sort(managers.begin(), managers.end(), [](const MANAGER& a, const MANAGER& b) {
         const std::string la = folded(a.person->get_last_name().c_str()), lb = folded(b.person->get_last_name().c_str());

@@ -466,8 +466,8 @@ int32_t history_expected_wins(int32_t scored, int32_t allowed, int32_t games) {
 HISTORY_TEAM_SEASON load_history_team_season(const TEAM& team, int32_t year) {
     HISTORY_TEAM_SEASON season;
     const TEAM_HISTORY* history = nullptr;
-    for (int32_t i = 0; i < team.histories.get_count() && history == nullptr; ++i) {
-        const auto* h = team.histories.get_as<TEAM_HISTORY>(i);
+    for (int32_t i = 0; i < team.histories().get_count() && history == nullptr; ++i) {
+        const auto* h = team.histories().get_as<TEAM_HISTORY>(i);
         if (h != nullptr && h->year == year) history = h;
     }
     TEAM_SEASON_TOTALS totals;

@@ -182,8 +182,8 @@ bool make_history_team_pitching_staff_page(FILE* file, int32_t team_id) {
     PTRARRAY& all = gs_game_database->players;
     for (int32_t year = first; year <= last; ++year, shaded = !shaded) {
         const TEAM_HISTORY* record = nullptr;
-        for (int32_t i = 0; i < team->histories.get_count() && record == nullptr; ++i) {
-            const auto* h = team->histories.get_as<TEAM_HISTORY>(i);
+        for (int32_t i = 0; i < team->histories().get_count() && record == nullptr; ++i) {
+            const auto* h = team->histories().get_as<TEAM_HISTORY>(i);
             if (h != nullptr && h->year == year) record = h;
         }
         struct PITCHER {

@@ -20,8 +20,8 @@
 namespace {
 
 const TEAM_HISTORY* season_record(const TEAM& team, int32_t year) {
-    for (int32_t i = 0; i < team.histories.get_count(); ++i) {
-        const auto* record = team.histories.get_as<TEAM_HISTORY>(i);
+    for (int32_t i = 0; i < team.histories().get_count(); ++i) {
+        const auto* record = team.histories().get_as<TEAM_HISTORY>(i);
         if (record != nullptr && record->year == year) return record;
     }
     return nullptr;
@@ -50,8 +50,8 @@ struct FRANCHISE_RECORD {
 };
 FRANCHISE_RECORD franchise_record(const TEAM& team, int32_t league_id) {
     FRANCHISE_RECORD out;
-    for (int32_t i = 0; i < team.histories.get_count(); ++i) {
-        const auto* record = team.histories.get_as<TEAM_HISTORY>(i);
+    for (int32_t i = 0; i < team.histories().get_count(); ++i) {
+        const auto* record = team.histories().get_as<TEAM_HISTORY>(i);
         if (record == nullptr || record->league_id != league_id) continue;
         out.w += record->w;
         out.l += record->l;
@@ -81,10 +81,10 @@ TEAM* find_history_team(int32_t team_id, LEAGUE** league) {
 }
 
 void history_team_span(const TEAM& team, const LEAGUE& league, int32_t& first, int32_t& last) {
-    const auto* oldest = team.histories.get_as<TEAM_HISTORY>(0);
+    const auto* oldest = team.histories().get_as<TEAM_HISTORY>(0);
     first = oldest != nullptr ? oldest->year : league.get_first_season_year();
     last = league.season_year;
-    const auto* newest = team.histories.get_as<TEAM_HISTORY>(team.histories.get_count() - 1);
+    const auto* newest = team.histories().get_as<TEAM_HISTORY>(team.histories().get_count() - 1);
     if (team.inactive != 0 && newest != nullptr) last = newest->year;
 }
 

@@ -176,7 +176,7 @@ ZIRK_STRING make_coach_report_page(int32_t coach_id) {
             page->set_token_text("DurationLeft", (std::to_string(coach->contract_years) + " Years").c_str());
             page->set_token_text("ScoutPreference",
                                  get_scouting_focus_string(static_cast<uint8_t>(coach->scout_amateur_preference)).c_str());
-            set_managing_history(coach->team_histories, *page);
+            set_managing_history(coach->team_histories(), *page);
             finish_staff_page(*page, name);
         }
     }

@@ -438,7 +438,7 @@ void WORLD_DAY::process_coach_retirements(int32_t league_id) {
         coach->retire();
         coach->occupation = 0;
         // A coach who never worked for a club leaves no trace.
-        if (coach->team_histories.get_count() == 0) {
+        if (coach->team_histories().get_count() == 0) {
             coach->deleted = 1;
             coach->delete_face();
         }

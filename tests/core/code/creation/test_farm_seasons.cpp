@@ -139,7 +139,7 @@ TWO_SEASONS play_two_seasons(uint32_t seed) {
             first_year = w.top->season_year;
             for (LEAGUE* league : leagues) {
                 EXPECT_EQ(league->histories.get_count(), 0) << league->name.c_str();
-                for (const TEAM* team : w.teams_of(*league)) EXPECT_EQ(team->histories.get_count(), 0);
+                for (const TEAM* team : w.teams_of(*league)) EXPECT_EQ(team->histories().get_count(), 0);
             }
             continue;
         }
@@ -149,9 +149,9 @@ TWO_SEASONS play_two_seasons(uint32_t seed) {
         for (LEAGUE* league : leagues) {
             SCOPED_TRACE(league->name.c_str());
             for (const TEAM* team : w.teams_of(*league)) {
-                EXPECT_EQ(team->histories.get_count(), openings - 1) << team->name.c_str();
-                if (team->histories.get_count() == openings - 1) {
-                    EXPECT_EQ(team->histories.get_as<TEAM_HISTORY>(openings - 2)->year, year)
+                EXPECT_EQ(team->histories().get_count(), openings - 1) << team->name.c_str();
+                if (team->histories().get_count() == openings - 1) {
+                    EXPECT_EQ(team->histories().get_as<TEAM_HISTORY>(openings - 2)->year, year)
                         << team->name.c_str();
                 }
             }

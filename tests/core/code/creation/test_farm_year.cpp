@@ -156,8 +156,8 @@ TEST(FarmYear, EveryDayEachPlayerBelongsSomewhereAndCashMovesOnlyWithTrades) {
     for (LEAGUE* league : leagues_of(w)) {
         SCOPED_TRACE(league->name.c_str());
         for (const TEAM* team : w.teams_of(*league)) {
-            ASSERT_EQ(team->histories.get_count(), 1) << team->name.c_str();
-            EXPECT_EQ(team->histories.get_as<TEAM_HISTORY>(0)->year, year) << team->name.c_str();
+            ASSERT_EQ(team->histories().get_count(), 1) << team->name.c_str();
+            EXPECT_EQ(team->histories().get_as<TEAM_HISTORY>(0)->year, year) << team->name.c_str();
         }
         EXPECT_EQ(league->histories.get_count(), 1);
         const LEAGUE_HISTORY* history = league->find_league_history(year);

@@ -20,6 +20,7 @@
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/team/team_history.h"
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
 #include "test_support.h"
@@ -391,6 +392,90 @@ TEST_F(PeopleCollections, CoachesAreRepairedWhileLoading) {
     const COACH* second = db->get_coach(2);
     EXPECT_EQ(second->team_id, 5);
     EXPECT_EQ(second->organization_id, 3);
+}
+
+TEST_F(PeopleCollections, TheDaysEndPutsAwayATeamsPastSeasonsAndTheFileWrittenStaysTheSame) {
+    TEAM* team = add_team("Town", "Team");
+    TEAM* other = add_team("Other", "Team");
+    for (int32_t year = 2021; year <= 2023; ++year) {
+        auto* season = new TEAM_HISTORY(0);
+        season->year = year;
+        season->team_id = 1;
+        season->w = static_cast<int16_t>(year - 1940);
+        season->batting.r = year - 1300;
+        ASSERT_TRUE(team->add_history(season));
+    }
+    auto* single = new TEAM_HISTORY(0);
+    single->year = 2023;
+    other->add_history(single);
+    ASSERT_TRUE(db->save_teams());
+    const std::string all_in_memory = file_without_write_time("teams.dat");
+
+    db->settle_day_end();
+    EXPECT_TRUE(team->has_put_away_histories());
+    EXPECT_EQ(team->histories_in_memory().get_count(), 1);
+    EXPECT_FALSE(other->has_put_away_histories());
+    ASSERT_TRUE(db->save_teams());
+    EXPECT_EQ(file_without_write_time("teams.dat"), all_in_memory);
+    EXPECT_TRUE(team->has_put_away_histories());
+
+    // Read in again, the past seasons are put away at the next day's end, and come back when asked.
+    ASSERT_TRUE(db->load_teams());
+    TEAM* loaded = db->get_team(1);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_FALSE(loaded->has_put_away_histories());
+    db->settle_day_end();
+    EXPECT_TRUE(loaded->has_put_away_histories());
+    ASSERT_EQ(loaded->histories().get_count(), 3);
+    EXPECT_EQ(loaded->histories().get_as<TEAM_HISTORY>(0)->batting.r, 721);
+    ASSERT_TRUE(db->save_teams());
+    EXPECT_EQ(file_without_write_time("teams.dat"), all_in_memory);
+}
+
+TEST_F(PeopleCollections, TheDaysEndPutsAwayARetiredCoachsRecordsAndTheFileWrittenStaysTheSame) {
+    add_team("Town", "Team");
+    auto* retired = new COACH();
+    db->add_coach(retired);
+    auto* working = new COACH();
+    db->add_coach(working);
+    for (COACH* coach : {retired, working}) {
+        for (int32_t year = 2021; year <= 2023; ++year) {
+            auto* season = new TEAM_HISTORY(0);
+            season->year = year;
+            season->team_id = 1;
+            season->w = static_cast<int16_t>(year - 1940);
+            season->batting.r = year - 1300;
+            coach->team_histories().add(season);
+        }
+    }
+    retired->retire();
+    ASSERT_EQ(retired->team_histories().get_count(), 3);  // retired now: listed for the day's end
+    ASSERT_TRUE(db->save_coaches());
+    const std::string all_in_memory = file_without_write_time("coaches.dat");
+
+    db->settle_day_end();
+    EXPECT_TRUE(retired->has_put_away_team_histories());
+    EXPECT_EQ(retired->team_histories_in_memory().get_count(), 0);
+    EXPECT_FALSE(working->has_put_away_team_histories());
+    EXPECT_EQ(working->team_histories_in_memory().get_count(), 3);
+    // A save writes the records put away as they were, and leaves them put away.
+    ASSERT_TRUE(db->save_coaches());
+    EXPECT_EQ(file_without_write_time("coaches.dat"), all_in_memory);
+    EXPECT_TRUE(retired->has_put_away_team_histories());
+
+    // Read in again, the retired coach's records are put away at the next day's end, and come back when asked.
+    ASSERT_TRUE(db->load_coaches());
+    COACH* loaded = db->get_coach(1);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_FALSE(loaded->has_put_away_team_histories());
+    db->settle_day_end();
+    EXPECT_TRUE(loaded->has_put_away_team_histories());
+    EXPECT_FALSE(db->get_coach(2)->has_put_away_team_histories());
+    ASSERT_EQ(loaded->team_histories().get_count(), 3);
+    EXPECT_EQ(loaded->team_histories().get_as<TEAM_HISTORY>(2)->year, 2023);
+    EXPECT_EQ(loaded->team_histories().get_as<TEAM_HISTORY>(2)->batting.r, 723);
+    ASSERT_TRUE(db->save_coaches());
+    EXPECT_EQ(file_without_write_time("coaches.dat"), all_in_memory);
 }
 
 TEST_F(PeopleCollections, TradeQueries) {

@@ -192,8 +192,8 @@ TEST_F(HalvexImport, TheSeasonsBeforeTheLeaguesOwnBecomeItsHistory) {
     EXPECT_EQ(get_historical_sub_league(*dodgers, 1988), 1);
     const LEAGUE_HISTORY* season55 = league_->find_league_history(1955);
     ASSERT_NE(season55, nullptr);
-    for (int32_t i = 0; i < senators->histories.get_count(); ++i) {
-        const auto* line = senators->histories.get_as<TEAM_HISTORY>(i);
+    for (int32_t i = 0; i < senators->histories().get_count(); ++i) {
+        const auto* line = senators->histories().get_as<TEAM_HISTORY>(i);
         if (line->year == 1955) {
             EXPECT_DOUBLE_EQ(line->gb, 43.0);
         }
@@ -277,7 +277,7 @@ TEST_F(HalvexImport, ASecondImportChangesNothing) {
     auto counts = [&]() {
         std::vector<int32_t> all = {league_->histories.get_count(), database->teams.get_count(),
                                     league_->accomplishments.get_count(),
-                                    database->players.get_count(), yankees_->histories.get_count()};
+                                    database->players.get_count(), yankees_->histories().get_count()};
         for (int32_t i = 0; i < league_->histories.get_count(); ++i) {
             const auto* season = league_->histories.get_as<LEAGUE_HISTORY>(i);
             all.push_back(season->playoff_fixtures.get_count());

@@ -436,8 +436,8 @@ TEST_F(HISTORICAL_WORLD, LeagueEraTotalsAndTheFieldingModifierBefore1950) {
 // --- The history of the seasons before ---------------------------------------------------------
 
 const TEAM_HISTORY* line_of(const TEAM& team, int32_t year) {
-    for (int32_t i = 0; i < team.histories.get_count(); ++i) {
-        const auto* line = team.histories.get_as<TEAM_HISTORY>(i);
+    for (int32_t i = 0; i < team.histories().get_count(); ++i) {
+        const auto* line = team.histories().get_as<TEAM_HISTORY>(i);
         if (line->year == year) return line;
     }
     return nullptr;

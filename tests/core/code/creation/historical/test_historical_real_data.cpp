@@ -110,8 +110,8 @@ TEST_F(HistoricalRealData, The1977HistoryHoldsEveryClubSeasonOfTheRecord) {
     std::map<std::pair<int32_t, std::string>, const TEAM_HISTORY*> lines;
     for (int32_t i = 0; i < database->teams.get_count(); ++i) {
         const TEAM* team = database->teams.get_as<TEAM>(i);
-        for (int32_t h = 0; h < team->histories.get_count(); ++h) {
-            const auto* line = team->histories.get_as<TEAM_HISTORY>(h);
+        for (int32_t h = 0; h < team->histories().get_count(); ++h) {
+            const auto* line = team->histories().get_as<TEAM_HISTORY>(h);
             lines[{line->year, line->abbr.c_str()}] = line;
         }
     }

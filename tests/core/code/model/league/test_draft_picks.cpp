@@ -247,7 +247,7 @@ TEST_F(DraftRun, TheOrderAfterThisYearsDraftAndAnExpansionDraftsOrder) {
     for (size_t i = 0; i < ids.size(); ++i) {
         auto* history = new TEAM_HISTORY();
         history->pct = last_season[i];
-        team(ids[i]).histories.add(history);
+        team(ids[i]).histories().add(history);
         team(ids[i]).pct = this_season[i];
     }
     const std::vector<int32_t> by_last_season = {ids[0], ids[1], ids[2]};

@@ -165,7 +165,7 @@ TEST(HistoryLeaderboards, TeamSeasonsWithoutAValueAreLeftOut) {
         h->batting.k = 900 + hr;
         h->w = static_cast<int16_t>(wins);
         h->l = static_cast<int16_t>(162 - wins);
-        w.records.team(team_id)->histories.add(h);
+        w.records.team(team_id)->histories().add(h);
     };
     season(1, 2027, 150, 90, 0);
     season(1, 2028, 0, 70, 0);

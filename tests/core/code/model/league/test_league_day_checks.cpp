@@ -67,21 +67,21 @@ TEST_F(LeagueDayChecks, TheManagersRecordsOfTheSeasonTakeThePlaceAndThePlayoffs)
     for (COACH* coach : {&first, &second}) {
         auto* season = new TEAM_HISTORY(coach->team_id);
         season->year = 2010;
-        coach->team_histories.add(season);
+        coach->team_histories().add(season);
     }
     // A record of an earlier season with the same club stays as it was.
     auto* earlier = new TEAM_HISTORY(1);
     earlier->year = 2009;
     earlier->pos = 4;
-    first.team_histories.add(earlier);
+    first.team_histories().add(earlier);
     team(1).pos = 1;
     team(1).gb = 0.0;
     team(2).pos = 2;
     team(2).gb = 6.5;
 
     league(1).refresh_season_records();
-    const auto* one = first.team_histories.get_as<TEAM_HISTORY>(0);
-    const auto* two = second.team_histories.get_as<TEAM_HISTORY>(0);
+    const auto* one = first.team_histories().get_as<TEAM_HISTORY>(0);
+    const auto* two = second.team_histories().get_as<TEAM_HISTORY>(0);
     EXPECT_EQ(one->pos, 1);
     EXPECT_EQ(two->pos, 2);
     EXPECT_DOUBLE_EQ(two->gb, 6.5);

@@ -24,7 +24,7 @@ struct OWNER_WORLD {
         for (int32_t id = 1; id <= teams; ++id) {
             auto* history = new TEAM_HISTORY;
             history->pct = 0.600 - 0.010 * id;
-            records.team(id)->histories.add(history);
+            records.team(id)->histories().add(history);
         }
     }
     std::vector<int32_t> expectations(int32_t teams) {
@@ -43,7 +43,7 @@ TEST(LeagueOwnersFans, TheRankingTheOwnersPatienceAndLastSeasonSetTheExpectation
     for (const auto& [patience, expected] : {std::pair<int16_t, int32_t>{4, 4}, {9, 2}}) {
         OWNER_WORLD v(10);
         TEAM& champion = *v.records.team(8);
-        auto* last = champion.histories.get_as<TEAM_HISTORY>(0);
+        auto* last = champion.histories().get_as<TEAM_HISTORY>(0);
         last->made_playoffs = 1;
         last->won_playoffs = 1;
         COACH& owner = v.records.add_coach();

@@ -342,7 +342,7 @@ TEST(LeagueHistoryStandings, RebuildFromTheTeamsSeasonRecords) {
             season->pct = season->g > 0 ? static_cast<double>(season->w) / season->g : 0.0;
             season->gb = 3.5;
             season->pos = 5;
-            team->histories.add(season);
+            team->histories().add(season);
         }
         teams.add(team);
     }
@@ -358,12 +358,12 @@ TEST(LeagueHistoryStandings, RebuildFromTheTeamsSeasonRecords) {
     history.sub_leagues.add(sub_league);
     history.rebuild_standings(&teams);
     for (size_t i = 0; i < std::size(records); ++i) {
-        const TEAM_HISTORY& season = *teams.get_as<TEAM>(static_cast<int32_t>(i))->histories.get_as<TEAM_HISTORY>(0);
+        const TEAM_HISTORY& season = *teams.get_as<TEAM>(static_cast<int32_t>(i))->histories().get_as<TEAM_HISTORY>(0);
         EXPECT_DOUBLE_EQ(season.gb, records[i].gb) << "team " << i + 1;
         EXPECT_EQ(season.pos, records[i].pos) << "team " << i + 1;
     }
     // Team 7 is its division's only record (team 8 has none): kept.
-    const TEAM_HISTORY& alone = *teams.get_as<TEAM>(6)->histories.get_as<TEAM_HISTORY>(0);
+    const TEAM_HISTORY& alone = *teams.get_as<TEAM>(6)->histories().get_as<TEAM_HISTORY>(0);
     EXPECT_DOUBLE_EQ(alone.gb, 3.5);
     EXPECT_EQ(alone.pos, 5);
     for (int32_t i = 0; i < teams.get_count(); ++i) delete teams.get_as<TEAM>(i);

@@ -180,7 +180,7 @@ void add_manager_season(SEASON_RECORDS& records, const TEAM& team, int32_t year,
     auto* history = new TEAM_HISTORY(team.team_id);
     history->year = year;
     history->fired = fired ? 1 : 0;
-    coach.team_histories.add(history);
+    coach.team_histories().add(history);
 }
 
 TEST(LeagueSeasonTurn, TheDeveloperReportIsAppendedOnlyWithTheDeveloperTools) {

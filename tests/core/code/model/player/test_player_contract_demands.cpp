@@ -130,7 +130,7 @@ TEST_F(Demands, TeamPreferenceOfChampionsAndFormerTeams) {
     player->personality_play_for_winner = 100;
     auto* history = new TEAM_HISTORY;
     history->pct = 0.3;
-    team->histories.add(history);
+    team->histories().add(history);
     EXPECT_EQ(player->get_team_preference(1, false, true), 0);
     history->won_playoffs = 1;  // last season's champion: full appeal whatever its record
     EXPECT_EQ(player->get_team_preference(1, false, true), 33);

@@ -70,7 +70,7 @@ TEST_F(DraftSigning, Signability) {
     player->personality_play_for_winner = 100;
     auto* history = new TEAM_HISTORY;
     history->pct = 0.485;  // winning appeal 35
-    team->histories.add(history);
+    team->histories().add(history);
     ASSERT_EQ(player->get_team_preference(1, false, true), 45);
     EXPECT_EQ(player->get_signability(1), 3);
     player->refused_to_sign = 1;  // two steps easier after refusing once

@@ -385,7 +385,7 @@ TEST_F(PREFERENCE, WinningPlayoffsHomeAndLeague) {
     auto* history = new TEAM_HISTORY;
     history->pct = 0.6;
     history->won_playoffs = 1;
-    team->histories.add(history);
+    team->histories().add(history);
     EXPECT_EQ(player->get_team_preference(team->team_id, false, false), 52);
     EXPECT_EQ(team->sort_key, 600);
     history->pct = 0.3;  // a poor record, yet the champion has full appeal

@@ -1,7 +1,9 @@
 // Tests of the coach record: defaults, coaches.dat at versions 2 and 3, tasks, offers, team-file part.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "memory_device.h"
 #include "model/staff/coach.h"
@@ -117,7 +119,7 @@ void fill(COACH& c) {
         h->pct = h->w / 162.0;
         h->name = "Fenwick";
         h->add_final_roster_id(year);
-        c.team_histories.add(h);
+        c.team_histories().add(h);
     }
     COACH_CONTRACT* offer = new COACH_CONTRACT();
     offer->salary = 300000;
@@ -156,7 +158,7 @@ TEST_F(CoachRecord, NewCoachHasThePartsDefaults) {
     EXPECT_EQ(c.advance_scouting, 1);
     EXPECT_EQ(c.advance_scouting_letter, 1);
     EXPECT_EQ(c.repeat_tasks, 1);
-    EXPECT_EQ(c.tasks.get_count() + c.team_histories.get_count() + c.contract_offers.get_count(), 0);
+    EXPECT_EQ(c.tasks.get_count() + c.team_histories().get_count() + c.contract_offers.get_count(), 0);
     EXPECT_EQ(
         c.contract_salary + c.scout_major + c.strategy.stealing + c.manager_value + c.position + c.quick_left,
         0);
@@ -260,9 +262,9 @@ TEST_F(CoachRecord, FullRecordRoundTripsByteForByte) {
     EXPECT_EQ(back.tasks.get_as<COACH_TASK>(0)->data, 501);
     EXPECT_EQ(back.tasks.get_as<COACH_TASK>(1)->type, 5);
     EXPECT_EQ(back.tasks.get_as<COACH_TASK>(2)->days_left, 1);
-    ASSERT_EQ(back.team_histories.get_count(), 2);
-    EXPECT_EQ(back.team_histories.get_as<TEAM_HISTORY>(1)->year, 2032);
-    EXPECT_EQ(back.team_histories.get_as<TEAM_HISTORY>(1)->get_final_roster_id(0), 2032);
+    ASSERT_EQ(back.team_histories().get_count(), 2);
+    EXPECT_EQ(back.team_histories().get_as<TEAM_HISTORY>(1)->year, 2032);
+    EXPECT_EQ(back.team_histories().get_as<TEAM_HISTORY>(1)->get_final_roster_id(0), 2032);
     ASSERT_EQ(back.contract_offers.get_count(), 1);
     EXPECT_EQ(back.contract_offers.get_as<COACH_CONTRACT>(0)->status, -1);
     EXPECT_EQ(back.advance_scouting, 0);
@@ -271,7 +273,7 @@ TEST_F(CoachRecord, FullRecordRoundTripsByteForByte) {
     // Reading again into a used coach replaces his lists instead of adding.
     ASSERT_TRUE(read_all(back, first));
     EXPECT_EQ(back.tasks.get_count(), 3);
-    EXPECT_EQ(back.team_histories.get_count(), 2);
+    EXPECT_EQ(back.team_histories().get_count(), 2);
     EXPECT_EQ(back.contract_offers.get_count(), 1);
 }
 
@@ -395,6 +397,112 @@ TEST_F(CoachRecord, TeamFilePartCarriesTheClubAndTaskFields) {
     MEMORY_DEVICE again;
     ASSERT_TRUE(other.write_team_file_part(again));
     EXPECT_EQ(hex(again.text()), hex(b.s));
+}
+
+
+// What each season record shows and keeps, those the stored form leaves out among them.
+std::string season_fields(const PTRARRAY& seasons) {
+    std::string out;
+    for (int32_t i = 0; i < seasons.get_count(); ++i) {
+        const auto* h = seasons.get_as<TEAM_HISTORY>(i);
+        out += std::to_string(h->year) + " " + std::to_string(h->team_id) + " " + std::to_string(h->w) + "-" +
+               std::to_string(h->l) + " " + std::to_string(h->pct) + " " + h->name.c_str() + " r" +
+               std::to_string(h->batting.r) + " pa" + std::to_string(h->batting.pa) + " tb" +
+               std::to_string(h->batting.tb) + " ops+" + std::to_string(h->batting.ops_plus) + " era+" +
+               std::to_string(h->pitching.era_plus) + " er" + std::to_string(h->pitching.er) + " ticket" +
+               std::to_string(h->ticket_price) + " other" + std::to_string(h->other_revenue) + " scouting" +
+               std::to_string(h->scouting_budget) + " expect" + std::to_string(h->owner_expectation) +
+               " roster" + std::to_string(h->get_final_roster_id(0)) + ";";
+    }
+    return out;
+}
+
+TEST_F(CoachRecord, ARetiredCoachsSeasonRecordsArePutAwayAndComeBackAsTheyWere) {
+    // Whom a put-away takes: only a retired coach with records in memory.
+    struct CASE {
+        const char* name;
+        uint8_t retired;
+        bool records;
+        bool put_away_before;
+        bool taken;
+    };
+    const CASE cases[] = {
+        {"a retired coach with records", 1, true, false, true},
+        {"a coach still working", 0, true, false, false},
+        {"a retired coach without records", 1, false, false, false},
+        {"a retired coach whose records are put away already", 1, true, true, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        COACH coach;
+        fill(coach);
+        if (!c.records) coach.clear_team_histories();
+        for (int32_t i = 0; i < coach.team_histories().get_count(); ++i) {
+            // What the world keeps of a season while it is loaded, and totals beyond the stored counters.
+            auto* h = coach.team_histories().get_as<TEAM_HISTORY>(i);
+            h->ticket_price = 12.5 + i;
+            h->other_revenue = 4000 + i;
+            h->scouting_budget = 77;
+            h->owner_expectation = 3;
+            h->batting.r = 700 + i;
+            h->batting.pa = 6100;
+            h->batting.tb = 2300;
+            h->batting.ops_plus = 104.5;
+            h->pitching.er = 650;
+            h->pitching.era_plus = 97.25;
+        }
+        coach.retired = c.retired;
+        const std::string bytes = written(coach);
+        const std::string shown = season_fields(coach.team_histories());
+        if (c.put_away_before) ASSERT_TRUE(coach.put_away_team_histories());
+
+        EXPECT_EQ(coach.put_away_team_histories(), c.taken);
+        const bool away = c.taken || c.put_away_before;
+        EXPECT_EQ(coach.has_put_away_team_histories(), away);
+        if (away) {
+            EXPECT_EQ(coach.team_histories_in_memory().get_count(), 0);
+            EXPECT_GT(coach.put_away_histories_bytes(), 0u);
+            // A save writes the same bytes, and the records stay put away.
+            EXPECT_EQ(hex(written(coach)), hex(bytes));
+            EXPECT_TRUE(coach.has_put_away_team_histories());
+        }
+        // Asking for them takes them back as they were.
+        EXPECT_EQ(season_fields(coach.team_histories()), shown);
+        EXPECT_FALSE(coach.has_put_away_team_histories());
+        EXPECT_EQ(hex(written(coach)), hex(bytes));
+    }
+}
+
+TEST_F(CoachRecord, ARetiredCoachHoldingHisRecordsIsListedForTheDaysEndUntilHeGoes) {
+    std::vector<const COACH*>& holding = retired_coaches_holding_histories();
+    const size_t before = holding.size();
+    const auto listed = [&holding](const COACH* coach) {
+        return std::count(holding.begin(), holding.end(), coach);
+    };
+    {
+        // A coach read in retired is listed once, however often he is asked for his records.
+        COACH source;
+        fill(source);
+        source.retired = 1;
+        const std::string bytes = written(source);
+        COACH read;
+        ASSERT_TRUE(read_all(read, bytes));
+        EXPECT_EQ(listed(&read), 1);
+        EXPECT_EQ(read.holds_histories_for_day, 1);
+        read.team_histories();
+        EXPECT_EQ(listed(&read), 1);
+        // One still working is not listed.
+        COACH working;
+        fill(working);
+        working.team_histories();
+        EXPECT_EQ(listed(&working), 0);
+        // A coach who retires is listed at the next question for his records.
+        working.retire();
+        EXPECT_EQ(working.team_histories().get_count(), 2);
+        EXPECT_EQ(listed(&working), 1);
+    }
+    // A listed coach who is destroyed leaves the list.
+    EXPECT_EQ(holding.size(), before);
 }
 
 }  // namespace

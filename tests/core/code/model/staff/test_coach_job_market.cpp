@@ -98,7 +98,7 @@ TEST_F(CoachJobs, TeamSuccessCountsSeasonsAndPlayoffs) {
     // playoffs add 50, won playoffs give 100.
     auto* season = new TEAM_HISTORY;
     season->pct = 0.45;
-    team(3)->histories.add(season);
+    team(3)->histories().add(season);
     EXPECT_EQ(c.get_job_interest(3, *services), 48);
     season->made_playoffs = 1;
     EXPECT_EQ(c.get_job_interest(3, *services), 58);

@@ -40,7 +40,7 @@ TEST(Team, ConstructorSetsTheDefaults) {
     EXPECT_EQ(team.last_exchange_date.year, 0);
     EXPECT_EQ(team.game_results.get_grow_step(), 200);
     EXPECT_EQ(team.player_list.get_grow_step(), 200);
-    EXPECT_EQ(team.histories.get_count(), 0);
+    EXPECT_EQ(team.histories().get_count(), 0);
     EXPECT_EQ(team.record_book.owner_id, 0);
 }
 

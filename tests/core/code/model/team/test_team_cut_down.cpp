@@ -286,7 +286,7 @@ TEST_F(WAIVERS, WhoseClaimComesFirst) {
     rival.pct = 0.5;
     auto* rival_last = new TEAM_HISTORY;
     rival_last->pct = 0.5;
-    rival.histories.add(rival_last);
+    rival.histories().add(rival_last);
     LEAGUE& elsewhere = world.add_league();
     elsewhere.league_level = 1;
     PLAYER& p = waived(*other, 30, 10);
@@ -308,10 +308,10 @@ TEST_F(WAIVERS, WhoseClaimComesFirst) {
     for (const CASE& c : cases) {
         SCOPED_TRACE(std::to_string(c.pct) + " " + std::to_string(c.last_pct) + " " +
                      std::to_string(c.other_league) + std::to_string(c.outside_owners_sub_league));
-        ptrarray_delete_all<TEAM_HISTORY>(team->histories);
+        ptrarray_delete_all<TEAM_HISTORY>(team->histories());
         auto* last = new TEAM_HISTORY;
         last->pct = c.last_pct;
-        team->histories.add(last);
+        team->histories().add(last);
         team->pct = c.pct;
         team->league_id = c.other_league ? elsewhere.league_id : league->league_id;
         team->sub_league_id = c.outside_owners_sub_league ? 1 : 0;

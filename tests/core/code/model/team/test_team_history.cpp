@@ -11,6 +11,7 @@
 #include "model/league/sub_league.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
+#include "model/team/team_identity.h"
 #include "model/world/world.h"
 #include "test_support.h"
 #include "zirk/data_io.h"
@@ -291,7 +292,7 @@ protected:
         history->league_id = league_id;
         history->name.assign(name);
         history->nickname.assign(nickname);
-        owner.histories.add(history);
+        owner.histories().add(history);
         return *history;
     }
 
@@ -417,6 +418,93 @@ TEST_F(TeamHistoryInDatabase, ASeasonsTotalsAddUpTheRecordsOfItsYearOrTakeTheRun
     load_season_totals(t, 2030, totals);
     EXPECT_FALSE(totals.found);
     EXPECT_EQ(totals.batting.ab, 0);
+}
+
+// Everything the team's queries answer from its season records, and its stored bytes.
+std::string answers_of(TEAM& t) {
+    std::string out;
+    ZIRK_STRING names;
+    get_former_names(t, names);
+    out += std::string(names.c_str()) + "|" + std::to_string(get_first_season(t, 0)) + "|" +
+           std::to_string(get_last_season(t, 0, false)) + "|" + std::to_string(has_played_in_league(t, 2)) + "|" +
+           std::to_string(count_championships(t)) + "|" + std::to_string(t.history_count()) + "|";
+    for (int32_t year = 2025; year <= 2032; ++year) {
+        TEAM_SEASON_TOTALS totals;
+        load_season_totals(t, year, totals);
+        const TEAM_HISTORY* found = find_team_history(t, year);
+        out += std::to_string(year) + ":" + std::to_string(get_historical_sub_league(t, year)) + "," +
+               get_historical_name(t, year, true).c_str() + "," + get_historical_abbr(t, year).c_str() + "," +
+               std::to_string(totals.found) + "," + std::to_string(totals.w) + "," +
+               std::to_string(totals.batting.h) + "," + std::to_string(totals.pitching.k) + "," +
+               std::to_string(found != nullptr ? found->w : -1) + ";";
+    }
+    for (int32_t i = 0; i < t.histories().get_count(); ++i) {
+        const auto* h = t.histories().get_as<TEAM_HISTORY>(i);
+        out += std::to_string(h->ticket_price) + "," + std::to_string(h->other_revenue) + "," +
+               std::to_string(h->batting.ops_plus) + "," + std::to_string(h->pitching.era_plus) + "," +
+               std::to_string(h->get_final_roster_id(2)) + ";";
+    }
+    MEMORY_DEVICE device;
+    EXPECT_TRUE(t.put_to_data_device(device));
+    return out + device.text();
+}
+
+TEST_F(TeamHistoryInDatabase, PastSeasonsPutAwayAnswerEveryQueryAsInMemoryAndAreWrittenAlike) {
+    TEAM& t = team(2);
+    t.name.assign("Carver");
+    t.nickname.assign("Cats");
+    t.abbr.assign("CAR");
+    add_history(t, 2026, 1, "Avon", "Aces");
+    TEAM_HISTORY& full = add_history(t, 2027, 1, "Avon", "Aces");
+    fill(full);  // every field set
+    full.year = 2027;
+    full.league_id = 1;
+    add_history(t, 2028, 2, "Zed", "Zeros").won_playoffs = 1;
+    add_history(t, 2029, 1, "Bury", "Bees").w = 70;  // two records of 2029: a move during the season
+    add_history(t, 2029, 2, "Bury", "Bees").w = 12;
+    for (int32_t i = 0; i < t.histories().get_count(); ++i) {
+        auto* h = t.histories().get_as<TEAM_HISTORY>(i);
+        h->ticket_price = 9.5 + i;
+        h->other_revenue = 100 * i;
+        h->batting.ops_plus = 90.5 + i;
+        h->pitching.era_plus = 110.25 - i;
+        h->sub_league_id = i % 2;
+    }
+
+    // Put away once, then again after a season more: each time the same answers as with all in memory.
+    for (const bool season_more : {false, true}) {
+        SCOPED_TRACE(season_more ? "a season more" : "first");
+        if (season_more) {
+            auto* newest = new TEAM_HISTORY;
+            newest->year = 2030;
+            newest->league_id = 1;
+            newest->name.assign("Carver");
+            ASSERT_TRUE(t.add_history(newest));
+        }
+        const std::string in_memory = answers_of(t);
+        const int32_t count = t.history_count();
+        ASSERT_TRUE(t.put_away_histories());
+        EXPECT_TRUE(t.has_put_away_histories());
+        EXPECT_EQ(t.histories_in_memory().get_count(), 1);
+        EXPECT_EQ(t.history_count(), count);
+        EXPECT_EQ(t.newest_history()->year, season_more ? 2030 : 2029);
+        // A year none of the seasons put away is of is answered without taking them back.
+        EXPECT_EQ(get_historical_sub_league(t, 2032), t.sub_league_id);
+        EXPECT_EQ(find_team_history(t, 2024), nullptr);
+        EXPECT_TRUE(t.has_put_away_histories());
+        // A save writes the same bytes and leaves them put away.
+        MEMORY_DEVICE device;
+        ASSERT_TRUE(t.put_to_data_device(device));
+        EXPECT_TRUE(t.has_put_away_histories());
+        EXPECT_EQ(answers_of(t), in_memory);
+        EXPECT_FALSE(t.has_put_away_histories());  // the queries took them back
+        EXPECT_EQ(t.histories_in_memory().get_count(), count);
+    }
+    // With the newest alone in memory there is nothing to put away.
+    TEAM& fresh = team(3);
+    add_history(fresh, 2030, 1, "Dale", "Dogs");
+    EXPECT_FALSE(fresh.put_away_histories());
+    EXPECT_FALSE(fresh.has_put_away_histories());
 }
 
 TEST(TeamHistoryQueries, ResetSeasonStatsEmptiesTotalsAndRecord) {

@@ -113,7 +113,7 @@ TEST(TeamNames, HistoricalNamesAndAbbreviations) {
         history->name.assign(r.name);
         history->nickname.assign(r.nickname);
         history->abbr.assign(r.abbr);
-        team.histories.add(history);
+        team.histories().add(history);
     }
     EXPECT_STREQ(get_historical_name(team, 2020, true).c_str(), "Avon Aces");
     EXPECT_STREQ(get_historical_name(team, 2020, false).c_str(), "Avon");

@@ -65,7 +65,7 @@ protected:
         history->made_playoffs = made_playoffs ? 1 : 0;
         history->pitching.era = era;
         history->batting.ops = ops;
-        team->histories.add(history);
+        team->histories().add(history);
     }
 
     RECORD_WORLD world;
@@ -116,7 +116,7 @@ TEST_F(OWNER, APlayoffTeamsCoachesAreNotFiredAndNoTotalsJudgeNobody) {
     for (const CASE& c : cases) {
         int32_t fired = 0;
         for (int32_t season = 0; season < 40; ++season) {
-            ptrarray_delete_all<TEAM_HISTORY>(team->histories);
+            ptrarray_delete_all<TEAM_HISTORY>(team->histories());
             last_season(c.playoffs, 8.0, 0.7);
             league->season_pitching_totals.era = c.league_era;
             COACH& coach = hire(TEAM_STAFF_PITCHING_COACH, 3);
@@ -367,10 +367,10 @@ TEST_F(CAREER, AHumanAffiliateManagerMovesUpWhenTheNextTeamIsFree) {
         run(double_a);
         triple_a.human_team = c.next_team_human ? 1 : 0;
         world.calendar.online_league_mode = c.online ? 1 : 0;
-        ptrarray_delete_all<TEAM_HISTORY>(double_a.histories);
+        ptrarray_delete_all<TEAM_HISTORY>(double_a.histories());
         auto* history = new TEAM_HISTORY;
         history->made_playoffs = history->won_playoffs = c.won_title ? 1 : 0;
-        double_a.histories.add(history);
+        double_a.histories().add(history);
         double_a.finances.owner_expectation = 4;
         services.calls.clear();
         clear_pending_notice();

@@ -382,7 +382,7 @@ protected:
         major->sub_leagues.add(sub_league);
         auto* history = new TEAM_HISTORY;
         history->pct = 0.55;
-        former->histories.add(history);
+        former->histories().add(history);
     }
     PLAYER& departing(int32_t compensation_class) {
         PLAYER& player = free_agent(true);

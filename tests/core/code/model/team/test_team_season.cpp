@@ -123,11 +123,11 @@ TEST_F(SEASON, LastSeason) {
     EXPECT_EQ(team->get_last_playoff_result(), 0);
     auto* first = new TEAM_HISTORY;
     first->won_playoffs = 1;
-    team->histories.add(first);
+    team->histories().add(first);
     auto* newest = new TEAM_HISTORY;
     newest->pct = 0.5625;
     newest->made_playoffs = 1;
-    team->histories.add(newest);
+    team->histories().add(newest);
     EXPECT_EQ(team->get_last_win_pct_x1000(), 563);
     EXPECT_EQ(team->sort_key, 563);
     EXPECT_EQ(team->get_last_playoff_result(), 1);

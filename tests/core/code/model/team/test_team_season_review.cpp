@@ -36,7 +36,7 @@ struct REVIEW_WORLD {
         auto* history = new TEAM_HISTORY;
         history->pct = pct;
         history->season_score = score;
-        team->histories.add(history);
+        team->histories().add(history);
     }
     PLAYOFF_FIXTURE* series(int32_t round, int32_t opponent, int32_t wins, int32_t losses) {
         auto* fixture = new PLAYOFF_FIXTURE;
@@ -220,8 +220,8 @@ TEST(TeamSeasonReview, ClosingTheSeasonWritesItsRecordAndTellsTheUserHisScore) {
     for (int32_t i = 0; i < 11; ++i) w.series(i, 2, 1, 0);
 
     w.team->close_season();
-    ASSERT_EQ(w.team->histories.get_count(), 1);
-    const auto& record = *w.team->histories.get_as<TEAM_HISTORY>(0);
+    ASSERT_EQ(w.team->histories().get_count(), 1);
+    const auto& record = *w.team->histories().get_as<TEAM_HISTORY>(0);
     EXPECT_EQ(record.year, 2030);
     EXPECT_EQ(record.w, 81);
     EXPECT_EQ(record.gate_revenue, 1234);

@@ -243,7 +243,7 @@ public:
         history->name.assign("Riverton");
         history->add_final_roster_id(12);
         fill_stats(history->batting, 6);
-        histories.add(history);
+        histories().add(history);
 
         SCOUTING_REPORT* report = new SCOUTING_REPORT;
         report->player_id = 12;
@@ -471,8 +471,8 @@ TEST(TeamStoredForm, EveryFieldRoundTripsByteIdentical) {
     EXPECT_STREQ(read_back.reserved_text.c_str(), "kept");
     EXPECT_EQ(read_back.finances.previous_balance, team.finances.previous_balance);
     EXPECT_EQ(read_back.last_finances.scouting_international, team.last_finances.scouting_international);
-    ASSERT_EQ(read_back.histories.get_count(), 1);
-    EXPECT_EQ(read_back.histories.get_as<TEAM_HISTORY>(0)->get_final_roster_id(0), 12);
+    ASSERT_EQ(read_back.histories().get_count(), 1);
+    EXPECT_EQ(read_back.histories().get_as<TEAM_HISTORY>(0)->get_final_roster_id(0), 12);
     ASSERT_EQ(read_back.unsigned_draft_picks.size(), 1u);
     EXPECT_EQ(read_back.unsigned_draft_picks[0], 31);
     EXPECT_EQ(read_back.record_book.get_entry_count(RECORD_HITS, RECORD_REGULAR_SEASON), 1);
@@ -570,7 +570,7 @@ TEST(TeamStoredForm, LegacyWorldEndsTheRecordAfterTheHistories) {
         int32_t position = 0;
         ASSERT_TRUE(read_team(read_back, record, TEAMS_FILE_VERSION, true, &position));
         EXPECT_EQ(position, static_cast<int32_t>(histories_end));
-        EXPECT_EQ(read_back.histories.get_count(), 1);
+        EXPECT_EQ(read_back.histories().get_count(), 1);
         EXPECT_EQ(read_back.scouting_reports.get_count(), 0);
         EXPECT_EQ(read_back.finances.scouting_budget, 0);
     }
@@ -599,7 +599,7 @@ TEST(TeamStoredForm, ListCountsFromTheFile) {
         put_int_at(changed, c.offset, c.count);
         TEAM read_back;
         EXPECT_EQ(read_team(read_back, changed), c.read) << c.what;
-        EXPECT_EQ(read_back.histories.get_count(), 0) << c.what;
+        EXPECT_EQ(read_back.histories().get_count(), 0) << c.what;
         EXPECT_EQ(read_back.game_results.get_count(), 0) << c.what;
         EXPECT_TRUE(read_back.unsigned_draft_picks.empty()) << c.what;
     }

@@ -159,11 +159,11 @@ TEST(MergedRecordIds, ATeamRenamesItsPlayersStaffAndSeasonsAndIsNeverHumanRun) {
     season->manager_id = 6;
     season->playoff_series[9].opponent_id = 7;
     season->add_final_roster_id(8);
-    team.histories.add(season);
+    team.histories().add(season);
     auto* human_season = new TEAM_HISTORY;
     human_season->manager_id = 6;
     human_season->human_manager = 1;
-    team.histories.add(human_season);
+    team.histories().add(human_season);
 
     translate_team_template_ids(team, map);
 
@@ -271,7 +271,7 @@ TEST(MergedRecordIds, ACoachRenamesHisPersonPartFormerPlayerSeasonsAndTasks) {
     coach.former_player_id = 6;
     auto* season = new TEAM_HISTORY;
     season->team_id = 7;
-    coach.team_histories.add(season);
+    coach.team_histories().add(season);
     struct TASK_CASE {
         int32_t type;
         ID_KIND kind;

@@ -331,7 +331,7 @@ TEST_F(COACH_PAGE_TEST, TheHistoryListsManagedSeasonsWithTotalsAndAwards) {
         record->batting.ab = 100;
         record->batting.h = 25;
         record->batting.r = 10;
-        coach->team_histories.add(record);
+        coach->team_histories().add(record);
     }
     page = open_coach(coach->id, COACH_TAB_HISTORY);
     rows = rows_of(page->history_grid);
@@ -355,6 +355,43 @@ TEST_F(COACH_PAGE_TEST, TheHistoryListsManagedSeasonsWithTotalsAndAwards) {
     for (const STYLE_CASE c : {STYLE_CASE{0.449, "GRID_ENTRY_RED_RIGHT"}, STYLE_CASE{0.450, "GRID_ENTRY_RIGHT"},
                                STYLE_CASE{0.550, "GRID_ENTRY_RIGHT"}, STYLE_CASE{0.551, "GRID_ENTRY_GREEN_RIGHT"}})
         EXPECT_STREQ(coach_history_record_style(c.pct), c.style) << c.pct;
+}
+
+TEST_F(COACH_PAGE_TEST, ARetiredCoachsHistoryShowsTheSameWithHisRecordsPutAway) {
+    COACH* coach = club_manager();
+    ASSERT_NE(coach, nullptr);
+    const TEAM* club = database_->get_team(coach->team_id);
+    ASSERT_NE(club, nullptr);
+    coach->clear_team_histories();
+    const int32_t this_year = database_->world->current_date.year;
+    for (int32_t back = 3; back >= 1; --back) {
+        auto* record = new TEAM_HISTORY();
+        record->year = this_year - back;
+        record->team_id = club->team_id;
+        record->league_id = club->league_id;
+        record->g = 162;
+        record->w = static_cast<int16_t>(70 + 10 * back);
+        record->l = static_cast<int16_t>(162 - record->w);
+        record->pct = record->w / 162.0;
+        record->pos = static_cast<int16_t>(back);
+        record->made_playoffs = back == 3 ? 1 : 0;
+        record->batting.ab = 5500;
+        record->batting.h = static_cast<int32_t>(1400 + back);
+        record->batting.r = 700 + back;
+        record->pitching.r = 650 + back;
+        coach->team_histories().add(record);
+    }
+    coach->retire();
+    COACH_PAGE* page = open_coach(coach->id, COACH_TAB_HISTORY);
+    ASSERT_NE(page, nullptr);
+    const std::vector<std::string> in_memory = rows_of(page->history_grid);
+    ASSERT_TRUE(has_row(in_memory, "|100-62, .617 PCT"));
+
+    database_->settle_day_end();
+    ASSERT_TRUE(coach->has_put_away_team_histories());
+    page = open_coach(coach->id, COACH_TAB_HISTORY);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(rows_of(page->history_grid), in_memory);
 }
 
 TEST_F(COACH_PAGE_TEST, TheEditorStoresFieldsAndRefusesWhatIsNoNumber) {

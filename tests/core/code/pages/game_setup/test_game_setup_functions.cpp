@@ -277,7 +277,7 @@ TEST_F(GameSetupFunctions, ErasingAndRandomisingFunctions) {
     EXPECT_EQ(veteran->draft_pick, 0);
     EXPECT_EQ(veteran->lists().season_batting_lines.get_count(), 0);
     EXPECT_EQ(std::string(read_player_history_file(veteran->id).c_str()), "");
-    for (TEAM* team : top_teams(major())) EXPECT_EQ(team->histories.get_count(), 0);
+    for (TEAM* team : top_teams(major())) EXPECT_EQ(team->histories().get_count(), 0);
     EXPECT_EQ(major().histories.get_count(), 0);
     EXPECT_EQ(major().accomplishments.get_count(), 0);
     EXPECT_EQ(major().history_notes.get_count(), 0);

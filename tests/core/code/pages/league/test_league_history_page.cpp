@@ -173,7 +173,7 @@ TEST_F(LEAGUE_HISTORY_TEST, ChampionsShowTheChosenSeasonAndItsRosterAsCards) {
     season->l = 10;
     season->pct = 0.75;
     season->season_score = 88;
-    champion->histories.add(season);
+    champion->histories().add(season);
     std::vector<PLAYER*> hitters;
     for (int32_t i = 0; i < 10; ++i) {
         PLAYER* p = make_player("Hit", ("Hitter" + std::string(1, static_cast<char>('A' + i))).c_str(), 7);

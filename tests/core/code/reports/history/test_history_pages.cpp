@@ -558,7 +558,7 @@ TEST_F(HistoryPagesTest, TeamLeaderboards) {
         season->w = static_cast<int16_t>(10 + team->team_id % 7);
         season->l = static_cast<int16_t>(30 - season->w);
         season->batting.sb = 20 + team->team_id;
-        team->histories.add(season);
+        team->histories().add(season);
     }
     const std::string text = page(write(87, nullptr, L, 0, -1, -1, 1, 401));
     EXPECT_NE(text.find("<b>SB</b>"), std::string::npos);
@@ -590,7 +590,7 @@ TEST_F(HistoryPagesTest, TeamIndexListsTheSeasonsOfItsSpan) {
         season->gb = 3.5;
         season->made_playoffs = playoffs ? 1 : 0;
         season->attendance = 2000000000;
-        team->histories.add(season);
+        team->histories().add(season);
     };
     add_record(now - 3, 90, 72, true);
     add_record(now - 1, 70, 92, false);
@@ -609,6 +609,9 @@ TEST_F(HistoryPagesTest, TeamIndexListsTheSeasonsOfItsSpan) {
     EXPECT_NE(text.find("<td>Total</td><td>" + std::to_string(160 + team->w) + "</td>"), std::string::npos);
     EXPECT_NE(text.find("<td>4,000,000,000</td>") , std::string::npos);
     EXPECT_NE(text.find("<td>X</td>"), std::string::npos);
+    // With the past seasons put away the page is the same.
+    ASSERT_TRUE(team->put_away_histories());
+    EXPECT_EQ(page(write(76, nullptr, -1, -1, team->team_id)), text);
 }
 
 TEST_F(HistoryPagesTest, AllTeamsIndexPutsEarlierFranchisesApart) {
@@ -622,7 +625,7 @@ TEST_F(HistoryPagesTest, AllTeamsIndexPutsEarlierFranchisesApart) {
     auto* season = new TEAM_HISTORY(gone->team_id);
     season->year = league->season_year - 1;
     season->league_id = L;
-    gone->histories.add(season);
+    gone->histories().add(season);
     gone->inactive = 1;
     text = page(write(75, nullptr, L));
     gone->inactive = 0;
@@ -877,7 +880,7 @@ TEST_F(HistoryPagesTest, TeamRegisters) {
         season->pitching.g = 162;
         season->batting.r = 700 + s;
         season->batting.g = 162;
-        team->histories.add(season);
+        team->histories().add(season);
     }
     std::string text = page(write(82, nullptr, -1, -1, team->team_id));
     EXPECT_NE(text.find("<td>1000.2</td>"), std::string::npos);
@@ -986,7 +989,7 @@ TEST_F(HistoryPagesTest, TeamLeadersPages) {
         auto* season = new TEAM_HISTORY(team->team_id);
         season->year = league->season_year - s;
         season->league_id = league->league_id;
-        team->histories.add(season);
+        team->histories().add(season);
     }
     // The heads state the minimums the lists ask: more than 502 plate appearances in a season.
     std::string batting = page(write(83, nullptr, -1, -1, team->team_id));
@@ -1038,7 +1041,7 @@ TEST_F(HistoryPagesTest, TeamCharts) {
     season->year = now - 1;
     season->league_id = league->league_id;
     season->made_playoffs = 1;
-    team->histories.add(season);
+    team->histories().add(season);
     for (int32_t i = 0; i < 12; ++i) ASSERT_NE(nullptr, world.play_until([](SCHEDULED_GAME&) { return true; }, 1));
     const std::string staff = page(write(80, nullptr, -1, -1, team->team_id));
     EXPECT_NE(staff.find("class=\"bold\" href=\"../history/team_year_" + std::to_string(team->team_id) + "_" +
@@ -1067,7 +1070,7 @@ TEST_F(HistoryPagesTest, ManagersPages) {
         season->l = l;
         season->g = static_cast<int16_t>(w + l);
         season->pos = 2;
-        coach.team_histories.add(season);
+        coach.team_histories().add(season);
     };
     // Sixty coaches of one season each; the first managed two teams that season, at exactly .500.
     auto* first = coaches.get_as<COACH>(0);

@@ -65,7 +65,7 @@ TEST_F(StaffReportPagesTest, CoachPageShowsHeaderContractAndManagingHistory) {
     team->parent_team_id = parent->team_id;
     std::string html;
     {
-        LINES_ASIDE aside(coach->team_histories);
+        LINES_ASIDE aside(coach->team_histories());
         TEAM_HISTORY won(team->team_id), missed(team->team_id), lost(0);
         won.year = 2008;
         won.made_playoffs = 1;
@@ -79,7 +79,7 @@ TEST_F(StaffReportPagesTest, CoachPageShowsHeaderContractAndManagingHistory) {
         missed.pos = 3;
         lost.year = 2007;
         lost.team_id = 999;
-        for (TEAM_HISTORY* season : {&won, &missed, &lost}) coach->team_histories.add(season);
+        for (TEAM_HISTORY* season : {&won, &missed, &lost}) coach->team_histories().add(season);
         html = coach_page(coach->id);
     }
     team->parent_team_id = parent_id;
