@@ -306,9 +306,7 @@ void DATABASE::settle_day_end() {
         if (has_club_or_picture(player)) inactive_players_on_teams.push_back(player.id);
     });
     // This database's retired coaches who hold their season records (retired today, or read today).
-    const auto coach_of = [this](int32_t id) {
-        return id >= 1 && id <= coaches.get_count() ? coaches.get_as<COACH>(id - 1) : nullptr;
-    };
+    const auto coach_of = [this](int32_t id) { return get_coach(id); };
     settle_holding(retired_coaches_holding_histories(), coach_of, [](COACH& coach) {
         coach.holds_histories_for_day = 0;
         coach.put_away_team_histories();
