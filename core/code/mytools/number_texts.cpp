@@ -187,8 +187,8 @@ std::string games_behind_text(double games_behind) {
     const bool half = games_behind - whole >= 0.25;
     if (games_behind <= 0.0) return "-";
     if (!half) return std::to_string(static_cast<int32_t>(whole));
-    if (whole < 1.0) return "\xBD";
-    return std::to_string(static_cast<int32_t>(whole)) + "\xBD";
+    const std::string games = whole < 1.0 ? std::string() : std::to_string(static_cast<int32_t>(whole));
+    return append_half_sign(ZIRK_STRING(games.c_str())).c_str();
 }
 
 std::string zone_rating_text(double zone_rating) {

@@ -30,11 +30,9 @@
 #include "zirk/input_keys.h"
 #include "zirk/input_state.h"
 #include "zirk/ptrarray.h"
+#include "zirk/zirk_string.h"
 
 namespace {
-
-// The one-half sign of code page 1252.
-constexpr char HALF_SIGN = static_cast<char>(189);
 
 WM_IMAGE* logo_cell(const TEAM& team, int32_t width) {
     auto* image = new WM_IMAGE(0, nullptr, 9, 0, 0, width, 0, 0);
@@ -63,10 +61,10 @@ std::string standings_gb_text(double gb) {
     if (gb == 0.0) return "-";
     const int32_t rounded = static_cast<int32_t>(gb > 0.0 ? gb + 0.5 : gb - 0.5);
     if (static_cast<double>(rounded) == gb) return std::to_string(rounded);
-    if (gb == 0.5) return std::string(1, HALF_SIGN);
+    if (gb == 0.5) return append_half_sign(ZIRK_STRING("")).c_str();
     const int32_t whole = static_cast<int32_t>(gb);
-    std::string text = whole == 0 ? std::string("-") : std::to_string(whole);
-    return text + HALF_SIGN;
+    const std::string text = whole == 0 ? std::string("-") : std::to_string(whole);
+    return append_half_sign(ZIRK_STRING(text.c_str())).c_str();
 }
 
 std::string winning_pct_text(double pct) { return double_to_string(pct, 3).c_str(); }

@@ -16,6 +16,7 @@
 #include "mytools/number_texts.h"
 #include "reports/history/history_reports.h"
 #include "reports/templates_engine.h"
+#include "zirk/zirk_string.h"
 
 namespace {
 
@@ -447,9 +448,9 @@ std::string history_season_innings_text(double value) {
 std::string history_half_games_text(double gb) {
     if (gb <= 0.0) return "-";
     const int32_t halves = history_round(gb * 2.0);
-    std::string text = halves >= 2 ? number(halves / 2) : "";
-    if (halves % 2 != 0) text += '\xBD';
-    return text;
+    const std::string text = halves >= 2 ? number(halves / 2) : "";
+    if (halves % 2 == 0) return text;
+    return append_half_sign(ZIRK_STRING(text.c_str())).c_str();
 }
 
 int32_t history_expected_wins(int32_t scored, int32_t allowed, int32_t games) {
