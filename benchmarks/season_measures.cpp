@@ -817,8 +817,11 @@ std::vector<CENSUS_KIND> take_census(DATABASE& database) {
     census.add_heap_list("database: names", "database: ", database.names);
     census.add_heap_list("database: scouting sets", "database: ", database.scouting_sets);
     for (int32_t i = 0; i < database.scouting_sets.get_count(); ++i)
-        if (const auto* set = database.scouting_sets.get_as<SCOUTING_SET>(i))
+        if (const auto* set = database.scouting_sets.get_as<SCOUTING_SET>(i)) {
             census.add_heap_list("database: scouting sets: reports", "database: ", set->reports);
+            if (set->put_away_count() > 0)
+                census.add("database: scouting sets: put-away reports", set->put_away_count(), set->put_away_bytes());
+        }
     census.add_heap_list("database: statistics records", "database: ", database.statistics_records);
     census.add_pool<BASIC_BATTING_STATS>("batting lines");
     census.add_pool<BASIC_PITCHING_STATS>("pitching lines");

@@ -418,9 +418,11 @@ public:
     struct RETIRED_LEAGUE_ANSWER {
         uint32_t file_number = 0;
         int32_t position = 0;
-        int32_t league_id = 0;
-        uint8_t played = 0;
+        static constexpr int32_t MOST_LEAGUE_ID = (1 << 30) - 1;  // an answer of a league beyond is not kept
+        int32_t league_id : 31 = 0;
+        uint32_t played : 1 = 0;
     };
+    static_assert(sizeof(RETIRED_LEAGUE_ANSWER) == 12);
     std::vector<RETIRED_LEAGUE_ANSWER> retired_league_answers;
     uint32_t retired_file_number = 1;
     void forget_retired_league_answers() {
@@ -764,6 +766,13 @@ public:
     // The scouting association's reports by person while an ASSOCIATION_REPORTS_INDEXED lives (not
     // stored); null otherwise.
     std::unordered_map<int32_t, class SCOUTING_REPORT*>* association_reports_index = nullptr;
+    // The association's reports of retired players go out of memory at the day's end
+    // (put_away_association_reports): those of the players who retired that day, those filed or taken back
+    // that day (the sets' places, {set, place}: not stored) and, while association_reports_walk_all is set
+    // (the sets read or made anew), every one.
+    std::vector<std::pair<int32_t, int32_t>> association_reports_in_memory;
+    bool association_reports_walk_all = true;
+    void put_away_association_reports(const std::vector<int32_t>& retired_today);
 
     // --- Messages (database_messages.cpp) ------------------------------------
     // (messages)
@@ -1059,8 +1068,9 @@ extern int32_t gs_dat_file_mode;
 extern int32_t gs_current_team_id;
 
 // While it lives, the database finds the scouting association's report on a person through an index made of
-// its reports (those filed meanwhile join it), not by walking every report: for the yearly passes that ask
-// it of every player. Nothing may take a report out of the sets meanwhile.
+// its reports (those filed or taken back meanwhile join it, one put away leaves it), not by walking every
+// report: for the yearly passes that ask it of every player. Nothing else may take a report out of the sets
+// meanwhile.
 class ASSOCIATION_REPORTS_INDEXED {
 public:
     explicit ASSOCIATION_REPORTS_INDEXED(DATABASE& database);

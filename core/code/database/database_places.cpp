@@ -1,4 +1,5 @@
 // The database's parks, weather, injury catalogue, off-field incidents and scouting sets.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -7,6 +8,7 @@
 #include "database/collection_file.h"
 #include "database/database.h"
 #include "model/player/injury.h"
+#include "model/player/player.h"
 #include "model/scouting/scouting_report.h"
 #include "model/scouting/scouting_set.h"
 #include "model/staff/coach.h"
@@ -330,8 +332,10 @@ bool DATABASE::load_scouting_sets() {
                          SCOUTING_REPORT_FORMAT_VERSION};
     file.optional = true;
     file.result_when_missing = true;
-    return load_collection_file(
+    const bool loaded = load_collection_file(
         *this, scouting_sets, file, [] { return new (std::nothrow) SCOUTING_SET(); }, nullptr);
+    association_reports_walk_all = true;
+    return loaded;
 }
 
 bool DATABASE::save_scouting_sets() {
@@ -340,7 +344,11 @@ bool DATABASE::save_scouting_sets() {
     return save_collection_file(*this, scouting_sets, file);
 }
 
-void DATABASE::free_scouting_sets() { free_collection(scouting_sets); }
+void DATABASE::free_scouting_sets() {
+    free_collection(scouting_sets);
+    association_reports_in_memory = std::vector<std::pair<int32_t, int32_t>>();
+    association_reports_walk_all = true;
+}
 
 void DATABASE::add_scouting_report(SCOUTING_REPORT* report) {
     if (report == nullptr) return;
@@ -355,22 +363,28 @@ void DATABASE::add_scouting_report(SCOUTING_REPORT* report) {
     }
     // A report of the association a pass has indexed joins the index (the pass files one for a person
     // without one, so it is his first).
-    const auto filed = [this](SCOUTING_REPORT* made) {
-        if (association_reports_index != nullptr && made->scout_id == SCOUTING_ASSOCIATION_ID)
-            association_reports_index->emplace(made->player_id, made);
+    // An association's report is listed for the day's end, which puts it away once its player has retired.
+    const auto filed = [this](int32_t set_index, SCOUTING_REPORT* made) {
+        if (made->scout_id != SCOUTING_ASSOCIATION_ID) return;
+        association_reports_in_memory.emplace_back(set_index, made->slot_index - 1);
+        if (association_reports_index != nullptr) association_reports_index->emplace(made->player_id, made);
     };
     for (int32_t i = 0; i < scouting_sets.get_count(); ++i) {
         SCOUTING_SET* set = scouting_sets.get_as<SCOUTING_SET>(i);
         if (set != nullptr && set->deleted == 0 && set->scout_id == report->scout_id) {
-            if (file_report(set->reports, report)) filed(report);
+            if (file_report(set->reports, report)) filed(i, report);
             return;
         }
     }
     // A set of his own: the first deleted one recycled in place, else a new one.
     SCOUTING_SET* set = nullptr;
+    int32_t set_index = 0;
     for (int32_t i = 0; i < scouting_sets.get_count() && set == nullptr; ++i) {
         SCOUTING_SET* candidate = scouting_sets.get_as<SCOUTING_SET>(i);
-        if (candidate != nullptr && candidate->deleted != 0) set = candidate;
+        if (candidate != nullptr && candidate->deleted != 0) {
+            set = candidate;
+            set_index = i;
+        }
     }
     if (set != nullptr) {
         set->clear_reports();
@@ -382,9 +396,10 @@ void DATABASE::add_scouting_report(SCOUTING_REPORT* report) {
             delete report;
             return;
         }
+        set_index = scouting_sets.get_count() - 1;
     }
     set->scout_id = report->scout_id;
-    if (file_report(set->reports, report)) filed(report);
+    if (file_report(set->reports, report)) filed(set_index, report);
 }
 
 SCOUTING_REPORT* DATABASE::find_scouting_report(int32_t scout_id, int32_t person_id) {
@@ -399,6 +414,20 @@ SCOUTING_REPORT* DATABASE::find_scouting_report(int32_t scout_id, int32_t person
         return nullptr;
     }
     if (scout_id != SCOUTING_ASSOCIATION_ID) return nullptr;
+    // A report put away is the person's first: it comes back to its place, listed for the day's end.
+    for (int32_t s = 0; s < scouting_sets.get_count(); ++s) {
+        SCOUTING_SET* set = scouting_sets.get_as<SCOUTING_SET>(s);
+        if (set == nullptr || set->put_away_count() == 0 || set->deleted != 0 ||
+            set->scout_id != SCOUTING_ASSOCIATION_ID)
+            continue;
+        const int32_t place = set->put_away_place_of(person_id);
+        if (place < 0) continue;
+        SCOUTING_REPORT* back = set->take_back(place);
+        if (back == nullptr) continue;
+        association_reports_in_memory.emplace_back(s, place);
+        if (association_reports_index != nullptr) (*association_reports_index)[person_id] = back;
+        return back;
+    }
     if (association_reports_index != nullptr) {
         const auto found = association_reports_index->find(person_id);
         return found != association_reports_index->end() ? found->second : nullptr;
@@ -409,6 +438,66 @@ SCOUTING_REPORT* DATABASE::find_scouting_report(int32_t scout_id, int32_t person
         return found == nullptr;
     });
     return found;
+}
+
+void DATABASE::put_away_association_reports(const std::vector<int32_t>& retired_today) {
+    const auto association_set = [this](int32_t s) -> SCOUTING_SET* {
+        SCOUTING_SET* set = scouting_sets.get_as<SCOUTING_SET>(s);
+        return set != nullptr && set->deleted == 0 && set->scout_id == SCOUTING_ASSOCIATION_ID ? set : nullptr;
+    };
+    const auto retired = [this](int32_t id) {
+        const PLAYER* player = id >= 1 && id <= players.get_count() ? players.get_as<PLAYER>(id - 1) : nullptr;
+        return player != nullptr && player->retired != 0;
+    };
+    const auto put_away_already = [&](int32_t id) {
+        for (int32_t s = 0; s < scouting_sets.get_count(); ++s)
+            if (const SCOUTING_SET* set = association_set(s); set != nullptr && set->put_away_place_of(id) >= 0)
+                return true;
+        return false;
+    };
+    if (association_reports_in_memory.empty() && retired_today.empty() && !association_reports_walk_all) return;
+    // A report goes when it is the one a find gives on a retired player (his first, none of his put away).
+    std::vector<std::vector<int32_t>> places(static_cast<size_t>(scouting_sets.get_count()));
+    std::vector<bool> seen(static_cast<size_t>(players.get_count()) + 1);  // by player id
+    const auto consider = [&](int32_t s, int32_t place, const SCOUTING_REPORT* report) {
+        if (report == nullptr || report->deleted != 0 || report->scout_id != SCOUTING_ASSOCIATION_ID) return;
+        const int32_t id = report->player_id;
+        if (!retired(id)) return;  // (an id beyond the players list names none)
+        if (seen[static_cast<size_t>(id)]) return;
+        seen[static_cast<size_t>(id)] = true;
+        if (!put_away_already(id)) places[static_cast<size_t>(s)].push_back(place);
+    };
+    // Those filed or taken back today, then (the sets walked in order) those of today's retirees, or every one.
+    for (const auto& [s, place] : association_reports_in_memory)
+        if (const SCOUTING_SET* set = association_set(s)) consider(s, place, set->reports.get_as<SCOUTING_REPORT>(place));
+    std::vector<int32_t> today(retired_today);
+    std::sort(today.begin(), today.end());
+    if (association_reports_walk_all || !today.empty()) {
+        for (int32_t s = 0; s < scouting_sets.get_count(); ++s) {
+            const SCOUTING_SET* set = association_set(s);
+            for (int32_t place = 0; set != nullptr && place < set->reports.get_count(); ++place) {
+                const auto* report = set->reports.get_as<SCOUTING_REPORT>(place);
+                if (report != nullptr && (association_reports_walk_all ||
+                                          std::binary_search(today.begin(), today.end(), report->player_id)))
+                    consider(s, place, report);
+            }
+        }
+    }
+    for (int32_t s = 0; s < scouting_sets.get_count(); ++s) {
+        SCOUTING_SET* set = association_set(s);
+        if (set == nullptr || places[static_cast<size_t>(s)].empty()) continue;
+        if (association_reports_index != nullptr) {
+            for (const int32_t place : places[static_cast<size_t>(s)]) {
+                const auto* report = set->reports.get_as<SCOUTING_REPORT>(place);
+                const auto found = association_reports_index->find(report->player_id);
+                if (found != association_reports_index->end() && found->second == report)
+                    association_reports_index->erase(found);
+            }
+        }
+        set->put_away(places[static_cast<size_t>(s)]);
+    }
+    association_reports_in_memory.clear();
+    association_reports_walk_all = false;
 }
 
 ASSOCIATION_REPORTS_INDEXED::ASSOCIATION_REPORTS_INDEXED(DATABASE& database) : database_(database) {

@@ -249,14 +249,20 @@ void DATABASE::settle_day_end() {
         if (player.retired == 0) deleted_players_kept.push_back(player.id);
         if (has_club_or_picture(player)) inactive_players_on_teams.push_back(player.id);
     };
+    // Those who retired since the last day's end: their association reports go out of memory too.
+    std::vector<int32_t> retired_today;
     const auto leave_if_off_list = [&](int32_t id) {
         PLAYER* player = player_of(id);
         if (player == nullptr || is_on_active_list(*player)) return;
-        if (player->retired != 0) settle_retired_player(*player);
+        if (player->retired != 0) {
+            settle_retired_player(*player);
+            retired_today.push_back(player->id);
+        }
         keep_off_list(*player);
     };
     if (day_end_walks_every_player) {
         day_end_walks_every_player = false;
+        association_reports_walk_all = true;
         deleted_players_kept.clear();
         inactive_players_on_teams.clear();
         for (int32_t i = 0; i < players.get_count(); ++i) {
@@ -278,7 +284,10 @@ void DATABASE::settle_day_end() {
             PLAYER* player = active_players.get_as<PLAYER>(i);
             if (player == nullptr) continue;
             if (!is_on_active_list(*player)) {
-                if (player->retired != 0) settle_retired_player(*player);
+                if (player->retired != 0) {
+                    settle_retired_player(*player);
+                    retired_today.push_back(player->id);
+                }
                 keep_off_list(*player);
                 continue;
             }
@@ -317,6 +326,7 @@ void DATABASE::settle_day_end() {
         team.holds_histories_for_day = 0;
         team.put_away_histories();
     });
+    put_away_association_reports(retired_today);
     players_added_since_day_end.clear();
     active_ids_at_day_end.clear();
     for (int32_t i = 0; i < active_players.get_count(); ++i)
@@ -492,10 +502,17 @@ bool DATABASE::retired_record_has_stats_in_league(const PLAYER& player, int32_t 
     PLAYER read;
     if (!answers || !read_retired_record_aside(player, read)) return false;
     played = read.has_stats_in_league(league_id);
-    if (own) {
-        if (retired_league_answers.size() <= slot) retired_league_answers.resize(slot + 1);
-        retired_league_answers[slot] = {retired_file_number, player.retired_file_position, league_id,
-                                        static_cast<uint8_t>(played ? 1 : 0)};
+    if (own && league_id >= 0 && league_id <= RETIRED_LEAGUE_ANSWER::MOST_LEAGUE_ID) {
+        // Sized to the players list as it stands, not beyond.
+        if (retired_league_answers.size() <= slot) {
+            retired_league_answers.reserve(static_cast<size_t>(players.get_count()));
+            retired_league_answers.resize(static_cast<size_t>(players.get_count()));
+        }
+        RETIRED_LEAGUE_ANSWER& kept = retired_league_answers[slot];
+        kept.file_number = retired_file_number;
+        kept.position = player.retired_file_position;
+        kept.league_id = league_id;
+        kept.played = played ? 1 : 0;
     }
     return true;
 }

@@ -8,7 +8,10 @@ bool pack_bytes(const std::vector<uint8_t>& raw, std::vector<uint8_t>& packed) {
     packed.assign(4 + static_cast<size_t>(length), 0);
     const auto size = static_cast<uint32_t>(raw.size());
     for (int b = 0; b < 4; ++b) packed[static_cast<size_t>(b)] = static_cast<uint8_t>(size >> (8 * b));
-    if (compress2(packed.data() + 4, &length, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK)
+    // zlib's default level: about a tenth smaller than its fastest, and what is put away is packed seldom
+    // (at the day's end, for records that changed or came back) while it stays in memory for ever after.
+    if (compress2(packed.data() + 4, &length, raw.data(), static_cast<uLong>(raw.size()), Z_DEFAULT_COMPRESSION) !=
+        Z_OK)
         return false;
     packed.resize(4 + static_cast<size_t>(length));
     packed.shrink_to_fit();

@@ -615,7 +615,6 @@ public:
     uint8_t was_on_dl = 0;
     uint8_t mlb_service_years = 0;
     uint8_t secondary_service_years = 0;
-    uint8_t pro_service_years = 0;
     int16_t mlb_service_days = 0;
     int16_t secondary_service_days = 0;
     int16_t pro_service_days = 0;
@@ -630,7 +629,6 @@ public:
     uint8_t days_on_waivers = 0;
     uint8_t days_on_waivers_left = 0;
     uint8_t days_on_dfa_left = 0;
-    uint8_t trade_status = 0;
     int32_t claimed_team_id = 0;
     int16_t last_day_on_waivers = 0;
     int16_t options_used = 0;
@@ -640,15 +638,12 @@ public:
     uint8_t roster_extra_a = 0;
     uint8_t waiver_recall = 0;          // a claim on revocable waivers takes him off waivers
     uint8_t signing_cooldown_days = 0;  // 90 on joining a team, counted down daily
-    uint8_t suspended = 0;
     int16_t suspension_games_left = 0;
     int16_t suspension_count = 0;
     uint8_t roster_extra_c = 0;
     // Needs a 40-man place: joined his club with a major-league contract by a waiver claim or by a trade off
     // the other club's 40-man roster; cleared once he is on a 40-man roster or when his waiver period ends.
     uint8_t waiver_claim_flag = 0;
-    // Outrighted: his irrevocable waivers ended without a claim; cleared once he is on a 40-man roster.
-    uint8_t waivers_cleared = 0;
 
     // --- Contracts ---------------------------------------------------------
     PLAYER_CONTRACT contract;  // the extension in the club part
@@ -669,7 +664,6 @@ public:
     PLAYER_VALUES values;
 
     // --- Career, draft and club life ----------------------------------------
-    uint8_t college = 0;  // 1 from college, 0 from high school
     int16_t draft_year = 0;
     int16_t draft_overall_pick = 0;
     uint8_t draft_round = 0;
@@ -679,9 +673,9 @@ public:
     uint8_t hidden = 0;  // an undiscovered amateur
     uint8_t stretch_flag_a = 0;
     uint8_t stretch_flag_b = 0;
+    uint8_t college = 0;  // 1 from college, 0 from high school
     int32_t draft_league_id = 0;
     int32_t draft_team_id = 0;
-    int16_t status_extra = 0;
     int32_t personal_number_d = 0;  // 1..10,000,000
     int32_t personal_number_e = 0;
     int32_t free_agent_type = 0;  // 0 none, 1 Type C, 2 Type B, 3 Type A
@@ -689,20 +683,17 @@ public:
     uint8_t career_flag_a = 0;
     uint8_t retirement_planned = 0;
     uint8_t hall_of_fame = 0;
-    uint8_t draft_protected = 0;
     int16_t rust = 0;
     int16_t inducted = 0;
     uint8_t local_pop = 0;
     uint8_t national_pop = 0;
-    uint8_t expectation = 0;
     int16_t morale = 0;
     int16_t morale_player_performance = 0;
     int16_t morale_team_performance = 0;
     int16_t morale_team_transactions = 0;
     int16_t morale_player_role = 0;
-    uint8_t lock_popularity = 0;
     int16_t prospect_rank = 0;  // 1..100 in the top-prospect list; 0 not ranked
-    uint8_t free_agent_countdown = 0;
+    int16_t status_extra = 0;
     int32_t bonus_demand = 0;
     int16_t career_extra_f = 0;
     uint8_t competition_level = 0;  // 1 Poor .. 5 Great
@@ -714,6 +705,9 @@ public:
 
     // --- Strategy overrides (the rest in the club part) ------------------------
     uint8_t force_start_position = 0;  // position code 1..13; 0 none
+    // (Flags of the career and the popularity, here where the record has room for them.)
+    uint8_t draft_protected = 0;
+    uint8_t expectation = 0;
 
     // --- Personal numbers and flags -------------------------------------------
     int32_t personal_number_a = 0;  // 1..10,000,000
@@ -732,10 +726,18 @@ public:
     uint8_t retired_file_game_records = 0;
     uint8_t stats_loaded = 1;           // not stored: the lists are in memory
     uint8_t unavailable_for_draft_lists = 0;
+    uint8_t lock_popularity = 0;  // (here where the record has room for it)
     int32_t school_id = 0;  // 1-based in the world's schools; 0 none
     // Not stored: the comparable-players page's score of him (a working field of that page, kept here
     // where the record has room for it).
     int32_t similarity_score = 0;
+    // Flags of the roster and the career, here where the record has room for them.
+    uint8_t free_agent_countdown = 0;
+    uint8_t pro_service_years = 0;
+    uint8_t trade_status = 0;
+    uint8_t suspended = 0;
+    // Outrighted: his irrevocable waivers ended without a claim; cleared once he is on a 40-man roster.
+    uint8_t waivers_cleared = 0;
 
     // --- Texts (his historical team, extra text and injury text are in the club part) ---------
     ZIRK_STRING historical_id;

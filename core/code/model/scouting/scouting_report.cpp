@@ -93,10 +93,11 @@ bool SCOUTING_REPORT::serialize(DATA_IO& io) {
         times_scouted = 0;
         team_id = 0;
     }
+    // A form without the pitches reads them as 0; writing one leaves the report as it is.
     if (counted && io.in_version(SCOUTING_REPORT_PITCHES_VERSION)) {
         serialize_pitch_run(io, r.pitches);
         serialize_pitch_run(io, r.pitch_talents);
-    } else {
+    } else if (io.reading()) {
         clear_pitch_run(r.pitches);
         clear_pitch_run(r.pitch_talents);
     }
@@ -104,7 +105,7 @@ bool SCOUTING_REPORT::serialize(DATA_IO& io) {
         io(r.pitches[PITCH_CUTTER]);
         io(r.pitch_talents[PITCH_CUTTER]);
         io(r.velocity);
-    } else {
+    } else if (io.reading()) {
         r.pitches[PITCH_CUTTER] = 0;
         r.pitch_talents[PITCH_CUTTER] = 0;
         r.velocity = 0;

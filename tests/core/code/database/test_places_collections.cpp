@@ -4,11 +4,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "database/database.h"
 #include "league_folders.h"
 #include "model/player/injury.h"
+#include "model/player/player.h"
 #include "model/scouting/scouting_report.h"
 #include "model/scouting/scouting_set.h"
 #include "model/staff/coach.h"
@@ -56,6 +59,7 @@ protected:
         db->free_scouting_sets();
         db->free_coaches();
         db->free_teams();
+        db->free_players();
         gs_game_database = saved_game_database;
         db.reset();
         LEAGUE_FOLDERS::TearDown();
@@ -95,6 +99,16 @@ protected:
         made->player_id = player_id;
         return made;
     }
+    // A free-agent player at the next id, in the players list only.
+    PLAYER* add_player(uint8_t retired) {
+        auto* player = new PLAYER();
+        db->players.add(player);
+        player->id = db->players.get_count();
+        player->free_agent = 1;
+        player->retired = retired;
+        return player;
+    }
+    SCOUTING_SET* association_set() const { return db->scouting_sets.get_as<SCOUTING_SET>(0); }
 
     std::unique_ptr<DATABASE> db;
 };
@@ -372,6 +386,111 @@ TEST_F(PlacesCollections, ScoutingReportsAreFiledAndFound) {
     EXPECT_EQ(replacement->slot_index, 1);
     EXPECT_EQ(db->find_scouting_report(5, 13), replacement);
     EXPECT_EQ(db->find_scouting_report(-2, 4), nullptr);
+}
+
+// The day's end puts away the association's reports of retired players (and only the one a find gives of
+// each), a save writes scouting.dat as it was, and a find takes a report back as it was until the next day's
+// end puts it away again.
+TEST_F(PlacesCollections, TheDaysEndPutsAwayTheAssociationsReportsOfRetiredPlayersAndTheFileStaysTheSame) {
+    struct CASE {
+        const char* name;
+        uint8_t retired;     // when the world is read
+        bool retires_later;  // retires after the first day's end
+        bool second_report;  // a second report of his in a later place
+    };
+    const CASE cases[] = {
+        {"a retired player", 1, false, false},
+        {"an active player", 0, false, false},
+        {"a player who retires after the world was read", 0, true, false},
+        {"a retired player with a second report", 1, false, true},
+        {"an active player with a second report", 0, false, true},
+    };
+    std::vector<SCOUTING_REPORT*> firsts;
+    for (const CASE& c : cases) {
+        const PLAYER* player = add_player(c.retired);
+        SCOUTING_REPORT* first = report(SCOUTING_ASSOCIATION_ID, player->id);
+        first->current_grade = 40 + player->id;
+        first->ratings.batting[SCOUTED_SPLIT_OVERALL].babip = static_cast<uint8_t>(60 + player->id);  // not stored
+        db->add_scouting_report(first);
+        firsts.push_back(first);
+        db->add_scouting_report(report(0, player->id));  // a scout without a team: his reports stay
+    }
+    for (size_t i = 0; i < std::size(cases); ++i)
+        if (cases[i].second_report)
+            association_set()->reports.add(report(SCOUTING_ASSOCIATION_ID, static_cast<int32_t>(i) + 1));
+    ASSERT_TRUE(db->save_scouting_sets());
+    const std::string all_in_memory = file_without_write_time("scouting.dat");
+    // What each report showed, by place.
+    std::vector<std::string> shown;
+    for (int32_t place = 0; place < association_set()->reports.get_count(); ++place) {
+        auto* r = association_set()->reports.get_as<SCOUTING_REPORT>(place);
+        shown.push_back(std::to_string(r->player_id) + " " + std::to_string(r->current_grade) + " " +
+                        std::to_string(r->ratings.batting[SCOUTED_SPLIT_OVERALL].babip));
+    }
+    const auto shows = [&](int32_t place) {
+        auto* r = association_set()->reports.get_as<SCOUTING_REPORT>(place);
+        return r == nullptr ? std::string("away")
+                            : std::to_string(r->player_id) + " " + std::to_string(r->current_grade) + " " +
+                                  std::to_string(r->ratings.batting[SCOUTED_SPLIT_OVERALL].babip);
+    };
+    const auto check = [&](const char* when, bool later_retired) {
+        SCOPED_TRACE(when);
+        int32_t away = 0;
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(cases[i].name);
+            const int32_t id = static_cast<int32_t>(i) + 1;
+            const bool retired = cases[i].retired != 0 || (cases[i].retires_later && later_retired);
+            EXPECT_EQ(association_set()->reports.get(static_cast<int32_t>(i)) == nullptr, retired);
+            EXPECT_EQ(association_set()->put_away_place_of(id), retired ? static_cast<int32_t>(i) : -1);
+            away += retired ? 1 : 0;
+        }
+        EXPECT_EQ(association_set()->put_away_count(), away);
+        for (int32_t place = static_cast<int32_t>(std::size(cases)); place < association_set()->reports.get_count();
+             ++place)
+            EXPECT_EQ(shows(place), shown[static_cast<size_t>(place)]) << "later reports stay, place " << place;
+        EXPECT_EQ(db->scouting_sets.get_as<SCOUTING_SET>(1)->put_away_count(), 0);
+        ASSERT_TRUE(db->save_scouting_sets());
+        EXPECT_EQ(file_without_write_time("scouting.dat"), all_in_memory);
+    };
+
+    db->settle_day_end();
+    check("the first day's end", false);
+    EXPECT_EQ(db->find_scouting_report(SCOUTING_ASSOCIATION_ID, 2), firsts[1]) << "an active player's stays";
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        PLAYER* player = db->players.get_as<PLAYER>(static_cast<int32_t>(i));
+        if (cases[i].retires_later) player->retired = 1;
+    }
+    db->settle_day_end();
+    check("the day of a retirement", true);
+
+    // A find takes a report back as it was, at its place; the next day's end puts it away again.
+    for (const int32_t id : {1, 4}) {
+        SCOUTING_REPORT* back = db->find_scouting_report(SCOUTING_ASSOCIATION_ID, id);
+        ASSERT_NE(back, nullptr) << id;
+        EXPECT_EQ(association_set()->reports.get(id - 1), static_cast<DATA_DEVICE_CLIENT*>(back));
+        EXPECT_EQ(shows(id - 1), shown[static_cast<size_t>(id - 1)]);
+        EXPECT_EQ(db->find_scouting_report(SCOUTING_ASSOCIATION_ID, id), back);
+    }
+    ASSERT_TRUE(db->save_scouting_sets());
+    EXPECT_EQ(file_without_write_time("scouting.dat"), all_in_memory);
+    db->settle_day_end();
+    check("after a find", true);
+    {
+        // While the yearly passes index the reports, one taken back joins the index.
+        const ASSOCIATION_REPORTS_INDEXED indexed(*db);
+        SCOUTING_REPORT* back = db->find_scouting_report(SCOUTING_ASSOCIATION_ID, 3);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(db->find_scouting_report(SCOUTING_ASSOCIATION_ID, 3), back);
+        EXPECT_EQ(db->find_scouting_report(SCOUTING_ASSOCIATION_ID, 2), firsts[1]);
+    }
+    db->settle_day_end();
+    check("after a find through the index", true);
+
+    // Read in again, every report is in memory until the next day's end.
+    ASSERT_TRUE(db->load_scouting_sets());
+    EXPECT_EQ(association_set()->put_away_count(), 0);
+    db->settle_day_end();
+    check("read in again", true);
 }
 
 }  // namespace
