@@ -1,11 +1,18 @@
 // Benchmarks of the player records on the daily path: adding a game line to a
 // season total, and a player's stored form written and read back (saving and
-// loading a world does this for every player).
+// loading a world does this for every player), in memory and through a data
+// file as a save writes it.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <string>
 
 #include "model/player/player.h"
 #include "model/stats/statistics_lines.h"
 #include "model/stats/statistics_totals.h"
+#include "zirk/data_file.h"
+#include "zirk/folder.h"
 #include "zirk/message.h"
 
 namespace {
@@ -60,5 +67,34 @@ void BM_PlayerStoredFormRoundTrip(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlayerStoredFormRoundTrip)->Arg(0)->Arg(15);
+
+// 400 players of range(0) seasons written to a data file field by field and
+// read back, as a save and a load go through their players.
+void BM_PlayerDataFileRoundTrip(benchmark::State& state) {
+    constexpr int32_t PLAYERS = 400;
+    PLAYER player;
+    fill_career(player, static_cast<int32_t>(state.range(0)));
+    char pattern[] = "/tmp/fenwold_bench_XXXXXX";
+    const char* made = mkdtemp(pattern);
+    FOLDER folder;
+    if (made == nullptr || !folder.set_absolute_path(made)) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    for (auto _ : state) {
+        DATA_FILE* file = folder.open_data_file("players.dat", DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
+        for (int32_t i = 0; i < PLAYERS; ++i) player.put_to_data_device(*file);
+        close_data_file(&file);
+        file = folder.open_data_file("players.dat", DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
+        for (int32_t i = 0; i < PLAYERS; ++i) {
+            PLAYER back;
+            benchmark::DoNotOptimize(back.get_from_data_device(*file));
+        }
+        close_data_file(&file);
+    }
+    unlink((std::string(made) + "/players.dat").c_str());
+    rmdir(made);
+}
+BENCHMARK(BM_PlayerDataFileRoundTrip)->Arg(0)->Arg(15)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -73,11 +74,22 @@ TEST(DataDevice, PrimitivesWriteLittleEndianAndSwapWhenAsked) {
          },
          "00 00 00 00"},
     };
+    // The same bytes in memory and in a data file, whose typed primitives
+    // store straight into its cache unless they swap.
+    test_support::TEMP_FOLDER temp;
+    const FOLDER folder = folder_at(temp.path());
     for (const CASE& c : cases) {
         MEMORY_DEVICE device;
         device.set_swap_bytes(c.swap);
         EXPECT_TRUE(c.put(device)) << c.what;
         EXPECT_EQ(hex(device.bytes), c.bytes) << c.what;
+
+        DATA_FILE* file = folder.open_data_file("p.dat", DATA_FILE_WRITE, c.swap ? 1 : 0);
+        ASSERT_NE(file, nullptr);
+        EXPECT_TRUE(c.put(*file)) << c.what;
+        EXPECT_FALSE(file->failed()) << c.what;
+        EXPECT_TRUE(close_data_file(&file));
+        EXPECT_EQ(hex(test_support::read_file(temp.file("p.dat"))), c.bytes) << c.what;
     }
 
     // Reading gives the values back in both orders.
@@ -267,6 +279,166 @@ TEST_F(DataFileTest, CacheBoundariesSeeksAndLargeBlocksKeepTheBytes) {
     EXPECT_EQ(file->read(whole.data(), static_cast<int32_t>(whole.size())),
               static_cast<int32_t>(expected.size()));
     EXPECT_EQ(whole, expected);
+    close_data_file(&file);
+}
+
+namespace {
+
+// One step of a script run on a data file and on the memory model: a letter
+// and a count or position. Lower case writes, upper case reads:
+//   i s b d  n ints / shorts / bytes / doubles     w  a block of n bytes
+//   I H B D  n of them read back                   W  a block of n read
+//   S E      seek n from the start / from the end  t  tell
+//   r        bytes remaining                       f  flush (files only)
+struct STEP {
+    char op;
+    int32_t n;
+};
+
+// Runs the steps and logs every answer, read value and failed flag. A read
+// that fails must leave its variable at the sentinel it was given.
+std::string run_steps(DATA_DEVICE& device, const std::vector<STEP>& steps) {
+    std::string log;
+    auto note = [&](bool ok, long double value) {
+        log += (ok ? "ok " : "no ") + std::to_string(static_cast<double>(value)) +
+               (device.failed() ? " f;" : ";");
+    };
+    for (const STEP& step : steps) {
+        log += std::string(1, step.op) + std::to_string(step.n) + ":";
+        for (int32_t k = 0; k < step.n || (step.n == 0 && k == 0); ++k) {
+            const int32_t v = k * 7919 - 3000;
+            switch (step.op) {
+            case 'i': note(device.write_int(v), 0); break;
+            case 's': note(device.write_short(static_cast<int16_t>(v)), 0); break;
+            case 'b': note(device.write_byte(static_cast<uint8_t>(v)), 0); break;
+            case 'd': note(device.write_double(v * -1.25e10 + 0.5), 0); break;
+            case 'I': { int32_t x = -77; note(device.read_int(x), x); break; }
+            case 'H': { int16_t x = -77; note(device.read_short(x), x); break; }
+            case 'B': { uint8_t x = 77; note(device.read_byte(x), x); break; }
+            case 'D': { double x = -77.5; note(device.read_double(x), x); break; }
+            default: break;
+            }
+            if (std::strchr("isbdIHBD", step.op) == nullptr) break;
+        }
+        switch (step.op) {
+        case 'w': {
+            std::string block(static_cast<size_t>(step.n), '\0');
+            for (size_t j = 0; j < block.size(); ++j) block[j] = static_cast<char>('a' + j % 23);
+            log += std::to_string(device.write(block.data(), step.n)) + ";";
+            break;
+        }
+        case 'W': {
+            std::string block(static_cast<size_t>(step.n), '.');
+            const int32_t got = device.read(block.data(), step.n);
+            log += std::to_string(got) + " " + block.substr(0, static_cast<size_t>(std::max(got, 0))) + ";";
+            break;
+        }
+        case 'S': log += std::to_string(device.seek(step.n, false)) + ";"; break;
+        case 'E': log += std::to_string(device.seek(step.n, true)) + ";"; break;
+        case 't': log += std::to_string(device.tell()) + ";"; break;
+        case 'r': log += std::to_string(device.bytes_remaining()) + ";"; break;
+        case 'f':
+            if (auto* file = dynamic_cast<DATA_FILE*>(&device)) file->flush_buffer();
+            break;
+        default: break;
+        }
+        log += "\n";
+    }
+    return log;
+}
+
+}  // namespace
+
+// With the smallest cache, scripts of typed primitives, blocks, seeks, tells
+// and flushes cross the cache's edges in every way. The file must hold the
+// bytes the memory model holds and answer every step as it does, in both byte
+// orders (swapping takes the primitives past the cache window) and with the
+// order byte; reading back and updating in place likewise.
+TEST_F(DataFileTest, ScriptsOfPrimitivesSeeksAndBlocksMatchTheMemoryModel) {
+    set_data_file_cache_size(DATA_FILE_MIN_CACHE_SIZE);
+    struct CASE {
+        const char* what;
+        std::vector<STEP> writes;
+    };
+    const CASE cases[] = {
+        {"ints through several caches", {{'i', 600}, {'t', 0}, {'r', 0}}},
+        {"every width, items split at the cache's edge",
+         {{'b', 3}, {'s', 5}, {'i', 300}, {'d', 200}, {'b', 1}, {'t', 0}}},
+        {"an int ending on the cache's last byte",
+         {{'i', 255}, {'t', 0}, {'i', 1}, {'b', 3}, {'t', 0}, {'w', 2000}}},
+        {"seeks inside and outside the cached bytes",
+         {{'i', 700}, {'S', 2700}, {'i', 3}, {'t', 0}, {'S', 10}, {'d', 2}, {'t', 0}, {'r', 0},
+          {'E', -4}, {'i', 1}, {'E', 0}, {'b', 5}, {'S', 2799}, {'s', 2}, {'t', 0}, {'r', 0}}},
+        {"blocks larger and smaller than the cache between flushes",
+         {{'i', 10}, {'w', 3000}, {'s', 3}, {'f', 0}, {'i', 5}, {'w', 100}, {'f', 0}, {'f', 0},
+          {'d', 3}, {'S', 0}, {'r', 0}, {'b', 1}, {'t', 0}, {'E', 0}, {'w', 1023}, {'i', 1}}},
+    };
+    // Read back: every width from the start, a block larger than the cache,
+    // values cut short at the end, then past it.
+    const std::vector<STEP> reads = {
+        {'I', 300}, {'t', 0}, {'S', 0}, {'B', 7}, {'H', 9}, {'D', 130}, {'t', 0}, {'r', 0},
+        {'W', 1500}, {'S', 5}, {'I', 2}, {'E', -3}, {'I', 1}, {'t', 0}, {'E', -9}, {'D', 2},
+        {'E', -1}, {'H', 1}, {'B', 2}, {'W', 4}, {'t', 0}, {'r', 0}};
+    // In place: reads and writes crossing each other and the cache's edges.
+    const std::vector<STEP> updates = {
+        {'S', 0}, {'I', 3}, {'i', 2}, {'t', 0}, {'H', 1}, {'s', 300}, {'D', 2}, {'r', 0},
+        {'S', 1020}, {'d', 1}, {'B', 1}, {'E', -2}, {'I', 1}, {'b', 1}, {'i', 2}, {'t', 0}, {'r', 0}};
+    for (const CASE& c : cases) {
+        for (const int32_t order : {0, 1, DATA_FILE_ORDER_BYTE}) {
+            const std::string what = std::string(c.what) + " / order " + std::to_string(order);
+            const std::string lead = order == DATA_FILE_ORDER_BYTE ? std::string(1, '\0') : "";
+            MEMORY_DEVICE model;
+            model.set_swap_bytes(order == 1);
+            DATA_FILE* file = folder.open_data_file("s.dat", DATA_FILE_WRITE, order);
+            ASSERT_NE(file, nullptr);
+            EXPECT_EQ(run_steps(*file, c.writes), run_steps(model, c.writes)) << what;
+            // The length counts the bytes just stored, before anything else asks.
+            EXPECT_TRUE(file->write_int(-5) && model.write_int(-5)) << what;
+            EXPECT_EQ(file->get_length(), static_cast<int32_t>(model.bytes.size())) << what;
+            EXPECT_TRUE(close_data_file(&file));
+            ASSERT_EQ(test_support::read_file(temp.file("s.dat")), lead + model.text()) << what;
+
+            file = folder.open_data_file("s.dat", DATA_FILE_READ, order);
+            ASSERT_NE(file, nullptr);
+            model.position = 0;
+            EXPECT_EQ(run_steps(*file, reads), run_steps(model, reads)) << what;
+            EXPECT_TRUE(close_data_file(&file));
+
+            file = folder.open_data_file("s.dat", DATA_FILE_UPDATE, order);
+            ASSERT_NE(file, nullptr);
+            model.position = static_cast<int32_t>(model.bytes.size());
+            EXPECT_EQ(run_steps(*file, updates), run_steps(model, updates)) << what;
+            EXPECT_TRUE(close_data_file(&file));
+            EXPECT_EQ(test_support::read_file(temp.file("s.dat")), lead + model.text()) << what;
+        }
+    }
+}
+
+// The byte order may change between items: the primitives after the change
+// must not go on storing or taking unswapped values through the cache.
+TEST_F(DataFileTest, ChangingTheByteOrderMidFileTakesEffectAtOnce) {
+    DATA_FILE* file = folder.open_data_file("o.dat", DATA_FILE_WRITE, 0);
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(file->write_int(0x01020304));
+    file->set_swap_bytes(true);
+    EXPECT_TRUE(file->write_short(0x0506));
+    file->set_swap_bytes(false);
+    EXPECT_TRUE(file->write_short(0x0708));
+    EXPECT_TRUE(close_data_file(&file));
+    EXPECT_EQ(hex(test_support::read_file(temp.file("o.dat"))), "04 03 02 01 05 06 08 07");
+
+    file = folder.open_data_file("o.dat", DATA_FILE_READ, 0);
+    ASSERT_NE(file, nullptr);
+    int32_t first = 0;
+    int16_t second = 0;
+    int16_t third = 0;
+    EXPECT_TRUE(file->read_int(first));
+    file->set_swap_bytes(true);
+    EXPECT_TRUE(file->read_short(second));
+    EXPECT_TRUE(file->read_short(third));
+    EXPECT_EQ(first, 0x01020304);
+    EXPECT_EQ(second, 0x0506);
+    EXPECT_EQ(third, 0x0807);
     close_data_file(&file);
 }
 

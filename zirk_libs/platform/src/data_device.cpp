@@ -27,40 +27,40 @@ uint64_t from_bytes(const uint8_t (&bytes)[N], bool swap) {
 
 // A primitive succeeds only when the whole item went through: a short read at
 // the end of the data is a failure, never a half-filled value.
-bool DATA_DEVICE::read_byte(uint8_t& value) {
+bool DATA_DEVICE::read_byte_through(uint8_t& value) {
     uint8_t byte = 0;
     failed_ = read(&byte, 1) == 1 ? 0 : 1;
     if (!failed_) value = byte;
     return !failed_;
 }
 
-bool DATA_DEVICE::write_byte(uint8_t value) {
+bool DATA_DEVICE::write_byte_through(uint8_t value) {
     failed_ = write(&value, 1) == 1 ? 0 : 1;
     return !failed_;
 }
 
-bool DATA_DEVICE::read_short(int16_t& value) {
+bool DATA_DEVICE::read_short_through(int16_t& value) {
     uint8_t bytes[2];
     failed_ = read(bytes, 2) == 2 ? 0 : 1;
     if (!failed_) value = static_cast<int16_t>(static_cast<uint16_t>(from_bytes(bytes, swap_bytes())));
     return !failed_;
 }
 
-bool DATA_DEVICE::write_short(int16_t value) {
+bool DATA_DEVICE::write_short_through(int16_t value) {
     uint8_t bytes[2];
     to_bytes(static_cast<uint16_t>(value), bytes, swap_bytes());
     failed_ = write(bytes, 2) == 2 ? 0 : 1;
     return !failed_;
 }
 
-bool DATA_DEVICE::read_int(int32_t& value) {
+bool DATA_DEVICE::read_int_through(int32_t& value) {
     uint8_t bytes[4];
     failed_ = read(bytes, 4) == 4 ? 0 : 1;
     if (!failed_) value = static_cast<int32_t>(static_cast<uint32_t>(from_bytes(bytes, swap_bytes())));
     return !failed_;
 }
 
-bool DATA_DEVICE::write_int(int32_t value) {
+bool DATA_DEVICE::write_int_through(int32_t value) {
     uint8_t bytes[4];
     to_bytes(static_cast<uint32_t>(value), bytes, swap_bytes());
     failed_ = write(bytes, 4) == 4 ? 0 : 1;
@@ -102,7 +102,7 @@ bool DATA_DEVICE::write_ints(const int32_t* values, int32_t count) {
     return !failed_;
 }
 
-bool DATA_DEVICE::read_double(double& value) {
+bool DATA_DEVICE::read_double_through(double& value) {
     uint8_t bytes[8];
     failed_ = read(bytes, 8) == 8 ? 0 : 1;
     if (!failed_) {
@@ -122,7 +122,7 @@ bool DATA_DEVICE::read_float(float& value) {
     return !failed_;
 }
 
-bool DATA_DEVICE::write_double(double value) {
+bool DATA_DEVICE::write_double_through(double value) {
     uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     uint8_t bytes[8];

@@ -255,6 +255,7 @@ bool DATA_FILE::open(const FOLDER& folder, const char* name, int32_t mode, int32
             file_length_ = buffer_file_offset_ = length;  // writing appends
         }
     }
+    open_window();
     return true;
 }
 
@@ -267,8 +268,9 @@ bool DATA_FILE::load_decompressed(const std::vector<uint8_t>& compressed) {
 }
 
 bool DATA_FILE::close() {
+    take_window();
     if (file_ || from_memory_) {
-        if (dirty_) flush_buffer();
+        if (dirty_) write_cache();
         if (file_) {
             // A failing close can lose the last buffered bytes of a written file.
             if (std::fclose(file_) != 0 && mode_ != DATA_FILE_READ) note_write_error();
@@ -332,17 +334,65 @@ int32_t DATA_FILE::raw_write_at(int32_t offset, const void* buffer, int32_t coun
     return static_cast<int32_t>(written);
 }
 
+// --- The inline window ------------------------------------------------------
+
+void DATA_FILE::take_window() {
+    if (get_ptr_) buffer_pos_ = static_cast<int32_t>(get_ptr_ - buffer_);
+    if (put_ptr_) {
+        const auto pos = static_cast<int32_t>(put_ptr_ - buffer_);
+        if (pos != buffer_pos_) {  // the window only moves forward, by stores
+            buffer_pos_ = pos;
+            buffer_fill_ = std::max(buffer_fill_, pos);
+            dirty_ = 1;
+        }
+    }
+    get_ptr_ = get_end_ = nullptr;
+    put_ptr_ = put_end_ = nullptr;
+}
+
+void DATA_FILE::open_window() {
+    if (!file_ && !from_memory_) return;
+    if (mode_ == DATA_FILE_READ) {
+        get_ptr_ = buffer_ + buffer_pos_;
+        get_end_ = buffer_ + buffer_fill_;
+    } else if (mode_ == DATA_FILE_WRITE) {
+        // As write: an item that would reach the cache's last byte empties
+        // the cache first, and no byte goes past the 32-bit positions.
+        const int32_t end = std::min(buffer_size_ - 1, INT32_MAX - buffer_file_offset_);
+        if (end > buffer_pos_) {
+            put_ptr_ = buffer_ + buffer_pos_;
+            put_end_ = buffer_ + end;
+        }
+    }
+}
+
+int32_t DATA_FILE::live_fill() const {
+    return put_ptr_ ? std::max(buffer_fill_, static_cast<int32_t>(put_ptr_ - buffer_)) : buffer_fill_;
+}
+
 // --- The device -------------------------------------------------------------
 
-int32_t DATA_FILE::tell() { return buffer_file_offset_ + buffer_pos_ - has_order_byte_; }
+int32_t DATA_FILE::tell() {
+    take_window();
+    const int32_t position = buffer_file_offset_ + buffer_pos_ - has_order_byte_;
+    open_window();
+    return position;
+}
 
 int32_t DATA_FILE::get_length() const {
     if (!file_ && !from_memory_) return 0;
-    return std::max(buffer_file_offset_ + buffer_fill_, file_length_) - has_order_byte_;
+    return std::max(buffer_file_offset_ + live_fill(), file_length_) - has_order_byte_;
 }
 
 bool DATA_FILE::seek(int32_t position, bool from_end) {
     if (!file_ && !from_memory_) return false;
+    take_window();
+    const bool ok = seek_in_cache(position, from_end);
+    open_window();
+    return ok;
+}
+
+bool DATA_FILE::seek_in_cache(int32_t position, bool from_end) {
     int64_t target =
         from_end ? static_cast<int64_t>(std::max(buffer_file_offset_ + buffer_fill_, file_length_)) + position
                  : static_cast<int64_t>(position) + has_order_byte_;
@@ -353,12 +403,19 @@ bool DATA_FILE::seek(int32_t position, bool from_end) {
         buffer_pos_ = file_target - buffer_file_offset_;
         return true;
     }
-    flush_buffer();
+    write_cache();
     buffer_file_offset_ = file_target;
     return true;
 }
 
 bool DATA_FILE::flush_buffer() {
+    take_window();
+    const bool ok = write_cache();
+    open_window();
+    return ok;
+}
+
+bool DATA_FILE::write_cache() {
     bool ok = true;
     if (dirty_ && buffer_fill_ > 0) {
         ok = raw_write_at(buffer_file_offset_, buffer_, buffer_fill_) == buffer_fill_;
@@ -376,6 +433,13 @@ int32_t DATA_FILE::read(void* buffer, int32_t count) {
     if (!file_ && !from_memory_) return 0;
     if (mode_ == DATA_FILE_WRITE) fatal_engine_error(ERROR_READ_FROM_WRITE_FILE);
     if (count <= 0) return 0;
+    take_window();
+    const int32_t copied = read_cache(buffer, count);
+    open_window();
+    return copied;
+}
+
+int32_t DATA_FILE::read_cache(void* buffer, int32_t count) {
     uint8_t* out = static_cast<uint8_t*>(buffer);
     int32_t copied = 0;
     for (;;) {
@@ -388,7 +452,7 @@ int32_t DATA_FILE::read(void* buffer, int32_t count) {
         if (copied == count) return copied;
         // Make room: write a dirty cache, or step past the bytes of a clean one.
         if (dirty_) {
-            flush_buffer();
+            write_cache();
         } else {
             buffer_file_offset_ += buffer_fill_;
             buffer_fill_ = buffer_pos_ = 0;
@@ -403,12 +467,19 @@ int32_t DATA_FILE::read(void* buffer, int32_t count) {
 int32_t DATA_FILE::write(const void* buffer, int32_t count) {
     if ((!file_ && !from_memory_) || count <= 0) return 0;
     if (mode_ == DATA_FILE_READ) fatal_engine_error(ERROR_WRITE_TO_READ_FILE);
+    take_window();
+    const int32_t written = write_cache(buffer, count);
+    open_window();
+    return written;
+}
+
+int32_t DATA_FILE::write_cache(const void* buffer, int32_t count) {
     // Positions are 32-bit: refuse to write past them.
     if (static_cast<int64_t>(buffer_file_offset_) + buffer_pos_ + count > INT32_MAX) return 0;
     if (static_cast<int64_t>(buffer_pos_) + count >= buffer_size_) {
         // A failing write of the cache fails this write too, so the caller
         // stops at once instead of going on into a broken file.
-        if (!flush_buffer()) return 0;
+        if (!write_cache()) return 0;
     }
     if (count < buffer_size_) {
         std::memcpy(buffer_ + buffer_pos_, buffer, static_cast<size_t>(count));

@@ -7,9 +7,17 @@
 // it when it succeeded, and answers the opposite of the flag. A primitive
 // succeeds only when its whole item went through: a value cut short at the
 // end of the data is a failure and leaves the caller's variable unchanged.
+//
+// A device with a memory cache may open an inline window on it: a get or put
+// pointer and its end. The byte, short, int and double primitives copy
+// straight through the window when the whole item fits and no byte reversal
+// is asked for, and otherwise go through the virtual read / write, which
+// brings the device's own position up to date first. Either way the bytes and
+// the failure rules are the same.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 class DATA_DEVICE;
 class DATA_IO;
@@ -72,4 +80,102 @@ public:
 protected:
     uint8_t failed_ = 0;
     uint8_t swap_bytes_ = 0;
+    // The inline window of a cached device (null when closed). Reads take
+    // bytes from get_ptr_ up to get_end_; writes store from put_ptr_ up to
+    // put_end_. Only the device opens it, and only in the direction its mode
+    // allows; it takes the pointers' progress back before anything else.
+    const uint8_t* get_ptr_ = nullptr;
+    const uint8_t* get_end_ = nullptr;
+    uint8_t* put_ptr_ = nullptr;
+    uint8_t* put_end_ = nullptr;
+
+private:
+    // The primitives through the virtual read / write.
+    bool read_byte_through(uint8_t& value);
+    bool write_byte_through(uint8_t value);
+    bool read_short_through(int16_t& value);
+    bool write_short_through(int16_t value);
+    bool read_int_through(int32_t& value);
+    bool write_int_through(int32_t value);
+    bool read_double_through(double& value);
+    bool write_double_through(double value);
+
+    // An unsigned value of N little-endian bytes at p, and its store.
+    template <int N>
+    static uint64_t load_le(const uint8_t* p) {
+        uint64_t value = 0;
+        for (int i = 0; i < N; ++i) value |= static_cast<uint64_t>(p[i]) << (8 * i);
+        return value;
+    }
+    template <int N>
+    static void store_le(uint8_t* p, uint64_t value) {
+        for (int i = 0; i < N; ++i) p[i] = static_cast<uint8_t>(value >> (8 * i));
+    }
+    bool can_get(int32_t n) const { return !swap_bytes_ && get_end_ - get_ptr_ >= n; }
+    bool can_put(int32_t n) const { return !swap_bytes_ && put_end_ - put_ptr_ >= n; }
 };
+
+inline bool DATA_DEVICE::read_byte(uint8_t& value) {
+    if (!can_get(1)) return read_byte_through(value);
+    value = *get_ptr_++;
+    failed_ = 0;
+    return true;
+}
+
+inline bool DATA_DEVICE::write_byte(uint8_t value) {
+    if (!can_put(1)) return write_byte_through(value);
+    *put_ptr_++ = value;
+    failed_ = 0;
+    return true;
+}
+
+inline bool DATA_DEVICE::read_short(int16_t& value) {
+    if (!can_get(2)) return read_short_through(value);
+    value = static_cast<int16_t>(static_cast<uint16_t>(load_le<2>(get_ptr_)));
+    get_ptr_ += 2;
+    failed_ = 0;
+    return true;
+}
+
+inline bool DATA_DEVICE::write_short(int16_t value) {
+    if (!can_put(2)) return write_short_through(value);
+    store_le<2>(put_ptr_, static_cast<uint16_t>(value));
+    put_ptr_ += 2;
+    failed_ = 0;
+    return true;
+}
+
+inline bool DATA_DEVICE::read_int(int32_t& value) {
+    if (!can_get(4)) return read_int_through(value);
+    value = static_cast<int32_t>(static_cast<uint32_t>(load_le<4>(get_ptr_)));
+    get_ptr_ += 4;
+    failed_ = 0;
+    return true;
+}
+
+inline bool DATA_DEVICE::write_int(int32_t value) {
+    if (!can_put(4)) return write_int_through(value);
+    store_le<4>(put_ptr_, static_cast<uint32_t>(value));
+    put_ptr_ += 4;
+    failed_ = 0;
+    return true;
+}
+
+inline bool DATA_DEVICE::read_double(double& value) {
+    if (!can_get(8)) return read_double_through(value);
+    const uint64_t bits = load_le<8>(get_ptr_);
+    std::memcpy(&value, &bits, sizeof value);
+    get_ptr_ += 8;
+    failed_ = 0;
+    return true;
+}
+
+inline bool DATA_DEVICE::write_double(double value) {
+    if (!can_put(8)) return write_double_through(value);
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    store_le<8>(put_ptr_, bits);
+    put_ptr_ += 8;
+    failed_ = 0;
+    return true;
+}

@@ -94,6 +94,23 @@ private:
     int32_t raw_write_at(int32_t offset, const void* buffer, int32_t count);
     void note_write_error();
     void release_cache();
+    // The inline window of the typed primitives: a read window on the cache
+    // of a file opened for reading, a write window on that of a file opened
+    // for writing, none in update mode (where a read must not see bytes a
+    // write window has not yet counted, nor a write be lost from the dirty
+    // flag). take_window brings the position, fill and dirty flag up to date
+    // and closes the window; every member that looks at them calls it first
+    // and open_window last.
+    void take_window();
+    void open_window();
+    // The fill of the cache counting bytes the open write window has stored.
+    int32_t live_fill() const;
+    // The members under the window: seek, flush_buffer, read and write on the
+    // cache itself.
+    bool seek_in_cache(int32_t position, bool from_end);
+    bool write_cache();
+    int32_t read_cache(void* buffer, int32_t count);
+    int32_t write_cache(const void* buffer, int32_t count);
 
     uint8_t* buffer_ = nullptr;
     int32_t buffer_pos_ = 0;
