@@ -498,6 +498,7 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
             f.qualified_era_by_starter_grade[grade] += 9.0 * player_er / innings;
             qualified_hr9.push_back(9.0 * player_hra / innings);
             qualified_starts.push_back(player_gs);
+            if (player_gs >= 30) ++f.qualified_30_starts;
         }
     }
     const double pa = static_cast<double>(ab + bb + hp + sf);
@@ -930,6 +931,7 @@ std::string season_json(const SEASON_RUN& run) {
     leaders.add("qualified_hr9_median", f.qualified_hr9_median, 2);
     leaders.add("qualified_hr9_p90", f.qualified_hr9_p90, 2);
     leaders.add("qualified_starts_p10", f.qualified_starts_p10, 1);
+    leaders.add("qualified_30_starts", static_cast<int64_t>(f.qualified_30_starts));
     leaders.add("qualified_hitters", static_cast<int64_t>(f.qualified_hitters));
     leaders.add("batting_champion", f.batting_champion, 3);
     leaders.add("max_hr", static_cast<int64_t>(f.max_hr));

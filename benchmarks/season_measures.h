@@ -89,6 +89,8 @@ struct LEAGUE_SEASON_FIGURES {
     double qualified_bb9_p10 = 0.0, qualified_bb9_median = 0.0, qualified_bb9_p90 = 0.0;
     double qualified_hr9_p10 = 0.0, qualified_hr9_median = 0.0, qualified_hr9_p90 = 0.0;
     double qualified_starts_p10 = 0.0;
+    // Qualified pitchers with 30 starts or more: the rotations' pitchers who made nearly every turn.
+    int32_t qualified_30_starts = 0;
     double batting_champion = 0.0;  // the highest qualified average
     int32_t hitters_40_hr = 0, hitters_48_hr = 0;
     double qualified_ops_p90 = 0.0;

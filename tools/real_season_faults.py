@@ -11,7 +11,7 @@ bounds of benchmarks/season_measures.cpp (`spread_faults`). This applies the sam
 of the span, from the Baseball Databank's Teams.csv and Pitching.csv (by default in
 ../shared/data/baseballdatabank/ beside the source tree), and prints each season's figures, the checks it
 fails and how many seasons fail each: how often a real league's own seasons leave the bounds. Beside them it
-prints how the clubs used their relievers: pitchers per club game, each club's busiest reliever (games less
+prints the qualified pitchers (and those of them with 30 starts or more) and how the clubs used their relievers: pitchers per club game, each club's busiest reliever (games less
 starts of one pitcher for one club) and the league's most relief games.
 
 A season shorter than 162 games has its wins scaled to 162. The percentiles are compared as in the
@@ -116,12 +116,14 @@ def season_faults(clubs, pitchers, league_era_2009, hitting=None):
     sd = statistics.pstdev(w / (w + l) for w, l, _, _, _ in clubs)
     league_era = 27.0 * sum(er for _, _, er, _, _ in clubs) / sum(outs for _, _, _, outs, _ in clubs)
     # A qualified pitcher pitches an inning a team game.
-    eras = sorted(27.0 * er / outs for outs, er, _, _ in pitchers if outs >= 3 * games)
+    qualified = [(outs, er, gs) for outs, er, _, gs in pitchers if outs >= 3 * games]
+    eras = sorted(27.0 * er / outs for outs, er, _ in qualified)
     level = league_era_2009 / league_era
     p10 = quantile(eras, 0.1) * level
     p90 = quantile(eras, 0.9) * level
     figures = {"era_leader": eras[0], "under_200": sum(e < 2.0 for e in eras), "best": best, "worst": worst,
-               "sd": sd, "p10": p10, "p90": p90}
+               "sd": sd, "p10": p10, "p90": p90, "qualified_pitchers": len(eras),
+               "qualified_30_starts": sum(gs >= 30 for _, _, gs in qualified)}
     faults = []
     if not 1.60 <= eras[0] <= 2.90:
         faults.append("era_leader")
@@ -214,6 +216,7 @@ def main():
         print(f"{year}: ERA leader {figures['era_leader']:.2f}, under 2.00 {figures['under_200']}, {hitting}"
               f"wins {figures['best']}/{figures['worst']}, sd {figures['sd']:.4f}, "
               f"ERA p10 {figures['p10']:.2f} p90 {figures['p90']:.2f}, "
+              f"qualified {figures['qualified_pitchers']} ({figures['qualified_30_starts']} with 30 starts), "
               f"pitchers a club game {figures['pitchers_per_game']:.2f}, "
               f"busiest relievers {figures['busiest_reliever_mean']:.1f}, most relief games "
               f"{figures['most_relief_games']}  {' '.join(faults)}")

@@ -9,7 +9,8 @@ leaders and tails (`spread_faults` of benchmarks/season_measures.cpp) it prints 
 outside it beside the share of the real seasons of --from..--to (1995-2014) outside the same bound
 (tools/real_season_faults.py, from the Baseball Databank files in ../shared/data/baseballdatabank/) and, for
 the leaders' bounds, the most the simulation may leave them: the real share plus ten points. Then the clubs'
-winning-percentage deviation, pitchers per club game, each club's busiest reliever and the league's most
+winning-percentage deviation, the qualified pitchers a season (and those of them with 30 starts or more),
+pitchers per club game, each club's busiest reliever and the league's most
 relief games (the share of seasons above 95), each beside the real seasons', and how far the league's rates
 lay from the totals they aim at: the mean relative distances of AVG, HR/AB, K/AB and BB/PA from the run's
 own targets, and of runs per game from --runs-target (4.613, the default totals' 2009), over the --first
@@ -137,6 +138,14 @@ def main(argv):
     for season in seasons:
         by_season[season["season"]].append(season["leaders"]["team_win_pct_sd"])
     print("  by season: " + ", ".join(f"{n} {statistics.mean(v):.3f}" for n, v in sorted(by_season.items())))
+    # How many pitchers reach the innings that qualify them (the more, the more draws from the ERAs' tail),
+    # and how many of them made (nearly) every turn of a rotation.
+    # (Runs from before the count of 30 starts have none.)
+    thirty = (f"{statistics.mean(x['qualified_30_starts'] for x in leaders):.1f}"
+              if all("qualified_30_starts" in x for x in leaders) else "-")
+    print(f"qualified pitchers a season: {statistics.mean(x['qualified_pitchers'] for x in leaders):.1f}, "
+          f"{thirty} of them with 30 starts or more"
+          f" ({span}: {real_mean('qualified_pitchers')}, {real_mean('qualified_30_starts')})")
     print(f"pitchers a club game: {statistics.mean(s['pitchers_per_game'] for s in seasons):.2f}"
           f" ({span}: mean {real_mean('pitchers_per_game')}, {real_span('pitchers_per_game')})")
     print(f"each club's busiest reliever: {statistics.mean(x['busiest_reliever_mean'] for x in leaders):.1f} games"
