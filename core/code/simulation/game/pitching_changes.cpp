@@ -42,9 +42,6 @@ int32_t league_setting(const GAME& game, int16_t LEAGUE::*setting) {
     return game.league != nullptr ? game.league->*setting : 0;
 }
 
-// The pitches a computer manager's starter keeps in hand: he leaves when fewer are left of his budget.
-constexpr int32_t STARTER_SPARE_PITCHES = 5;
-
 // He threw pitches yesterday (his daily count before today's).
 bool pitched_yesterday(const PLAYER& player) { return player.fatigue_pitches[PLAYER_FATIGUE_DAYS - 2] != 0; }
 
@@ -270,9 +267,8 @@ bool GAME::pitching_change_needed(int32_t side) {
         if (block.pitching.ha == 0 && pitches < budget + 20) return false;
         if (hook_pitcher(side, current, false)) return true;
         if (block.pitching.r == 0 && pitches + 15 < budget) return false;
-        // He goes before his pitches are spent, not after: within five of his budget (the league's starters
-        // then last as many innings a start as its era's did).
-        if (pitches + STARTER_SPARE_PITCHES > budget && !(outs == 2 && bases_empty())) return true;
+        // Past his budget he goes, unless the inning is all but over (two out, nobody on).
+        if (pitches > budget && !(outs == 2 && bases_empty())) return true;
         return is_closer_situation(side, false);
     }
 

@@ -66,8 +66,9 @@ TEST_F(MANAGER, AStarterThrowingANoHitterStaysUntilHisBudgetAndTwentyMore) {
     }
 }
 
-// A starter who has been hit goes with five pitches of his budget left, unless two are out and nobody is on.
-TEST_F(MANAGER, AStarterWhoHasBeenHitLeavesWithFivePitchesOfHisBudgetLeft) {
+// A starter who has been hit pitches to his budget and goes once past it, unless two are out and nobody is on:
+// he does not leave with pitches of his budget in hand.
+TEST_F(MANAGER, AStarterWhoHasBeenHitLeavesOncePastHisBudget) {
     GAME_PLAYER& p = starter(1);
     p.pitch_budget = 100;
     p.pitching.bf = 24;
@@ -80,8 +81,8 @@ TEST_F(MANAGER, AStarterWhoHasBeenHitLeavesWithFivePitchesOfHisBudgetLeft) {
         int32_t outs;
         bool runner;
         bool leaves;
-    } cases[] = {{94, 1, false, false}, {95, 1, false, false}, {96, 1, false, true},
-                 {96, 2, false, false}, {96, 2, true, true},   {96, 0, true, true}};
+    } cases[] = {{95, 1, false, false},  {96, 1, false, false}, {100, 1, false, false}, {101, 1, false, true},
+                 {101, 2, false, false}, {101, 2, true, true},  {101, 0, true, true},    {100, 0, true, false}};
     for (const auto& c : cases) {
         p.pitches_thrown = c.pitches;
         game->outs = c.outs;
