@@ -136,6 +136,9 @@ SEASON_NEWS play_season(uint32_t seed) {
     manager->league_id = 1;
     manager->organization_id = 1;
     manager->news_level = 5;
+    // He keeps his job the whole season: a losing club's owner may fire him after a quarter of it, and his
+    // scouting director writes only to the club's own manager.
+    manager->cannot_be_fired = 1;
     w.database->human_managers.add(static_cast<PERSON*>(manager));
     manager->id = w.database->human_managers.get_count();
     TEAM* team = w.database->get_team(1);
