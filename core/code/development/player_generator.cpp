@@ -121,6 +121,11 @@ std::unique_ptr<PLAYER> create_random_player_and_state(int32_t position_request,
                                                        GENERATOR_STATE& final_state) {
     auto owned = std::make_unique<PLAYER>();
     PLAYER& player = *owned;
+    // His club part and line lists are made with him, as a load makes them beside each player it reads: the
+    // market's daily walks read them for every free agent and every club, and parts made months later lie
+    // far from him in memory.
+    (void)player.club();
+    (void)player.lists_part();
     GENERATOR_CALL call(database, player);
     call.mode = mode;
     call.league = league;

@@ -746,6 +746,39 @@ TEST_F(Generator, WholePlayersOfEachKind) {
     EXPECT_LE(odd->position, POSITION_RIGHT_FIELD);
 }
 
+TEST_F(Generator, APlayerOfEachKindIsMadeWithHisClubPartAndLinesBesideHim) {
+    // A load makes each player's club part and line lists as it reads him; a player made in play has them
+    // from his making too, not from whichever walk first asks for them, and no retired player's day-end list
+    // takes him for it.
+    LEAGUE* major = league(MAJOR_LEAGUE);
+    struct KIND {
+        const char* what;
+        int32_t position;
+        int32_t mode;
+        LEAGUE* league;
+        NATION* nation;
+        bool fill_in;
+        bool amateur_history;
+    };
+    const KIND kinds[] = {
+        {"professional", 1, CREATION_PROFESSIONAL, major, nullptr, false, false},
+        {"fill-in", POSITION_CATCHER, CREATION_PROFESSIONAL, major, nullptr, true, false},
+        {"international amateur", 0, CREATION_INTERNATIONAL_AMATEUR, nullptr, nation(DOMINICAN), false, false},
+        {"draft prospect", 0, CREATION_DRAFT_PROSPECT, major, nullptr, false, true},
+    };
+    const size_t holders = retired_players_holding_parts().size();
+    for (const KIND& k : kinds) {
+        auto made = create_random_player(k.position, *database, k.mode, k.league, k.nation, false, k.fill_in,
+                                         k.amateur_history);
+        ASSERT_NE(made, nullptr) << k.what;
+        EXPECT_NE(made->find_club_part(), nullptr) << k.what;
+        EXPECT_NE(made->find_lists_part(), nullptr) << k.what;
+        EXPECT_EQ(made->club().contract_offers.offers.get_count(), 0) << k.what;
+        EXPECT_EQ(made->holds_parts_for_day, 0) << k.what;
+    }
+    EXPECT_EQ(retired_players_holding_parts().size(), holders);
+}
+
 TEST_F(Generator, LongDraftsMakeMostProspectsLowBand) {
     LEAGUE* major = league(MAJOR_LEAGUE);
     major->rules_amateur_draft_rounds = 10;
