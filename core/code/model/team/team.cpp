@@ -35,6 +35,7 @@ void TEAM::clear_histories() {
     ptrarray_delete_all<TEAM_HISTORY>(histories_);
     put_away_histories_.reset();
     put_away_history_count_ = 0;
+    put_away_seasons_.clear();
 }
 
 std::vector<const TEAM*>& teams_holding_histories() {
@@ -57,6 +58,7 @@ PTRARRAY& TEAM::held_histories() const {
         if (unpack_season_records(*put_away_histories_, histories_)) {
             put_away_histories_.reset();
             put_away_history_count_ = 0;
+            put_away_seasons_.clear();
         }
         for (void* record : newer) histories_.add(record);
     }
@@ -68,6 +70,16 @@ const PTRARRAY& TEAM::histories_of_year(int32_t year) const {
     if (put_away_histories_ != nullptr && (year < put_away_first_year_ || year > put_away_last_year_))
         return histories_;
     return held_histories();
+}
+
+bool TEAM::put_away_sub_league(int32_t year, int32_t& sub_league_id) const {
+    if (put_away_histories_ == nullptr || year < put_away_first_year_ || year > put_away_last_year_) return false;
+    for (const PUT_AWAY_SEASON& season : put_away_seasons_) {
+        if (season.year != year) continue;
+        sub_league_id = season.sub_league_id;
+        return true;
+    }
+    return false;
 }
 
 TEAM_HISTORY* TEAM::newest_history() const {
@@ -84,27 +96,31 @@ bool TEAM::add_history(TEAM_HISTORY* record) {
 bool TEAM::put_away_histories() {
     const int32_t in_memory = histories_.get_count();
     if (in_memory < 2) return false;
-    // The seasons put away before, then those in memory but the newest, packed together.
+    // Those in memory but the newest join the seasons put away before, which stay packed as they are.
     PTRARRAY older;
-    if (put_away_histories_ != nullptr && !unpack_season_records(*put_away_histories_, older)) return false;
-    const int32_t unpacked = older.get_count();
     for (int32_t i = 0; i < in_memory - 1; ++i) older.add(histories_.get(i));
-    auto packed = std::make_unique<std::vector<uint8_t>>();
-    const bool sound = pack_season_records(older, *packed);
-    int32_t first_year = INT32_MAX;
-    int32_t last_year = INT32_MIN;
-    for (int32_t i = 0; i < older.get_count(); ++i) {
-        const int32_t year = older.get_as<TEAM_HISTORY>(i)->year;
-        first_year = std::min(first_year, year);
-        last_year = std::max(last_year, year);
-    }
-    for (int32_t i = 0; i < unpacked; ++i) delete older.get_as<TEAM_HISTORY>(i);
-    older.remove_all();
-    if (!sound) return false;
-    put_away_first_year_ = first_year;
-    put_away_last_year_ = last_year;
-    put_away_history_count_ += in_memory - 1;
+    const bool first_put_away = put_away_histories_ == nullptr;
+    std::unique_ptr<std::vector<uint8_t>> packed = std::move(put_away_histories_);
+    if (first_put_away) packed = std::make_unique<std::vector<uint8_t>>();
+    const bool sound = append_season_records(older, *packed);
     put_away_histories_ = std::move(packed);
+    if (!sound) {
+        older.remove_all();
+        if (first_put_away) put_away_histories_.reset();
+        return false;
+    }
+    if (first_put_away) {
+        put_away_first_year_ = INT32_MAX;
+        put_away_last_year_ = INT32_MIN;
+    }
+    for (int32_t i = 0; i < older.get_count(); ++i) {
+        const TEAM_HISTORY* season = older.get_as<TEAM_HISTORY>(i);
+        put_away_first_year_ = std::min(put_away_first_year_, season->year);
+        put_away_last_year_ = std::max(put_away_last_year_, season->year);
+        put_away_seasons_.push_back({season->year, season->sub_league_id});
+    }
+    older.remove_all();
+    put_away_history_count_ += in_memory - 1;
     void* newest = histories_.get(in_memory - 1);
     for (int32_t i = 0; i < in_memory - 1; ++i) delete histories_.get_as<TEAM_HISTORY>(i);
     histories_.clear();

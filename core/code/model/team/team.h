@@ -1244,6 +1244,9 @@ public:
     // done) when there is no season before the newest in memory.
     bool put_away_histories();
     bool has_put_away_histories() const { return put_away_histories_ != nullptr; }
+    // The sub-league of the first season put away of that year, as its record holds it, without taking the
+    // seasons back; false when none of them is of that year.
+    bool put_away_sub_league(int32_t year, int32_t& sub_league_id) const;
     size_t put_away_histories_bytes() const { return put_away_histories_ != nullptr ? put_away_histories_->capacity() : 0; }
     // The records in memory as they stand, none taken back.
     const PTRARRAY& histories_in_memory() const { return histories_; }
@@ -1309,6 +1312,14 @@ private:
     mutable int32_t put_away_history_count_ = 0;
     mutable int32_t put_away_first_year_ = 0;  // the years of the seasons put away lie in first..last
     mutable int32_t put_away_last_year_ = 0;
+    // The year and sub-league of each season put away, in list order: the award searches ask again and
+    // again for the sub-league of a past season, and taking all the seasons back to answer would have the
+    // day's end pack them all again.
+    struct PUT_AWAY_SEASON {
+        int32_t year;
+        int32_t sub_league_id;
+    };
+    mutable std::vector<PUT_AWAY_SEASON> put_away_seasons_;
 };
 
 // The teams holding past seasons in memory since the last day's end (a season added, or their records read

@@ -1,7 +1,10 @@
 // TEAM_HISTORY: construction, the final roster list and the stored form of one season record of a team, and the team's queries over its records.
 #include "model/team/team_history.h"
 
+#include <climits>
+#include <cstddef>
 #include <new>
+#include <utility>
 
 #include "model/league/division.h"
 #include "model/league/league.h"
@@ -254,24 +257,77 @@ bool io_season_records(DATA_IO& io, PTRARRAY& seasons, BYTES_DEVICE& device) {
 
 }  // namespace
 
-bool pack_season_records(const PTRARRAY& seasons, std::vector<uint8_t>& packed) {
+namespace {
+
+// The stored form of the records, as io_season_records writes it; false for a null entry.
+bool stored_season_records(const PTRARRAY& seasons, std::vector<uint8_t>& stored) {
     for (int32_t i = 0; i < seasons.get_count(); ++i)
         if (seasons.get(i) == nullptr) return false;
-    std::vector<uint8_t> stored;
     BYTES_DEVICE device(stored);
     DATA_IO io(device, DATA_IO::WRITING, 0);
-    return io_season_records(io, const_cast<PTRARRAY&>(seasons), device) && pack_bytes(stored, packed);
+    return io_season_records(io, const_cast<PTRARRAY&>(seasons), device);
+}
+
+// The packed bytes are one or more parts, each its packed length (four bytes, low first) and then the packed
+// bytes of a stored form: records put away later join as a part of their own, and the parts before stay as
+// they are. The part of the records goes after those of packed; false, packed as it was, when zlib fails.
+bool append_packed_part(const PTRARRAY& seasons, std::vector<uint8_t>& packed) {
+    std::vector<uint8_t> stored;
+    std::vector<uint8_t> part;
+    if (!stored_season_records(seasons, stored) || !pack_bytes(stored, part) || part.size() > INT32_MAX)
+        return false;
+    const auto size = static_cast<uint32_t>(part.size());
+    std::vector<uint8_t> joined;
+    joined.reserve(packed.size() + 4 + part.size());
+    joined.assign(packed.begin(), packed.end());
+    for (int b = 0; b < 4; ++b) joined.push_back(static_cast<uint8_t>(size >> (8 * b)));
+    joined.insert(joined.end(), part.begin(), part.end());
+    packed = std::move(joined);
+    return true;
+}
+
+// The stored form of each part in turn, oldest first; false when a part does not unpack or take says false.
+template <typename TAKE>
+bool for_each_packed_part(const std::vector<uint8_t>& packed, TAKE take) {
+    if (packed.empty()) return false;
+    std::vector<uint8_t> part;
+    std::vector<uint8_t> stored;
+    size_t at = 0;
+    while (at < packed.size()) {
+        if (packed.size() - at < 4) return false;
+        uint32_t size = 0;
+        for (size_t b = 0; b < 4; ++b) size |= static_cast<uint32_t>(packed[at + b]) << (8 * b);
+        at += 4;
+        if (size > packed.size() - at) return false;
+        part.assign(packed.begin() + static_cast<std::ptrdiff_t>(at),
+                    packed.begin() + static_cast<std::ptrdiff_t>(at + size));
+        at += size;
+        if (!unpack_bytes(part, stored) || !take(stored)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool pack_season_records(const PTRARRAY& seasons, std::vector<uint8_t>& packed) {
+    packed.clear();
+    return append_packed_part(seasons, packed);
+}
+
+bool append_season_records(const PTRARRAY& seasons, std::vector<uint8_t>& packed) {
+    return append_packed_part(seasons, packed);
 }
 
 bool unpack_season_records(const std::vector<uint8_t>& packed, PTRARRAY& seasons) {
-    std::vector<uint8_t> stored;
-    if (!unpack_bytes(packed, stored)) return false;
     // The records' texts own just their texts, as a load's do.
     const ZIRK_STRING_BULK_LOAD exact_texts;
     const int32_t before = seasons.get_count();
-    BYTES_DEVICE device(stored);
-    DATA_IO io(device, DATA_IO::READING, 0);
-    if (io_season_records(io, seasons, device) && device.bytes_remaining() == 0) return true;
+    const bool read = for_each_packed_part(packed, [&seasons](std::vector<uint8_t>& stored) {
+        BYTES_DEVICE device(stored);
+        DATA_IO io(device, DATA_IO::READING, 0);
+        return io_season_records(io, seasons, device) && device.bytes_remaining() == 0;
+    });
+    if (read) return true;
     while (seasons.get_count() > before) {
         const int32_t last = seasons.get_count() - 1;
         delete static_cast<TEAM_HISTORY*>(seasons.set_at(last, nullptr));
@@ -281,26 +337,30 @@ bool unpack_season_records(const std::vector<uint8_t>& packed, PTRARRAY& seasons
 }
 
 bool write_season_records(DATA_IO& io, const std::vector<uint8_t>& packed, const PTRARRAY& newer) {
-    std::vector<uint8_t> stored;
-    if (!io.writing() || !unpack_bytes(packed, stored) || stored.size() < 8) {
-        io.fail();
-        return false;
-    }
-    int32_t stored_length = 0;
-    int32_t count = 0;
-    {
+    // Each part's records, as stored, without the length and count before them.
+    std::vector<std::vector<uint8_t>> parts;
+    int32_t total = newer.get_count();
+    const bool read = io.writing() && for_each_packed_part(packed, [&parts, &total](std::vector<uint8_t>& stored) {
+        if (stored.size() < 8) return false;
+        int32_t stored_length = 0;
+        int32_t count = 0;
         BYTES_DEVICE device(stored);
         DATA_IO header(device, DATA_IO::READING, 0);
         header(stored_length);
         header(count);
-        if (!header.ok() || stored_length < 4 || static_cast<size_t>(stored_length) + 4 > stored.size()) {
-            io.fail();
+        if (!header.ok() || stored_length < 4 || count < 0 || static_cast<size_t>(stored_length) + 4 > stored.size() ||
+            count > INT32_MAX - total)
             return false;
-        }
+        total += count;
+        parts.emplace_back(stored.begin() + 8, stored.begin() + 4 + stored_length);
+        return true;
+    });
+    if (!read) {
+        io.fail();
+        return false;
     }
-    int32_t total = count + newer.get_count();
     io.count(total, TEAM_HISTORY_MIN_STORED_SIZE);
-    io.io_bytes(stored.data() + 8, stored_length - 4);
+    for (std::vector<uint8_t>& part : parts) io.io_bytes(part.data(), static_cast<int32_t>(part.size()));
     for (int32_t i = 0; i < newer.get_count() && io.ok(); ++i) {
         auto* season = newer.get_as<TEAM_HISTORY>(i);
         if (season == nullptr || !season->serialize(io)) io.fail();
@@ -395,7 +455,10 @@ TEAM_HISTORY* find_team_history(const TEAM& team, int32_t year) {
 }
 
 int32_t get_historical_sub_league(const TEAM& team, int32_t year) {
-    const PTRARRAY& seasons = team.histories_of_year(year);
+    // The seasons put away go before those in memory, and the team keeps their sub-leagues.
+    int32_t put_away = 0;
+    if (team.put_away_sub_league(year, put_away)) return put_away;
+    const PTRARRAY& seasons = team.histories_in_memory();
     for (int32_t i = 0; i < seasons.get_count(); ++i) {
         const auto* history = seasons.get_as<TEAM_HISTORY>(i);
         if (history != nullptr && history->year == year) return history->sub_league_id;

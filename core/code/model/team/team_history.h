@@ -133,6 +133,9 @@ inline TEAM_HISTORY* make_team_history() { return new TEAM_HISTORY(0); }
 // come back as they were. Packing fails (false) for a list holding a null entry. Unpacking appends the
 // records to the list; false, the list as it was, when the bytes do not read back.
 bool pack_season_records(const PTRARRAY& seasons, std::vector<uint8_t>& packed);
+// Puts the records away after those already in packed, which stay packed as they are: what a put-away costs
+// follows the records added, not those put away before. False, packed as it was, when packing fails.
+bool append_season_records(const PTRARRAY& seasons, std::vector<uint8_t>& packed);
 bool unpack_season_records(const std::vector<uint8_t>& packed, PTRARRAY& seasons);
 // Writes a list of season records in its stored form (as io_owned_list does) from records put away followed by
 // those newer in memory: the stored forms put away are copied as they are. False, the DATA_IO failed, when

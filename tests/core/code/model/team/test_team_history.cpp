@@ -507,6 +507,64 @@ TEST_F(TeamHistoryInDatabase, PastSeasonsPutAwayAnswerEveryQueryAsInMemoryAndAre
     EXPECT_FALSE(fresh.has_put_away_histories());
 }
 
+TEST_F(TeamHistoryInDatabase, SeasonsPutAwayDayAfterDayStayOneListAndTellTheirSubLeaguesWhereTheyLie) {
+    TEAM& t = team(2);
+    const auto season = [&t](int32_t year, int32_t sub_league_id, int32_t wins) {
+        auto* record = new TEAM_HISTORY;
+        record->year = year;
+        record->league_id = 1;
+        record->sub_league_id = sub_league_id;
+        record->w = wins;
+        record->name.assign("Avon");
+        record->add_final_roster_id(100 + wins);
+        return t.add_history(record);
+    };
+    // Three put-aways, each joining the seasons before it: 2026-2027 (two records of 2027), then 2028, then 2029.
+    ASSERT_TRUE(season(2026, 0, 60) && season(2027, 2, 70) && season(2027, 3, 71) && season(2028, 4, 80));
+    ASSERT_TRUE(t.put_away_histories());
+    ASSERT_TRUE(season(2029, 5, 90));
+    ASSERT_TRUE(t.put_away_histories());
+    ASSERT_TRUE(season(2030, 6, 95));
+    ASSERT_TRUE(t.put_away_histories());
+    EXPECT_EQ(t.histories_in_memory().get_count(), 1);
+    EXPECT_EQ(t.history_count(), 6);
+
+    struct CASE {
+        int32_t year, sub_league_id;
+    };
+    // The first record of the year, put away or in memory; the team's own for a year it has none of.
+    const CASE cases[] = {{2025, 1}, {2026, 0}, {2027, 2}, {2028, 4}, {2029, 5}, {2030, 6}, {2031, 1}};
+    for (const CASE& c : cases) EXPECT_EQ(get_historical_sub_league(t, c.year), c.sub_league_id) << c.year;
+    EXPECT_TRUE(t.has_put_away_histories()) << "asking for a sub-league took the seasons back";
+
+    // Written put away, the list is the one written with every record in memory.
+    MEMORY_DEVICE put_away;
+    ASSERT_TRUE(t.put_to_data_device(put_away));
+    ASSERT_EQ(t.histories().get_count(), 6);
+    EXPECT_FALSE(t.has_put_away_histories());
+    std::string seasons;
+    for (int32_t i = 0; i < t.histories().get_count(); ++i) {
+        const auto* h = t.histories().get_as<TEAM_HISTORY>(i);
+        seasons += std::to_string(h->year) + ":" + std::to_string(h->w) + ":" + std::to_string(h->get_final_roster_id(0)) + ";";
+    }
+    EXPECT_EQ(seasons, "2026:60:160;2027:70:170;2027:71:171;2028:80:180;2029:90:190;2030:95:195;");
+    MEMORY_DEVICE in_memory;
+    ASSERT_TRUE(t.put_to_data_device(in_memory));
+    EXPECT_EQ(put_away.text(), in_memory.text());
+    for (const CASE& c : cases) EXPECT_EQ(get_historical_sub_league(t, c.year), c.sub_league_id) << c.year;
+
+    // A record changed while taken back: put away again, its sub-league is the new one, not the one kept before.
+    t.histories().get_as<TEAM_HISTORY>(1)->sub_league_id = 9;
+    ASSERT_TRUE(t.put_away_histories());
+    EXPECT_EQ(get_historical_sub_league(t, 2027), 9);
+    EXPECT_EQ(get_historical_sub_league(t, 2029), 5);
+    EXPECT_TRUE(t.has_put_away_histories());
+    // Let go of, the team keeps nothing of them.
+    t.clear_histories();
+    EXPECT_EQ(get_historical_sub_league(t, 2027), t.sub_league_id);
+    EXPECT_EQ(t.history_count(), 0);
+}
+
 TEST(TeamHistoryQueries, ResetSeasonStatsEmptiesTotalsAndRecord) {
     TEAM team;
     team.batting_stats.ab = 10;
