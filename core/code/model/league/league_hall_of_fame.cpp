@@ -31,16 +31,8 @@ bool LEAGUE::is_hall_of_famer(PLAYER& player) const {
 
 namespace {
 
-// The quick look's raw sums: hits, home runs, wins, saves and the positive values alone (at least the
-// totals', whatever the order of the seasons).
-struct QUICK_LOOK_SUMS {
-    int64_t hits = 0;
-    int64_t home_runs = 0;
-    int64_t wins = 0;
-    int64_t saves = 0;
-    double batting_vorp = 0.0;
-    double pitching_vorp = 0.0;
-};
+// The positive values alone are at least the totals', whatever the order of the seasons.
+using QUICK_LOOK_SUMS = PLAYER_LIVE_PART::HALL_OF_FAME_PAST_SUMS::SUMS;
 
 // The lines the test's career sums take: the league's, regular season (or of no split).
 bool counted(int32_t league_id, int32_t line_league, int32_t split) {
@@ -129,28 +121,16 @@ bool LEAGUE::may_be_hall_of_famer_keeping_past(PLAYER& player) const {
         !begins_with(batting, past.batting_lines) || !begins_with(pitching, past.pitching_lines)) {
         const int32_t past_batting = past_lines<BASIC_BATTING_STATS>(batting, season_year);
         const int32_t past_pitching = past_lines<BASIC_PITCHING_STATS>(pitching, season_year);
-        QUICK_LOOK_SUMS sums;
-        add_batting_lines(batting, 0, past_batting, league_id, sums);
-        add_pitching_lines(pitching, 0, past_pitching, league_id, sums);
         past.league_id = league_id;
         past.season_year = season_year;
         past.batting_lines = first_lines(batting, past_batting);
         past.pitching_lines = first_lines(pitching, past_pitching);
-        past.hits = sums.hits;
-        past.home_runs = sums.home_runs;
-        past.wins = sums.wins;
-        past.saves = sums.saves;
-        past.batting_vorp = sums.batting_vorp;
-        past.pitching_vorp = sums.pitching_vorp;
+        past.sums = QUICK_LOOK_SUMS();
+        add_batting_lines(batting, 0, past_batting, league_id, past.sums);
+        add_pitching_lines(pitching, 0, past_pitching, league_id, past.sums);
     }
     // The season's lines added behind the past ones, in the order of the whole walk.
-    QUICK_LOOK_SUMS sums;
-    sums.hits = past.hits;
-    sums.home_runs = past.home_runs;
-    sums.wins = past.wins;
-    sums.saves = past.saves;
-    sums.batting_vorp = past.batting_vorp;
-    sums.pitching_vorp = past.pitching_vorp;
+    QUICK_LOOK_SUMS sums = past.sums;
     add_batting_lines(batting, static_cast<int32_t>(past.batting_lines.size()), batting.get_count(), league_id,
                       sums);
     add_pitching_lines(pitching, static_cast<int32_t>(past.pitching_lines.size()), pitching.get_count(),

@@ -119,16 +119,20 @@ struct PLAYER_LIVE_PART {
     // writes only lines of its own season, so while the lists still begin with these lines, the question
     // walks only the lines behind them.
     struct HALL_OF_FAME_PAST_SUMS {
+        // The quick look's raw sums: hits, home runs, wins, saves and the positive values alone.
+        struct SUMS {
+            int64_t hits = 0;
+            int64_t home_runs = 0;
+            int64_t wins = 0;
+            int64_t saves = 0;
+            double batting_vorp = 0.0;
+            double pitching_vorp = 0.0;
+        };
         int32_t league_id = 0;
         int32_t season_year = 0;  // 0: nothing kept
         std::vector<const void*> batting_lines;
         std::vector<const void*> pitching_lines;
-        int64_t hits = 0;
-        int64_t home_runs = 0;
-        int64_t wins = 0;
-        int64_t saves = 0;
-        double batting_vorp = 0.0;
-        double pitching_vorp = 0.0;
+        SUMS sums;
     } hall_of_fame_past;
 };
 
