@@ -548,6 +548,9 @@ public:
     // his, nothing of him changed): false only when no threshold can be passed, so that a question asked
     // of many players each day leaves the full test to those near enough.
     bool may_be_hall_of_famer(const PLAYER& player) const;
+    // The same answer, with the sums of his lines of past seasons kept in his live part (made when
+    // missing) for the next question.
+    bool may_be_hall_of_famer_keeping_past(PLAYER& player) const;
 
     // --- Draft signing bonuses (league_draft_slots.cpp) ----------------------
     // The signing-bonus value of the pick-th pick (from 1) of a round of the

@@ -114,6 +114,26 @@ struct PLAYER_LIVE_PART {
     int32_t keep_bonus_batting_lines = 0;
     int32_t keep_bonus_pitching_lines = 0;
     bool keep_bonus_hall_of_famer = false;
+    // The Hall of Fame quick look's raw sums of his season lines of the seasons before season_year in
+    // the league (LEAGUE::may_be_hall_of_famer), with the lines they took in the lists' order: a game
+    // writes only lines of its own season, so while the lists still begin with these lines, the question
+    // walks only the lines behind them.
+    struct HALL_OF_FAME_PAST_SUMS {
+        // The quick look's raw sums: hits, home runs, wins, saves and the positive values alone.
+        struct SUMS {
+            int64_t hits = 0;
+            int64_t home_runs = 0;
+            int64_t wins = 0;
+            int64_t saves = 0;
+            double batting_vorp = 0.0;
+            double pitching_vorp = 0.0;
+        };
+        int32_t league_id = 0;
+        int32_t season_year = 0;  // 0: nothing kept
+        std::vector<const void*> batting_lines;
+        std::vector<const void*> pitching_lines;
+        SUMS sums;
+    } hall_of_fame_past;
 };
 
 // The part of a player that his dealings with the clubs fill, stored as the rest of his record is (unlike

@@ -242,10 +242,16 @@ KEEP_BONUS_RUNS& keep_bonus_runs() {
     return runs;
 }
 
+// The quick look first (a player who plays keeps the sums of his past seasons), then the full test.
+bool passes_hall_of_fame_test(const LEAGUE& league, PLAYER& player) {
+    const bool may_be = player.find_live_part() != nullptr ? league.may_be_hall_of_famer_keeping_past(player)
+                                                           : league.may_be_hall_of_famer(player);
+    return may_be && league.is_hall_of_famer(player);
+}
+
 bool on_his_way_to_hall_of_fame(const LEAGUE& league, PLAYER& player) {
     const KEEP_BONUS_RUNS& runs = keep_bonus_runs();
-    if (runs.open <= 0 || player.find_live_part() == nullptr)
-        return league.may_be_hall_of_famer(player) && league.is_hall_of_famer(player);
+    if (runs.open <= 0 || player.find_live_part() == nullptr) return passes_hall_of_fame_test(league, player);
     PLAYER_LIVE_PART& live = player.live_part();
     const int32_t batting = player.lists().season_batting_lines.get_count();
     const int32_t pitching = player.lists().season_pitching_lines.get_count();
@@ -255,8 +261,7 @@ bool on_his_way_to_hall_of_fame(const LEAGUE& league, PLAYER& player) {
         live.keep_bonus_league_id = league.league_id;
         live.keep_bonus_batting_lines = batting;
         live.keep_bonus_pitching_lines = pitching;
-        live.keep_bonus_hall_of_famer =
-            league.may_be_hall_of_famer(player) && league.is_hall_of_famer(player);
+        live.keep_bonus_hall_of_famer = passes_hall_of_fame_test(league, player);
     }
     return live.keep_bonus_hall_of_famer;
 }

@@ -2,6 +2,7 @@
 // the weekly award, and the Hall of Fame: its thresholds and the one year a retired player is considered.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -394,6 +395,98 @@ TEST(LeagueLeaders, TheQuickLookAtACareerLetsThroughEveryHallOfFamerAndNoCareerS
         EXPECT_EQ(league.may_be_hall_of_famer(player), c.may_be) << c.name;
         EXPECT_EQ(player.batting_stats().h, 7) << c.name << ": his totals untouched";
         EXPECT_EQ(league.is_hall_of_famer(player), c.passes) << c.name;
+    }
+}
+
+// The quick look that keeps the sums of a player's past seasons answers as the whole walk of his lines after
+// each change a season brings: his season's lines raised by games and a new one behind them, a past line
+// taken away or put in another's place, the season's turn that makes this season's lines past ones, and a
+// question for another league. Each step's answer is the walk's; a kept sum not updated after one of these
+// changes answers one step or more wrongly.
+TEST(LeagueLeaders, TheQuickLookKeepingPastSeasonsAnswersAsTheWholeWalkAfterEachChangeOfTheLines) {
+    SEASON_RECORDS records;
+    LEAGUE& league = records.add_league();
+    LEAGUE& other = records.add_league("Other League");
+    for (LEAGUE* l : {&league, &other}) {  // 3000 hits or 400 saves, no other threshold
+        l->hof_hits = 3000;
+        l->hof_saves = 400;
+        l->hof_homeruns = l->hof_wins = l->hof_vorp = 0;
+        l->hof_avg = l->hof_era = 0.0;
+    }
+    PLAYER& player = records.add_player();
+    (void)player.live_part();
+    const auto batting_line = [&](int32_t year, int32_t hits, int32_t league_id) {
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = static_cast<int16_t>(year);
+        line->league_id = league_id;
+        line->split_id = 1;
+        line->h = static_cast<int16_t>(hits);
+        line->ab = static_cast<int16_t>(hits * 4);
+        return line;
+    };
+    PTRARRAY& batting = player.lists_part().season_batting_lines;
+    PTRARRAY& pitching = player.lists_part().season_pitching_lines;
+    // Nine past seasons of 300 hits (2700) and this season's 200 so far; two past seasons of 350 saves.
+    for (int32_t year = 2021; year <= 2029; ++year) batting.add(batting_line(year, 300, league.league_id));
+    batting.add(batting_line(2029, 3001, other.league_id));  // a career in the other league
+    BASIC_BATTING_STATS* season = batting_line(2030, 200, league.league_id);
+    batting.add(season);
+    const auto pitching_line = [&](int32_t year, int32_t saves) {
+        auto* line = new BASIC_PITCHING_STATS;
+        line->year = static_cast<int16_t>(year);
+        line->league_id = league.league_id;
+        line->split_id = 1;
+        line->s = static_cast<uint8_t>(saves);
+        return line;
+    };
+    pitching.add(pitching_line(2025, 200));
+    pitching.add(pitching_line(2026, 150));
+    BASIC_PITCHING_STATS* season_saves = nullptr;
+
+    struct STEP {
+        const char* name;
+        std::function<void()> change;
+        const LEAGUE* asked;
+        bool may_be;
+    };
+    const STEP steps[] = {
+        {"2900 hits", [] {}, &league, false},
+        {"a game raises the season's line to 3001", [&] { season->h = 301; }, &league, true},
+        {"the line corrected down to 2999", [&] { season->h = 299; }, &league, false},
+        {"a traded player's new line of 2 hits behind it",
+         [&] { batting.add(batting_line(2030, 2, league.league_id)); }, &league, true},
+        {"a past season of 300 taken away, and 300 more hits this season",
+         [&] {
+             delete batting.get_as<BASIC_BATTING_STATS>(0);
+             batting.remove_at(0);
+             season->h = 599;
+         },
+         &league, true},
+        {"a past line of 1 hit in the place of another of 300",
+         [&] {
+             delete static_cast<BASIC_BATTING_STATS*>(batting.set_at(0, batting_line(2022, 1, league.league_id)));
+         },
+         &league, false},
+        {"the other league, where he has 3001 hits", [] {}, &other, true},
+        {"back in the league, and 299 more hits this season", [&] { season->h = 898; }, &league, true},
+        {"the season's last game takes his line to 1 hit, and the season turns",
+         [&] {
+             season->h = 1;
+             league.season_year = 2031;
+         },
+         &league, false},
+        {"51 saves in the new season",
+         [&] {
+             season_saves = pitching_line(2031, 51);
+             pitching.add(season_saves);
+         },
+         &league, true},
+        {"the new season's saves corrected to 50", [&] { season_saves->s = 50; }, &league, false},
+    };
+    for (const STEP& step : steps) {
+        step.change();
+        EXPECT_EQ(step.asked->may_be_hall_of_famer(player), step.may_be) << step.name << ": the whole walk";
+        EXPECT_EQ(step.asked->may_be_hall_of_famer_keeping_past(player), step.may_be) << step.name;
     }
 }
 

@@ -130,8 +130,10 @@ TEST_F(SELECTION, AVeteransHallOfFameAnswerKeptForARunOfDecisionsFollowsHisLines
         {"asked twice", 3001, NONE, true, 3.0, 3.0},
         {"without a live part, raised between two runs", 2999, HITS_RAISED_FOR_THE_NEXT_RUN, false, 0.0, 3.0},
     };
+    // Lines of the season, which his games change.
     const auto add_line = [this](PLAYER& p, int32_t hits) {
         auto* line = new BASIC_BATTING_STATS;
+        line->year = static_cast<int16_t>(league->season_year);
         line->league_id = league->league_id;
         line->split_id = 1;
         line->h = static_cast<int16_t>(hits);
