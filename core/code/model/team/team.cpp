@@ -100,11 +100,8 @@ bool TEAM::put_away_histories() {
     PTRARRAY older;
     for (int32_t i = 0; i < in_memory - 1; ++i) older.add(histories_.get(i));
     const bool first_put_away = put_away_histories_ == nullptr;
-    std::unique_ptr<std::vector<uint8_t>> packed = std::move(put_away_histories_);
-    if (first_put_away) packed = std::make_unique<std::vector<uint8_t>>();
-    const bool sound = append_season_records(older, *packed);
-    put_away_histories_ = std::move(packed);
-    if (!sound) {
+    if (first_put_away) put_away_histories_ = std::make_unique<std::vector<uint8_t>>();
+    if (!append_season_records(older, *put_away_histories_)) {
         older.remove_all();
         if (first_put_away) put_away_histories_.reset();
         return false;

@@ -4,7 +4,6 @@
 #include <climits>
 #include <cstddef>
 #include <new>
-#include <utility>
 
 #include "model/league/division.h"
 #include "model/league/league.h"
@@ -277,12 +276,9 @@ bool append_packed_part(const PTRARRAY& seasons, std::vector<uint8_t>& packed) {
     if (!stored_season_records(seasons, stored) || !pack_bytes(stored, part) || part.size() > INT32_MAX)
         return false;
     const auto size = static_cast<uint32_t>(part.size());
-    std::vector<uint8_t> joined;
-    joined.reserve(packed.size() + 4 + part.size());
-    joined.assign(packed.begin(), packed.end());
-    for (int b = 0; b < 4; ++b) joined.push_back(static_cast<uint8_t>(size >> (8 * b)));
-    joined.insert(joined.end(), part.begin(), part.end());
-    packed = std::move(joined);
+    packed.reserve(packed.size() + 4 + part.size());
+    for (int b = 0; b < 4; ++b) packed.push_back(static_cast<uint8_t>(size >> (8 * b)));
+    packed.insert(packed.end(), part.begin(), part.end());
     return true;
 }
 
