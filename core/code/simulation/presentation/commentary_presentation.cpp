@@ -204,21 +204,10 @@ void COMMENTARY_PRESENTATION::game_started(GAME& game) {
     gs_game_sound->play_crowd_sound(2, game.crowd_volume - 5, true);
 }
 
-void COMMENTARY_PRESENTATION::event(GAME& game, int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
-                                    int32_t a5) {
-    GAME_WATCH& watch = watch_of(game);
-    // A game that tells nothing but its log draws nothing: its generator is left out of place, and its
-    // events go straight to the log.
-    if (!tells_commentary(game)) {
-        log_event(game, watch, id, a1, a2, a3, a4, a5);
-        return;
-    }
-    OWN_RANDOM own(watch.random);
-    dispatch(game, watch, id, a1, a2, a3, a4, a5);
-}
-
-bool COMMENTARY_PRESENTATION::log_event(GAME& game, GAME_WATCH& watch, int32_t id, int32_t a1, int32_t a2,
-                                       int32_t a3, int32_t a4, int32_t a5) {
+// Forced inline: a game nobody follows comes through it at every event, straight from event().
+[[gnu::always_inline]] inline bool COMMENTARY_PRESENTATION::log_event(GAME& game, GAME_WATCH& watch, int32_t id,
+                                                                      int32_t a1, int32_t a2, int32_t a3,
+                                                                      int32_t a4, int32_t a5) {
     GAME_LOG& log = watch.log;
     if (id == EVENT_HALF_INNING_START) {
         log.half_start_runs = game.runs_of(game.batting_side);
@@ -238,6 +227,19 @@ bool COMMENTARY_PRESENTATION::log_event(GAME& game, GAME_WATCH& watch, int32_t i
         if (id == EVENT_SIDE_RETIRED && game.is_game_ending()) write_game_log_event(log, game, 32, 0, 0, 0, 0, 0);
     }
     return true;
+}
+
+void COMMENTARY_PRESENTATION::event(GAME& game, int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
+                                    int32_t a5) {
+    GAME_WATCH& watch = watch_of(game);
+    // A game that tells nothing but its log draws nothing: its generator is left out of place, and its
+    // events go straight to the log.
+    if (!tells_commentary(game)) {
+        log_event(game, watch, id, a1, a2, a3, a4, a5);
+        return;
+    }
+    OWN_RANDOM own(watch.random);
+    dispatch(game, watch, id, a1, a2, a3, a4, a5);
 }
 
 void COMMENTARY_PRESENTATION::dispatch(GAME& game, GAME_WATCH& watch, int32_t id, int32_t a1, int32_t a2,

@@ -690,10 +690,9 @@ static_assert(std::is_trivially_copyable_v<GAME_LOG_FACTS> && sizeof(GAME_LOG_FA
 static_assert(FACT_COUNT <= 64, "the mask is 64 bits");
 constexpr int32_t fact_of(size_t offset) { return static_cast<int32_t>(offset / sizeof(int32_t)); }
 
-// The facts that name a player: his index is marked, so that his name is kept with the record.
-bool names_player(int32_t fact) {
-    return fact >= fact_of(offsetof(GAME_LOG_FACTS, batter)) && fact <= fact_of(offsetof(GAME_LOG_FACTS, lineup_player));
-}
+// The facts that name a player, a bit each: his index is marked, so that his name is kept with the record.
+constexpr uint64_t NAMING_FACTS = ((2ull << fact_of(offsetof(GAME_LOG_FACTS, lineup_player))) - 1) &
+                                  ~((1ull << fact_of(offsetof(GAME_LOG_FACTS, batter))) - 1);
 
 bool get_varint(const std::vector<uint8_t>& in, size_t& at, uint64_t& value) {
     value = 0;
@@ -721,8 +720,11 @@ void mark_named(std::vector<uint64_t>& named, int32_t index) {
     named[word] |= 1ull << (static_cast<uint32_t>(index) % 64);
 }
 
-void take_facts(GAME_LOG_FACTS& facts, const GAME_LOG& log, const GAME& game, int32_t event, int32_t a1, int32_t a2,
-                int32_t a3, int32_t a4, int32_t a5) {
+// Forced inline into the writer: it is taken at every event of every game, and its nine arguments would
+// otherwise go by the stack.
+[[gnu::always_inline]] inline void take_facts(GAME_LOG_FACTS& facts, const GAME_LOG& log, const GAME& game,
+                                              int32_t event, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
+                                              int32_t a5) {
     facts.event = event;
     facts.a1 = a1;
     facts.a2 = a2;
@@ -806,15 +808,38 @@ uint64_t changed_facts(const GAME_LOG_FACTS& now, const GAME_LOG_FACTS& before) 
     uint64_t mask = 0;
     int32_t i = 0;
 #ifdef __SSE2__
-    // Four facts a step, read where they lie.
-#pragma GCC unroll 16
+    // The four facts from i, 32 bits each: all ones where they are the same.
+    const auto same_four = [a, b](int32_t at) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 4 * at));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 4 * at));
+        return _mm_cmpeq_epi32(x, y);
+    };
+    // Sixteen facts a step: their four comparisons narrowed to a byte a fact, one bit a fact.
+    for (; i + 16 <= FACT_COUNT; i += 16) {
+        const __m128i low = _mm_packs_epi32(same_four(i), same_four(i + 4));
+        const __m128i high = _mm_packs_epi32(same_four(i + 8), same_four(i + 12));
+        const int same = _mm_movemask_epi8(_mm_packs_epi16(low, high));
+        mask |= static_cast<uint64_t>(~same & 0xffff) << i;
+    }
+    // Then four a step, read where they lie.
     for (; i + 4 <= FACT_COUNT; i += 4) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 4 * i));
-        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 4 * i));
-        const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(x, y)));
+        const int same = _mm_movemask_ps(_mm_castsi128_ps(same_four(i)));
         mask |= static_cast<uint64_t>(~same & 0xf) << i;
     }
 #endif
+    // Two facts more in one read: mostly both are the same, and one test passes them.
+    if (i + 2 <= FACT_COUNT) {
+        uint64_t x;
+        uint64_t y;
+        std::memcpy(&x, a + 4 * i, sizeof x);
+        std::memcpy(&y, b + 4 * i, sizeof y);
+        if (x != y) {
+            const uint64_t differ = x ^ y;
+            mask |= static_cast<uint64_t>((differ & 0xffffffffull) != 0) << i;
+            mask |= static_cast<uint64_t>((differ >> 32) != 0) << (i + 1);
+        }
+        i += 2;
+    }
     for (; i < FACT_COUNT; ++i) mask |= static_cast<uint64_t>(fact_at(now, i) != fact_at(before, i)) << i;
     return mask;
 }
@@ -827,10 +852,10 @@ void record_facts(GAME_LOG& log) {
     uint8_t bytes[MAX_EVENT_BYTES];
     size_t n = put_varint(bytes, mask);
     for (uint64_t bits = mask; bits != 0; bits &= bits - 1) {
-        const int32_t i = __builtin_ctzll(bits);
-        const int32_t value = fact_at(now, i);
-        n += put_varint(bytes + n, zigzag(value));
-        if (names_player(i)) mark_named(log.named, value);
+        n += put_varint(bytes + n, zigzag(fact_at(now, __builtin_ctzll(bits))));
+    }
+    for (uint64_t bits = mask & NAMING_FACTS; bits != 0; bits &= bits - 1) {
+        mark_named(log.named, fact_at(now, __builtin_ctzll(bits)));
     }
     log.record.insert(log.record.end(), bytes, bytes + n);
     log.last ^= 1;
