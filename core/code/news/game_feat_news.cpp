@@ -389,8 +389,11 @@ const GAME_FEAT_LINE* find_line(const GAME_FEAT_FACTS& facts, const PLAYER* play
 void post_club_line(const char* text, PLAYER& player, TEAM& team, const TEAM& opponent, const LINE_COUNTS& counts,
                     bool to_league, int32_t streak = 0) {
     std::string line = fill_line(text, player, opponent, counts);
-    replace_first(line, "%g", number(streak));
-    tidy_english(line);
+    // The filled line is tidy already; only the streak's count may ask for it again.
+    if (has_placeholder(line, "%g")) {
+        replace_first(line, "%g", number(streak));
+        tidy_english(line);
+    }
     team.add_news(line.c_str(), to_league);
 }
 
@@ -468,42 +471,69 @@ void batter_feats(const GAME_FEAT_FACTS& facts) {
     }
 }
 
-// Whether the player's batting and pitching totals hold his career in the league, summed for an earlier
-// milestone of the same line: the sum is the same until an article fills them with the game's line.
+// The player's career sums in the team's league after the game, found once for all the milestones of his
+// game line.
 struct CAREER_SUMS {
-    bool batting = false;
-    bool pitching = false;
+    bool known = false;
+    PLAYER_CAREER_SUMS sums;
 };
 
+// His career sums in the league: the sums of his past seasons kept in his live part with this season's lines
+// added, so that his long-cold lines of past seasons are not walked after each of his games; without the
+// league, his lines summed into his totals.
+const PLAYER_CAREER_SUMS& career_sums(PLAYER& player, const TEAM& team, CAREER_SUMS& career) {
+    if (career.known) return career.sums;
+    career.known = true;
+    if (const LEAGUE* league = league_of(team)) {
+        career.sums = league->career_sums_keeping_past(player);
+        return career.sums;
+    }
+    player.sum_batting_stats(0, team.league_id, 0, -1, 0);
+    player.sum_pitching_stats(0, team.league_id, 0, -1, 0);
+    const BATTING_STATS& batting = player.batting_stats();
+    const PITCHING_STATS& pitching = player.pitching_stats();
+    career.sums.hits = batting.h;
+    career.sums.home_runs = batting.hr;
+    career.sums.rbi = batting.rbi;
+    career.sums.runs = batting.r;
+    career.sums.wins = pitching.w;
+    career.sums.saves = pitching.s;
+    career.sums.strikeouts = pitching.k;
+    return career.sums;
+}
+
 // The milestone of the type reached by the game's count (above 0), with the player's career total in the
-// league summed after the game: the accomplishment and, for hits, home runs, wins and saves, the article.
+// league after the game: the accomplishment and, for hits, home runs, wins and saves, the article.
 void reach_milestone(int32_t type, const GAME_FEAT_FACTS& facts, const GAME_FEAT_LINE& entry, TEAM& team,
-                     TEAM& opponent, int32_t game_count, CAREER_SUMS& sums) {
+                     TEAM& opponent, int32_t game_count, CAREER_SUMS& career) {
     PLAYER& player = *entry.player;
-    int32_t total = 0;
+    const PLAYER_CAREER_SUMS& sums = career_sums(player, team, career);
+    int64_t total = 0;
     switch (type) {
         case MILESTONE_HITS:
+            total = sums.hits;
+            break;
         case MILESTONE_HOME_RUNS:
+            total = sums.home_runs;
+            break;
         case MILESTONE_RBI:
+            total = sums.rbi;
+            break;
         case MILESTONE_RUNS:
-            if (!sums.batting) player.sum_batting_stats(0, team.league_id, 0, -1, 0);
-            sums.batting = true;
-            total = type == MILESTONE_HITS        ? player.batting_stats().h
-                    : type == MILESTONE_HOME_RUNS ? player.batting_stats().hr
-                    : type == MILESTONE_RBI       ? player.batting_stats().rbi
-                                                  : player.batting_stats().r;
+            total = sums.runs;
+            break;
+        case MILESTONE_WINS:
+            total = sums.wins;
+            break;
+        case MILESTONE_SAVES:
+            total = sums.saves;
             break;
         default:
-            if (!sums.pitching) player.sum_pitching_stats(0, team.league_id, 0, -1, 0);
-            sums.pitching = true;
-            total = type == MILESTONE_WINS    ? player.pitching_stats().w
-                    : type == MILESTONE_SAVES ? player.pitching_stats().s
-                                              : player.pitching_stats().k;
+            total = sums.strikeouts;
             break;
     }
-    const int32_t milestone = career_milestone_reached(type, total, game_count);
+    const int32_t milestone = career_milestone_reached(type, static_cast<int32_t>(total), game_count);
     if (milestone <= 0) return;
-    sums = CAREER_SUMS();
     if (LEAGUE* league = league_of(team))
         league->add_accomplishment(type, player.id, team.team_id, league->season_year, milestone, 0, 0, 0, 0);
     if (type == MILESTONE_HITS || type == MILESTONE_HOME_RUNS || type == MILESTONE_WINS || type == MILESTONE_SAVES)

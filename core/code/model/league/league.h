@@ -30,6 +30,7 @@ class LEAGUE_ACCOMPLISHMENT;
 class LEAGUE_HISTORY;
 class LEAGUE_VALUE;
 class PLAYER;
+struct PLAYER_CAREER_SUMS;
 class PLAYER_CONTRACT;
 class TEAM;
 
@@ -551,6 +552,10 @@ public:
     // The same answer, with the sums of his lines of past seasons kept in his live part (made when
     // missing) for the next question.
     bool may_be_hall_of_famer_keeping_past(PLAYER& player) const;
+    // The raw sums of his season lines in this league (regular season, or of no split), of every year, as
+    // his career sums in the league count them: his lines of past seasons summed once and kept in his live
+    // part (made when missing), this season's added to them. Nothing else of him changes.
+    PLAYER_CAREER_SUMS career_sums_keeping_past(PLAYER& player) const;
 
     // --- Draft signing bonuses (league_draft_slots.cpp) ----------------------
     // The signing-bonus value of the pick-th pick (from 1) of a round of the

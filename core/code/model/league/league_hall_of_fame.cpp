@@ -46,6 +46,8 @@ void add_batting_lines(const PTRARRAY& lines, int32_t from, int32_t to, int32_t 
         if (line == nullptr || !counted(league_id, line->league_id, line->split_id)) continue;
         sums.hits += line->h;
         sums.home_runs += line->hr;
+        sums.rbi += line->rbi;
+        sums.runs += line->r;
         sums.batting_vorp += std::max(0.0, line->vorp);
     }
 }
@@ -57,6 +59,7 @@ void add_pitching_lines(const PTRARRAY& lines, int32_t from, int32_t to, int32_t
         if (line == nullptr || !counted(league_id, line->league_id, line->split_id)) continue;
         sums.wins += line->w;
         sums.saves += line->s;
+        sums.strikeouts += line->k;
         sums.pitching_vorp += std::max(0.0, line->vorp);
     }
 }
@@ -114,6 +117,10 @@ bool LEAGUE::may_be_hall_of_famer(const PLAYER& player) const {
 
 bool LEAGUE::may_be_hall_of_famer_keeping_past(PLAYER& player) const {
     if (parent_league_id != 0) return false;
+    return passes_quick_look(*this, career_sums_keeping_past(player));
+}
+
+PLAYER_CAREER_SUMS LEAGUE::career_sums_keeping_past(PLAYER& player) const {
     const PTRARRAY& batting = player.lists().season_batting_lines;
     const PTRARRAY& pitching = player.lists().season_pitching_lines;
     PLAYER_LIVE_PART::HALL_OF_FAME_PAST_SUMS& past = player.live_part().hall_of_fame_past;
@@ -135,7 +142,7 @@ bool LEAGUE::may_be_hall_of_famer_keeping_past(PLAYER& player) const {
                       sums);
     add_pitching_lines(pitching, static_cast<int32_t>(past.pitching_lines.size()), pitching.get_count(),
                        league_id, sums);
-    return passes_quick_look(*this, sums);
+    return sums;
 }
 
 bool LEAGUE::has_hall_of_fame() const {

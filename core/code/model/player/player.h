@@ -70,6 +70,20 @@ struct PLAYER_VALUES {
     bool operator==(const PLAYER_VALUES&) const = default;
 };
 
+// Raw sums of a player's season lines: hits, home runs, RBI, runs, wins, saves, strikeouts and the positive
+// values alone.
+struct PLAYER_CAREER_SUMS {
+    int64_t hits = 0;
+    int64_t home_runs = 0;
+    int64_t rbi = 0;
+    int64_t runs = 0;
+    int64_t wins = 0;
+    int64_t saves = 0;
+    int64_t strikeouts = 0;
+    double batting_vorp = 0.0;
+    double pitching_vorp = 0.0;
+};
+
 // The part of a player that only one who still plays keeps (not stored), apart from the player record:
 // made when it is first written (his first game, or the first time a general manager works him out) and
 // let go of when he retires, so that the many retired players of a long career do not carry it.
@@ -114,20 +128,12 @@ struct PLAYER_LIVE_PART {
     int32_t keep_bonus_batting_lines = 0;
     int32_t keep_bonus_pitching_lines = 0;
     bool keep_bonus_hall_of_famer = false;
-    // The Hall of Fame quick look's raw sums of his season lines of the seasons before season_year in
-    // the league (LEAGUE::may_be_hall_of_famer), with the lines they took in the lists' order: a game
-    // writes only lines of its own season, so while the lists still begin with these lines, the question
-    // walks only the lines behind them.
+    // The raw career sums of his season lines of the seasons before season_year in the league, which the
+    // Hall of Fame quick look (LEAGUE::may_be_hall_of_famer) and the career milestones of a game read, with
+    // the lines they took in the lists' order: a game writes only lines of its own season, so while the
+    // lists still begin with these lines, a question walks only the lines behind them.
     struct HALL_OF_FAME_PAST_SUMS {
-        // The quick look's raw sums: hits, home runs, wins, saves and the positive values alone.
-        struct SUMS {
-            int64_t hits = 0;
-            int64_t home_runs = 0;
-            int64_t wins = 0;
-            int64_t saves = 0;
-            double batting_vorp = 0.0;
-            double pitching_vorp = 0.0;
-        };
+        using SUMS = PLAYER_CAREER_SUMS;
         int32_t league_id = 0;
         int32_t season_year = 0;  // 0: nothing kept
         std::vector<const void*> batting_lines;

@@ -490,6 +490,106 @@ TEST(LeagueLeaders, TheQuickLookKeepingPastSeasonsAnswersAsTheWholeWalkAfterEach
     }
 }
 
+// The career sums that keep a player's past seasons (read by the career milestones of his games) equal his
+// lines summed into his totals as the milestones summed them, count for count, after each change a season
+// brings: a game raising this season's lines, a new line behind them, a past line taken away or put in
+// another's place, the season's turn and a question for another league. Lines of another split or league
+// count in neither.
+TEST(LeagueLeaders, TheKeptCareerSumsEqualTheSummedCareerAfterEachChangeOfTheLines) {
+    SEASON_RECORDS records;
+    LEAGUE& league = records.add_league();
+    LEAGUE& other = records.add_league("Other League");
+    league.season_year = 2030;
+    other.season_year = 2030;
+    PLAYER& player = records.add_player();
+    (void)player.live_part();
+    const auto batting_line = [](int32_t year, int32_t league_id, int32_t split, int32_t base) {
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = static_cast<int16_t>(year);
+        line->league_id = league_id;
+        line->split_id = static_cast<uint8_t>(split);
+        line->h = static_cast<int16_t>(base);
+        line->hr = static_cast<uint8_t>(base / 7);
+        line->rbi = static_cast<int16_t>(base / 2);
+        line->r = static_cast<int16_t>(base / 3);
+        return line;
+    };
+    const auto pitching_line = [](int32_t year, int32_t league_id, int32_t split, int32_t base) {
+        auto* line = new BASIC_PITCHING_STATS;
+        line->year = static_cast<int16_t>(year);
+        line->league_id = league_id;
+        line->split_id = static_cast<uint8_t>(split);
+        line->w = static_cast<uint8_t>(base / 10);
+        line->s = static_cast<uint8_t>(base / 5);
+        line->k = static_cast<int16_t>(base);
+        return line;
+    };
+    PTRARRAY& batting = player.lists_part().season_batting_lines;
+    PTRARRAY& pitching = player.lists_part().season_pitching_lines;
+    for (int32_t year = 2024; year <= 2029; ++year) {
+        batting.add(batting_line(year, league.league_id, 1, 150 + year % 7));
+        batting.add(batting_line(year, league.league_id, 2, 60));  // a split line: not counted
+        pitching.add(pitching_line(year, league.league_id, 1, 90 + year % 5));
+    }
+    batting.add(batting_line(2029, other.league_id, 1, 170));
+    batting.add(batting_line(2027, league.league_id, 0, 11));  // a line of no split counts
+    BASIC_BATTING_STATS* season = batting_line(2030, league.league_id, 1, 40);
+    batting.add(season);
+    BASIC_PITCHING_STATS* season_pitching = pitching_line(2030, league.league_id, 1, 30);
+    pitching.add(season_pitching);
+
+    struct STEP {
+        const char* name;
+        std::function<void()> change;
+        const LEAGUE* asked;
+    };
+    const STEP steps[] = {
+        {"the season so far", [] {}, &league},
+        {"a game raises this season's lines",
+         [&] {
+             season->h += 3, season->hr += 1, season->rbi += 4, season->r += 2;
+             season_pitching->w += 1, season_pitching->k += 9;
+         },
+         &league},
+        {"a traded player's new line behind them",
+         [&] { batting.add(batting_line(2030, league.league_id, 1, 5)); }, &league},
+        {"a past line taken away",
+         [&] {
+             delete batting.get_as<BASIC_BATTING_STATS>(0);
+             batting.remove_at(0);
+             delete pitching.get_as<BASIC_PITCHING_STATS>(0);
+             pitching.remove_at(0);
+         },
+         &league},
+        {"a past line in the place of another",
+         [&] { delete static_cast<BASIC_BATTING_STATS*>(batting.set_at(2, batting_line(2025, league.league_id, 1, 1))); },
+         &league},
+        {"the other league", [] {}, &other},
+        {"back in the league after another game", [&] { season->h += 2, season_pitching->s += 1; }, &league},
+        {"the season turns and a new season's line",
+         [&] {
+             league.season_year = 2031;
+             batting.add(batting_line(2031, league.league_id, 1, 4));
+         },
+         &league},
+        {"the new season's line raised", [&] { batting.get_as<BASIC_BATTING_STATS>(batting.get_count() - 1)->h += 3; },
+         &league},
+    };
+    for (const STEP& step : steps) {
+        step.change();
+        const PLAYER_CAREER_SUMS kept = step.asked->career_sums_keeping_past(player);
+        player.sum_batting_stats(0, step.asked->league_id, 0, -1, 0);
+        player.sum_pitching_stats(0, step.asked->league_id, 0, -1, 0);
+        EXPECT_EQ(kept.hits, player.batting_stats().h) << step.name;
+        EXPECT_EQ(kept.home_runs, player.batting_stats().hr) << step.name;
+        EXPECT_EQ(kept.rbi, player.batting_stats().rbi) << step.name;
+        EXPECT_EQ(kept.runs, player.batting_stats().r) << step.name;
+        EXPECT_EQ(kept.wins, player.pitching_stats().w) << step.name;
+        EXPECT_EQ(kept.saves, player.pitching_stats().s) << step.name;
+        EXPECT_EQ(kept.strikeouts, player.pitching_stats().k) << step.name;
+    }
+}
+
 TEST(LeagueLeaders, ABatterOfTheMonthIsNamedAtZeroAndTheLaterOfEqualCandidatesWins) {
     // A month without games: every score is 0, and the batter of the month is named all the same.
     LEADER_WORLD w;
