@@ -609,4 +609,45 @@ TEST(LeagueLeaders, ABatterOfTheMonthIsNamedAtZeroAndTheLaterOfEqualCandidatesWi
     EXPECT_EQ(honours.news.size(), 1u);
 }
 
+// The candidates come from the database's active list when it keeps one. During a day that list may hold the
+// day's additions out of id order, a player twice, and the players who retired or were deleted that day; the
+// award is named as the walk of every player names it all the same: the tie of a month without games goes to
+// the candidate of the highest id, never to one no longer playing.
+TEST(LeagueLeaders, TheAwardsCandidatesFromTheActiveListAreThoseOfTheWalkOfEveryPlayerInIdOrder) {
+    struct CASE {
+        const char* name;
+        std::vector<int32_t> listed;  // ids, in the active list's order
+        int32_t retired_id;           // retired today but still listed (0: none)
+        int32_t deleted_id;           // deleted today but still listed (0: none)
+        int32_t winner_id;
+    };
+    const CASE cases[] = {
+        {"in id order", {1, 2, 3, 4}, 0, 0, 4},
+        {"the highest id appended first", {4, 1, 2, 3}, 0, 0, 4},
+        {"a reused low slot appended last", {2, 3, 4, 1}, 0, 0, 4},
+        {"a player listed twice", {1, 4, 2, 3, 4, 1}, 0, 0, 4},
+        {"the highest id retired today", {1, 2, 4, 3}, 4, 0, 3},
+        {"the highest id deleted today", {4, 2, 3, 1}, 0, 4, 3},
+        {"retired and deleted ones listed last", {3, 1, 4, 2}, 4, 3, 2},
+    };
+    for (const CASE& c : cases) {
+        for (const bool through_list : {false, true}) {
+            LEADER_WORLD w;
+            HONOURS honours;
+            std::vector<PLAYER*> players;
+            for (int32_t i = 0; i < 4; ++i) players.push_back(&w.hitter(1, 10, 3, 0, 0));
+            if (c.retired_id != 0) players[static_cast<size_t>(c.retired_id - 1)]->retired = 1;
+            if (c.deleted_id != 0) players[static_cast<size_t>(c.deleted_id - 1)]->deleted = 1;
+            PTRARRAY active{0, 0};
+            for (const int32_t id : c.listed) active.add(players[static_cast<size_t>(id - 1)]);
+            if (through_list) w.records.active_list = &active;
+            w.records.w().current_date.set_date(6, 2030, 1);
+            w.league->award_batter_of_the_month();
+            w.records.active_list = nullptr;
+            ASSERT_EQ(honours.news.size(), 1u) << c.name;
+            EXPECT_EQ(honours.news[0].player_id, c.winner_id) << c.name << (through_list ? ", the list" : "");
+        }
+    }
+}
+
 }  // namespace
