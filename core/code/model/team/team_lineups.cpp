@@ -578,8 +578,38 @@ void set_all_depth_charts(TEAM& team) {
 
 // --- Batting orders -----------------------------------------------------------------------
 
-bool TEAM::fill_lineup_from_depth_chart(bool blend, int32_t c) {
+namespace {
+
+// The expected lines a fill of the four lineups has made, by player and rating set: contexts 0 and 2 face
+// right-handers, 1 and 3 left-handers, and their starters are mostly the same men.
+struct EXPECTED_LINE {
+    const PLAYER* player;
+    int32_t rating_set;
+    BATTING_STATS line;
+};
+using EXPECTED_LINES = std::vector<EXPECTED_LINE>;
+
+// The player's expected line of the rating set in his batting totals, his pitching totals empty, as
+// PLAYER::compute_expected_batting_line leaves them: from the kept lines (null: none) when the fill made
+// it already, else computed (and kept).
+void expected_line(PLAYER& p, int32_t rating_set, bool blend, EXPECTED_LINES* kept) {
+    if (kept != nullptr) {
+        for (const EXPECTED_LINE& k : *kept) {
+            if (k.player != &p || k.rating_set != rating_set) continue;
+            p.batting_stats() = k.line;
+            p.pitching_stats() = PITCHING_STATS();
+            return;
+        }
+    }
+    p.compute_expected_batting_line(rating_set, blend);
+    if (kept != nullptr) kept->push_back({&p, rating_set, p.batting_stats()});
+}
+
+// TEAM::fill_lineup_from_depth_chart, the lines of one blend kept in kept (null: none).
+bool fill_lineup(TEAM& team, bool blend, int32_t c, EXPECTED_LINES* kept) {
     if (!valid_context(c)) return false;
+    auto& lineups = team.lineups;
+    const auto& depth_charts = team.depth_charts;
     for (LINEUP_SLOT& slot : lineups[c]) slot = LINEUP_SLOT();
     struct BATTER {
         PLAYER* player;
@@ -597,7 +627,7 @@ bool TEAM::fill_lineup_from_depth_chart(bool blend, int32_t c) {
     for (int32_t q = FIRST_FIELD_POSITION; q <= last; ++q) {
         PLAYER* p = lookups().player(depth_charts[c][q].starter_id);
         if (p == nullptr) continue;
-        p->compute_expected_batting_line(vs_right ? 1 : 2, blend);
+        expected_line(*p, vs_right ? 1 : 2, blend, kept);
         const PLAYER_VALUES& v = p->values;
         int32_t key1 = vs_right ? v.offensive_value_vsr : v.offensive_value_vsl;
         int32_t key2 = vs_right ? v.leadoff_value_vsr : v.leadoff_value_vsl;
@@ -643,12 +673,20 @@ bool TEAM::fill_lineup_from_depth_chart(bool blend, int32_t c) {
     return static_cast<int32_t>(batters.size()) >= spots;
 }
 
+}  // namespace
+
+bool TEAM::fill_lineup_from_depth_chart(bool blend, int32_t c) { return fill_lineup(*this, blend, c, nullptr); }
+
 bool TEAM::fill_all_lineups_from_depth_charts() {
     const WORLD* world = lookups().world();
     // Traditional lineups (sabermetric lineups off) blend both hands' values.
     const bool blend = world != nullptr && world->sabermetric_lineups == 0;
+    // The lines are the fill's own: nothing they are made of changes between the four lineups.
+    static EXPECTED_LINES kept;
+    kept.clear();
     bool complete = true;
-    for (int32_t c = 0; c < TEAM_LINEUPS; ++c) complete = fill_lineup_from_depth_chart(blend, c) && complete;
+    for (int32_t c = 0; c < TEAM_LINEUPS; ++c) complete = fill_lineup(*this, blend, c, &kept) && complete;
+    kept.clear();
     return complete;
 }
 

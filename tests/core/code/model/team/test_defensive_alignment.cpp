@@ -15,6 +15,7 @@ using SCORES = int32_t[ALIGNMENT_MAX_PLACES][ALIGNMENT_MAX_PLACES];
 // Every arrangement in turn, place 0's index varying slowest; a larger sum replaces the best, a tie does
 // not; found when the best sum is positive.
 struct ENUMERATION {
+    ENUMERATION(const SCORES& s, int32_t n) : score(s), places(n) {}
     const SCORES& score;
     int32_t places;
     int32_t chosen[ALIGNMENT_MAX_PLACES] = {};
@@ -42,7 +43,7 @@ struct ENUMERATION {
 };
 
 DEFENSIVE_ALIGNMENT enumerated(const SCORES& score, int32_t places) {
-    ENUMERATION e{score, places};
+    ENUMERATION e(score, places);
     e.walk(0, 0);
     return e.best;
 }
@@ -76,7 +77,7 @@ TEST(DEFENSIVE_ALIGNMENT_SEARCH, HandMadeTablesGiveTheirArrangements) {
         {"each place best at its own position", 3, {{9, 1, 1}, {1, 9, 1}, {1, 1, 9}}, true, {0, 1, 2}},
         {"a swap worth more than the kept places", 2, {{5, 8}, {6, 4}}, true, {1, 0}},
         {"equal sums keep the first arrangement", 3, {{2, 2, 2}, {2, 2, 2}, {2, 2, 2}}, true, {0, 1, 2}},
-        {"a tie between a swap and the kept places keeps the places", 2, {{3, 4}, {4, 3}}, true, {0, 1}},
+        {"a tie between a swap and the kept places keeps the places", 2, {{3, 4}, {2, 3}}, true, {0, 1}},
         {"barred positions force the only arrangement", 3, {{-1, -1, 1}, {1, -1, -1}, {-1, 1, -1}}, true, {2, 0, 1}},
         {"a place barred everywhere leaves none", 3, {{5, 5, 5}, {-1, -1, -1}, {5, 5, 5}}, false, {}},
         {"nothing but zeros is not an alignment", 3, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, false, {}},
