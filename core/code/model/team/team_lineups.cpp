@@ -6,6 +6,7 @@
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/player_comparators.h"
+#include "model/team/defensive_alignment.h"
 #include "model/team/depth_chart_builder.h"
 #include "model/team/team.h"
 #include "model/team/team_chart_edits.h"
@@ -71,59 +72,6 @@ double alignment_weight(int32_t position) {
         default: return 0.0;
     }
 }
-
-// The search for the best defensive alignment: every place 3..n gets a
-// position 3..n, each once, place 3's position varying slowest and each
-// place's counting up; only a strictly larger sum replaces the best. A
-// branch is cut only when even its best completion cannot beat the best
-// found, so the winner is the one the full enumeration finds.
-struct ALIGNMENT_SEARCH {
-    int32_t places = 0;                      // places 3..n, as indexes 0..places-1
-    int32_t score[8][8] = {};                // [place][position index]; -1 not allowed
-    int32_t best_remaining[9] = {};          // best possible sum of places i.. (ignoring clashes)
-    int32_t chosen[8] = {};
-    int32_t best[8] = {};
-    int32_t best_sum = 0;
-    bool found = false;
-    bool used[8] = {};
-
-    void run() {
-        for (int32_t i = places - 1; i >= 0; --i) {
-            int32_t top = 0;
-            for (int32_t q = 0; q < places; ++q) top = std::max(top, score[i][q]);
-            best_remaining[i] = best_remaining[i + 1] + top;
-        }
-        // Every place keeping its own position is one assignment: the winner's sum is at least its sum,
-        // so the search may start just below it. A branch cut by that bar sums no more than it, which the
-        // winner (larger than every assignment before it) passes.
-        int32_t kept_sum = 0;
-        bool kept_allowed = true;
-        for (int32_t i = 0; i < places && kept_allowed; ++i) {
-            kept_allowed = score[i][i] >= 0;
-            kept_sum += score[i][i];
-        }
-        if (kept_allowed && kept_sum > 1) best_sum = kept_sum - 1;
-        search(0, 0);
-    }
-    void search(int32_t place, int32_t sum) {
-        if (place == places) {
-            if (sum > best_sum) {
-                best_sum = sum;
-                found = true;
-                std::copy(chosen, chosen + places, best);
-            }
-            return;
-        }
-        if (sum + best_remaining[place] <= best_sum) return;
-        for (int32_t q = 0; q < places; ++q) {
-            if (used[q] || score[place][q] < 0) continue;
-            used[q] = true;
-            chosen[place] = q;
-            search(place + 1, sum + score[place][q]);
-            used[q] = false;
-        }
-    }
-};
 
 }  // namespace
 
@@ -501,14 +449,14 @@ void build_depth_chart(TEAM& team, int32_t c, bool keep_lineup_positions, bool r
     if (!keep_lineup_positions) {
         const PLAYER* dh_player = n == DH ? lookups().player(chart[DH].starter_id) : nullptr;
         if (dh_player == nullptr || strategy_position(*dh_player) != DH) {
-            ALIGNMENT_SEARCH search;
-            search.places = n - 2;
-            PLAYER* holders[8] = {};
-            for (int32_t place_index = 0; place_index < search.places; ++place_index) {
+            const int32_t places = n - 2;
+            int32_t scores[ALIGNMENT_MAX_PLACES][ALIGNMENT_MAX_PLACES] = {};
+            PLAYER* holders[ALIGNMENT_MAX_PLACES] = {};
+            for (int32_t place_index = 0; place_index < places; ++place_index) {
                 holders[place_index] = lookups().player(chart[place_index + 3].starter_id);
                 const PLAYER* p = holders[place_index];
                 const int32_t sp = p != nullptr ? strategy_position(*p) : 0;
-                for (int32_t qi = 0; qi < search.places; ++qi) {
+                for (int32_t qi = 0; qi < places; ++qi) {
                     const int32_t q = qi + 3;
                     int32_t score = -1;
                     if (p != nullptr && (sp == 0 || sp == q)) {
@@ -517,13 +465,13 @@ void build_depth_chart(TEAM& team, int32_t c, bool keep_lineup_positions, bool r
                         else if (rating(*p, q) >= 1)
                             score = round_to_int(rating(*p, q) * alignment_weight(q));
                     }
-                    search.score[place_index][qi] = score;
+                    scores[place_index][qi] = score;
                 }
             }
-            search.run();
-            if (search.found) {
-                for (int32_t place_index = 0; place_index < search.places; ++place_index)
-                    chart[search.best[place_index] + 3].starter_id = holders[place_index]->id;
+            const DEFENSIVE_ALIGNMENT alignment = best_defensive_alignment(scores, places);
+            if (alignment.found) {
+                for (int32_t place_index = 0; place_index < places; ++place_index)
+                    chart[alignment.position_of[place_index] + 3].starter_id = holders[place_index]->id;
                 if (computer_run && team.allstar_team == 0 && !human_parent &&
                     ((c == 0 && !sub_league_dh) || (c == 2 && sub_league_dh))) {
                     for (int32_t q = FIRST_FIELD_POSITION; q <= LAST_FIELD_POSITION; ++q)
@@ -537,11 +485,12 @@ void build_depth_chart(TEAM& team, int32_t c, bool keep_lineup_positions, bool r
     }
 
     // Substitutes.
-    auto is_starter = [&](const PLAYER* p) {
-        for (int32_t q = FIRST_FIELD_POSITION; q <= DH; ++q)
-            if (chart[q].starter_id == p->id) return true;
-        return false;
-    };
+    // The starters stay as they are while the substitutes are chosen: each candidate's part is read once.
+    std::vector<uint8_t> starter(static_cast<size_t>(count), 0);
+    for (int32_t i = 0; i < count; ++i)
+        for (int32_t q = FIRST_FIELD_POSITION; q <= DH && starter[i] == 0; ++q)
+            starter[i] = chart[q].starter_id == at(i)->id ? 1 : 0;
+    auto is_starter = [&](int32_t i) { return starter[i] != 0; };
     auto hand_value = [&](const PLAYER* p) -> int32_t {
         if (talent) return p->values.talent_value;
         return versus_right(c) ? p->values.overall_value_vsr : p->values.overall_value_vsl;
@@ -554,7 +503,7 @@ void build_depth_chart(TEAM& team, int32_t c, bool keep_lineup_positions, bool r
         int32_t found = 0;
         for (int32_t i = 0; i < count && found < 2; ++i) {
             const PLAYER* p = at(i);
-            if (is_starter(p)) continue;
+            if (is_starter(i)) continue;
             if (!(p->position == q || rating(*p, q) > 0 || rating(*p, q) > starter_rating)) continue;
             const bool first = found == 0;
             int16_t code = first ? 1 : 0;
@@ -592,7 +541,7 @@ void build_depth_chart(TEAM& team, int32_t c, bool keep_lineup_positions, bool r
             for (int32_t pass = 0; pass < 2 && entry.backups[BACKUP_UTILITY_1].player_id == 0; ++pass) {
                 for (int32_t i = 0; i < count; ++i) {
                     const PLAYER* p = at(i);
-                    if (is_starter(p)) continue;
+                    if (is_starter(i)) continue;
                     const int32_t r = pass == 0 ? rating(*p, q) : rating_without_experience(*p, q);
                     if (r > 0) {
                         entry.backups[BACKUP_UTILITY_1].player_id = p->id;
@@ -606,7 +555,7 @@ void build_depth_chart(TEAM& team, int32_t c, bool keep_lineup_positions, bool r
             const int32_t bar = round_to_int(0.7 * starter_rating);
             for (int32_t i = 0; i < count; ++i) {
                 const PLAYER* p = at(i);
-                if (!is_starter(p) && rating(*p, q) > bar) {
+                if (!is_starter(i) && rating(*p, q) > bar) {
                     entry.backups[BACKUP_DEFENSIVE_SUB].player_id = p->id;
                     break;
                 }
@@ -629,8 +578,38 @@ void set_all_depth_charts(TEAM& team) {
 
 // --- Batting orders -----------------------------------------------------------------------
 
-bool TEAM::fill_lineup_from_depth_chart(bool blend, int32_t c) {
+namespace {
+
+// The expected lines a fill of the four lineups has made, by player and rating set: contexts 0 and 2 face
+// right-handers, 1 and 3 left-handers, and their starters are mostly the same men.
+struct EXPECTED_LINE {
+    const PLAYER* player;
+    int32_t rating_set;
+    BATTING_STATS line;
+};
+using EXPECTED_LINES = std::vector<EXPECTED_LINE>;
+
+// The player's expected line of the rating set in his batting totals, his pitching totals empty, as
+// PLAYER::compute_expected_batting_line leaves them: from the kept lines (null: none) when the fill made
+// it already, else computed (and kept).
+void expected_line(PLAYER& p, int32_t rating_set, bool blend, EXPECTED_LINES* kept) {
+    if (kept != nullptr) {
+        for (const EXPECTED_LINE& k : *kept) {
+            if (k.player != &p || k.rating_set != rating_set) continue;
+            p.batting_stats() = k.line;
+            p.pitching_stats() = PITCHING_STATS();
+            return;
+        }
+    }
+    p.compute_expected_batting_line(rating_set, blend);
+    if (kept != nullptr) kept->push_back({&p, rating_set, p.batting_stats()});
+}
+
+// TEAM::fill_lineup_from_depth_chart, the lines of one blend kept in kept (null: none).
+bool fill_lineup(TEAM& team, bool blend, int32_t c, EXPECTED_LINES* kept) {
     if (!valid_context(c)) return false;
+    auto& lineups = team.lineups;
+    const auto& depth_charts = team.depth_charts;
     for (LINEUP_SLOT& slot : lineups[c]) slot = LINEUP_SLOT();
     struct BATTER {
         PLAYER* player;
@@ -648,7 +627,7 @@ bool TEAM::fill_lineup_from_depth_chart(bool blend, int32_t c) {
     for (int32_t q = FIRST_FIELD_POSITION; q <= last; ++q) {
         PLAYER* p = lookups().player(depth_charts[c][q].starter_id);
         if (p == nullptr) continue;
-        p->compute_expected_batting_line(vs_right ? 1 : 2, blend);
+        expected_line(*p, vs_right ? 1 : 2, blend, kept);
         const PLAYER_VALUES& v = p->values;
         int32_t key1 = vs_right ? v.offensive_value_vsr : v.offensive_value_vsl;
         int32_t key2 = vs_right ? v.leadoff_value_vsr : v.leadoff_value_vsl;
@@ -694,12 +673,20 @@ bool TEAM::fill_lineup_from_depth_chart(bool blend, int32_t c) {
     return static_cast<int32_t>(batters.size()) >= spots;
 }
 
+}  // namespace
+
+bool TEAM::fill_lineup_from_depth_chart(bool blend, int32_t c) { return fill_lineup(*this, blend, c, nullptr); }
+
 bool TEAM::fill_all_lineups_from_depth_charts() {
     const WORLD* world = lookups().world();
     // Traditional lineups (sabermetric lineups off) blend both hands' values.
     const bool blend = world != nullptr && world->sabermetric_lineups == 0;
+    // The lines are the fill's own: nothing they are made of changes between the four lineups.
+    static EXPECTED_LINES kept;
+    kept.clear();
     bool complete = true;
-    for (int32_t c = 0; c < TEAM_LINEUPS; ++c) complete = fill_lineup_from_depth_chart(blend, c) && complete;
+    for (int32_t c = 0; c < TEAM_LINEUPS; ++c) complete = fill_lineup(*this, blend, c, &kept) && complete;
+    kept.clear();
     return complete;
 }
 

@@ -102,10 +102,12 @@ std::vector<PLAYER*>& counted_as_ours() {
 
 // Each evaluation of the market judges its free agents' positions afresh: a position left by an earlier
 // evaluation (another club's, an earlier day's) is no part of a saved world, so a loaded world would judge
-// the player anew and the two would go different ways.
+// the player anew and the two would go different ways. The evaluation's first walk of the market forgets
+// each player's as it passes him (nothing it does reads another's), or, when it makes no walk, this does.
+void forget_market_position(PLAYER& player) { player.live_part().ai_position = 0; }
 void forget_market_positions(const PTRARRAY& market) {
     for (int32_t i = 0; i < market.get_count(); ++i)
-        if (PLAYER* p = market.get_as<PLAYER>(i)) p->live_part().ai_position = 0;
+        if (PLAYER* p = market.get_as<PLAYER>(i)) forget_market_position(*p);
 }
 
 bool in_candidates(const PLAYER* player) {
@@ -162,6 +164,14 @@ void offer_to_weakest(PLAYER* (&weakest)[TABLE_ENTRIES], int32_t entry, PLAYER& 
                                          : p.live().working_values.overall_value;
     };
     if (holder == nullptr || value(*holder) > value(player)) weakest[entry] = &player;
+}
+
+// Whether the team may approach the free agent for an upgrade: he may join it, has not broken off with it,
+// and neither holds its offer nor favours one of its.
+bool open_to_approach(PLAYER& player, const LEAGUE& league, int32_t team_id, const PTRARRAY* offers) {
+    return league.is_player_eligible(player.id, team_id, false) && !player.refuses_to_negotiate(team_id) &&
+           !player.club().contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT) &&
+           !(offers != nullptr && player.club().contract_offers.favours_offer_from(team_id, *offers));
 }
 
 std::string position_text(const PLAYER& player) {
@@ -299,11 +309,12 @@ bool TEAM::sign_free_agents_ai() {
         int32_t counts[TABLE_ENTRIES] = {};
         count_ideal_roster(counts);
         PTRARRAY& market = governing->free_agent_list;
-        forget_market_positions(market);
+        if (offers == nullptr) forget_market_positions(market);
         for (int32_t i = 0; offers != nullptr && i < market.get_count(); ++i) {
             PLAYER* p = market.get_as<PLAYER>(i);
-            if (p == nullptr || p->free_agent == 0 || p->last_organization_id == head->team_id || p->injury_left != 0)
-                continue;
+            if (p == nullptr) continue;
+            forget_market_position(*p);
+            if (p->free_agent == 0 || p->last_organization_id == head->team_id || p->injury_left != 0) continue;
             if (!p->club().contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT) &&
                 !p->club().contract_offers.favours_offer_from(team_id, *offers))
                 continue;
@@ -362,32 +373,22 @@ bool TEAM::sign_free_agents_ai() {
                     upgrade = true;
                     continue;
                 }
-                if (p->free_agent == 0 || !league->is_player_eligible(p->id, team_id, false) ||
-                    p->refuses_to_negotiate(team_id) ||
-                    p->club().contract_offers.has_pending_contract_offer(team_id,
-                                                                         CONTRACT_OFFER_FREE_AGENT) ||
-                    (offers != nullptr && p->club().contract_offers.favours_offer_from(team_id, *offers)))
-                    continue;
-                if (entry == POSITION_PITCHER) {
-                    if (holder->live_part().working_values.pitching_value <
-                        round_to_int(0.9 * p->values.pitching_value)) {
-                        upgrade = true;
-                        break;
-                    }
-                    continue;
+                if (p->free_agent == 0) continue;
+                // Whether he would be an upgrade is asked before whether the team may sign him: few would,
+                // and the second walks his offers and his lines.
+                const PLAYER_VALUES& held = holder->live_part().working_values;
+                bool better = false;
+                if (entry == POSITION_PITCHER)
+                    better = held.pitching_value < round_to_int(0.9 * p->values.pitching_value);
+                else if (entry == POSITION_DESIGNATED_HITTER)
+                    better = dh && held.offensive_value < round_to_int(0.9 * p->values.offensive_value);
+                else
+                    better = held.overall_value < round_to_int(0.9 * p->values.overall_value);
+                if (!better || !open_to_approach(*p, *league, team_id, offers)) continue;
+                if (entry == POSITION_PITCHER || entry == POSITION_DESIGNATED_HITTER) {
+                    upgrade = true;
+                    break;
                 }
-                if (entry == POSITION_DESIGNATED_HITTER) {
-                    if (!dh) continue;
-                    if (holder->live_part().working_values.offensive_value <
-                        round_to_int(0.9 * p->values.offensive_value)) {
-                        upgrade = true;
-                        break;
-                    }
-                    continue;
-                }
-                if (holder->live_part().working_values.overall_value >=
-                    round_to_int(0.9 * p->values.overall_value))
-                    continue;
                 compute_player_working_values(coach, *p);
                 upgrade = holder->live_part().working_values.overall_value <
                           p->live_part().working_values.overall_value;
@@ -599,10 +600,12 @@ bool TEAM::sign_offseason_free_agents_ai() {
     const int32_t days_to_start =
         world != nullptr ? CALENDAR_DATE::get_days_difference(league->start_date, world->current_date) : 0;
     PTRARRAY& market = league->free_agent_list;
-    forget_market_positions(market);
+    if (offers == nullptr) forget_market_positions(market);
     for (int32_t i = 0; offers != nullptr && i < market.get_count(); ++i) {
         PLAYER* p = market.get_as<PLAYER>(i);
-        if (p == nullptr || p->free_agent == 0 || (p->position == POSITION_DESIGNATED_HITTER && !dh)) continue;
+        if (p == nullptr) continue;
+        forget_market_position(*p);
+        if (p->free_agent == 0 || (p->position == POSITION_DESIGNATED_HITTER && !dh)) continue;
         if (p->injury_left != 0 && p->injury_left >= days_to_start + 10) continue;
         if (!p->club().contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT) &&
             !p->club().contract_offers.favours_offer_from(team_id, *offers))
@@ -638,17 +641,17 @@ bool TEAM::sign_offseason_free_agents_ai() {
                 need = true;
                 continue;
             }
-            if (!league->is_player_eligible(p->id, team_id, false) || p->refuses_to_negotiate(team_id) ||
-                p->club().contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT) ||
-                (offers != nullptr && p->club().contract_offers.favours_offer_from(team_id, *offers)))
-                continue;
+            // Whether he would be an upgrade first, as on the daily market.
+            const PLAYER_VALUES& held = holder->live_part().working_values;
+            bool better = false;
             if (entry == POSITION_PITCHER)
-                upgrade = holder->live_part().working_values.pitching_value < p->values.pitching_value;
+                better = held.pitching_value < p->values.pitching_value;
             else if (entry == POSITION_DESIGNATED_HITTER)
-                upgrade =
-                    dh && holder->live_part().working_values.offensive_value < p->values.offensive_value;
+                better = dh && held.offensive_value < p->values.offensive_value;
             else
-                upgrade = holder->live_part().working_values.overall_value < p->values.overall_value;
+                better = held.overall_value < p->values.overall_value;
+            if (!better) continue;
+            upgrade = open_to_approach(*p, *league, team_id, offers);
         }
         if (!upgrade && !need) {
             pool.clear();

@@ -166,6 +166,85 @@ TEST_F(LINEUPS, TheWholeRosterBuildGivesTheChartsOfFourSingleBuilds) {
     EXPECT_NE(positions, whole.positions) << "the builds move players to better positions";
 }
 
+TEST_F(LINEUPS, TheFourLineupsTogetherFillAsFourSingleFills) {
+    build_roster();
+    // Batting ratings that differ by the pitcher's hand and from man to man, so that each hand's
+    // expected line orders the lineups its own way.
+    for (int32_t i = 12; i < team->player_list.get_count(); ++i) {
+        PLAYER* p = team->player_list.get_as<PLAYER>(i);
+        RATING_SET& shown = p->ratings.shown_ratings;
+        for (BATTING_RATINGS* block : {&shown.batting_ratings_vsr, &shown.batting_ratings_vsl}) {
+            const int32_t hand = block == &shown.batting_ratings_vsr ? 0 : 1;
+            block->contact = static_cast<uint8_t>(40 + (i * 17 + hand * 29) % 150);
+            block->gap = static_cast<uint8_t>(40 + (i * 23 + hand * 11) % 150);
+            block->eye = static_cast<uint8_t>(40 + (i * 31 + hand * 7) % 150);
+            block->strikeouts = static_cast<uint8_t>(40 + (i * 13 + hand * 41) % 150);
+            block->babip = static_cast<uint8_t>(40 + (i * 19 + hand * 3) % 150);
+            block->power = static_cast<int16_t>(40 + (i * 37 + hand * 53) % 150);
+        }
+    }
+    set_all_depth_charts(*team);
+    // The regular shortstop sits against left-handers with the designated hitter: his last start of the
+    // four is against a right-hander, after his line against left-handers was made.
+    const int32_t regular = team->depth_charts[0][POSITION_SHORTSTOP].starter_id;
+    ASSERT_EQ(regular, team->depth_charts[2][POSITION_SHORTSTOP].starter_id);
+    ASSERT_EQ(regular, team->depth_charts[1][POSITION_SHORTSTOP].starter_id);
+    ASSERT_EQ(regular, team->depth_charts[3][POSITION_SHORTSTOP].starter_id);
+    int32_t reserve = 0;
+    for (int32_t i = 12; i < team->player_list.get_count() && reserve == 0; ++i) {
+        const PLAYER* p = team->player_list.get_as<PLAYER>(i);
+        bool starts = false;
+        for (int32_t q = POSITION_CATCHER; q <= POSITION_DESIGNATED_HITTER; ++q)
+            starts = starts || team->depth_charts[3][q].starter_id == p->id;
+        if (!starts) reserve = p->id;
+    }
+    ASSERT_NE(0, reserve);
+    team->depth_charts[3][POSITION_SHORTSTOP].starter_id = reserve;
+
+    struct FILLED {
+        std::vector<int32_t> slots;  // each lineup's ids and positions
+        std::vector<double> lines;   // each player's batting totals as the fills leave them
+    };
+    auto filled = [&]() {
+        FILLED f;
+        for (int32_t c = 0; c < TEAM_LINEUPS; ++c)
+            for (const LINEUP_SLOT& slot : team->lineups[c]) {
+                f.slots.push_back(slot.player_id);
+                f.slots.push_back(slot.position);
+            }
+        for (int32_t i = 0; i < team->player_list.get_count(); ++i) {
+            const PLAYER* p = team->player_list.get_as<PLAYER>(i);
+            const BATTING_STATS& b = p->batting_stats();
+            for (double figure : {static_cast<double>(b.ab), static_cast<double>(b.h), static_cast<double>(b.hr),
+                                  static_cast<double>(b.bb), b.avg, b.slg, b.obp})
+                f.lines.push_back(figure);
+            f.lines.push_back(p->pitching_stats().era);
+        }
+        return f;
+    };
+    auto clear_totals = [&]() {
+        for (int32_t i = 0; i < team->player_list.get_count(); ++i) {
+            PLAYER* p = team->player_list.get_as<PLAYER>(i);
+            p->batting_stats() = BATTING_STATS();
+            p->pitching_stats().era = 99.0;  // as a summing query might leave it
+        }
+    };
+    for (const uint8_t sabermetric : {uint8_t{0}, uint8_t{1}}) {
+        SCOPED_TRACE(sabermetric != 0 ? "sabermetric lineups" : "traditional lineups");
+        world.calendar.sabermetric_lineups = sabermetric;
+        clear_totals();
+        for (int32_t c = 0; c < TEAM_LINEUPS; ++c) team->fill_lineup_from_depth_chart(sabermetric == 0, c);
+        const FILLED singles = filled();
+        clear_totals();
+        team->fill_all_lineups_from_depth_charts();
+        const FILLED together = filled();
+        EXPECT_EQ(singles.slots, together.slots);
+        EXPECT_EQ(singles.lines, together.lines);
+        const PLAYER* shortstop = world.player(regular);
+        EXPECT_GT(shortstop->batting_stats().ab, 0) << "his line is there";
+    }
+}
+
 TEST_F(LINEUPS, TheBattingOrderFollowsItsKeys) {
     build_roster();
     team->auto_set_depth_chart(0, false);
