@@ -502,8 +502,7 @@ void GAME::change_lineup_defense(int32_t side, int32_t slot, int32_t position) {
         if (previous != NO_GAME_PLAYER && previous != index && players[previous].order_slot < 0)
             players[previous].player->left_game = 1;
         if (previous != index) {
-            block.announced = 0;
-            block.logged_in = 0;
+            forget_introduction(block);
             stop_warming_up(side, index);
         }
         s.pitcher_batted_for = 0;

@@ -611,6 +611,9 @@ public:
     void log_new_players();
     // Both, as before each pitch (a game without commentary walks its players once).
     void introduce_new_players();
+    // Clears a player's introduction marks as he takes a new place (up to bat, in to pitch): he is
+    // introduced again before the next pitch.
+    void forget_introduction(GAME_PLAYER& block);
 
     // --- Single-game records (single_game_records.cpp) ----------------------------------
     // Regular-season and playoff games offer their players' counts to the record books.
@@ -1097,6 +1100,11 @@ public:
     uint8_t batter_left_side = 0;
     uint8_t half_inning_started = 1;
     uint8_t game_introduced = 0;
+    // The places the last walk of a game without commentary found (see introduce_new_players), while
+    // every player in them still has both marks: the same players in the same places are not walked again.
+    static constexpr int32_t INTRODUCED_PLACES = 13;
+    int16_t introduced_places[INTRODUCED_PLACES] = {};
+    uint8_t introduced_places_known = 0;
     uint8_t deep_double = 0;
     uint8_t new_pa = 0;
     uint8_t runner_going[3] = {};  // first, second, third

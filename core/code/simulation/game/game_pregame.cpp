@@ -279,8 +279,7 @@ void GAME::start_game() {
     if (batter != NO_GAME_PLAYER) {
         players[batter].responsible_pitcher = pitcher;
         // The commentary and the game log bring up the leadoff batter after the welcome, as every other batter.
-        players[batter].announced = 0;
-        players[batter].logged_in = 0;
+        forget_introduction(players[batter]);
         const PLAYER& b = *players[batter].player;
         const PLAYER* p = player_of(pitcher);
         batter_left_side = b.bats == HANDEDNESS_LEFT ||

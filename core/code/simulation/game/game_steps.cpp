@@ -248,8 +248,7 @@ void GAME::bring_up_batter() {
     block.responsible_pitcher = pitcher;
     block.reached_on_error = 0;
     block.bases_to_earn = 0;
-    block.announced = 0;
-    block.logged_in = 0;
+    forget_introduction(block);
     // The plate appearance ends in his record against the pitcher. It is asked for in stages, one a
     // batter, each reading what the one before asked for: now his record, the next batter's slot of
     // his index and the fields that hold the index of the batter after him.

@@ -60,14 +60,31 @@ void GAME::log_new_players() {
 void GAME::introduce_new_players() {
     if (nobody_watches(presentation)) return;
     if (!quick_mode || user_call_running || detailed_game) {
+        introduced_places_known = 0;
         announce_new_players();
         log_new_players();
         return;
     }
-    if (!keep_game_log) return;
+    if (!keep_game_log) {
+        introduced_places_known = 0;
+        return;
+    }
     // No commentary: one walk gives the players their commentary marks and the log its introductions.
+    // Between pitches the places mostly hold the same players, all marked by the walk before: then no
+    // mark is cleared since, and the walk would find nothing to do.
+    if (introduced_places_known) {
+        int32_t place = 0;
+        bool same = true;
+        for_each_player_to_introduce(*this, [&](int32_t, int16_t index, int32_t) {
+            same = same && introduced_places[place] == index;
+            ++place;
+        });
+        if (same) return;
+    }
     game_introduced = 1;
+    int32_t place = 0;
     for_each_player_to_introduce(*this, [&](int32_t kind, int16_t index, int32_t where) {
+        introduced_places[place++] = index;
         if (index == NO_GAME_PLAYER) return;
         GAME_PLAYER& block = players[index];
         block.announced = 1;
@@ -78,4 +95,11 @@ void GAME::introduce_new_players() {
                                                            : GAME_LOG_BATTER_UP;
         announce_event(event, 0, kind == INTRODUCED_PITCHER ? 0 : where);
     });
+    introduced_places_known = 1;
+}
+
+void GAME::forget_introduction(GAME_PLAYER& block) {
+    block.announced = 0;
+    block.logged_in = 0;
+    introduced_places_known = 0;
 }

@@ -518,8 +518,7 @@ void GAME::bring_in_pitcher(int16_t index, int32_t side, bool double_switch) {
     block.used_in_game = 1;
     block.started_game = 0;
     block.warming_up = 0;
-    block.announced = 0;
-    block.logged_in = 0;
+    forget_introduction(block);
     block.has_pitching_line = 1;
     block.pitching.g = 1;
     services->enter_game_as_pitcher(*block.player, stats_context, false);

@@ -153,8 +153,7 @@ TEST(Introductions, WhoIsIntroducedByTheKindOfGame) {
             introductions.commentary.clear();
             introductions.log.clear();
             // The batter comes up: his marks are cleared.
-            game.players[game.batter].announced = 0;
-            game.players[game.batter].logged_in = 0;
+            game.forget_introduction(game.players[game.batter]);
             // Twice, as before every pitch: the second time there is nobody new.
             for (int32_t pitch = 0; pitch < 2; ++pitch) {
                 if (in_one) {
@@ -174,6 +173,71 @@ TEST(Introductions, WhoIsIntroducedByTheKindOfGame) {
                 EXPECT_EQ(introductions.commentary[1].player, game.batter);
             }
         }
+    }
+}
+
+// A game logged without commentary walks its players before a pitch only when something changed since the
+// walk before: whatever changed between two pitches, the second walk introduces whom a full walk would.
+TEST(Introductions, AnUnwatchedLogIntroducesWhoeverTookAPlaceSinceTheLastPitch) {
+    struct CASE {
+        const char* name;
+        INTRODUCTION_KIND kind;  // what the log introduces after the change (the welcome: nothing)
+        int32_t where;
+    };
+    const CASE cases[] = {
+        {"nothing changed", INTRODUCTION_WELCOME, 0},
+        {"a player new to the game at shortstop", INTRODUCTION_FIELDER, GP_SHORTSTOP},
+        {"a runner new to the game on second", INTRODUCTION_RUNNER, 2},
+        {"the batter's marks cleared as he comes up again", INTRODUCTION_BATTER, 0},
+        {"a pitcher new to the game, his marks cleared as he comes in", INTRODUCTION_PITCHER, GP_PITCHER},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        FIXTURE fixture;
+        INTRODUCTIONS introductions;
+        GAME_SETUP setup = fixture.setup(fixture.scheduled);
+        setup.presentation = &introductions;
+        zirk_srand(11);
+        GAME game(fixture.options(), setup);
+        ASSERT_TRUE(game.prepare_game());
+        game.start_game();
+        game.quick_mode = 1;
+        game.keep_game_log = 1;
+        game.detailed_game = 0;
+        game.user_call_running = 0;
+        game.introduce_new_players();
+        game.introduce_new_players();
+        introductions.log.clear();
+        // A player of the game who has not been introduced: not a starter, not in any place.
+        int16_t newcomer = NO_GAME_PLAYER;
+        for (size_t i = 0; i < game.players.size() && newcomer == NO_GAME_PLAYER; ++i) {
+            if (game.players[i].logged_in == 0 && game.players[i].started_game == 0)
+                newcomer = static_cast<int16_t>(i);
+        }
+        ASSERT_NE(newcomer, NO_GAME_PLAYER);
+        GAME_SIDE& fielding = game.sides[game.fielding_side];
+        int16_t expected = NO_GAME_PLAYER;
+        if (c.kind == INTRODUCTION_FIELDER) fielding.fielders[c.where] = expected = newcomer;
+        if (c.kind == INTRODUCTION_RUNNER) game.runner_on(c.where - 1) = expected = newcomer;
+        if (c.kind == INTRODUCTION_BATTER) game.forget_introduction(game.players[expected = game.batter]);
+        if (c.kind == INTRODUCTION_PITCHER) {
+            fielding.fielders[GP_PITCHER] = expected = newcomer;
+            game.forget_introduction(game.players[newcomer]);
+        }
+        game.introduce_new_players();
+        if (c.kind == INTRODUCTION_WELCOME) {
+            EXPECT_TRUE(introductions.log.empty());
+            continue;
+        }
+        ASSERT_EQ(introductions.log.size(), 1u);
+        EXPECT_EQ(introductions.log[0].kind, c.kind);
+        EXPECT_EQ(introductions.log[0].player, expected);
+        EXPECT_EQ(introductions.log[0].where, c.where);
+        EXPECT_EQ(game.players[expected].logged_in, 1);
+        // The pitch after: nobody new.
+        introductions.log.clear();
+        game.introduce_new_players();
+        EXPECT_TRUE(introductions.log.empty());
     }
 }
 
