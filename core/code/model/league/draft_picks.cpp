@@ -193,35 +193,33 @@ bool is_of_first_year_draft_age(const PLAYER& player, const LEAGUE& feeder, cons
 void DRAFT::collect_draft_pool() {
     pool.remove_all();
     const LEAGUE* league = lookups().league(league_id);
-    const PTRARRAY* players = lookups().players();
-    if (league == nullptr || players == nullptr) return;
-    for (int32_t i = 0; i < players->get_count(); ++i) {
-        PLAYER* p = players->get_as<PLAYER>(i);
-        if (p == nullptr || p->deleted != 0) continue;
+    if (league == nullptr || lookups().players() == nullptr) return;
+    // Every pick asks again, and only a player neither retired nor deleted is ever on offer.
+    const auto on_offer = [&](PLAYER& player) {
+        const PLAYER* p = &player;
         if (draft_type == DRAFT_EXPANSION) {
-            if (p->retired != 0 || p->hidden != 0 || p->draft_protected != 0 || p->organization_id == 0) continue;
+            if (p->hidden != 0 || p->draft_protected != 0 || p->organization_id == 0) return false;
             // The new clubs' own players (and one of them just taken) are not on offer.
             const TEAM* organisation = lookups().team(p->organization_id);
-            if (organisation == nullptr || organisation->expansion_team != 0) continue;
-            if ((p->league_id == league_id || organisation->league_id == league_id) &&
-                league->is_player_eligible(p->id, 0, false))
-                pool.add(p);
-            continue;
+            if (organisation == nullptr || organisation->expansion_team != 0) return false;
+            return (p->league_id == league_id || organisation->league_id == league_id) &&
+                   league->is_player_eligible(p->id, 0, false);
         }
-        if (draft_type == DRAFT_FIRST_YEAR_PLAYER && p->unsigned_draft_pick != 0) continue;
-        if (p->retired == 0 && p->hidden == 0 && p->draft_eligible != 0 && p->team_id == 0 &&
+        if (draft_type == DRAFT_FIRST_YEAR_PLAYER && p->unsigned_draft_pick != 0) return false;
+        if (p->hidden == 0 && p->draft_eligible != 0 && p->team_id == 0 &&
             (p->draft_league_id == league_id || p->draft_league_id == 0) &&
-            league->is_player_eligible(p->id, 0, false)) {
-            pool.add(p);
-            continue;
-        }
-        if (draft_type != DRAFT_FIRST_YEAR_PLAYER || p->retired != 0 || p->hidden != 0) continue;
-        if (p->league_id == 0 && p->last_league_id == 0) continue;
+            league->is_player_eligible(p->id, 0, false))
+            return true;
+        if (draft_type != DRAFT_FIRST_YEAR_PLAYER || p->hidden != 0) return false;
+        if (p->league_id == 0 && p->last_league_id == 0) return false;
         const LEAGUE* feeder = lookups().league(p->league_id);
         if (feeder == nullptr) feeder = lookups().league(p->last_league_id);
-        if (feeder == nullptr || feeder->deleted != 0 || feeder->feeding_league_id != league_id) continue;
-        if (is_of_first_year_draft_age(*p, *feeder, league->draft_date)) pool.add(p);
-    }
+        if (feeder == nullptr || feeder->deleted != 0 || feeder->feeding_league_id != league_id) return false;
+        return is_of_first_year_draft_age(*p, *feeder, league->draft_date);
+    };
+    static std::vector<PLAYER*> found;
+    collect_unretired_players(on_offer, found);
+    for (PLAYER* player : found) pool.add(player);
 }
 
 // --- Order by record and giving up picks ---------------------------------------------------

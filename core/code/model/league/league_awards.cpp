@@ -88,28 +88,15 @@ bool passes_filter(WEEKLY_OR_MONTHLY award, PLAYER& player, int32_t league_id) {
     }
 }
 
-// The league's players who may win the award, in id order (the order of the ties). Only the players neither
-// retired nor deleted can: the active list holds each of them, so the walk is over it and not over every
-// player the world ever had. During a day the list may hold a player twice or out of id order (the day's
-// additions are appended; its end puts it in order), so what it gives is put in order.
+// The league's players who may win the award, in id order (the order of the ties): only the players neither
+// retired nor deleted can.
 void gather_candidates(const LEAGUE& league, WEEKLY_OR_MONTHLY award, PTRARRAY& candidates) {
-    const PTRARRAY* players = lookups().active_players();
-    if (players == nullptr) players = lookups().players();
-    if (players == nullptr) return;
     std::vector<PLAYER*> found;
-    bool in_id_order = true;
-    for (int32_t i = 0; i < players->get_count(); ++i) {
-        PLAYER* player = players->get_as<PLAYER>(i);
-        if (player == nullptr || player->deleted != 0 || player->retired != 0 || player->league_id != league.league_id)
-            continue;
-        if (!passes_filter(award, *player, league.league_id)) continue;
-        if (!found.empty() && found.back()->id >= player->id) in_id_order = false;
-        found.push_back(player);
-    }
-    if (!in_id_order) {
-        std::sort(found.begin(), found.end(), [](const PLAYER* a, const PLAYER* b) { return a->id < b->id; });
-        found.erase(std::unique(found.begin(), found.end()), found.end());
-    }
+    collect_unretired_players(
+        [&](PLAYER& player) {
+            return player.league_id == league.league_id && passes_filter(award, player, league.league_id);
+        },
+        found);
     for (PLAYER* player : found) candidates.add(player);
 }
 

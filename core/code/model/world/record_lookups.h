@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class CITY;
 class COACH;
@@ -79,6 +81,11 @@ const RECORD_LOOKUPS& lookups();
 inline LEAGUE* lookup_league(int32_t league_id) { return league_id > 0 ? lookups().league(league_id) : nullptr; }
 inline PLAYER* lookup_player(int32_t player_id) { return player_id > 0 ? lookups().player(player_id) : nullptr; }
 inline TEAM* lookup_team(int32_t team_id) { return team_id > 0 ? lookups().team(team_id) : nullptr; }
+// The players neither retired nor deleted that keep accepts, in id order (the order of a walk of every
+// player), each once: the walk is over the active list where the lookups keep one, not over every player
+// the world ever had. During a day the list may hold a player twice or out of id order (the day's
+// additions are appended; its end puts it in order), so what it gives is put in order.
+void collect_unretired_players(const std::function<bool(PLAYER&)>& keep, std::vector<PLAYER*>& found);
 // Installs the lookups the records use (null: none). The caller keeps
 // ownership and keeps them alive while installed.
 void install_record_lookups(const RECORD_LOOKUPS* installed);

@@ -156,6 +156,45 @@ TEST_F(DraftRun, ThePoolTakesEligibleProspectsAndFeederPlayersByAge) {
     }
 }
 
+// Every pick collects the pool again, from the database's active list when it keeps one. During the day that
+// list may hold the day's additions out of id order, a player twice, and players retired or deleted that day:
+// the pool is the walk of every player's all the same, in id order, each prospect once.
+TEST_F(DraftRun, ThePoolFromTheActiveListIsThatOfTheWalkOfEveryPlayerInIdOrder) {
+    make_league(2);
+    const struct {
+        const char* what;
+        std::vector<size_t> listed;  // prospects by place, in the active list's order
+        size_t retired;              // retired today but still listed (9: none)
+        size_t deleted;              // deleted today but still listed (9: none)
+    } cases[] = {
+        {"in id order", {0, 1, 2, 3, 4}, 9, 9},
+        {"a reused low slot appended last", {1, 2, 3, 4, 0}, 9, 9},
+        {"the day's additions before the others", {3, 4, 0, 1, 2}, 9, 9},
+        {"a prospect listed twice", {0, 3, 1, 2, 3, 4, 0}, 9, 9},
+        {"one retired and one deleted today", {4, 0, 2, 1, 3}, 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int32_t id = 1; PLAYER* old = world.player(id); ++id) old->deleted = 1;
+        std::vector<PLAYER*> prospects;
+        for (int32_t i = 0; i < 5; ++i) prospects.push_back(&prospect(20, static_cast<int16_t>(100 + i)));
+        if (c.retired != 9) prospects[c.retired]->retired = 1;
+        if (c.deleted != 9) prospects[c.deleted]->deleted = 1;
+        std::vector<const void*> pools[2];
+        for (const bool through_list : {false, true}) {
+            PTRARRAY active{0, 0};
+            for (const size_t place : c.listed) active.add(prospects[place]);
+            if (through_list) world.active_list = &active;
+            league->amateur_draft.collect_draft_pool();
+            world.active_list = nullptr;
+            for (int32_t i = 0; i < league->amateur_draft.pool.get_count(); ++i)
+                pools[through_list ? 1 : 0].push_back(league->amateur_draft.pool.get(i));
+        }
+        EXPECT_EQ(pools[1], pools[0]);
+        EXPECT_EQ(pools[0].size(), 5u - (c.retired != 9) - (c.deleted != 9));
+    }
+}
+
 TEST_F(DraftRun, AnExpansionPoolHoldsTheLeaguesUnprotectedOrganisationPlayers) {
     make_league(2);
     LEAGUE& other = world.add_league();
