@@ -2,6 +2,7 @@
 // claims and withdrawals.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,10 @@ protected:
         int32_t ai_position;
         uint8_t was_on_active;
         bool operator==(const WEIGHED&) const = default;
+        friend void PrintTo(const WEIGHED& w, std::ostream* os) {
+            *os << "#" << w.id << " overall " << w.overall << " offensive " << w.offensive << " ai " << w.ai_value
+                << " at " << w.ai_position << (w.was_on_active != 0 ? " active" : "");
+        }
     };
     static std::vector<WEIGHED> weighed(const std::vector<PLAYER*>& players) {
         std::vector<WEIGHED> out;
@@ -341,6 +346,34 @@ TEST_F(CLAIMS_PASS_WORLD, APassAnswersAndLeavesThePlayersAsAFreshLookWould) {
         EXPECT_EQ(team->would_make_active_roster(*wire[i], true, true, &pass),
                   team->would_make_active_roster(*wire[i], true, true))
             << i;
+}
+
+TEST_F(CLAIMS_PASS_WORLD, APassLeavesTheRosterAsAFreshLookAtItsLastPlayerWould) {
+    // One place on each roster. The team's active star holds the 40-man place, so a young talent of the
+    // wire makes neither roster; his 40-man check raises the values of the team's 40-man reserve again
+    // and clears his just-signed mark. The wire player after him must be weighed against the reserve as
+    // he is now.
+    league->rules_active_roster_limit = 1;
+    league->rules_secondary_roster_limit = 1;
+    PLAYER& star = reserve();
+    rate(star, 120);
+    put_in(team->active_roster, star.id);
+    put_in(team->secondary_roster, star.id);
+    PLAYER& forty_man = reserve();
+    rate(forty_man, 80);
+    forty_man.contract.is_major = 1;
+    forty_man.just_signed = 1;
+    put_in(team->secondary_roster, forty_man.id);
+    PLAYER& talent = waived(*other, 22, 300);
+    rate(talent, 30);
+    PLAYER& next = waived(*other, 30, 10);
+    rate(next, 40);
+
+    EXPECT_FALSE(team->claim_players_off_waivers());
+    EXPECT_EQ(forty_man.just_signed, 0);  // the 40-man check ran
+    const std::vector<WEIGHED> left = weighed({&star, &forty_man});
+    EXPECT_FALSE(team->would_make_active_roster(next, true, true));
+    EXPECT_EQ(weighed({&star, &forty_man}), left);
 }
 
 // Who hears what of a claim: each letter as "<kind> to <team>", with the claim standing when it was written.
