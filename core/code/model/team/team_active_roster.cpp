@@ -51,7 +51,7 @@ int32_t team_level_of(const PLAYER& p) {
 
 bool low_level(int32_t level) { return level >= 4 && level <= 6; }
 
-// to holds what from holds, in its order.
+// Fills to with what from holds, in its order.
 void refill_from(const PTRARRAY& from, PTRARRAY& to) {
     to.remove_all();
     for (int32_t i = 0; i < from.get_count(); ++i) to.add(from.get(i));
