@@ -657,17 +657,26 @@ public:
     // The 40-man roster (parent team): the active and disabled players, then the best by talent of
     // those the team must or may protect; the dropped go through waivers, with the texts.
     void set_secondary_roster();
-    // The players of the league's wire as a claims pass first listed them (LEAGUE::list_wire_players): the
-    // wire keeps its players while the team walks it (a claim changes only who claimed), so one listing
-    // serves every claim.
-    struct WAIVED_PLAYERS {
+    // What a claims pass keeps from one wire player to the next. The players of the league's wire as the
+    // pass first listed them (LEAGUE::list_wire_players): the wire keeps its players while the team walks
+    // it (a claim changes only who claimed), so one listing serves every claim. And the roster with the
+    // team's own claims, valued and raised as for a claim (the candidates, and the held among them), and
+    // the organisation as listed then (no claim moves a player): they stand while nothing of them changes.
+    // forget_candidates() after a claim or a 40-man check (it raises the organisation's values again and
+    // clears just_signed).
+    struct CLAIMS_PASS {
         PTRARRAY players{50, 50};
         bool listed = false;
+        PTRARRAY candidates{50, 50};
+        PTRARRAY held{50, 50};
+        PTRARRAY organization{200, 200};
+        bool prepared = false;
+        void forget_candidates() { prepared = false; }
     };
     // Would he make the 40-man roster, or the active roster (refill: from the roster; as_claim: as a
-    // waiver claim, with the team's other claims, from waived when given)? Nothing of the team changes.
+    // waiver claim, with the team's other claims, kept in pass when given)? Nothing of the team changes.
     bool would_make_secondary_roster(PLAYER& player);
-    bool would_make_active_roster(PLAYER& player, bool refill, bool as_claim, WAIVED_PLAYERS* waived = nullptr);
+    bool would_make_active_roster(PLAYER& player, bool refill, bool as_claim, CLAIMS_PASS* pass = nullptr);
     // The organisation's players of pool (a parent team's; placed players leave the pool) spread over
     // the affiliates, the best at the highest level, the lowest filled by talent, the surplus released
     // or, when new, sent to an affiliate with room. rebuild: every player may go to any level. Nothing

@@ -51,6 +51,27 @@ int32_t team_level_of(const PLAYER& p) {
 
 bool low_level(int32_t level) { return level >= 4 && level <= 6; }
 
+// Fills to with what from holds, in its order.
+void refill_from(const PTRARRAY& from, PTRARRAY& to) {
+    to.remove_all();
+    for (int32_t i = 0; i < from.get_count(); ++i) to.add(from.get(i));
+}
+
+// Claimed by the team and still within his waiver days: a claim the team weighs with each new one.
+bool holds_live_claim(const PLAYER& p, int32_t team_id) {
+    return p.claimed_team_id == team_id && p.is_on_waivers != 0 && p.days_on_waivers_left > 0;
+}
+
+// A player of the league's wire the team has a live claim on (LEAGUE::list_wire_players lists the wire's
+// players, these among them, from the organisations' rosters).
+bool has_claims_on_wire(const LEAGUE& league, int32_t team_id) {
+    for (int32_t i = 0; i < league.waiver_list.get_count(); ++i) {
+        const PLAYER* p = league.waiver_list.get_as<PLAYER>(i);
+        if (p != nullptr && p->deleted == 0 && holds_live_claim(*p, team_id)) return true;
+    }
+    return false;
+}
+
 // Designated and on waivers with a claim or waiver days left: out of the team's hands.
 bool waiting_on_waivers(const PLAYER& p) {
     return p.designated_for_assignment != 0 && p.is_on_waivers != 0 &&
@@ -403,13 +424,18 @@ bool TEAM::would_make_secondary_roster(PLAYER& player) {
     return roster_slots_hold_player(chosen, player.id);
 }
 
-bool TEAM::would_make_active_roster(PLAYER& player, bool refill, bool as_claim, WAIVED_PLAYERS* waived) {
+bool TEAM::would_make_active_roster(PLAYER& player, bool refill, bool as_claim, CLAIMS_PASS* pass) {
     LEAGUE* league = lookups().league(league_id);
     if (league == nullptr) return false;
-    if (refill) list_roster();
-    // The roster is valued again for every claim of a claims pass: the day's memo hands back what stands.
+    // A claims pass values and raises the roster and its claims for its first wire player and hands them
+    // to the next while they stand (never for one of them): valued and raised again they would come out
+    // the same.
+    const bool kept_for_pass = pass != nullptr && refill && as_claim;
+    bool reuse = kept_for_pass && pass->prepared;
+    for (int32_t i = 0; reuse && i < pass->candidates.get_count(); ++i) reuse = pass->candidates.get(i) != &player;
+    if (refill && !reuse) list_roster();
     WORKING_VALUES_MEMO& values = working_values_of_day(get_evaluating_coach_id());
-    values.compute_each(player_list);
+    if (!reuse) values.compute_each(player_list);
     values.compute(player);
     const int32_t state = league->league_state;
     const double state_bonus = state == LEAGUE_STATE_SPRING_TRAINING ? 0.01
@@ -425,41 +451,56 @@ bool TEAM::would_make_active_roster(PLAYER& player, bool refill, bool as_claim, 
     player.live_part().ai_value = player.live_part().working_values.overall_value;
     raise_working_values(player, factor);
 
-    const double kept_bonus = state == LEAGUE_STATE_REGULAR_SEASON ? 0.05
-                              : state == LEAGUE_STATE_SPRING_TRAINING ? 0.06
-                                                                       : 0.07;
     PTRARRAY candidates{200, 200};
     PTRARRAY held{50, 50};
-    auto consider = [&](PLAYER* p) {
-        if (p == nullptr || p == &player) return;
-        p->was_on_active = roster_slots_hold_player(active_roster, p->id) ? 1 : 0;
-        p->was_on_secondary = roster_slots_hold_player(secondary_roster, p->id) ? 1 : 0;
-        double f = (p->was_on_active != 0 || p->just_signed != 0) ? kept_bonus : 0.0;
-        f += get_contract_keep_bonus(*league, *p) + get_focus_keep_bonus(*p);
-        p->live_part().ai_position = p->get_best_position();
-        p->live_part().ai_value = p->live_part().working_values.overall_value;
-        raise_working_values(*p, f);
-        if (p->injury_left >= 30 || p->injury_dl_left >= 30) return;
-        candidates.add(p);
-        if (held_on_active(*this, *p)) held.add(p);
-    };
-    for (int32_t i = 0; i < player_list.get_count(); ++i) consider(player_list.get_as<PLAYER>(i));
-    if (as_claim) {
-        WAIVED_PLAYERS listed_now;
-        WAIVED_PLAYERS& wire = waived != nullptr ? *waived : listed_now;
-        if (!wire.listed) {
-            league->list_wire_players(wire.players);
-            wire.listed = true;
-        }
-        // The working list holds the organisation, as the league's listing of its players on waivers
-        // left it.
-        list_organization();
-        for (int32_t i = 0; i < wire.players.get_count(); ++i) {
-            PLAYER* p = wire.players.get_as<PLAYER>(i);
-            if (p != nullptr && p->claimed_team_id == team_id && p->is_on_waivers != 0 && p->days_on_waivers_left > 0) {
-                values.compute(*p);
-                consider(p);
+    if (reuse) {
+        refill_from(pass->candidates, candidates);
+        refill_from(pass->held, held);
+        // The working list as the organisation's listing left it.
+        refill_from(pass->organization, player_list);
+    } else {
+        const double kept_bonus = state == LEAGUE_STATE_REGULAR_SEASON ? 0.05
+                                  : state == LEAGUE_STATE_SPRING_TRAINING ? 0.06
+                                                                           : 0.07;
+        auto consider = [&](PLAYER* p) {
+            if (p == nullptr || p == &player) return;
+            p->was_on_active = roster_slots_hold_player(active_roster, p->id) ? 1 : 0;
+            p->was_on_secondary = roster_slots_hold_player(secondary_roster, p->id) ? 1 : 0;
+            double f = (p->was_on_active != 0 || p->just_signed != 0) ? kept_bonus : 0.0;
+            f += get_contract_keep_bonus(*league, *p) + get_focus_keep_bonus(*p);
+            p->live_part().ai_position = p->get_best_position();
+            p->live_part().ai_value = p->live_part().working_values.overall_value;
+            raise_working_values(*p, f);
+            if (p->injury_left >= 30 || p->injury_dl_left >= 30) return;
+            candidates.add(p);
+            if (held_on_active(*this, *p)) held.add(p);
+        };
+        for (int32_t i = 0; i < player_list.get_count(); ++i) consider(player_list.get_as<PLAYER>(i));
+        if (as_claim) {
+            // Without a claim of the team's own on the wire there is nothing of it to list.
+            CLAIMS_PASS listed_now;
+            CLAIMS_PASS& wire = pass != nullptr ? *pass : listed_now;
+            const bool own_claims = has_claims_on_wire(*league, team_id);
+            if (own_claims && !wire.listed) {
+                league->list_wire_players(wire.players);
+                wire.listed = true;
             }
+            // The working list holds the organisation, as the league's listing of its players on waivers
+            // left it.
+            list_organization();
+            for (int32_t i = 0; own_claims && i < wire.players.get_count(); ++i) {
+                PLAYER* p = wire.players.get_as<PLAYER>(i);
+                if (p != nullptr && holds_live_claim(*p, team_id)) {
+                    values.compute(*p);
+                    consider(p);
+                }
+            }
+        }
+        if (kept_for_pass) {
+            refill_from(candidates, pass->candidates);
+            refill_from(held, pass->held);
+            copy_player_list(pass->organization);
+            pass->prepared = true;
         }
     }
     candidates.add(&player);

@@ -46,17 +46,20 @@ bool TEAM::claim_players_off_waivers() {
     PTRARRAY wire{0, 0};
     for (int32_t i = 0; i < league->waiver_list.get_count(); ++i) wire.add(league->waiver_list.get(i));
     bool claimed = false;
-    WAIVED_PLAYERS waived;
+    CLAIMS_PASS pass;
     for (int32_t i = 0; i < wire.get_count(); ++i) {
         PLAYER* p = wire.get_as<PLAYER>(i);
         if (p == nullptr || p->is_on_waivers == 0 || !league->is_player_eligible(p->id, team_id, false)) continue;
         if (p->organization_id == team_id || p->claimed_team_id == team_id) continue;
-        bool wanted = would_make_active_roster(*p, true, true, &waived);
+        bool wanted = would_make_active_roster(*p, true, true, &pass);
         if (!wanted) {
             const int32_t bar = round_to_int(1.25 * league->position_level(BASE_TALENT_ROW, p->get_position_or_role()));
             wanted = p->values.talent_value > bar && p->last_organization_id != team_id &&
-                     !p->can_refuse_assignment(team_id) && p->age <= YOUNG_CLAIM_AGE &&
-                     (league->rules_secondary_roster_limit == 0 || would_make_secondary_roster(*p));
+                     !p->can_refuse_assignment(team_id) && p->age <= YOUNG_CLAIM_AGE;
+            if (wanted && league->rules_secondary_roster_limit != 0) {
+                wanted = would_make_secondary_roster(*p);
+                pass.forget_candidates();
+            }
         }
         if (!wanted || is_in_open_trade_to(p->id, team_id)) continue;
         const int32_t salary = p->get_current_salary();
@@ -66,6 +69,7 @@ bool TEAM::claim_players_off_waivers() {
             if (p->contract.is_major != 0 && !can_afford_contract(*p)) continue;
         }
         if (claim_player_off_waivers(*p)) claimed = true;
+        pass.forget_candidates();
     }
     return claimed;
 }

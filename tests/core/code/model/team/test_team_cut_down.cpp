@@ -2,6 +2,7 @@
 // claims and withdrawals.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,15 @@ protected:
         league->waiver_list.add(&p);
         return p;
     }
+    // A shortstop rated alike in every batting rating.
+    static void rate(PLAYER& p, uint8_t rating) {
+        RATING_SET& set = p.ratings.true_ratings;
+        for (BATTING_RATINGS* bat : {&set.batting_ratings_overall, &set.batting_ratings_vsr, &set.batting_ratings_vsl,
+                                     &set.batting_ratings_talent}) {
+            bat->contact = bat->gap = bat->eye = bat->strikeouts = bat->babip = rating;
+            bat->power = rating;
+        }
+    }
     TEAM* other = nullptr;
 };
 
@@ -161,15 +171,8 @@ TEST_F(WAIVERS, AClaimCountsTheTeamsEarlierClaimsOfTheSamePass) {
     league->rules_active_roster_limit = 1;
     PLAYER& better = waived(*other, 30, 10);
     PLAYER& worse = waived(*other, 30, 10);
-    for (PLAYER* p : {&better, &worse}) {
-        const uint8_t rating = p == &better ? 120 : 60;
-        RATING_SET& set = p->ratings.true_ratings;
-        for (BATTING_RATINGS* bat : {&set.batting_ratings_overall, &set.batting_ratings_vsr, &set.batting_ratings_vsl,
-                                     &set.batting_ratings_talent}) {
-            bat->contact = bat->gap = bat->eye = bat->strikeouts = bat->babip = rating;
-            bat->power = rating;
-        }
-    }
+    rate(better, 120);
+    rate(worse, 60);
     EXPECT_TRUE(team->claim_players_off_waivers());
     EXPECT_EQ(better.claimed_team_id, team->team_id);
     EXPECT_EQ(worse.claimed_team_id, 0);
@@ -221,6 +224,156 @@ TEST_F(WAIVERS, AtTheDeadlineOnlyThePlayersWhoseWaiversRanOutUnclaimedComeOff) {
     stranger.days_on_waivers_left = 0;
     team->take_unclaimed_players_off_waivers();
     EXPECT_EQ(stranger.is_on_waivers, 1);
+}
+
+// A wire the league lists from its divisions' teams.
+class CLAIMS_PASS_WORLD : public WAIVERS {
+protected:
+    void SetUp() override {
+        WAIVERS::SetUp();
+        auto* sub_league = new SUB_LEAGUE(1, "All");
+        auto* division = new DIVISION(1);
+        rival = &world.add_team(league->league_id);
+        for (const TEAM* t : {team, other, rival}) division->add_team_id(t->team_id);
+        sub_league->divisions.add(division);
+        league->sub_leagues.add(sub_league);
+    }
+    // What a look at the active roster leaves of the players it weighed.
+    struct WEIGHED {
+        int32_t id;
+        int16_t overall;
+        int16_t offensive;
+        int32_t ai_value;
+        int32_t ai_position;
+        uint8_t was_on_active;
+        bool operator==(const WEIGHED&) const = default;
+        friend void PrintTo(const WEIGHED& w, std::ostream* os) {
+            *os << "#" << w.id << " overall " << w.overall << " offensive " << w.offensive << " ai " << w.ai_value
+                << " at " << w.ai_position << (w.was_on_active != 0 ? " active" : "");
+        }
+    };
+    static std::vector<WEIGHED> weighed(const std::vector<PLAYER*>& players) {
+        std::vector<WEIGHED> out;
+        for (PLAYER* p : players) {
+            const PLAYER_VALUES& v = p->live_part().working_values;
+            out.push_back({p->id, v.overall_value, v.offensive_value, p->live_part().ai_value,
+                           p->live_part().ai_position, p->was_on_active});
+        }
+        return out;
+    }
+    std::vector<int32_t> listed_ids() const {
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < team->player_list.get_count(); ++i) ids.push_back(team->player_list.get_as<PLAYER>(i)->id);
+        return ids;
+    }
+    TEAM* rival = nullptr;
+};
+
+TEST_F(CLAIMS_PASS_WORLD, OnlyTheTeamsLiveClaimsStandBesideTheNextOne) {
+    // Room for one: a better shortstop the team holds a live claim on keeps a worse one off its roster.
+    league->rules_active_roster_limit = 1;
+    struct CASE {
+        const char* what;
+        bool ours;
+        uint8_t on_waivers;
+        uint8_t days_left;
+        bool worse_wanted;
+    };
+    const CASE cases[] = {
+        {"our live claim", true, 1, 2, false},
+        {"the rival's claim", false, 1, 2, true},
+        {"our claim, its days run out", true, 1, 0, true},
+        {"our claim, off waivers", true, 0, 2, true},
+    };
+    for (const CASE& c : cases) {
+        league->waiver_list.remove_all();
+        PLAYER& better = waived(*other, 30, 10);
+        PLAYER& worse = waived(*other, 30, 10);
+        rate(better, 120);
+        rate(worse, 60);
+        better.claimed_team_id = c.ours ? team->team_id : rival->team_id;
+        better.is_on_waivers = c.on_waivers;
+        better.days_on_waivers_left = c.days_left;
+        TEAM::CLAIMS_PASS pass;
+        EXPECT_EQ(team->would_make_active_roster(worse, true, true, &pass), c.worse_wanted) << c.what;
+        EXPECT_EQ(team->would_make_active_roster(worse, true, true), c.worse_wanted) << c.what;
+    }
+}
+
+TEST_F(CLAIMS_PASS_WORLD, APassAnswersAndLeavesThePlayersAsAFreshLookWould) {
+    // The team's own (one active, one just signed, one out for a month) and a live claim of its own, then
+    // wire players from poor to better than anyone: the pass weighs the roster once for all of them.
+    league->rules_active_roster_limit = 2;
+    PLAYER& starter = reserve();
+    rate(starter, 90);
+    put_in(team->active_roster, starter.id);
+    PLAYER& signed_now = reserve();
+    rate(signed_now, 70);
+    signed_now.just_signed = 1;
+    PLAYER& hurt = reserve();
+    rate(hurt, 130);
+    hurt.injury_left = 40;
+    PLAYER& claimed = waived(*other, 30, 10);
+    rate(claimed, 80);
+    claimed.claimed_team_id = team->team_id;
+    std::vector<PLAYER*> wire;
+    for (uint8_t rating : {40, 75, 85, 110, 140}) {
+        PLAYER& p = waived(*rival, 30, 10);
+        rate(p, rating);
+        wire.push_back(&p);
+    }
+    std::vector<PLAYER*> everyone = {&starter, &signed_now, &hurt, &claimed};
+    everyone.insert(everyone.end(), wire.begin(), wire.end());
+
+    TEAM::CLAIMS_PASS pass;
+    std::vector<bool> kept;
+    for (PLAYER* p : wire) kept.push_back(team->would_make_active_roster(*p, true, true, &pass));
+    const std::vector<WEIGHED> after_pass = weighed(everyone);
+    const std::vector<int32_t> listed_after_pass = listed_ids();
+    std::vector<bool> fresh;
+    for (PLAYER* p : wire) fresh.push_back(team->would_make_active_roster(*p, true, true));
+    EXPECT_EQ(kept, fresh);
+    EXPECT_EQ(weighed(everyone), after_pass);
+    EXPECT_EQ(listed_ids(), listed_after_pass);
+    // The wire's best are wanted, its poorest not.
+    EXPECT_FALSE(fresh.front());
+    EXPECT_TRUE(fresh.back());
+
+    // A claim of the pass: once the pass forgets what it kept, the claimed player stands beside the rest.
+    wire.back()->claimed_team_id = team->team_id;
+    pass.forget_candidates();
+    for (size_t i = 0; i + 1 < wire.size(); ++i)
+        EXPECT_EQ(team->would_make_active_roster(*wire[i], true, true, &pass),
+                  team->would_make_active_roster(*wire[i], true, true))
+            << i;
+}
+
+TEST_F(CLAIMS_PASS_WORLD, APassLeavesTheRosterAsAFreshLookAtItsLastPlayerWould) {
+    // One place on each roster. The team's active star holds the 40-man place, so a young talent of the
+    // wire makes neither roster; his 40-man check raises the values of the team's 40-man reserve again
+    // and clears his just-signed mark. The wire player after him must be weighed against the reserve as
+    // he is now.
+    league->rules_active_roster_limit = 1;
+    league->rules_secondary_roster_limit = 1;
+    PLAYER& star = reserve();
+    rate(star, 120);
+    put_in(team->active_roster, star.id);
+    put_in(team->secondary_roster, star.id);
+    PLAYER& forty_man = reserve();
+    rate(forty_man, 80);
+    forty_man.contract.is_major = 1;
+    forty_man.just_signed = 1;
+    put_in(team->secondary_roster, forty_man.id);
+    PLAYER& talent = waived(*other, 22, 300);
+    rate(talent, 30);
+    PLAYER& next = waived(*other, 30, 10);
+    rate(next, 40);
+
+    EXPECT_FALSE(team->claim_players_off_waivers());
+    EXPECT_EQ(forty_man.just_signed, 0);  // the 40-man check ran
+    const std::vector<WEIGHED> left = weighed({&star, &forty_man});
+    EXPECT_FALSE(team->would_make_active_roster(next, true, true));
+    EXPECT_EQ(weighed({&star, &forty_man}), left);
 }
 
 // Who hears what of a claim: each letter as "<kind> to <team>", with the claim standing when it was written.
