@@ -161,15 +161,15 @@ struct ORGANIZATION_FIGURES {
     bool operator==(const ORGANIZATION_FIGURES&) const = default;
 };
 // The figures of the team's organisation, listed again into its player list. While a round of gradings is
-// open they are kept from the club's last grading of the round, and handed back while the organisation (its
+// open they are kept from the club's last valuation of the round, and handed back while the organisation (its
 // players in their order, the active roster, the focus, the valuing coach, the affiliates) and what the
-// valuation reads of each player (his values of the day, age, positions, injuries, trade status, contract and
-// service) are what they were; the players the valuation left its marks on (working values, the position and
-// value it judged by, the active-roster flag) get those marks back when a trade takes them out of the
-// organisation. What the round does not compare (the players' ratings, the leagues' rules and state, the
-// coaches' leanings) must not change while it is open.
+// valuation reads of each player (his values of the day, age, positions, injuries, trade status, contract,
+// service, draft year, options and waivers) are what they were; each player then gets back the marks the
+// valuation left on him (working values, the position and value it judged by, the active-roster flag), as a
+// valuation afresh would leave them. What the round does not compare (the players' ratings, the leagues'
+// rules and state, the coaches' leanings) must not change while it is open.
 ORGANIZATION_FIGURES organization_figures(TEAM& team);
-// A round of gradings: the computer's trade talks open one each time they are prepared, and close it when
-// they end. Closed, every grading values the organisations afresh.
+// A round of gradings: the computer's trade talks open one when they are prepared for the day, and close it
+// when they end. Closed, every grading values the organisations afresh.
 void open_grading_round();
 void close_grading_round();

@@ -37,7 +37,7 @@ public:
     ~TRADE_FINDER();
     // True when at least one team of the league may start a trade. Every partner's organisation is valued
     // as its judge sees it (its general manager, its manager for a club a human runs) until end_talks. The
-    // gradings until the next preparation make a round (open_grading_round).
+    // gradings until then make one round (open_grading_round), through the trades made.
     bool prepare(int32_t league_id);
     // The day's talks are over: every player a judge valued has his own values back, and the round of
     // gradings the preparation opened is closed.
