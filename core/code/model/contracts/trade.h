@@ -14,6 +14,7 @@
 
 class DATA_IO;
 class PTRARRAY;
+class TEAM;
 
 constexpr int32_t TRADE_SIDES = 2;
 constexpr int32_t TRADE_PLAYER_SLOTS = 10;     // players one side may give
@@ -150,3 +151,25 @@ public:
 // The trade at a 0-based index of the database's trades list (its records
 // are the trades' stored-record bases); null for an empty slot.
 TRADE* trade_in_list(const PTRARRAY& trades, int32_t index);
+
+// What a grading weighs of a club's organisation before the trade: its value now, over the players' careers
+// and in the future (trade_evaluation.cpp).
+struct ORGANIZATION_FIGURES {
+    int32_t now = 0;
+    int32_t career = 0;
+    int32_t future = 0;
+    bool operator==(const ORGANIZATION_FIGURES&) const = default;
+};
+// The figures of the team's organisation, listed again into its player list. While a round of gradings is
+// open they are kept from the club's last valuation of the round, and handed back while the organisation (its
+// players in their order, the active roster, the focus, the valuing coach, the affiliates) and what the
+// valuation reads of each player (his values of the day, age, positions, injuries, trade status, contract,
+// service, draft year, options and waivers) are what they were; each player then gets back the marks the
+// valuation left on him (working values, the position and value it judged by, the active-roster flag), as a
+// valuation afresh would leave them. What the round does not compare (the players' ratings, the leagues'
+// rules and state, the coaches' leanings) must not change while it is open.
+ORGANIZATION_FIGURES organization_figures(TEAM& team);
+// A round of gradings: the computer's trade talks open one when they are prepared for the day, and close it
+// when they end. Closed, every grading values the organisations afresh.
+void open_grading_round();
+void close_grading_round();

@@ -3,6 +3,7 @@
 // trading options, with the refusals for untouchables, overpaid and expiring players and ineligible ones.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "model/contracts/contract.h"
 #include "model/contracts/trade.h"
@@ -50,6 +51,158 @@ int32_t demanded_average(const PLAYER& player, const LEAGUE& league) {
     return static_cast<int32_t>(std::llround(static_cast<double>(sum) / demand.years));
 }
 
+// What the valuation of an organisation reads of one of its players, and the marks it leaves on him.
+struct KEPT_MEMBER {
+    const PLAYER* player = nullptr;
+    int32_t id = 0;
+    int32_t organization_id = 0;
+    int32_t age = 0;
+    int32_t position = 0;
+    int32_t role = 0;
+    int32_t injury_left = 0;
+    int32_t injury_dl_left = 0;
+    int32_t signing_cooldown_days = 0;
+    int32_t trade_status = 0;
+    int32_t service_years = 0;
+    int32_t service_days = 0;
+    int32_t pro_service_years = 0;
+    int32_t draft_year = 0;
+    int32_t options_used = 0;
+    int32_t option_used_this_year = 0;
+    int32_t on_waivers = 0;
+    int32_t major_contract = 0;
+    int32_t salary = 0;
+    int32_t contract_years = 0;
+    int32_t contract_year = 0;
+    int32_t extension_salary = 0;
+    PLAYER_VALUES values;
+    // The marks: what the last of the three valuations left on him.
+    PLAYER_VALUES working_values;
+    int32_t ai_value = 0;
+    int32_t ai_position = 0;
+    uint8_t was_on_active = 0;
+};
+
+// A club's figures of the round, with what they were made of.
+struct KEPT_ORGANIZATION {
+    uint64_t round = 0;  // 0 nothing kept
+    int32_t league_id = 0;
+    int32_t parent_team_id = 0;
+    int32_t coach_id = 0;
+    int32_t focus = 0;
+    int32_t affiliates[TEAM_AFFILIATE_SLOTS] = {};
+    int32_t active_roster[TEAM_ROSTER_SLOTS] = {};
+    std::vector<KEPT_MEMBER> members;
+    ORGANIZATION_FIGURES figures;
+};
+
+uint64_t open_round = 0;  // 0 closed
+uint64_t last_round = 0;
+std::vector<KEPT_ORGANIZATION> kept_organizations;  // by team id
+
+// The member's key as the player stands now (his marks left out).
+void read_member(KEPT_MEMBER& member, const PLAYER* player) {
+    member = KEPT_MEMBER();
+    member.player = player;
+    if (player == nullptr) return;
+    member.id = player->id;
+    member.organization_id = player->organization_id;
+    member.age = player->age;
+    member.position = player->position;
+    member.role = player->role;
+    member.injury_left = player->injury_left;
+    member.injury_dl_left = player->injury_dl_left;
+    member.signing_cooldown_days = player->signing_cooldown_days;
+    member.trade_status = player->trade_status;
+    member.service_years = player->mlb_service_years;
+    member.service_days = player->mlb_service_days;
+    member.pro_service_years = player->pro_service_years;
+    member.draft_year = player->draft_year;
+    member.options_used = player->options_used;
+    member.option_used_this_year = player->option_used_this_year;
+    member.on_waivers = player->is_on_waivers;
+    member.major_contract = player->contract.is_major;
+    member.salary = player->get_current_salary();
+    member.contract_years = player->contract.years;
+    member.contract_year = player->contract.current_year;
+    member.extension_salary = player->club().contract_extension.salary[0];
+    member.values = player->values;
+}
+
+bool same_member(const KEPT_MEMBER& member, const PLAYER* player) {
+    KEPT_MEMBER now;
+    read_member(now, player);
+    return member.player == now.player && member.id == now.id && member.organization_id == now.organization_id &&
+           member.age == now.age && member.position == now.position && member.role == now.role &&
+           member.injury_left == now.injury_left && member.injury_dl_left == now.injury_dl_left &&
+           member.signing_cooldown_days == now.signing_cooldown_days && member.trade_status == now.trade_status &&
+           member.service_years == now.service_years && member.service_days == now.service_days &&
+           member.pro_service_years == now.pro_service_years && member.draft_year == now.draft_year &&
+           member.options_used == now.options_used && member.option_used_this_year == now.option_used_this_year &&
+           member.on_waivers == now.on_waivers && member.major_contract == now.major_contract &&
+           member.salary == now.salary &&
+           member.contract_years == now.contract_years && member.contract_year == now.contract_year &&
+           member.extension_salary == now.extension_salary && member.values == now.values;
+}
+
+// The kept figures still hold for the team, its organisation listed into its player list.
+bool still_holds(const KEPT_ORGANIZATION& kept, const TEAM& team) {
+    if (kept.round != open_round || kept.league_id != team.league_id || kept.parent_team_id != team.parent_team_id ||
+        kept.coach_id != team.get_evaluating_coach_id() || kept.focus != team.team_focus ||
+        !std::equal(std::begin(kept.affiliates), std::end(kept.affiliates), std::begin(team.affiliates)) ||
+        !std::equal(std::begin(kept.active_roster), std::end(kept.active_roster), std::begin(team.active_roster)) ||
+        kept.members.size() != static_cast<size_t>(team.player_list.get_count()))
+        return false;
+    for (int32_t i = 0; i < team.player_list.get_count(); ++i)
+        if (!same_member(kept.members[static_cast<size_t>(i)], team.player_list.get_as<PLAYER>(i))) return false;
+    return true;
+}
+
+void keep(KEPT_ORGANIZATION& kept, const TEAM& team, const ORGANIZATION_FIGURES& figures) {
+    kept.round = open_round;
+    kept.league_id = team.league_id;
+    kept.parent_team_id = team.parent_team_id;
+    kept.coach_id = team.get_evaluating_coach_id();
+    kept.focus = team.team_focus;
+    std::copy(std::begin(team.affiliates), std::end(team.affiliates), std::begin(kept.affiliates));
+    std::copy(std::begin(team.active_roster), std::end(team.active_roster), std::begin(kept.active_roster));
+    kept.members.resize(static_cast<size_t>(team.player_list.get_count()));
+    for (int32_t i = 0; i < team.player_list.get_count(); ++i) {
+        KEPT_MEMBER& member = kept.members[static_cast<size_t>(i)];
+        PLAYER* player = team.player_list.get_as<PLAYER>(i);
+        read_member(member, player);
+        if (player == nullptr) continue;
+        const PLAYER_LIVE_PART& live = player->live_part();
+        member.working_values = live.working_values;
+        member.ai_value = live.ai_value;
+        member.ai_position = live.ai_position;
+        member.was_on_active = player->was_on_active;
+    }
+    kept.figures = figures;
+}
+
+// The marks the valuation left, put back as it would leave them again.
+void give_back_marks(const KEPT_ORGANIZATION& kept, TEAM& team) {
+    for (int32_t i = 0; i < team.player_list.get_count(); ++i) {
+        PLAYER* player = team.player_list.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        const KEPT_MEMBER& member = kept.members[static_cast<size_t>(i)];
+        PLAYER_LIVE_PART& live = player->live_part();
+        live.working_values = member.working_values;
+        live.ai_value = member.ai_value;
+        live.ai_position = member.ai_position;
+        player->was_on_active = member.was_on_active;
+    }
+}
+
+ORGANIZATION_FIGURES value_organization(TEAM& team) {
+    ORGANIZATION_FIGURES figures;
+    figures.now = team.compute_roster_value(team.player_list, 0);
+    figures.career = team.compute_roster_value(team.player_list, 1);
+    figures.future = future_value(team, team.player_list);
+    return figures;
+}
+
 int32_t grade_of_ratio(double ratio) {
     for (int32_t i = 0; i < 5; ++i)
         if (ratio > GRADE_ABOVE[i]) return 5 - i;
@@ -60,6 +213,25 @@ int32_t grade_of_ratio(double ratio) {
 }
 
 }  // namespace
+
+void open_grading_round() { open_round = ++last_round; }
+
+void close_grading_round() { open_round = 0; }
+
+ORGANIZATION_FIGURES organization_figures(TEAM& team) {
+    team.list_organization();
+    if (open_round == 0 || team.team_id <= 0) return value_organization(team);
+    const auto at = static_cast<size_t>(team.team_id);
+    if (kept_organizations.size() <= at) kept_organizations.resize(at + 1);
+    KEPT_ORGANIZATION& kept = kept_organizations[at];
+    if (still_holds(kept, team)) {
+        give_back_marks(kept, team);
+        return kept.figures;
+    }
+    const ORGANIZATION_FIGURES figures = value_organization(team);
+    keep(kept, team, figures);
+    return figures;
+}
 
 int32_t TRADE::evaluate_side(int32_t side) const {
     if (side != 0 && side != 1) return GRADE_INELIGIBLE;
@@ -73,10 +245,10 @@ int32_t TRADE::evaluate_side(int32_t side) const {
     // engine grades many trades a day.
     static PTRARRAY after{64, 0};
     after.remove_all();
-    team->list_organization();
-    const int32_t v0 = team->compute_roster_value(team->player_list, 0);
-    const int32_t v1 = team->compute_roster_value(team->player_list, 1);
-    const int32_t v2 = future_value(*team, team->player_list);
+    const ORGANIZATION_FIGURES figures = organization_figures(*team);
+    const int32_t v0 = figures.now;
+    const int32_t v1 = figures.career;
+    const int32_t v2 = figures.future;
     for (int32_t i = 0; i < team->player_list.get_count(); ++i) {
         PLAYER* player = team->player_list.get_as<PLAYER>(i);
         if (player != nullptr && !contains_player(player->id)) after.add(player);

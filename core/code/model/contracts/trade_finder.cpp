@@ -141,8 +141,11 @@ bool partners_judged = true;
 
 void set_trade_partners_judged(bool judged) { partners_judged = judged; }
 
+TRADE_FINDER::~TRADE_FINDER() { close_grading_round(); }
+
 void TRADE_FINDER::end_talks() {
-    for (auto& [player, own] : own_values_) player->values = own;
+    close_grading_round();
+    for (const OWN_VALUES& own : own_values_) own.player->values = own.values;
     own_values_.clear();
 }
 
@@ -155,6 +158,7 @@ bool TRADE_FINDER::prepare(int32_t league_id) {
     league_ = lookups().league(league_id);
     teams_.clear();
     partner_teams_.clear();
+    graded_.clear();
     if (league_ == nullptr) return false;
 
     static PTRARRAY league_teams{64, 0};
@@ -191,43 +195,72 @@ bool TRADE_FINDER::prepare(int32_t league_id) {
     partner_by_team_.assign(static_cast<size_t>(highest_id) + 1, 0);
     for (size_t index = 0; index < partner_teams_.size(); ++index) {
         TEAM* team = partner_teams_[index];
-        PARTNER& partner = partners_[index];
-        partner.team = team;
+        partners_[index].team = team;
         partner_by_team_[static_cast<size_t>(team->team_id)] = static_cast<int32_t>(index) + 1;
-        partner.needs = POSITION_NEEDS();
-        team->get_position_needs(partner.needs);
-        team->list_organization();
-        // The club's own judge values its players: what he thinks of them shapes its talks.
-        const int32_t judge = team->get_evaluating_coach_id();
-        if (partners_judged && judge != 0 && lookups().coach(judge) != nullptr) {
-            for (int32_t i = 0; i < team->player_list.get_count(); ++i)
-                if (PLAYER* player = team->player_list.get_as<PLAYER>(i))
-                    own_values_.emplace_back(player, player->values);
-            team->revalue_organization(judge, &team->player_list);
-        }
-        partner.organization.clear();
-        for (int32_t& count : team->organization_position_counts) count = 0;
-        for (int32_t i = 0; i < team->player_list.get_count(); ++i) {
-            PLAYER* player = team->player_list.get_as<PLAYER>(i);
-            if (player == nullptr) continue;
-            MEMBER member;
-            member.player = player;
-            if (player->position == 1) {
-                member.starter_grade = static_cast<int8_t>(player->get_starter_grade(team->league_id, false));
-                if (player->role >= STARTING_PITCHER && player->role < TEAM_POSITION_COUNTS)
-                    ++team->organization_position_counts[player->role];
-            } else if (player->position < TEAM_POSITION_COUNTS) {
-                ++team->organization_position_counts[player->position];
-            }
-            partner.organization.push_back(member);
-        }
-        std::sort(partner.organization.begin(), partner.organization.end(), [](const MEMBER& a, const MEMBER& b) {
-            if (a.player->values.overall_value != b.player->values.overall_value)
-                return a.player->values.overall_value > b.player->values.overall_value;
-            return a.player->id < b.player->id;
-        });
+        prepare_partner(partners_[index]);
     }
+    // The day's gradings make one round: a trade changes nothing of the clubs the kept figures do not compare.
+    open_grading_round();
     return true;
+}
+
+void TRADE_FINDER::prepare_partner(PARTNER& partner) {
+    TEAM* team = partner.team;
+    partner.needs = POSITION_NEEDS();
+    team->get_position_needs(partner.needs);
+    team->list_organization();
+    // The club's own judge values its players: what he thinks of them shapes its talks.
+    const int32_t judge = team->get_evaluating_coach_id();
+    partner.judged.clear();
+    if (partners_judged && judge != 0 && lookups().coach(judge) != nullptr) {
+        for (int32_t i = 0; i < team->player_list.get_count(); ++i)
+            if (PLAYER* player = team->player_list.get_as<PLAYER>(i))
+                own_values_.push_back({player, player->values, team->team_id});
+        team->revalue_organization(judge, &team->player_list);
+        for (int32_t i = 0; i < team->player_list.get_count(); ++i)
+            if (PLAYER* player = team->player_list.get_as<PLAYER>(i))
+                partner.judged.emplace_back(player, player->live().working_values);
+    }
+    partner.organization.clear();
+    for (int32_t& count : team->organization_position_counts) count = 0;
+    for (int32_t i = 0; i < team->player_list.get_count(); ++i) {
+        PLAYER* player = team->player_list.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        MEMBER member;
+        member.player = player;
+        if (player->position == 1) {
+            member.starter_grade = static_cast<int8_t>(player->get_starter_grade(team->league_id, false));
+            if (player->role >= STARTING_PITCHER && player->role < TEAM_POSITION_COUNTS)
+                ++team->organization_position_counts[player->role];
+        } else if (player->position < TEAM_POSITION_COUNTS) {
+            ++team->organization_position_counts[player->position];
+        }
+        partner.organization.push_back(member);
+    }
+    std::sort(partner.organization.begin(), partner.organization.end(), [](const MEMBER& a, const MEMBER& b) {
+        if (a.player->values.overall_value != b.player->values.overall_value)
+            return a.player->values.overall_value > b.player->values.overall_value;
+        return a.player->id < b.player->id;
+    });
+}
+
+void TRADE_FINDER::prepare_again(const TEAM& q, const TEAM& s) {
+    // A trade changes the two organisations and nothing the other partners' records read: only the two
+    // are prepared again, from their players' own values.
+    const auto of_the_two = [&](const OWN_VALUES& own) { return own.team_id == q.team_id || own.team_id == s.team_id; };
+    for (const OWN_VALUES& own : own_values_)
+        if (of_the_two(own)) own.player->values = own.values;
+    own_values_.erase(std::remove_if(own_values_.begin(), own_values_.end(), of_the_two), own_values_.end());
+    for (const TEAM* team : {&q, &s})
+        if (PARTNER* partner = partner_of(*team)) prepare_partner(*partner);
+    // The others' players a grading valued since get back the working values their judge gave them, as
+    // a preparation of every partner leaves them.
+    for (const TEAM* team : graded_) {
+        PARTNER* partner = team != &q && team != &s ? partner_of(*team) : nullptr;
+        if (partner == nullptr) continue;
+        for (const auto& [player, judged] : partner->judged) player->live_part().working_values = judged;
+    }
+    graded_.clear();
 }
 
 TRADE_FINDER::PARTNER* TRADE_FINDER::partner_of(const TEAM& team) {
@@ -399,6 +432,8 @@ TRADE* TRADE_FINDER::start_trade(TEAM& q, PLAYER& r, TEAM& s, PLAYER& p) {
 bool TRADE_FINDER::finish_trade(TRADE& trade, int32_t step, int32_t g0_min, int32_t g1_min, bool sweeten,
                                 bool pick_when_g0_negative, bool pick_only_at_minus_one) {
     if (!trade.is_legal(true)) return false;
+    for (const int32_t id : trade.team_ids)
+        if (const TEAM* team = lookups().team(id)) graded_.push_back(team);
     int32_t g0 = trade.evaluate_side(0);
     int32_t g1 = trade.evaluate_side(1);
     if (sweeten && g0 >= 0 && g1 < 0 && random_one_in(3)) {
@@ -441,7 +476,7 @@ void TRADE_FINDER::complete(TRADE& trade, TEAM& q, TEAM& s, int32_t step) {
         trade.process();
     }
     player_services().count_computer_trade(step);
-    prepare(league_id_);
+    prepare_again(q, s);
 }
 
 // --- The six offer steps --------------------------------------------------------------------------------

@@ -3,9 +3,9 @@
 // its needs), then runs its six offer steps; each step builds candidate trades, grades them for both teams
 // and executes them between computer teams or proposes them to a human manager.
 //
-// A finder is made once per league and day and prepared again after each
-// completed trade. Its lists keep their room between preparations, and an
-// attempt allocates nothing.
+// A finder is made once per league and day; after each completed trade the
+// two clubs' partner records are prepared again. Its lists keep their room
+// between preparations, and an attempt allocates nothing.
 #pragma once
 
 #include <cstdint>
@@ -30,10 +30,17 @@ void set_trade_partners_judged(bool judged);
 
 class TRADE_FINDER {
 public:
+    TRADE_FINDER() = default;
+    TRADE_FINDER(const TRADE_FINDER&) = delete;
+    TRADE_FINDER& operator=(const TRADE_FINDER&) = delete;
+    // Closes the round of gradings its preparation opened.
+    ~TRADE_FINDER();
     // True when at least one team of the league may start a trade. Every partner's organisation is valued
-    // as its judge sees it (its general manager, its manager for a club a human runs) until end_talks.
+    // as its judge sees it (its general manager, its manager for a club a human runs) until end_talks. The
+    // gradings until then make one round (open_grading_round), through the trades made.
     bool prepare(int32_t league_id);
-    // The day's talks are over: every player a judge valued has his own values back.
+    // The day's talks are over: every player a judge valued has his own values back, and the round of
+    // gradings the preparation opened is closed.
     void end_talks();
     // The team is a partner and needs a player at the position (its grade there is negative).
     bool team_needs_position(int32_t team_id, int32_t position) const;
@@ -65,10 +72,16 @@ private:
         TEAM* team = nullptr;
         POSITION_NEEDS needs;
         std::vector<MEMBER> organization;  // by overall value, best first
+        // The working values its judge left on its players when it was prepared (none unjudged).
+        std::vector<std::pair<PLAYER*, PLAYER_VALUES>> judged;
     };
     // What a completed attempt leads to.
     enum class OUTCOME { NONE, MADE };
 
+    // The partner's needs and sorted organisation, its players valued by its judge.
+    void prepare_partner(PARTNER& partner);
+    // After a trade between q and s: their two partner records prepared again.
+    void prepare_again(const TEAM& q, const TEAM& s);
     PARTNER* partner_of(const TEAM& team);
     TEAM* random_team(const std::vector<TEAM*>& list) const;
     TEAM* random_partner_team() const;
@@ -116,5 +129,12 @@ private:
     std::vector<int32_t> partner_by_team_;  // team id -> partner index + 1; 0 none
     std::vector<PLAYER*> candidates_;       // the pickers' one scratch list
     // The own value blocks of the players a judge has valued since the talks began, to be given back.
-    std::vector<std::pair<PLAYER*, PLAYER_VALUES>> own_values_;
+    struct OWN_VALUES {
+        PLAYER* player = nullptr;
+        PLAYER_VALUES values;
+        int32_t team_id = 0;  // whose partner record valued him
+    };
+    std::vector<OWN_VALUES> own_values_;
+    // The clubs whose players a grading has valued since the last preparation (a club may repeat).
+    std::vector<const TEAM*> graded_;
 };

@@ -1,7 +1,10 @@
 // Tests of TRADE's rules, the computer's grade of a side, and the execution with its texts.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/contracts/trade.h"
 #include "model/league/league.h"
@@ -193,6 +196,158 @@ TEST_F(TradeGrades, DivisionsByZero) {
     with_cash.cash[1] = 5000000;
     league(1).rules_player_salary[4] = 0;
     EXPECT_EQ(with_cash.evaluate_side(0), trade.evaluate_side(0));
+}
+
+// --- The organisation's figures kept through a round of gradings ------------------------
+
+class KeptOrganizationFigures : public TradeRules {
+protected:
+    void SetUp() override {
+        TradeRules::SetUp();
+        league(1).rules_financials = 1;
+        league(1).rules_minor_league_options = 1;
+        young = &add_player(1, 2, 120, 22);
+        young->options_used = 3;
+        pitcher = &add_player(1, 1, 110, 27, 11);
+        veteran = &add_player(1, 8, 90, 33);
+        add_player(2, 1, 100, 26, 12);
+        team(1).active_roster[0] = a->id;
+        team(1).active_roster[1] = pitcher->id;
+    }
+    void TearDown() override { close_grading_round(); }
+
+    // What the valuation leaves on the player.
+    struct MARKS {
+        PLAYER_VALUES working;
+        int32_t ai_value = 0;
+        int32_t ai_position = 0;
+        int32_t was_on_active = 0;
+        bool operator==(const MARKS&) const = default;
+    };
+    static MARKS marks_of(const PLAYER& player) {
+        return {player.live().working_values, player.live().ai_value, player.live().ai_position,
+                player.was_on_active};
+    }
+    std::vector<MARKS> organization_marks(TEAM& owner) {
+        owner.list_organization();
+        std::vector<MARKS> all;
+        for (int32_t i = 0; i < owner.player_list.get_count(); ++i)
+            all.push_back(marks_of(*owner.player_list.get_as<PLAYER>(i)));
+        return all;
+    }
+
+    PLAYER* young = nullptr;
+    PLAYER* pitcher = nullptr;
+    PLAYER* veteran = nullptr;
+};
+
+TEST_F(KeptOrganizationFigures, KeptFiguresFollowEachChangeTheyRead) {
+    // Each change moves the figures of team 1 or the marks on its players; the figures and marks handed
+    // back within the round after it are the ones a valuation afresh makes.
+    struct CASE {
+        const char* change;
+        std::function<void()> make;
+        std::function<void()> undo;
+        std::function<void()> before_round = [] {};  // what the round starts from, when not the fixture
+    };
+    int32_t slot = 0;
+    const CASE cases[] = {
+        {"a value of the day", [&] { young->values.talent_value = 60; }, [&] { young->values.talent_value = 120; }},
+        {"put on the block", [&] { young->trade_status = 2; }, [&] { young->trade_status = 0; }},
+        {"a long injury", [&] { pitcher->injury_left = 45; }, [&] { pitcher->injury_left = 0; }},
+        {"a day on the disabled list", [&] { pitcher->injury_dl_left = 40; }, [&] { pitcher->injury_dl_left = 0; }},
+        {"a birthday", [&] { veteran->age = 36; }, [&] { veteran->age = 33; }},
+        {"a pitcher moved to the field", [&] { pitcher->position = 6; }, [&] { pitcher->position = 1; }},
+        {"the focus", [&] { team(1).team_focus = 2; }, [&] { team(1).team_focus = 0; }},
+        {"a big salary", [&] { young->contract.salary[0] = 20000000; }, [&] { young->contract.salary[0] = 0; }},
+        {"an extension", [&] { young->club().contract_extension.salary[0] = 5000000; },
+         [&] { young->club().contract_extension.salary[0] = 0; }},
+        {"a recent arrival",
+         [&] {
+             young->contract.salary[0] = 2000000;
+             young->signing_cooldown_days = 80;
+         },
+         [&] {
+             young->contract.salary[0] = 0;
+             young->signing_cooldown_days = 0;
+         }},
+        {"a player joins",
+         [&] {
+             for (slot = 0; team(1).roster[slot] != 0; ++slot) {
+             }
+             team(1).roster[slot] = b->id;
+         },
+         [&] { team(1).roster[slot] = 0; }},
+        {"a player leaves",
+         [&] {
+             for (slot = 0; team(1).roster[slot] != young->id; ++slot) {
+             }
+             team(1).roster[slot] = 0;
+         },
+         [&] { team(1).roster[slot] = young->id; }},
+        {"the organisation in another order", [&] { std::swap(team(1).roster[0], team(1).roster[1]); },
+         [&] { std::swap(team(1).roster[0], team(1).roster[1]); }},
+        {"the active roster", [&] { team(1).active_roster[2] = young->id; }, [&] { team(1).active_roster[2] = 0; }},
+        {"days of service", [&] { young->mlb_service_days = 40; }, [&] { young->mlb_service_days = 0; }},
+        {"a recent draftee", [&] { young->draft_year = 2009; }, [&] { young->draft_year = 0; }},
+        {"a recent arrival's minor-league contract",
+         [&] {
+             young->signing_cooldown_days = 80;
+             young->contract.is_major = 0;
+         },
+         [&] {
+             young->signing_cooldown_days = 0;
+             young->contract.is_major = 1;
+         },
+         [&] { young->signing_cooldown_days = 80; }},
+        {"out of options, put on waivers", [&] { young->is_on_waivers = 1; }, [&] { young->is_on_waivers = 0; }},
+    };
+    for (const CASE& c : cases) {
+        close_grading_round();
+        c.before_round();
+        const ORGANIZATION_FIGURES before = organization_figures(team(1));
+        const std::vector<MARKS> marks_before = organization_marks(team(1));
+        open_grading_round();
+        EXPECT_EQ(organization_figures(team(1)), before) << c.change << ": a round values as a valuation afresh";
+        c.make();
+        const ORGANIZATION_FIGURES kept = organization_figures(team(1));
+        const std::vector<MARKS> kept_marks = organization_marks(team(1));
+        close_grading_round();
+        const ORGANIZATION_FIGURES fresh = organization_figures(team(1));
+        EXPECT_EQ(kept, fresh) << c.change;
+        EXPECT_TRUE(kept_marks == organization_marks(team(1))) << c.change;
+        EXPECT_TRUE(!(fresh == before) || !(organization_marks(team(1)) == marks_before))
+            << c.change << ": the change should move the figures or the marks";
+        c.undo();
+    }
+}
+
+TEST_F(KeptOrganizationFigures, HitGivesTheMarksBackAndANewRoundValuesAfresh) {
+    // Team 2 rebuilds: it sees the young player a it would receive otherwise than team 1 does.
+    a->age = 22;
+    team(2).team_focus = 2;
+    trade.evaluate_side(1);
+    const MARKS seen_by_receiver = marks_of(*a);
+    trade.evaluate_side(0);
+    const MARKS seen_by_own_club = marks_of(*a);
+    ASSERT_FALSE(seen_by_receiver == seen_by_own_club) << "the fixture should tell the two views apart";
+
+    open_grading_round();
+    const int32_t grade = trade.evaluate_side(0);
+    trade.evaluate_side(1);
+    ASSERT_EQ(marks_of(*a), seen_by_receiver);
+    EXPECT_EQ(trade.evaluate_side(0), grade);
+    EXPECT_EQ(marks_of(*a), seen_by_own_club) << "the player given away keeps his own club's marks";
+
+    // The ratings are not compared within a round; a new round reads them again.
+    const ORGANIZATION_FIGURES kept = organization_figures(team(1));
+    young->ratings.true_ratings.batting_ratings_overall.power = 250;
+    young->ratings.true_ratings.batting_ratings_talent.power = 250;
+    open_grading_round();
+    const ORGANIZATION_FIGURES next_round = organization_figures(team(1));
+    close_grading_round();
+    EXPECT_EQ(next_round, organization_figures(team(1)));
+    EXPECT_FALSE(next_round == kept) << "the fixture's ratings should move the figures";
 }
 
 // --- Execution --------------------------------------------------------------------------
