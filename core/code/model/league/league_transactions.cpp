@@ -169,7 +169,7 @@ void LEAGUE::get_free_agents(PTRARRAY& list) const {
         if (player == nullptr || player->free_agent == 0 || player->retired != 0 || player->deleted != 0 ||
             player->draft_eligible != 0 || player->hidden != 0 || player->injury_career_ending != 0)
             continue;
-        if (!player->is_available_to_league(league_id) || !is_player_eligible(player->id, 0, false)) continue;
+        if (!player->is_available_to_league(league_id) || !is_player_eligible(*player, nullptr, false)) continue;
         (void)player->get_best_position();
         list.add(player);
     }
