@@ -116,6 +116,18 @@ std::vector<PLAYER*>& market_starters() {
     return list;
 }
 
+// Whether any offer of the collection names the team (void ones too). Every player's list holds offers of
+// the collection and his favoured offer is one of its, so without one no free agent holds an offer of the
+// team or favours one: most clubs on most days, and the collection is far shorter than the market's walk
+// of each player's record and parts.
+bool collection_names_team(const PTRARRAY& collection, int32_t team_id) {
+    for (int32_t i = 0; i < collection.get_count(); ++i) {
+        const CONTRACT_OFFER* offer = collection.get_as<CONTRACT_OFFER>(i);
+        if (offer != nullptr && offer->contract_team_id == team_id) return true;
+    }
+    return false;
+}
+
 bool in_candidates(const PLAYER* player) {
     const std::vector<PLAYER*>& list = counted_as_ours();
     return std::find(list.begin(), list.end(), player) != list.end();
@@ -318,8 +330,9 @@ bool TEAM::sign_free_agents_ai() {
         int32_t counts[TABLE_ENTRIES] = {};
         count_ideal_roster(counts);
         PTRARRAY& market = governing->free_agent_list;
-        if (offers == nullptr) forget_market_positions(market);
-        for (int32_t i = 0; offers != nullptr && i < market.get_count(); ++i) {
+        const bool any_offers = offers != nullptr && collection_names_team(*offers, team_id);
+        if (!any_offers) forget_market_positions(market);
+        for (int32_t i = 0; any_offers && i < market.get_count(); ++i) {
             PLAYER* p = market.get_as<PLAYER>(i);
             if (p == nullptr) continue;
             forget_market_position(*p);
