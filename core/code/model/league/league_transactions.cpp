@@ -197,7 +197,8 @@ void LEAGUE::daily_free_agent_signings(COACH_SERVICES* coaches) {
         }
         if (random_1_to_n(EXTENSION_CHANCE) == 1) team->offer_contract_extensions(false, false);
     }
-    get_free_agents(free_agent_list);
+    // The list is left as the clubs' walks left it: whatever walks it next (the next day's pass, an
+    // organisation's repair before its opening game) makes it afresh first.
 }
 
 void LEAGUE::daily_coach_check() {
