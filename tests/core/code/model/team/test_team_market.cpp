@@ -7,7 +7,9 @@
 
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/offer_list.h"
+#include "model/league/division.h"
 #include "model/league/league.h"
+#include "model/league/sub_league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
@@ -188,6 +190,33 @@ TEST_F(MARKET, YoungFreeAgentsSignByAgeTalentAndLiking) {
     // A chance of liking / 500 a day.
     const double expected = days * liking / 500.0;
     EXPECT_NEAR(signed_days, expected, 4.0 * std::sqrt(expected) + 2.0) << liking;
+}
+
+TEST_F(MARKET, EachDaysPassWalksTheMarketAsItStandsThatDay) {
+    // The day's pass makes its list of free agents before the clubs walk it: a player who became a free
+    // agent since the last pass is on it, and one signed since is not signed again. (The league's clubs are
+    // those of its divisions.)
+    auto* sub_league = new SUB_LEAGUE(1, "All");
+    auto* division = new DIVISION(1);
+    division->add_team_id(team->team_id);
+    sub_league->divisions.add(division);
+    league->sub_leagues.add(sub_league);
+    league->free_agent_list.remove_all();
+    league->daily_free_agent_signings(nullptr);
+    PLAYER& p = world.add_player();
+    p.free_agent = 1;
+    p.age = 29;
+    p.position = 6;
+    p.values.overall_value = 50;
+    p.values.talent_value = 60;
+    EXPECT_EQ(league->free_agent_list.get_count(), 0);  // not on the list the last pass made
+    league->daily_free_agent_signings(nullptr);
+    EXPECT_EQ(p.free_agent, 0);
+    EXPECT_EQ(p.team_id, team->team_id);
+    const auto signings = world.lines_of(TXT_TEAM_ALL_TRANSACTIONS, team->team_id).size();
+    league->daily_free_agent_signings(nullptr);
+    EXPECT_EQ(p.team_id, team->team_id);
+    EXPECT_EQ(world.lines_of(TXT_TEAM_ALL_TRANSACTIONS, team->team_id).size(), signings);
 }
 
 // A full roster (12 pitchers, 13 fielders, none short) that finds no hole and no upgrade on a market of weak
