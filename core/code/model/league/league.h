@@ -294,6 +294,9 @@ public:
     // another nation (the team's or the league's); the age limits hold.
     // False for an unknown player.
     bool is_player_eligible(int32_t player_id, int32_t team_id, bool check_limits) const;
+    // The same for a player and team in hand (team null: none), for the walks that ask it of many players
+    // and would otherwise look each of them up again by id.
+    bool is_player_eligible(const PLAYER& player, const TEAM* team, bool check_limits) const;
     // The team's active roster keeps within the foreigner limits as they
     // stand (in total, pitchers, hitters; no scaling per 25 players); true
     // without a limit or without a team (an unknown id).

@@ -190,7 +190,11 @@ bool LEAGUE::reaches_free_agency_this_season(int32_t player_id) const {
 bool LEAGUE::is_player_eligible(int32_t player_id, int32_t team_id, bool check_limits) const {
     const PLAYER* player = lookups().player(player_id);
     if (player == nullptr) return false;
-    const TEAM* team = team_id != 0 ? lookups().team(team_id) : nullptr;
+    return is_player_eligible(*player, team_id != 0 ? lookups().team(team_id) : nullptr, check_limits);
+}
+
+bool LEAGUE::is_player_eligible(const PLAYER& found, const TEAM* team, bool check_limits) const {
+    const PLAYER* player = &found;
     const int32_t reference_nation =
         foreign_limit_by_team_nation != 0 && team != nullptr ? team->nation_id : nation_id;
     if (rules_foreigner_limit > 0 && team != nullptr && check_limits && player->nation_id != reference_nation) {

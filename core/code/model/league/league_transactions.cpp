@@ -169,7 +169,7 @@ void LEAGUE::get_free_agents(PTRARRAY& list) const {
         if (player == nullptr || player->free_agent == 0 || player->retired != 0 || player->deleted != 0 ||
             player->draft_eligible != 0 || player->hidden != 0 || player->injury_career_ending != 0)
             continue;
-        if (!player->is_available_to_league(league_id) || !is_player_eligible(player->id, 0, false)) continue;
+        if (!player->is_available_to_league(league_id) || !is_player_eligible(*player, nullptr, false)) continue;
         (void)player->get_best_position();
         list.add(player);
     }
@@ -197,7 +197,8 @@ void LEAGUE::daily_free_agent_signings(COACH_SERVICES* coaches) {
         }
         if (random_1_to_n(EXTENSION_CHANCE) == 1) team->offer_contract_extensions(false, false);
     }
-    get_free_agents(free_agent_list);
+    // The list is left as the clubs' walks left it: whatever walks it next (the next day's pass, an
+    // organisation's repair before its opening game) makes it afresh first.
 }
 
 void LEAGUE::daily_coach_check() {

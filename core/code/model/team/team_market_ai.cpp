@@ -110,6 +110,24 @@ void forget_market_positions(const PTRARRAY& market) {
         if (PLAYER* p = market.get_as<PLAYER>(i)) forget_market_position(*p);
 }
 
+// The market players an evaluation has judged starters (scratch, one team at a time).
+std::vector<PLAYER*>& market_starters() {
+    static std::vector<PLAYER*> list;
+    return list;
+}
+
+// Whether any offer of the collection names the team (void ones too). Every player's list holds offers of
+// the collection and his favoured offer is one of its, so without one no free agent holds an offer of the
+// team or favours one: most clubs on most days, and the collection is far shorter than the market's walk
+// of each player's record and parts.
+bool collection_names_team(const PTRARRAY& collection, int32_t team_id) {
+    for (int32_t i = 0; i < collection.get_count(); ++i) {
+        const CONTRACT_OFFER* offer = collection.get_as<CONTRACT_OFFER>(i);
+        if (offer != nullptr && offer->contract_team_id == team_id) return true;
+    }
+    return false;
+}
+
 bool in_candidates(const PLAYER* player) {
     const std::vector<PLAYER*>& list = counted_as_ours();
     return std::find(list.begin(), list.end(), player) != list.end();
@@ -168,8 +186,10 @@ void offer_to_weakest(PLAYER* (&weakest)[TABLE_ENTRIES], int32_t entry, PLAYER& 
 
 // Whether the team may approach the free agent for an upgrade: he may join it, has not broken off with it,
 // and neither holds its offer nor favours one of its.
-bool open_to_approach(PLAYER& player, const LEAGUE& league, int32_t team_id, const PTRARRAY* offers) {
-    return league.is_player_eligible(player.id, team_id, false) && !player.refuses_to_negotiate(team_id) &&
+// (self: the team as the records find it by team_id.)
+bool open_to_approach(PLAYER& player, const LEAGUE& league, const TEAM* self, int32_t team_id,
+                      const PTRARRAY* offers) {
+    return league.is_player_eligible(player, self, false) && !player.refuses_to_negotiate(team_id) &&
            !player.club().contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT) &&
            !(offers != nullptr && player.club().contract_offers.favours_offer_from(team_id, *offers));
 }
@@ -246,6 +266,7 @@ bool TEAM::sign_free_agents_ai() {
     if (head == nullptr) return result;
     WORLD* world = lookups().world();
     PTRARRAY* offers = offer_collection();
+    const TEAM* self = lookups().team(team_id);
 
     bool reorganized = false;
     for (;;) {
@@ -309,8 +330,9 @@ bool TEAM::sign_free_agents_ai() {
         int32_t counts[TABLE_ENTRIES] = {};
         count_ideal_roster(counts);
         PTRARRAY& market = governing->free_agent_list;
-        if (offers == nullptr) forget_market_positions(market);
-        for (int32_t i = 0; offers != nullptr && i < market.get_count(); ++i) {
+        const bool any_offers = offers != nullptr && collection_names_team(*offers, team_id);
+        if (!any_offers) forget_market_positions(market);
+        for (int32_t i = 0; any_offers && i < market.get_count(); ++i) {
             PLAYER* p = market.get_as<PLAYER>(i);
             if (p == nullptr) continue;
             forget_market_position(*p);
@@ -318,7 +340,7 @@ bool TEAM::sign_free_agents_ai() {
             if (!p->club().contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT) &&
                 !p->club().contract_offers.favours_offer_from(team_id, *offers))
                 continue;
-            if (!governing->is_player_eligible(p->id, team_id, false)) continue;
+            if (!governing->is_player_eligible(*p, self, false)) continue;
             p->live_part().working_values = p->values;
             p->live_part().ai_value = p->values.overall_value;
             set_market_position(*p);
@@ -361,12 +383,18 @@ bool TEAM::sign_free_agents_ai() {
         if (!affiliate && !short_handed && !hole) {
             const int32_t coach = get_evaluating_coach_id();
             const bool dh = uses_designated_hitter();
+            std::vector<PLAYER*>& judged_starters = market_starters();
+            judged_starters.clear();
+            for (PLAYER* p : counted_as_ours())
+                if (p->live_part().ai_position == POSITION_STARTING_PITCHER) judged_starters.push_back(p);
             for (int32_t i = 0; i < market.get_count(); ++i) {
                 PLAYER* p = market.get_as<PLAYER>(i);
                 if (p == nullptr) continue;
                 if (p->live_part().ai_position < POSITION_PITCHER ||
-                    p->live_part().ai_position > POSITION_STARTING_PITCHER)
+                    p->live_part().ai_position > POSITION_STARTING_PITCHER) {
                     p->live_part().ai_position = p->get_best_position();
+                    if (p->live_part().ai_position == POSITION_STARTING_PITCHER) judged_starters.push_back(p);
+                }
                 const int32_t entry = p->live_part().ai_position;
                 PLAYER* holder = entry >= 1 && entry < TABLE_ENTRIES ? weakest[entry] : nullptr;
                 if (holder == nullptr) {
@@ -384,7 +412,7 @@ bool TEAM::sign_free_agents_ai() {
                     better = dh && held.offensive_value < round_to_int(0.9 * p->values.offensive_value);
                 else
                     better = held.overall_value < round_to_int(0.9 * p->values.overall_value);
-                if (!better || !open_to_approach(*p, *league, team_id, offers)) continue;
+                if (!better || !open_to_approach(*p, *league, self, team_id, offers)) continue;
                 if (entry == POSITION_PITCHER || entry == POSITION_DESIGNATED_HITTER) {
                     upgrade = true;
                     break;
@@ -394,11 +422,12 @@ bool TEAM::sign_free_agents_ai() {
                           p->live_part().working_values.overall_value;
                 break;
             }
-            for (int32_t i = 0; i < market.get_count(); ++i) {
-                PLAYER* p = market.get_as<PLAYER>(i);
-                if (p != nullptr && p->live_part().ai_position == POSITION_STARTING_PITCHER)
+            // The market's starters are pitchers again. The counting pass forgot every market player's
+            // position, so the only starters are those it or the walk above has judged since.
+            for (PLAYER* p : judged_starters)
+                if (p->live_part().ai_position == POSITION_STARTING_PITCHER)
                     p->live_part().ai_position = POSITION_PITCHER;
-            }
+            judged_starters.clear();
         }
         if (!(short_handed || hole || (!affiliate && upgrade))) {
             pool.clear();
@@ -428,7 +457,7 @@ bool TEAM::sign_free_agents_ai() {
         for (int32_t i = 0; i < market.get_count(); ++i) {
             PLAYER* p = market.get_as<PLAYER>(i);
             if (p == nullptr || p->free_agent == 0 || p->injury_left >= 31 || in_candidates(p)) continue;
-            if (!league->is_player_eligible(p->id, team_id, false) || p->refuses_to_negotiate(team_id)) continue;
+            if (!league->is_player_eligible(*p, self, false) || p->refuses_to_negotiate(team_id)) continue;
             if (!big_budget && !p->accepts_minor_league_contract(head->team_id, true)) continue;
             p->live_part().working_values = p->values;
             if (p->live_part().ai_position == 0) p->live_part().ai_position = p->get_best_position();
@@ -561,6 +590,7 @@ bool TEAM::sign_offseason_free_agents_ai() {
     if (league == nullptr) return false;
     if (league->league_state == LEAGUE_STATE_PLAYOFFS && league->is_playoff_team(team_id)) return false;
     PTRARRAY* offers = offer_collection();
+    const TEAM* self = lookups().team(team_id);
     std::vector<PLAYER*>& pool = candidates();
     pool.clear();
     counted_as_ours().clear();
@@ -611,7 +641,7 @@ bool TEAM::sign_offseason_free_agents_ai() {
             !p->club().contract_offers.favours_offer_from(team_id, *offers))
             continue;
         if (team_focus == TEAM_FOCUS_REBUILDING && p->age >= REBUILDING_VETERAN_AGE) continue;
-        if (!league->is_player_eligible(p->id, team_id, false)) continue;
+        if (!league->is_player_eligible(*p, self, false)) continue;
         p->live_part().working_values = p->values;
         p->live_part().ai_position = p->get_best_position();
         count_in(*p);
@@ -651,7 +681,7 @@ bool TEAM::sign_offseason_free_agents_ai() {
             else
                 better = held.overall_value < p->values.overall_value;
             if (!better) continue;
-            upgrade = open_to_approach(*p, *league, team_id, offers);
+            upgrade = open_to_approach(*p, *league, self, team_id, offers);
         }
         if (!upgrade && !need) {
             pool.clear();
@@ -663,7 +693,7 @@ bool TEAM::sign_offseason_free_agents_ai() {
     for (int32_t i = 0; i < market.get_count(); ++i) {
         PLAYER* p = market.get_as<PLAYER>(i);
         if (p == nullptr || p->free_agent == 0 || p->injury_left >= 30 || in_candidates(p)) continue;
-        if (!league->is_player_eligible(p->id, team_id, false) || p->refuses_to_negotiate(team_id)) continue;
+        if (!league->is_player_eligible(*p, self, false) || p->refuses_to_negotiate(team_id)) continue;
         if (league->parent_league_id != 0 && !p->accepts_minor_league_contract(team_id, false)) continue;
         p->live_part().working_values = p->values;
         if (p->live_part().ai_position == 0) p->live_part().ai_position = p->get_best_position();
@@ -748,12 +778,13 @@ bool TEAM::sign_minor_league_free_agents_ai() {
     if (league == nullptr) return false;
     if (league->league_state == LEAGUE_STATE_PLAYOFFS && league->is_playoff_team(team_id)) return false;
 
+    const TEAM* self = lookups().team(team_id);
     PTRARRAY& market = league->free_agent_list;
     for (int32_t i = 0; i < market.get_count(); ++i) {
         PLAYER* p = market.get_as<PLAYER>(i);
         if (p == nullptr || p->free_agent == 0 || p->age > PROSPECT_AGE || p->injury_left >= 30) continue;
         if (p->values.talent_value < league->position_level(0, p->get_position_or_role())) continue;
-        if (!league->is_player_eligible(p->id, team_id, false) || !p->accepts_minor_league_contract(team_id, true))
+        if (!league->is_player_eligible(*p, self, false) || !p->accepts_minor_league_contract(team_id, true))
             continue;
         p->live_part().ai_position = p->get_best_position();
         p->live_part().working_values = p->values;

@@ -7,13 +7,16 @@
 
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/offer_list.h"
+#include "model/league/division.h"
 #include "model/league/league.h"
+#include "model/league/sub_league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "model/team/team_ideal_roster.h"
 #include "model/world/text_log_services.h"
 #include "record_world.h"
+#include "roster_world.h"
 #include "zirk/game_random.h"
 
 namespace {
@@ -187,6 +190,102 @@ TEST_F(MARKET, YoungFreeAgentsSignByAgeTalentAndLiking) {
     // A chance of liking / 500 a day.
     const double expected = days * liking / 500.0;
     EXPECT_NEAR(signed_days, expected, 4.0 * std::sqrt(expected) + 2.0) << liking;
+}
+
+TEST_F(MARKET, EachDaysPassWalksTheMarketAsItStandsThatDay) {
+    // The day's pass makes its list of free agents before the clubs walk it: a player who became a free
+    // agent since the last pass is on it, and one signed since is not signed again. (The league's clubs are
+    // those of its divisions.)
+    auto* sub_league = new SUB_LEAGUE(1, "All");
+    auto* division = new DIVISION(1);
+    division->add_team_id(team->team_id);
+    sub_league->divisions.add(division);
+    league->sub_leagues.add(sub_league);
+    league->free_agent_list.remove_all();
+    league->daily_free_agent_signings(nullptr);
+    PLAYER& p = world.add_player();
+    p.free_agent = 1;
+    p.age = 29;
+    p.position = 6;
+    p.values.overall_value = 50;
+    p.values.talent_value = 60;
+    EXPECT_EQ(league->free_agent_list.get_count(), 0);  // not on the list the last pass made
+    league->daily_free_agent_signings(nullptr);
+    EXPECT_EQ(p.free_agent, 0);
+    EXPECT_EQ(p.team_id, team->team_id);
+    const auto signings = world.lines_of(TXT_TEAM_ALL_TRANSACTIONS, team->team_id).size();
+    league->daily_free_agent_signings(nullptr);
+    EXPECT_EQ(p.team_id, team->team_id);
+    EXPECT_EQ(world.lines_of(TXT_TEAM_ALL_TRANSACTIONS, team->team_id).size(), signings);
+}
+
+// A full roster (12 pitchers, 13 fielders, none short) that finds no hole and no upgrade on a market of weak
+// free agents: the day's look ends after the counting pass and the upgrade check.
+class FULL_ROSTER_MARKET : public MARKET {
+protected:
+    void SetUp() override {
+        MARKET::SetUp();
+        int32_t seed = 5;
+        roster_world::fill_team(world, *team, seed, 25);
+    }
+    // An offer of the team's in the collection and on the player's list: pending, or answered and the one
+    // he favours.
+    void offer(PLAYER& p, int32_t team_id, bool favoured) {
+        CONTRACT_OFFER made;
+        made.contract_team_id = team_id;
+        made.player_id = p.id;
+        made.offer_type = CONTRACT_OFFER_FREE_AGENT;
+        made.is_submitted = 1;
+        made.is_answered = favoured ? 1 : 0;
+        CONTRACT_OFFER* stored = add_contract_offer(services.offers, made);
+        ASSERT_NE(stored, nullptr);
+        p.club().contract_offers.offers.add(stored);
+        if (favoured) p.club().contract_offers.best_contract_offer_id = stored->offer_id;
+    }
+};
+
+TEST_F(FULL_ROSTER_MARKET, TheCountingPassTakesTheFreeAgentsWithTheTeamsOffersOnly) {
+    // A free agent counted as one of ours has his working values from his values, grown by a tenth; one
+    // passed over keeps what he had (and no club's earlier look leaves him a position).
+    struct CASE {
+        const char* what;
+        bool ours, favoured, counted;
+    };
+    const CASE cases[] = {
+        {"our pending offer", true, false, true},
+        {"our offer he favours", true, true, true},
+        {"another club's pending offer", false, false, false},
+        {"another club's offer he favours", false, true, false},
+    };
+    TEAM& other = world.add_team(league->league_id);
+    for (const CASE& c : cases) {
+        PLAYER& p = free_agent(29, 100, 100);
+        offer(p, c.ours ? team->team_id : other.team_id, c.favoured);
+        p.live_part().working_values.overall_value = 7;
+        p.live_part().ai_position = POSITION_CATCHER;
+        EXPECT_FALSE(team->sign_free_agents_ai()) << c.what;
+        EXPECT_EQ(p.free_agent, 1) << c.what;
+        EXPECT_EQ(p.live().working_values.overall_value, c.counted ? 110 : 7) << c.what;
+        EXPECT_NE(p.live().ai_position, POSITION_CATCHER) << c.what;
+        league->free_agent_list.remove_all();
+    }
+}
+
+TEST_F(FULL_ROSTER_MARKET, AWorkhorseCountedAsOursIsAPitcherAgainAfterTheUpgradeCheck) {
+    // The counting pass judges a free agent of 100 stamina a starter; the upgrade check turns every market
+    // starter back into a pitcher, whether he holds our offer or not.
+    PLAYER& ours = free_agent(29, 100, 100);
+    PLAYER& theirs = free_agent(29, 100, 100);
+    for (PLAYER* p : {&ours, &theirs}) {
+        p->position = POSITION_PITCHER;
+        p->values.pitching_value = 100;
+        p->ratings.true_ratings.pitching_ratings_misc.stamina = 120;
+    }
+    offer(ours, team->team_id, false);
+    EXPECT_FALSE(team->sign_free_agents_ai());
+    EXPECT_EQ(ours.live().working_values.overall_value, 110);  // counted
+    EXPECT_EQ(ours.live().ai_position, POSITION_PITCHER);
+    EXPECT_NE(theirs.live().ai_position, POSITION_STARTING_PITCHER);
 }
 
 }  // namespace
