@@ -1,6 +1,8 @@
 // Defensive position ratings, the best position, the double-play skill and the starter grade of a player.
 #include "model/player/position_ratings.h"
 
+#include <cstring>
+
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/rating_sets.h"
@@ -212,6 +214,14 @@ int32_t PLAYER::get_position_rating_current(int32_t position, bool use_experienc
 int32_t PLAYER::get_best_position() {
     if (position == POSITION_PITCHER) return POSITION_PITCHER;
     if (best_position_cache > 0) return best_position_cache;
+    // The answer rests on the true fielding ratings, the experience and the listed position alone.
+    BEST_POSITION_BASIS& basis = best_position_basis;
+    const FIELDING_RATINGS& fielding = ratings.true_ratings.fielding_ratings;
+    if (basis.answer != 0 && basis.position == position && basis.fielding == fielding &&
+        std::memcmp(basis.experience, ratings.fielding_experience, sizeof(basis.experience)) == 0) {
+        best_position_cache = basis.answer;
+        return best_position_cache;
+    }
     if (position == 0) position = POSITION_FIRST_BASE;
 
     int32_t rating[POSITION_RIGHT_FIELD + 1] = {};
@@ -245,6 +255,10 @@ int32_t PLAYER::get_best_position() {
         }
     }
     best_position_cache = answer;
+    basis.fielding = fielding;
+    std::memcpy(basis.experience, ratings.fielding_experience, sizeof(basis.experience));
+    basis.position = position;
+    basis.answer = static_cast<uint8_t>(answer);
     return answer;
 }
 
