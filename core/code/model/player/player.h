@@ -685,6 +685,14 @@ public:
     // Not stored: the position get_best_position worked out (0 none yet); beside the position, where the
     // record has room for it.
     int32_t best_position_cache = 0;
+    // Not stored: what get_best_position last worked its answer out from, and that answer (0 none). The
+    // cache is let go every day; while these stand, the answer is the one working it out again would give.
+    struct BEST_POSITION_BASIS {
+        FIELDING_RATINGS fielding;
+        uint8_t experience[10] = {};
+        uint8_t position = 0;
+        uint8_t answer = 0;
+    } best_position_basis;
 
     // --- Values ---------------------------------------------------------------
     PLAYER_VALUES values;

@@ -1,6 +1,8 @@
 // Defensive position ratings, the best position, the double-play skill and the starter grade of a player.
 #include "model/player/position_ratings.h"
 
+#include <cstring>
+
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/rating_sets.h"
@@ -212,6 +214,14 @@ int32_t PLAYER::get_position_rating_current(int32_t position, bool use_experienc
 int32_t PLAYER::get_best_position() {
     if (position == POSITION_PITCHER) return POSITION_PITCHER;
     if (best_position_cache > 0) return best_position_cache;
+    // The answer rests on the true fielding ratings, the experience and the listed position alone.
+    BEST_POSITION_BASIS& basis = best_position_basis;
+    const FIELDING_RATINGS& fielding = ratings.true_ratings.fielding_ratings;
+    if (basis.answer != 0 && basis.position == position && basis.fielding == fielding &&
+        std::memcmp(basis.experience, ratings.fielding_experience, sizeof(basis.experience)) == 0) {
+        best_position_cache = basis.answer;
+        return best_position_cache;
+    }
     if (position == 0) position = POSITION_FIRST_BASE;
 
     int32_t rating[POSITION_RIGHT_FIELD + 1] = {};
@@ -245,6 +255,10 @@ int32_t PLAYER::get_best_position() {
         }
     }
     best_position_cache = answer;
+    basis.fielding = fielding;
+    std::memcpy(basis.experience, ratings.fielding_experience, sizeof(basis.experience));
+    basis.position = position;
+    basis.answer = static_cast<uint8_t>(answer);
     return answer;
 }
 
@@ -292,16 +306,30 @@ int32_t PLAYER::get_starter_grade(int32_t league_id, bool use_potential) const {
     return starter_grade(*this, starter_grade_scale(measured_in, use_potential), use_potential);
 }
 
+STARTER_GRADE_MEASURE starter_grade_measure(const STARTER_GRADE_SCALE& scale) {
+    STARTER_GRADE_MEASURE measure;
+    if (scale.reference == nullptr || scale.top == nullptr) return measure;
+    measure.measured = true;
+    measure.bar = scale.bar;
+    measure.level = scale.reference->league_level;
+    measure.avg_control = scale.reference->avg_rating_control;
+    measure.avg_movement = scale.reference->avg_rating_movement;
+    measure.top_avg_stuff = scale.top->avg_rating_stuff;
+    return measure;
+}
+
 int32_t starter_grade(const PLAYER& player, const STARTER_GRADE_SCALE& scale, bool use_potential) {
+    return starter_grade(player, starter_grade_measure(scale), use_potential);
+}
+
+int32_t starter_grade(const PLAYER& player, const STARTER_GRADE_MEASURE& measure, bool use_potential) {
     const RATING_SET& set = player.ratings.true_ratings;
     const int32_t stamina = set.pitching_ratings_misc.stamina;
     if (stamina < 25) return 0;
     if (stamina < 50) return 1;
-    if (scale.reference == nullptr) return 1;
-    const LEAGUE* top = scale.top;
-    const LEAGUE* reference = scale.reference;
-    int32_t c = scale.bar;
-    const int32_t level = reference->league_level;
+    if (!measure.measured) return 1;
+    int32_t c = measure.bar;
+    const int32_t level = measure.level;
 
     const PITCHING_RATINGS& pitching =
         use_potential ? set.pitching_ratings_talent : set.pitching_ratings_overall;
@@ -313,8 +341,8 @@ int32_t starter_grade(const PLAYER& player, const STARTER_GRADE_SCALE& scale, bo
     }
     const bool varied = pitch_count > 2 || set.pitching_ratings_pitches_talent.knuckleball > 0;
     const double e = pitching.control + pitching.movement;
-    const double l = reference->avg_rating_control + reference->avg_rating_movement;
-    if (varied && pitching.stuff < top->avg_rating_stuff && e > l && l > 50) c = round_to_int(c / (e / l));
+    const double l = measure.avg_control + measure.avg_movement;
+    if (varied && pitching.stuff < measure.top_avg_stuff && e > l && l > 50) c = round_to_int(c / (e / l));
 
     const int32_t velocity = set.pitching_ratings_misc.velocity;
     const int32_t half = c / 2;

@@ -14,7 +14,9 @@
 //   get_best_position: 1 for a pitcher; else the cached answer, or the best
 //     rated position weighed along the spectrum C, SS, 2B, CF, 3B, RF, LF,
 //     1B against the listed position; a listed position of 0 becomes 3 first.
-//     The answer is kept in best_position_cache.
+//     The answer is kept in best_position_cache; with what it was worked out
+//     from, in best_position_basis, which gives it back once the cache is let
+//     go while the fielding ratings, experience and position stand.
 //   get_turn_doubleplay_rating: the true turn_doubleplay rating scaled by
 //     the experience at game_position / 200 (1..9; other positions 1.0).
 //   get_starter_grade (league_id, use_potential): 0..4; above 2 the pitcher

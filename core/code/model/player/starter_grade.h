@@ -19,6 +19,21 @@ struct STARTER_GRADE_SCALE {
 // the top league's.
 STARTER_GRADE_SCALE starter_grade_scale(int32_t league_id, bool use_potential);
 
+// What a starter grade reads of its scale besides the player's ratings: the same numbers give every
+// pitcher the grade they gave him.
+struct STARTER_GRADE_MEASURE {
+    bool measured = false;  // a league to measure against
+    int32_t bar = 0;
+    int32_t level = 0;  // the measuring league's
+    int32_t avg_control = 0;
+    int32_t avg_movement = 0;
+    int32_t top_avg_stuff = 0;
+    bool operator==(const STARTER_GRADE_MEASURE&) const = default;
+};
+
+STARTER_GRADE_MEASURE starter_grade_measure(const STARTER_GRADE_SCALE& scale);
+
 // The player's starter grade 0..4 measured with the scale (PLAYER::get_starter_grade finds the scale
 // itself).
 int32_t starter_grade(const PLAYER& player, const STARTER_GRADE_SCALE& scale, bool use_potential);
+int32_t starter_grade(const PLAYER& player, const STARTER_GRADE_MEASURE& measure, bool use_potential);

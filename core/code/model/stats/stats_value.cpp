@@ -226,22 +226,43 @@ int32_t PLAYER::compute_stats_value(int32_t value, bool force, bool batting_slot
     return round_to_int(slot + value * (100 - values.stats_mod) / 100.0);
 }
 
-double PLAYER::compute_season_performance(int32_t year, int32_t level) {
-    if (position == POSITION_PITCHER) return 0.0;
-    const PLAYER_PROFILE profile = get_rating_profile();
+namespace {
+
+// A season's performance points and the qualifying shares they are weighed by.
+struct PERFORMANCE_SUM {
+    double share = 0.0;
+    double points = 0.0;
+    double performance() const { return share > 1 ? points / share : points; }
+};
+
+// The season performance of the seasons year, year - 1, ... (years of them) at the level (0: all), in one walk
+// back from the newest batting line: each season's sum is the one a walk of its own would make, its lines
+// taken up to the first line of an earlier season. The best position is asked for at the first line counted;
+// its asking may settle a missing position, which the later seasons' lines are neutralised with.
+template <int32_t YEARS>
+void sum_season_performance(PLAYER& player, int32_t year, int32_t level, PERFORMANCE_SUM (&sums)[YEARS]) {
+    const PTRARRAY& lines = player.lists().season_batting_lines;
+    PLAYER_PROFILE profiles[YEARS];
+    profiles[0] = player.get_rating_profile();
+    for (int32_t k = 1; k < YEARS; ++k) profiles[k] = profiles[0];
     int32_t best = -1;
-    double share_sum = 0.0;
-    double points_sum = 0.0;
-    for (int32_t i = lists().season_batting_lines.get_count() - 1; i >= 0; --i) {
-        const BASIC_BATTING_STATS* record = lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+    int32_t open = YEARS;  // the seasons before this one are closed: a line of an earlier season was met
+    int32_t first_open = 0;
+    for (int32_t i = lines.get_count() - 1; i >= 0; --i) {
+        const BASIC_BATTING_STATS* record = lines.get_as<const BASIC_BATTING_STATS>(i);
         if (record == nullptr) continue;
-        if (record->year < year) break;
-        if (record->year != year) continue;
+        while (first_open < open && record->year < year - first_open) ++first_open;
+        if (first_open == open) break;
+        const int32_t k = year - record->year;
+        if (k < first_open || k >= YEARS) continue;
         if (record->split_id != STATS_SPLIT_OVERALL && record->split_id != 0) continue;
         if (level != 0 && record->level_id != level) continue;
 
         const LEAGUE* league = lookup_league(record->league_id);
-        if (best < 0) best = get_best_position();
+        if (best < 0) {
+            best = player.get_best_position();
+            for (int32_t later = k + 1; later < YEARS; ++later) profiles[later] = player.get_rating_profile();
+        }
         double league_ops = 0.0;
         if (league != nullptr && best >= 0 && best < LEAGUE_SEASON_BATTING_TOTALS) {
             league_ops = league->season_batting_totals[best].ops;
@@ -258,16 +279,24 @@ double PLAYER::compute_season_performance(int32_t year, int32_t level) {
         line.strikeouts = record->k;
         line.hit_by_pitch = record->hp;
         line.plate_appearances = record->ab + record->bb + record->hp + record->sf;
-        neutralize_batting_line(line, get_home_park_factors(record->team_id), profile);
+        neutralize_batting_line(line, get_home_park_factors(record->team_id), profiles[k]);
 
         const int32_t required =
             league != nullptr ? round_to_int(3.1 * league->rules_schedule_games_per_team) : 502;
         if (required <= 0) continue;
         const double share = static_cast<double>(record->pa) / required;
-        share_sum += share;
-        points_sum += season_performance_points(line.obp, line.slg, league_ops) * std::min(share, 1.0);
+        sums[k].share += share;
+        sums[k].points += season_performance_points(line.obp, line.slg, league_ops) * std::min(share, 1.0);
     }
-    return share_sum > 1 ? points_sum / share_sum : points_sum;
+}
+
+}  // namespace
+
+double PLAYER::compute_season_performance(int32_t year, int32_t level) {
+    if (position == POSITION_PITCHER) return 0.0;
+    PERFORMANCE_SUM sums[1];
+    sum_season_performance(*this, year, level, sums);
+    return sums[0].performance();
 }
 
 double PLAYER::get_current_season_performance() {
@@ -279,6 +308,13 @@ double PLAYER::get_current_season_performance() {
 void PLAYER::update_season_performance() {
     const LEAGUE* league = find_player_league(*this);
     const int32_t year = league != nullptr ? league->season_year : loaded_world_year();
-    const double c = (2 * compute_season_performance(year, 0) + compute_season_performance(year - 1, 0)) / 3;
+    if (position == POSITION_PITCHER) {
+        values.season_performance = shrink_season_performance(0.0);
+        return;
+    }
+    // This season's and the last, in one walk of the lines.
+    PERFORMANCE_SUM sums[2];
+    sum_season_performance(*this, year, 0, sums);
+    const double c = (2 * sums[0].performance() + sums[1].performance()) / 3;
     values.season_performance = shrink_season_performance(c);
 }

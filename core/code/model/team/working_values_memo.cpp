@@ -51,36 +51,23 @@ void WORKING_VALUES_MEMO::begin_walk(int32_t coach_id) {
     potential_scale_read_ = false;
 }
 
-WORKING_VALUES_MEMO::SCALE_VIEW WORKING_VALUES_MEMO::view_of(const STARTER_GRADE_SCALE& scale) {
-    // What starter_grade reads of the scale.
-    SCALE_VIEW view;
-    if (scale.reference == nullptr || scale.top == nullptr) return view;
-    view.measured = true;
-    view.bar = scale.bar;
-    view.level = scale.reference->league_level;
-    view.avg_control = scale.reference->avg_rating_control;
-    view.avg_movement = scale.reference->avg_rating_movement;
-    view.top_avg_stuff = scale.top->avg_rating_stuff;
-    return view;
-}
-
-const WORKING_VALUES_MEMO::SCALE_VIEW& WORKING_VALUES_MEMO::scale_of(int32_t league_id) {
+const STARTER_GRADE_MEASURE& WORKING_VALUES_MEMO::scale_of(int32_t league_id) {
     for (const SCALE& kept : scales_)
         if (kept.league_id == league_id) return kept.view;
     // PLAYER::get_starter_grade measures in the player's league.
-    scales_.push_back({league_id, view_of(starter_grade_scale(league_id, false))});
+    scales_.push_back({league_id, starter_grade_measure(starter_grade_scale(league_id, false))});
     return scales_.back().view;
 }
 
-const WORKING_VALUES_MEMO::SCALE_VIEW& WORKING_VALUES_MEMO::potential_scale() {
+const STARTER_GRADE_MEASURE& WORKING_VALUES_MEMO::potential_scale() {
     if (!potential_scale_read_) {
-        potential_scale_ = view_of(starter_grade_scale(0, true));
+        potential_scale_ = starter_grade_measure(starter_grade_scale(0, true));
         potential_scale_read_ = true;
     }
     return potential_scale_;
 }
 
-bool WORKING_VALUES_MEMO::same(const ENTRY& entry, const PLAYER& player) {
+bool WORKING_VALUES_MEMO::same(ENTRY& entry, const PLAYER& player) {
     // The own values' season performance is carried through, never read: the hit hands back the current one.
     const bool kept_parts = kind_ == KIND::OWN ? same_statistical_parts(entry.kept_in, player.values)
                                                : same_kept_parts(entry.kept_in, player.live().working_values);
@@ -91,9 +78,19 @@ bool WORKING_VALUES_MEMO::same(const ENTRY& entry, const PLAYER& player) {
         !same_profile(entry.profile, player) ||
         std::memcmp(&entry.ratings, &player.ratings, sizeof(PLAYER_RATINGS)) != 0)
         return false;
-    // The leagues reach a pitcher's values only through his two starter grades.
-    return player.position != POSITION_PITCHER ||
-           (entry.scale == scale_of(player.league_id) && entry.potential_scale == potential_scale());
+    // The leagues reach a pitcher's values only through his two starter grades: the league averages move
+    // from day to day, his grades seldom. His ratings are those the values were made from, so his grades
+    // by the entry's scales are the grades they were made with.
+    if (player.position != POSITION_PITCHER) return true;
+    const STARTER_GRADE_MEASURE& scale = scale_of(player.league_id);
+    const STARTER_GRADE_MEASURE& potential = potential_scale();
+    if (entry.scale == scale && entry.potential_scale == potential) return true;
+    if (starter_grade(player, entry.scale, false) != starter_grade(player, scale, false) ||
+        starter_grade(player, entry.potential_scale, true) != starter_grade(player, potential, true))
+        return false;
+    entry.scale = scale;
+    entry.potential_scale = potential;
+    return true;
 }
 
 void WORKING_VALUES_MEMO::fill(ENTRY& entry, const PLAYER& player) {

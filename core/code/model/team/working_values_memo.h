@@ -29,7 +29,7 @@ public:
     // (a memo of own values: his own values, made without an evaluator whatever the walk's coach):
     // copied from the memo while everything the computation reads is what it was when they were made
     // (the player's ratings, profile and age, the statistical parts of his own and of his working values,
-    // the coach's leanings and, for a pitcher, what his starter grades read of the leagues' scales), else
+    // the coach's leanings and, for a pitcher, his two starter grades by the leagues' scales), else
     // computed and kept. The season performance of his own values is only carried through, so a memo of
     // own values hands back the player's current one.
     void compute(PLAYER& player);
@@ -58,16 +58,6 @@ private:
         int32_t veterans_to_prospects = 0;
         bool operator==(const LEANINGS&) const = default;
     };
-    // What of a league's scale a starter grade reads (the player's ratings aside).
-    struct SCALE_VIEW {
-        bool measured = false;  // a league to measure against
-        int32_t bar = 0;
-        int32_t level = 0;
-        int32_t avg_control = 0;
-        int32_t avg_movement = 0;
-        int32_t top_avg_stuff = 0;
-        bool operator==(const SCALE_VIEW&) const = default;
-    };
     struct ENTRY {
         const PLAYER* player = nullptr;
         int32_t player_id = 0;
@@ -76,8 +66,8 @@ private:
         PLAYER_PROFILE profile;
         int16_t age = 0;
         // A pitcher's scales of his starter grades (in his league and by potential); none for a hitter.
-        SCALE_VIEW scale;
-        SCALE_VIEW potential_scale;
+        STARTER_GRADE_MEASURE scale;
+        STARTER_GRADE_MEASURE potential_scale;
         uint8_t stats_value_done = 0;
         uint8_t stats_value_pitching_done = 0;
         PLAYER_VALUES kept_in;  // the working values' kept parts before the computation
@@ -89,7 +79,7 @@ private:
     };
     struct SCALE {
         int32_t league_id = 0;
-        SCALE_VIEW view;
+        STARTER_GRADE_MEASURE view;
     };
     // The entries in blocks of a fixed number: the memo of the day's update of every active player is
     // megabytes, and a growth or a clean-up that copied the whole would hold the old entries and the new
@@ -111,10 +101,11 @@ private:
         size_t size_ = 0;
     };
 
-    static SCALE_VIEW view_of(const STARTER_GRADE_SCALE& scale);
-    const SCALE_VIEW& scale_of(int32_t league_id);
-    const SCALE_VIEW& potential_scale();
-    bool same(const ENTRY& entry, const PLAYER& player);
+    const STARTER_GRADE_MEASURE& scale_of(int32_t league_id);
+    const STARTER_GRADE_MEASURE& potential_scale();
+    // Whether the entry's values are what a computation would make now; an entry whose scales moved
+    // without moving the pitcher's grades takes the new scales.
+    bool same(ENTRY& entry, const PLAYER& player);
     // Asks for the lines of the player's record that same() reads, and for those of the entry his slot
     // names (his, unless two players share the slot: then the ask is merely wasted).
     void ask_for_record(const PLAYER& player) const;
@@ -149,5 +140,5 @@ private:
     LEANINGS leanings_;
     std::vector<SCALE> scales_;
     bool potential_scale_read_ = false;
-    SCALE_VIEW potential_scale_;
+    STARTER_GRADE_MEASURE potential_scale_;
 };

@@ -1,7 +1,11 @@
 // Tests of the defensive position ratings, the best position, the double-play skill and the starter grade.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <iterator>
+#include <set>
+#include <vector>
 
 #include "model/player/player.h"
 #include "model/player/position_ratings.h"
@@ -147,6 +151,56 @@ TEST(BestPosition, SpectrumWeighsAgainstTheBestRating) {
     PLAYER pitcher;
     pitcher.position = 1;
     EXPECT_EQ(pitcher.get_best_position(), 1);
+}
+
+// The day lets the cached best position go; what the player was rated on is kept beside the answer, and
+// whatever changed in between, he gets the answer a player of the same ratings works out afresh.
+TEST(BestPosition, AnAnswerGivenBackIsAFreshOneAfterEachChange) {
+    struct CHANGE {
+        const char* what;
+        std::function<void(PLAYER&)> apply;
+    };
+    const CHANGE changes[] = {
+        {"nothing changed", [](PLAYER&) {}},
+        {"no catching experience", [](PLAYER& p) { p.ratings.fielding_experience[2] = 0; }},
+        {"catching experience again", [](PLAYER& p) { p.ratings.fielding_experience[2] = 200; }},
+        {"a weak catcher's arm", [](PLAYER& p) { p.ratings.true_ratings.fielding_ratings.catcher_arm = 10; }},
+        {"a shortstop's range and arm",
+         [](PLAYER& p) {
+             FIELDING_RATINGS& r = p.ratings.true_ratings.fielding_ratings;
+             r.infield_range = r.infield_arm = 180;
+             r.infield_error = r.turn_doubleplay = 150;
+             p.ratings.fielding_experience[6] = 200;
+         }},
+        {"listed in left field", [](PLAYER& p) { p.position = 7; }},
+        {"listed nowhere", [](PLAYER& p) { p.position = 0; }},
+        {"no ratings left", [](PLAYER& p) { p.ratings.true_ratings.fielding_ratings = block(0); }},
+    };
+    PLAYER player;
+    player.position = 3;
+    FIELDING_RATINGS& r = player.ratings.true_ratings.fielding_ratings;
+    r = block(0);
+    r.catcher_ability = r.catcher_arm = 54;
+    r.infield_range = r.infield_arm = r.turn_doubleplay = 80;
+    player.ratings.fielding_experience[2] = 200;
+    player.ratings.fielding_experience[3] = 200;
+    std::vector<int32_t> answers;
+    for (const CHANGE& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply(player);
+        PLAYER fresh;
+        fresh.position = player.position;
+        fresh.ratings.true_ratings.fielding_ratings = player.ratings.true_ratings.fielding_ratings;
+        std::copy(std::begin(player.ratings.fielding_experience), std::end(player.ratings.fielding_experience),
+                  fresh.ratings.fielding_experience);
+        player.best_position_cache = 0;  // as the day's upkeep lets it go
+        const int32_t answer = player.get_best_position();
+        EXPECT_EQ(answer, fresh.get_best_position());
+        EXPECT_EQ(player.position, fresh.position);
+        answers.push_back(answer);
+    }
+    // The changes move the answer, so none of them passes by keeping an unchanged one.
+    EXPECT_GE(std::set<int32_t>(answers.begin(), answers.end()).size(), 3u);
 }
 
 TEST(TurnDoubleplay, ScaledByExperienceAtTheGamePosition) {

@@ -232,6 +232,62 @@ TEST_F(StatsValueWorld, SeasonPerformanceAgainstTheLeague) {
     EXPECT_EQ(player.compute_season_performance(VALUE_SEASON, 0), 0.0);
 }
 
+// The day's update sums this season and the last in one walk of the lines: each season's part is what the
+// season's own performance gives.
+TEST_F(StatsValueWorld, TheDaysSeasonPerformanceBlendsThisSeasonsAndTheLasts) {
+    struct LINE_ROW {
+        int16_t years_ago;
+        int32_t level;
+        int32_t split;
+        int16_t pa;
+        int16_t hits;
+    };
+    struct CASE {
+        const char* name;
+        std::vector<LINE_ROW> lines;  // oldest first, as the lines are kept
+    };
+    const CASE cases[] = {
+        {"both seasons at two levels",
+         {{2, 1, STATS_SPLIT_OVERALL, 500, 160},
+          {1, 1, STATS_SPLIT_OVERALL, 300, 70},
+          {1, 2, STATS_SPLIT_OVERALL, 200, 66},
+          {1, 1, STATS_SPLIT_OVERALL + 1, 250, 100},
+          {0, 2, STATS_SPLIT_OVERALL, 150, 50},
+          {0, 1, STATS_SPLIT_OVERALL, 420, 120},
+          {0, 1, STATS_SPLIT_OVERALL + 1, 100, 10}}},
+        {"only last season", {{2, 1, STATS_SPLIT_OVERALL, 500, 100}, {1, 1, STATS_SPLIT_OVERALL, 480, 170}}},
+        {"only this season", {{2, 1, STATS_SPLIT_OVERALL, 500, 100}, {0, 1, STATS_SPLIT_OVERALL, 480, 170}}},
+    };
+    league->rules_schedule_games_per_team = 162;
+    league->season_batting_totals[3].ops = 0.7;
+    for (const CASE& row : cases) {
+        SCOPED_TRACE(row.name);
+        PLAYER player;
+        player.position = 3;
+        player.league_id = 1;
+        for (const LINE_ROW& line : row.lines) {
+            BASIC_BATTING_STATS* added = new BASIC_BATTING_STATS;
+            added->year = static_cast<int16_t>(VALUE_SEASON - line.years_ago);
+            added->league_id = 1;
+            added->level_id = static_cast<uint8_t>(line.level);
+            added->split_id = static_cast<uint8_t>(line.split);
+            added->pa = line.pa;
+            added->ab = static_cast<int16_t>(line.pa - 40);
+            added->h = line.hits;
+            added->d = static_cast<uint8_t>(line.hits / 5);
+            added->hr = static_cast<uint8_t>(line.hits / 10);
+            added->bb = 36;
+            added->hp = 4;
+            player.lists_part().season_batting_lines.add(added);
+        }
+        const double now = player.compute_season_performance(VALUE_SEASON, 0);
+        const double before = player.compute_season_performance(VALUE_SEASON - 1, 0);
+        player.update_season_performance();
+        EXPECT_DOUBLE_EQ(player.values.season_performance, shrink_season_performance((2 * now + before) / 3));
+        EXPECT_NE(player.values.season_performance, 0.0);
+    }
+}
+
 // A career over several levels: each season's value weighs its levels by their playing time, and lines of
 // other splits or of seasons before the three counted add nothing. The scratch totals are left as the last
 // season's sum leaves them.

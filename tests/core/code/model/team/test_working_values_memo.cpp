@@ -120,6 +120,16 @@ TEST_F(WORKING_VALUES_KEPT, AValuedPlayerGetsAFreshComputationsValuesAfterEachCh
          }},
         {"moved to a lower league", 2, [this](PLAYER& p) { p.league_id = lower->league_id; }},
         {"the top league's averages", 2, [this](PLAYER&) { league->avg_rating_stuff -= 40; }},
+        // The scales move without moving a grade: the values stand, measured by the new scales from now.
+        {"the leagues' averages nudged", 2,
+         [this](PLAYER&) {
+             league->avg_rating_control += 1;
+             lower->avg_rating_movement += 1;
+         }},
+        // No pitches of his own yet: his grade in his league stays what it is, his potential grade moves.
+        {"his pitches yet to come", 2,
+         [](PLAYER& p) { p.ratings.true_ratings.pitching_ratings_pitches = PITCH_RATINGS(); }},
+        {"the top league's averages once more", 2, [this](PLAYER&) { league->avg_rating_stuff -= 40; }},
     };
     for (const int32_t position : {static_cast<int32_t>(POSITION_PITCHER), 6}) {
         PLAYER& p = player(position);
@@ -159,6 +169,14 @@ TEST_F(WORKING_VALUES_KEPT, APlayersOwnValuesAreAFreshComputationsAfterEachChang
          make_starter},
         {"moved to a lower league", [this](PLAYER& p) { p.league_id = lower->league_id; }},
         {"the top league's averages", [this](PLAYER&) { league->avg_rating_stuff -= 40; }},
+        {"the leagues' averages nudged",
+         [this](PLAYER&) {
+             league->avg_rating_control += 1;
+             lower->avg_rating_movement += 1;
+         }},
+        {"his pitches yet to come",
+         [](PLAYER& p) { p.ratings.true_ratings.pitching_ratings_pitches = PITCH_RATINGS(); }},
+        {"the top league's averages once more", [this](PLAYER&) { league->avg_rating_stuff -= 40; }},
         {"a reliever", [](PLAYER& p) { p.role = PITCHER_ROLE_RELIEVER; }},
     };
     // A fresh computation of his own values, then the memo's, from values that are stale but for the parts
