@@ -51,8 +51,8 @@ int32_t demanded_average(const PLAYER& player, const LEAGUE& league) {
     return static_cast<int32_t>(std::llround(static_cast<double>(sum) / demand.years));
 }
 
-// What the valuation of an organisation reads of one of its players, and the marks it leaves on him.
-struct KEPT_MEMBER {
+// What the valuation of an organisation reads of one of its players.
+struct MEMBER_KEY {
     const PLAYER* player = nullptr;
     int32_t id = 0;
     int32_t organization_id = 0;
@@ -76,7 +76,43 @@ struct KEPT_MEMBER {
     int32_t contract_year = 0;
     int32_t extension_salary = 0;
     PLAYER_VALUES values;
-    // The marks: what the last of the three valuations left on him.
+    bool operator==(const MEMBER_KEY&) const = default;
+};
+
+// The member's key as the player stands now.
+MEMBER_KEY key_of(const PLAYER* player) {
+    MEMBER_KEY key;
+    key.player = player;
+    if (player == nullptr) return key;
+    key.id = player->id;
+    key.organization_id = player->organization_id;
+    key.age = player->age;
+    key.position = player->position;
+    key.role = player->role;
+    key.injury_left = player->injury_left;
+    key.injury_dl_left = player->injury_dl_left;
+    key.signing_cooldown_days = player->signing_cooldown_days;
+    key.trade_status = player->trade_status;
+    key.service_years = player->mlb_service_years;
+    key.service_days = player->mlb_service_days;
+    key.pro_service_years = player->pro_service_years;
+    key.draft_year = player->draft_year;
+    key.options_used = player->options_used;
+    key.option_used_this_year = player->option_used_this_year;
+    key.on_waivers = player->is_on_waivers;
+    key.major_contract = player->contract.is_major;
+    key.salary = player->get_current_salary();
+    key.contract_years = player->contract.years;
+    key.contract_year = player->contract.current_year;
+    key.extension_salary = player->club().contract_extension.salary[0];
+    key.values = player->values;
+    return key;
+}
+
+// A member as the round's valuation found him, and the marks it left on him: what the last of the three
+// valuations left.
+struct KEPT_MEMBER {
+    MEMBER_KEY key;
     PLAYER_VALUES working_values;
     int32_t ai_value = 0;
     int32_t ai_position = 0;
@@ -100,51 +136,6 @@ uint64_t open_round = 0;  // 0 closed
 uint64_t last_round = 0;
 std::vector<KEPT_ORGANIZATION> kept_organizations;  // by team id
 
-// The member's key as the player stands now (his marks left out).
-void read_member(KEPT_MEMBER& member, const PLAYER* player) {
-    member = KEPT_MEMBER();
-    member.player = player;
-    if (player == nullptr) return;
-    member.id = player->id;
-    member.organization_id = player->organization_id;
-    member.age = player->age;
-    member.position = player->position;
-    member.role = player->role;
-    member.injury_left = player->injury_left;
-    member.injury_dl_left = player->injury_dl_left;
-    member.signing_cooldown_days = player->signing_cooldown_days;
-    member.trade_status = player->trade_status;
-    member.service_years = player->mlb_service_years;
-    member.service_days = player->mlb_service_days;
-    member.pro_service_years = player->pro_service_years;
-    member.draft_year = player->draft_year;
-    member.options_used = player->options_used;
-    member.option_used_this_year = player->option_used_this_year;
-    member.on_waivers = player->is_on_waivers;
-    member.major_contract = player->contract.is_major;
-    member.salary = player->get_current_salary();
-    member.contract_years = player->contract.years;
-    member.contract_year = player->contract.current_year;
-    member.extension_salary = player->club().contract_extension.salary[0];
-    member.values = player->values;
-}
-
-bool same_member(const KEPT_MEMBER& member, const PLAYER* player) {
-    KEPT_MEMBER now;
-    read_member(now, player);
-    return member.player == now.player && member.id == now.id && member.organization_id == now.organization_id &&
-           member.age == now.age && member.position == now.position && member.role == now.role &&
-           member.injury_left == now.injury_left && member.injury_dl_left == now.injury_dl_left &&
-           member.signing_cooldown_days == now.signing_cooldown_days && member.trade_status == now.trade_status &&
-           member.service_years == now.service_years && member.service_days == now.service_days &&
-           member.pro_service_years == now.pro_service_years && member.draft_year == now.draft_year &&
-           member.options_used == now.options_used && member.option_used_this_year == now.option_used_this_year &&
-           member.on_waivers == now.on_waivers && member.major_contract == now.major_contract &&
-           member.salary == now.salary &&
-           member.contract_years == now.contract_years && member.contract_year == now.contract_year &&
-           member.extension_salary == now.extension_salary && member.values == now.values;
-}
-
 // The kept figures still hold for the team, its organisation listed into its player list.
 bool still_holds(const KEPT_ORGANIZATION& kept, const TEAM& team) {
     if (kept.round != open_round || kept.league_id != team.league_id || kept.parent_team_id != team.parent_team_id ||
@@ -154,7 +145,8 @@ bool still_holds(const KEPT_ORGANIZATION& kept, const TEAM& team) {
         kept.members.size() != static_cast<size_t>(team.player_list.get_count()))
         return false;
     for (int32_t i = 0; i < team.player_list.get_count(); ++i)
-        if (!same_member(kept.members[static_cast<size_t>(i)], team.player_list.get_as<PLAYER>(i))) return false;
+        if (kept.members[static_cast<size_t>(i)].key != key_of(team.player_list.get_as<PLAYER>(i)))
+            return false;
     return true;
 }
 
@@ -170,7 +162,8 @@ void keep(KEPT_ORGANIZATION& kept, const TEAM& team, const ORGANIZATION_FIGURES&
     for (int32_t i = 0; i < team.player_list.get_count(); ++i) {
         KEPT_MEMBER& member = kept.members[static_cast<size_t>(i)];
         PLAYER* player = team.player_list.get_as<PLAYER>(i);
-        read_member(member, player);
+        member = KEPT_MEMBER();
+        member.key = key_of(player);
         if (player == nullptr) continue;
         const PLAYER_LIVE_PART& live = player->live_part();
         member.working_values = live.working_values;
