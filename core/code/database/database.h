@@ -441,6 +441,16 @@ public:
     std::vector<int32_t> active_ids_at_day_end;
     std::vector<int32_t> players_added_since_day_end;
     bool day_end_walks_every_player = true;
+    // Scratch of the roster pictures (not stored): for each player id the clubs' active and secondary lists
+    // hold, the club holding him (its index in teams plus one; ROSTER_SLOT_SHARED where more than one club's
+    // list holds him), and the ids marked, so that the marks are cleared without a walk of every id.
+    static constexpr int32_t ROSTER_SLOT_SHARED = -1;
+    struct ROSTER_SLOT_MARKS {
+        std::vector<int32_t> active;
+        std::vector<int32_t> secondary;
+        std::vector<int32_t> marked;
+    };
+    ROSTER_SLOT_MARKS roster_slot_marks;
     // The stored forms retired.dat is read under (its header's player version).
     STORED_FORMS retired_file_forms = current_stored_forms();
     FOLDER statistics_folder;  // $MYCUSTDATA/stats or $MYAPPDATA/stats

@@ -170,13 +170,70 @@ void DATABASE::rebuild_active_players() {
 
 namespace {
 
-// As a load takes them: whether his organisation's active and secondary rosters hold him now.
-void set_roster_picture(const DATABASE& database, PLAYER& player) {
-    const TEAM* team = player.team_id > 0 ? database.get_team(player.team_id) : nullptr;
-    const TEAM* head = team != nullptr && team->parent_team_id > 0 ? database.get_team(team->parent_team_id) : team;
-    player.was_on_active = head != nullptr && roster_slots_hold_player(head->active_roster, player.id) ? 1 : 0;
-    player.was_on_secondary = head != nullptr && roster_slots_hold_player(head->secondary_roster, player.id) ? 1 : 0;
-}
+// The roster pictures while the clubs' lists stand: on making, each player id the clubs' active and
+// secondary lists hold is marked with the club holding him, so that each player's picture is a look-up
+// instead of two walks of his organisation's lists; the marks are cleared when it goes. Ids no player of
+// the database has are left unmarked (no player asks for them) and are looked up in the lists.
+class ROSTER_PICTURES {
+public:
+    explicit ROSTER_PICTURES(DATABASE& database) : database_(database), marks_(database.roster_slot_marks) {
+        const auto size = static_cast<size_t>(database.players.get_count()) + 1;
+        if (marks_.active.size() < size) {
+            marks_.active.resize(size, 0);
+            marks_.secondary.resize(size, 0);
+        }
+        for (int32_t i = 0; i < database.teams.get_count(); ++i) {
+            const TEAM* team = database.teams.get_as<TEAM>(i);
+            if (team == nullptr) continue;
+            for (const int32_t id : team->active_roster) mark(marks_.active, id, i + 1);
+            for (const int32_t id : team->secondary_roster) mark(marks_.secondary, id, i + 1);
+        }
+    }
+    ~ROSTER_PICTURES() {
+        for (const int32_t id : marks_.marked) {
+            marks_.active[static_cast<size_t>(id)] = 0;
+            marks_.secondary[static_cast<size_t>(id)] = 0;
+        }
+        marks_.marked.clear();
+    }
+    ROSTER_PICTURES(const ROSTER_PICTURES&) = delete;
+    ROSTER_PICTURES& operator=(const ROSTER_PICTURES&) = delete;
+
+    // As a load takes them: whether his organisation's active and secondary rosters hold him now.
+    void set(PLAYER& player) const {
+        const TEAM* team = player.team_id > 0 ? database_.get_team(player.team_id) : nullptr;
+        const TEAM* head =
+            team != nullptr && team->parent_team_id > 0 ? database_.get_team(team->parent_team_id) : team;
+        player.was_on_active = head != nullptr && holds(marks_.active, *head, head->active_roster, player.id) ? 1 : 0;
+        player.was_on_secondary =
+            head != nullptr && holds(marks_.secondary, *head, head->secondary_roster, player.id) ? 1 : 0;
+    }
+
+private:
+    void mark(std::vector<int32_t>& list, int32_t id, int32_t club) {
+        if (id <= 0 || static_cast<size_t>(id) >= list.size()) return;
+        const auto at = static_cast<size_t>(id);
+        int32_t& held = list[at];
+        if (held == 0) {
+            if (marks_.active[at] == 0 && marks_.secondary[at] == 0) marks_.marked.push_back(id);
+            held = club;
+        } else if (held != club) {
+            held = DATABASE::ROSTER_SLOT_SHARED;
+        }
+    }
+
+    bool holds(const std::vector<int32_t>& list, const TEAM& head, const int32_t (&slots)[TEAM_ROSTER_SLOTS],
+               int32_t id) const {
+        if (id <= 0 || static_cast<size_t>(id) >= list.size()) return roster_slots_hold_player(slots, id);
+        const int32_t held = list[static_cast<size_t>(id)];
+        if (held == 0) return false;
+        if (held == DATABASE::ROSTER_SLOT_SHARED) return roster_slots_hold_player(slots, id);
+        return database_.teams.get_as<TEAM>(held - 1) == &head;
+    }
+
+    DATABASE& database_;
+    DATABASE::ROSTER_SLOT_MARKS& marks_;
+};
 
 // A player without a club has no picture to keep: one off the active list needs the day's end no more.
 bool has_club_or_picture(const PLAYER& player) {
@@ -217,8 +274,9 @@ void settle_holding(std::vector<const RECORD*>& holding, OWN their_own, SETTLE s
 }  // namespace
 
 void rebuild_roster_pictures(DATABASE& database) {
+    const ROSTER_PICTURES pictures(database);
     for (int32_t i = 0; i < database.players.get_count(); ++i)
-        if (PLAYER* player = database.players.get_as<PLAYER>(i)) set_roster_picture(database, *player);
+        if (PLAYER* player = database.players.get_as<PLAYER>(i)) pictures.set(*player);
 }
 
 void DATABASE::rebuild_waiver_lists() {
@@ -335,19 +393,21 @@ void DATABASE::settle_day_end() {
     rebuild_waiver_lists();
     // The roster pictures, as rebuild_roster_pictures makes them for every player: those off the active list
     // without a club keep none.
-    for (int32_t i = 0; i < active_players.get_count(); ++i)
-        set_roster_picture(*this, *active_players.get_as<PLAYER>(i));
-    std::vector<int32_t>& off_list = inactive_players_on_teams;
-    std::sort(off_list.begin(), off_list.end());
-    off_list.erase(std::unique(off_list.begin(), off_list.end()), off_list.end());
-    size_t still_on_teams = 0;
-    for (const int32_t id : off_list) {
-        PLAYER* player = player_of(id);
-        if (player == nullptr || is_on_active_list(*player)) continue;
-        set_roster_picture(*this, *player);
-        if (has_club_or_picture(*player)) off_list[still_on_teams++] = id;
+    {
+        const ROSTER_PICTURES pictures(*this);
+        for (int32_t i = 0; i < active_players.get_count(); ++i) pictures.set(*active_players.get_as<PLAYER>(i));
+        std::vector<int32_t>& off_list = inactive_players_on_teams;
+        std::sort(off_list.begin(), off_list.end());
+        off_list.erase(std::unique(off_list.begin(), off_list.end()), off_list.end());
+        size_t still_on_teams = 0;
+        for (const int32_t id : off_list) {
+            PLAYER* player = player_of(id);
+            if (player == nullptr || is_on_active_list(*player)) continue;
+            pictures.set(*player);
+            if (has_club_or_picture(*player)) off_list[still_on_teams++] = id;
+        }
+        off_list.resize(still_on_teams);
     }
-    off_list.resize(still_on_teams);
     const uint64_t stamps = average_stamps();
     if (stamps != settled_average_stamps) {
         settled_average_stamps = stamps;

@@ -2,6 +2,7 @@
 // deleting, cloning and finding.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -800,21 +801,27 @@ TEST_F(PlayersCollection, DaysEndTakesThePlayersPictureOfTheRostersFromTheRoster
     auto* affiliate = new TEAM;
     affiliate->team_id = 2;
     affiliate->parent_team_id = 1;
+    auto* other = new TEAM;
+    other->team_id = 3;
     database->teams.add(parent);
     database->teams.add(affiliate);
+    database->teams.add(other);
     struct CASE {
         const char* who;
         int32_t team_id;
-        bool parent_active, parent_secondary, affiliate_active;
+        bool parent_active, parent_secondary, affiliate_active, other_active;
         uint8_t left_active, left_secondary;  // what earlier routines left
         uint8_t want_active, want_secondary;
     };
     const CASE cases[] = {
-        {"active, never marked", 1, true, true, false, 0, 0, 1, 1},
-        {"sent off the active roster since", 1, false, true, false, 1, 1, 0, 1},
-        {"on the affiliate's active roster", 2, false, true, true, 1, 0, 0, 1},
-        {"on the affiliate alone, marked", 2, false, false, true, 1, 1, 0, 0},
-        {"free agent, marked by his old team", 0, false, false, false, 1, 1, 0, 0},
+        {"active, never marked", 1, true, true, false, false, 0, 0, 1, 1},
+        {"sent off the active roster since", 1, false, true, false, false, 1, 1, 0, 1},
+        {"on the affiliate's active roster", 2, false, true, true, false, 1, 0, 0, 1},
+        {"on the affiliate alone, marked", 2, false, false, true, false, 1, 1, 0, 0},
+        {"free agent, marked by his old team", 0, false, false, false, false, 1, 1, 0, 0},
+        {"on another club's active roster alone", 1, false, false, false, true, 1, 0, 0, 0},
+        {"on his club's and another club's active rosters", 1, true, false, false, true, 0, 0, 1, 0},
+        {"on the affiliate's and another club's active rosters", 2, false, false, true, true, 1, 0, 0, 0},
     };
     int32_t slot = 0;
     for (const CASE& c : cases) {
@@ -826,15 +833,26 @@ TEST_F(PlayersCollection, DaysEndTakesThePlayersPictureOfTheRostersFromTheRoster
         if (c.parent_active) parent->active_roster[slot] = player->id;
         if (c.parent_secondary) parent->secondary_roster[slot] = player->id;
         if (c.affiliate_active) affiliate->active_roster[slot] = player->id;
+        if (c.other_active) other->active_roster[slot] = player->id;
         ++slot;
         database->players.add(player);
     }
 
-    database->settle_day_end();
-    for (int32_t i = 0; i < static_cast<int32_t>(std::size(cases)); ++i) {
-        const CASE& c = cases[i];
-        EXPECT_EQ(at(i)->was_on_active, c.want_active) << c.who;
-        EXPECT_EQ(at(i)->was_on_secondary, c.want_secondary) << c.who;
+    // Two days' ends, the lists emptied between them: the second takes every picture from the lists as
+    // they are then, nothing of the first left over.
+    for (const bool emptied : {false, true}) {
+        if (emptied) {
+            for (TEAM* team : {parent, affiliate, other}) {
+                std::fill(std::begin(team->active_roster), std::end(team->active_roster), 0);
+                std::fill(std::begin(team->secondary_roster), std::end(team->secondary_roster), 0);
+            }
+        }
+        database->settle_day_end();
+        for (int32_t i = 0; i < static_cast<int32_t>(std::size(cases)); ++i) {
+            const CASE& c = cases[i];
+            EXPECT_EQ(at(i)->was_on_active, emptied ? 0 : c.want_active) << c.who << emptied;
+            EXPECT_EQ(at(i)->was_on_secondary, emptied ? 0 : c.want_secondary) << c.who << emptied;
+        }
     }
 }
 
