@@ -443,12 +443,14 @@ public:
     bool day_end_walks_every_player = true;
     // Scratch of the roster pictures (not stored): for each player id the clubs' active and secondary lists
     // hold, the club holding him (its index in teams plus one; ROSTER_SLOT_SHARED where more than one club's
-    // list holds him), and the ids marked, so that the marks are cleared without a walk of every id.
+    // list holds him), the ids marked, so that the marks are cleared without a walk of every id, and which
+    // clubs head an organisation.
     static constexpr int32_t ROSTER_SLOT_SHARED = -1;
     struct ROSTER_SLOT_MARKS {
         std::vector<int32_t> active;
         std::vector<int32_t> secondary;
         std::vector<int32_t> marked;
+        std::vector<uint8_t> heads;
     };
     ROSTER_SLOT_MARKS roster_slot_marks;
     // The stored forms retired.dat is read under (its header's player version).

@@ -170,10 +170,10 @@ void DATABASE::rebuild_active_players() {
 
 namespace {
 
-// The roster pictures while the clubs' lists stand: on making, each player id the clubs' active and
-// secondary lists hold is marked with the club holding him, so that each player's picture is a look-up
-// instead of two walks of his organisation's lists; the marks are cleared when it goes. Ids no player of
-// the database has are left unmarked (no player asks for them) and are looked up in the lists.
+// The roster pictures while the clubs' lists stand: on making, each player id the active and secondary
+// lists of a club heading an organisation hold is marked with that club, so that each player's picture is a
+// look-up instead of two walks of his organisation's lists; the marks are cleared when it goes. Ids no player
+// of the database has are left unmarked (no player asks for them) and are looked up in the lists.
 class ROSTER_PICTURES {
 public:
     explicit ROSTER_PICTURES(DATABASE& database) : database_(database), marks_(database.roster_slot_marks) {
@@ -182,8 +182,18 @@ public:
             marks_.active.resize(size, 0);
             marks_.secondary.resize(size, 0);
         }
-        for (int32_t i = 0; i < database.teams.get_count(); ++i) {
+        // Only a head's lists are asked: a club without a parent, or the parent of one.
+        const int32_t clubs = database.teams.get_count();
+        marks_.heads.assign(static_cast<size_t>(clubs), 0);
+        for (int32_t i = 0; i < clubs; ++i) {
             const TEAM* team = database.teams.get_as<TEAM>(i);
+            if (team == nullptr) continue;
+            const int32_t head = team->parent_team_id > 0 ? team->parent_team_id : i + 1;
+            if (head <= clubs) marks_.heads[static_cast<size_t>(head - 1)] = 1;
+        }
+        for (int32_t i = 0; i < clubs; ++i) {
+            const TEAM* team =
+                marks_.heads[static_cast<size_t>(i)] != 0 ? database.teams.get_as<TEAM>(i) : nullptr;
             if (team == nullptr) continue;
             for (const int32_t id : team->active_roster) mark(marks_.active, id, i + 1);
             for (const int32_t id : team->secondary_roster) mark(marks_.secondary, id, i + 1);
@@ -201,6 +211,14 @@ public:
 
     // As a load takes them: whether his organisation's active and secondary rosters hold him now.
     void set(PLAYER& player) const {
+        const auto at = static_cast<size_t>(player.id);
+        if (player.id > 0 && at < marks_.active.size() && marks_.active[at] == 0 &&
+            marks_.secondary[at] == 0) {
+            // No club's list holds him.
+            player.was_on_active = 0;
+            player.was_on_secondary = 0;
+            return;
+        }
         const TEAM* team = player.team_id > 0 ? database_.get_team(player.team_id) : nullptr;
         const TEAM* head =
             team != nullptr && team->parent_team_id > 0 ? database_.get_team(team->parent_team_id) : team;
