@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "model/league/league.h"
 #include "model/player/expected_stats.h"
 #include "model/player/player.h"
+#include "model/stats/player_stats_support.h"
 #include "model/team/team.h"
 #include "model/world/park.h"
 #include "model/world/record_lookups.h"
@@ -21,6 +23,50 @@ constexpr int32_t LEVELS_VALUED = 7;
 // Column of the par values: the fielding positions 2..9, starters and relievers.
 constexpr int32_t PAR_STARTER = PITCHER_ROLE_STARTER;
 constexpr int32_t PAR_RELIEVER = PITCHER_ROLE_RELIEVER;
+
+// The overall lines of the three valued seasons (year, year - 1, year - 2; a season year of 0 takes every
+// year, as a sum's filter does) gathered in one walk of the list, in its order: the levels each season has a
+// line at, as PLAYER::season_line_levels gives them, and for a season and level the sum that
+// PLAYER::sum_batting_stats or sum_pitching_stats of that season and level makes.
+template <typename LINE>
+class VALUED_SEASON_LINES {
+public:
+    struct ENTRY {
+        int32_t season;  // 0 this year, 1 the last, 2 the one before
+        int32_t level;
+        const LINE* line;
+    };
+
+    VALUED_SEASON_LINES(const PTRARRAY& lines, int32_t year, std::vector<ENTRY>& scratch)
+        : entries_(scratch) {
+        entries_.clear();
+        for (int32_t i = 0; i < lines.get_count(); ++i) {
+            const LINE* line = lines.get_as<LINE>(i);
+            if (line == nullptr || !stats_support::split_matches(STATS_SPLIT_OVERALL, line->split_id))
+                continue;
+            for (int32_t n = 0; n < 3; ++n) {
+                const int32_t season_year = year - n;
+                if (season_year != 0 && line->year != season_year) continue;
+                if (line->level_id > 0 && line->level_id < 32) levels_[n] |= 1u << line->level_id;
+                if (line->level_id >= 1 && line->level_id <= LEVELS_VALUED)
+                    entries_.push_back({n, static_cast<int32_t>(line->level_id), line});
+            }
+        }
+    }
+
+    uint32_t levels(int32_t season) const { return levels_[season]; }
+
+    template <typename TOTAL>
+    void sum(int32_t season, int32_t level, TOTAL& total) const {
+        total = TOTAL();
+        for (const ENTRY& entry : entries_)
+            if (entry.season == season && entry.level == level) stats_support::add_line(total, *entry.line);
+    }
+
+private:
+    std::vector<ENTRY>& entries_;
+    uint32_t levels_[3] = {};
+};
 
 int32_t loaded_world_year() {
     if (lookups().world() == nullptr) return 0;
@@ -160,24 +206,32 @@ int32_t PLAYER::compute_stats_value(int32_t value, bool force, bool batting_slot
         if (batting_column == POSITION_DESIGNATED_HITTER) batting_column = POSITION_FIRST_BASE;
     }
 
+    thread_local std::vector<VALUED_SEASON_LINES<BASIC_PITCHING_STATS>::ENTRY> pitching_scratch;
+    thread_local std::vector<VALUED_SEASON_LINES<BASIC_BATTING_STATS>::ENTRY> batting_scratch;
+    const PLAYER_STATS_LISTS& lists = this->lists();
+    const VALUED_SEASON_LINES<BASIC_PITCHING_STATS> pitching_lines(
+        pitcher ? lists.season_pitching_lines : NO_STATS_LISTS.season_pitching_lines, season.base_year,
+        pitching_scratch);
+    const VALUED_SEASON_LINES<BASIC_BATTING_STATS> batting_lines(
+        pitcher ? NO_STATS_LISTS.season_batting_lines : lists.season_batting_lines, season.base_year,
+        batting_scratch);
     int32_t season_values[3] = {};
     // A level without a line of the season is not summed: its sum is empty. The scratch totals are left as
     // the valuation's last sum leaves them, that sum made when its level was passed over.
     bool last_passed_over = false;
-    int32_t last_year = 0;
+    int32_t last_season = 0;
     for (int32_t n = 0; n < 3; ++n) {
         if (weights[n] <= 0) continue;
-        const int32_t year = season.base_year - n;
-        const uint32_t levels = season_line_levels(year, pitcher);
+        const uint32_t levels = pitcher ? pitching_lines.levels(n) : batting_lines.levels(n);
         double time[LEVELS_VALUED + 1] = {};
         int32_t level_values[LEVELS_VALUED + 1] = {};
         double total_time = 0.0;
         for (int32_t level = 1; level <= LEVELS_VALUED; ++level) {
             last_passed_over = (levels & (1u << level)) == 0;
-            last_year = year;
+            last_season = n;
             if (last_passed_over) continue;
             if (pitcher) {
-                sum_pitching_stats(year, 0, 0, -1, level);
+                pitching_lines.sum(n, level, pitching_stats());
                 const PITCHING_STATS& p = pitching_stats();
                 if (p.ip < 1) continue;
                 const double innings = p.ip + p.ipf * 0.3333;
@@ -190,7 +244,7 @@ int32_t PLAYER::compute_stats_value(int32_t value, bool force, bool batting_slot
                 level_values[level] = level_value(par, r);
                 total_time += innings;
             } else {
-                sum_batting_stats(year, 0, 0, -1, level);
+                batting_lines.sum(n, level, batting_stats());
                 const BATTING_STATS& b = batting_stats();
                 if (b.pa <= 0) continue;
                 double vorp = b.vorp;
@@ -214,9 +268,9 @@ int32_t PLAYER::compute_stats_value(int32_t value, bool force, bool batting_slot
 
     if (last_passed_over) {
         if (pitcher)
-            sum_pitching_stats(last_year, 0, 0, -1, LEVELS_VALUED);
+            pitching_lines.sum(last_season, LEVELS_VALUED, pitching_stats());
         else
-            sum_batting_stats(last_year, 0, 0, -1, LEVELS_VALUED);
+            batting_lines.sum(last_season, LEVELS_VALUED, batting_stats());
     }
 
     values.stats_mod = static_cast<int16_t>(weights[0] + weights[1] + weights[2]);

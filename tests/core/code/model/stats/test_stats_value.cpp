@@ -289,8 +289,8 @@ TEST_F(StatsValueWorld, TheDaysSeasonPerformanceBlendsThisSeasonsAndTheLasts) {
 }
 
 // A career over several levels: each season's value weighs its levels by their playing time, and lines of
-// other splits or of seasons before the three counted add nothing. The scratch totals are left as the last
-// season's sum leaves them.
+// other splits or of seasons before the three counted add nothing, wherever they stand in the list. The
+// scratch totals are left as the last season's sum leaves them.
 TEST_F(StatsValueWorld, ACareerOverSeveralLevelsWeighsEachSeasonsLevels) {
     struct LINE_ROW {
         int16_t years_ago;
@@ -317,15 +317,21 @@ TEST_F(StatsValueWorld, ACareerOverSeveralLevelsWeighsEachSeasonsLevels) {
           {2, 5, STATS_SPLIT_OVERALL, 400, 20.0},
           {0, 1, STATS_SPLIT_OVERALL + 1, 900, 90.0},
           {4, 1, STATS_SPLIT_OVERALL, 600, 60.0}},
-         991, 60, 0},
+         991,
+         60,
+         0},
         {"a batter with a season missing",
          false,
          {{0, 7, STATS_SPLIT_OVERALL, 250, 3.0}, {2, 1, STATS_SPLIT_OVERALL, 500, 25.0}},
-         981, 60, 0},
+         981,
+         60,
+         0},
         {"a batter at the lowest level two seasons ago",
          false,
          {{0, 1, STATS_SPLIT_OVERALL, 300, 10.0}, {2, 7, STATS_SPLIT_OVERALL, 150, 5.0}},
-         995, 50, 150},
+         995,
+         50,
+         150},
         {"a pitcher at two levels",
          true,
          {{0, 2, STATS_SPLIT_OVERALL, 60, 6.0},
@@ -333,9 +339,36 @@ TEST_F(StatsValueWorld, ACareerOverSeveralLevelsWeighsEachSeasonsLevels) {
           {1, 4, STATS_SPLIT_OVERALL, 90, 4.0},
           {1, 4, STATS_SPLIT_OVERALL + 1, 90, 40.0},
           {2, 7, STATS_SPLIT_OVERALL, 30, 1.0}},
-         738, 57, 30},
-        {"only lines of other splits and years", false,
-         {{0, 1, STATS_SPLIT_OVERALL + 1, 300, 30.0}, {3, 1, STATS_SPLIT_OVERALL, 600, 60.0}}, 1000, 0, 0},
+         738,
+         57,
+         30},
+        {"a batter whose lines stand out of season order, two clubs' lines in a season",
+         false,
+         {{2, 1, STATS_SPLIT_OVERALL, 200, 4.0},
+          {0, 2, STATS_SPLIT_OVERALL, 150, 6.0},
+          {1, 1, STATS_SPLIT_OVERALL, 250, -3.0},
+          {0, 2, STATS_SPLIT_OVERALL, 120, 9.0},
+          {0, 8, STATS_SPLIT_OVERALL, 300, 30.0},
+          {1, 1, 0, 100, 5.0}},
+         1005,
+         58,
+         0},
+        {"a pitcher whose lines stand out of season order",
+         true,
+         {{1, 7, STATS_SPLIT_OVERALL, 20, 1.0},
+          {0, 3, STATS_SPLIT_OVERALL, 50, 5.0},
+          {2, 7, STATS_SPLIT_OVERALL, 30, 2.0},
+          {0, 3, 0, 10, 1.0},
+          {2, 7, STATS_SPLIT_OVERALL, 15, -1.0}},
+         785,
+         51,
+         45},
+        {"only lines of other splits and years",
+         false,
+         {{0, 1, STATS_SPLIT_OVERALL + 1, 300, 30.0}, {3, 1, STATS_SPLIT_OVERALL, 600, 60.0}},
+         1000,
+         0,
+         0},
     };
     for (const CASE& row : cases) {
         SCOPED_TRACE(row.name);
