@@ -280,23 +280,24 @@ protected:
         p.club().contract_offers.offers.add(stored);
         if (favoured) p.club().contract_offers.best_contract_offer_id = stored->offer_id;
     }
-};
-
-TEST_F(FULL_ROSTER_MARKET, TheCountingPassTakesTheFreeAgentsWithTheTeamsOffersOnly) {
-    // A free agent counted as one of ours has his working values from his values, grown by a tenth; one
-    // passed over keeps what he had (and no club's earlier look leaves him a position).
-    struct CASE {
+    // A free agent's offer and whether the counting pass takes him as one of ours.
+    struct OFFER_CASE {
         const char* what;
         bool ours, favoured, counted;
     };
-    const CASE cases[] = {
+    static constexpr OFFER_CASE OFFER_CASES[] = {
         {"our pending offer", true, false, true},
         {"our offer he favours", true, true, true},
         {"another club's pending offer", false, false, false},
         {"another club's offer he favours", false, true, false},
     };
+};
+
+TEST_F(FULL_ROSTER_MARKET, TheCountingPassTakesTheFreeAgentsWithTheTeamsOffersOnly) {
+    // A free agent counted as one of ours has his working values from his values, grown by a tenth; one
+    // passed over keeps what he had (and no club's earlier look leaves him a position).
     TEAM& other = world.add_team(league->league_id);
-    for (const CASE& c : cases) {
+    for (const OFFER_CASE& c : OFFER_CASES) {
         PLAYER& p = free_agent(29, 100, 100);
         offer(p, c.ours ? team->team_id : other.team_id, c.favoured);
         p.live_part().working_values.overall_value = 7;
@@ -312,19 +313,9 @@ TEST_F(FULL_ROSTER_MARKET, TheCountingPassTakesTheFreeAgentsWithTheTeamsOffersOn
 TEST_F(FULL_ROSTER_MARKET, TheWintersCountingPassTakesTheFreeAgentsWithTheTeamsOffersOnly) {
     // In the off-season a free agent counted with the roster has his working values from his values grown
     // by 12 in a hundred; one passed over has them as they were or as the candidates' walk sets them.
-    struct CASE {
-        const char* what;
-        bool ours, favoured, counted;
-    };
-    const CASE cases[] = {
-        {"our pending offer", true, false, true},
-        {"our offer he favours", true, true, true},
-        {"another club's pending offer", false, false, false},
-        {"another club's offer he favours", false, true, false},
-    };
     league->league_state = LEAGUE_STATE_OFFSEASON;
     TEAM& other = world.add_team(league->league_id);
-    for (const CASE& c : cases) {
+    for (const OFFER_CASE& c : OFFER_CASES) {
         PLAYER& p = free_agent(29, 100, 100);
         offer(p, c.ours ? team->team_id : other.team_id, c.favoured);
         p.live_part().working_values.overall_value = 7;
