@@ -22,6 +22,7 @@
 #include "mytools/enum_codes.h"
 #include "mytools/enum_position_texts.h"
 #include "mytools/number_helpers.h"
+#include "mytools/prefetch.h"
 #include "mytools/random_draws.h"
 #include "mytools/day_phase_clock.h"
 
@@ -192,6 +193,30 @@ bool open_to_approach(PLAYER& player, const LEAGUE& league, const TEAM* self, in
     return league.is_player_eligible(player, self, false) && !player.refuses_to_negotiate(team_id) &&
            !player.club().contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT) &&
            !(offers != nullptr && player.club().contract_offers.favours_offer_from(team_id, *offers));
+}
+
+// The winter's walks of the market read each free agent's record and live part cold (they lie apart in
+// memory): each asks for the lines it reads of the record a few places ahead, and of the live part (whose
+// address the record's line then holds) half as far.
+constexpr int32_t MARKET_LOOKAHEAD = 6;
+void ask_ahead(const PTRARRAY& market, int32_t i) {
+    const int32_t count = market.get_count();
+    if (i + MARKET_LOOKAHEAD < count) {
+        if (const PLAYER* p = market.get_as<PLAYER>(i + MARKET_LOOKAHEAD)) {
+            ask_for_line(&p->free_agent);
+            ask_for_line(&p->injury_left);
+            ask_for_line(&p->values);
+            ask_for_line(p->live_part_link());
+        }
+    }
+    if (i + MARKET_LOOKAHEAD / 2 < count) {
+        if (const PLAYER* p = market.get_as<PLAYER>(i + MARKET_LOOKAHEAD / 2)) {
+            if (const PLAYER_LIVE_PART* live = p->find_live_part()) {
+                ask_for_line_to_write(&live->ai_position);
+                ask_for_line_to_write(&live->working_values);
+            }
+        }
+    }
 }
 
 std::string position_text(const PLAYER& player) {
@@ -632,6 +657,7 @@ bool TEAM::sign_offseason_free_agents_ai() {
     PTRARRAY& market = league->free_agent_list;
     if (offers == nullptr) forget_market_positions(market);
     for (int32_t i = 0; offers != nullptr && i < market.get_count(); ++i) {
+        ask_ahead(market, i);
         PLAYER* p = market.get_as<PLAYER>(i);
         if (p == nullptr) continue;
         forget_market_position(*p);
@@ -660,6 +686,7 @@ bool TEAM::sign_offseason_free_agents_ai() {
         bool need = false;
         bool upgrade = false;
         for (int32_t i = 0; i < market.get_count() && !upgrade; ++i) {
+            ask_ahead(market, i);
             PLAYER* p = market.get_as<PLAYER>(i);
             if (p == nullptr) continue;
             if (p->live_part().ai_position < POSITION_PITCHER ||
@@ -691,6 +718,7 @@ bool TEAM::sign_offseason_free_agents_ai() {
 
     // The market's candidates and the roster it would field.
     for (int32_t i = 0; i < market.get_count(); ++i) {
+        ask_ahead(market, i);
         PLAYER* p = market.get_as<PLAYER>(i);
         if (p == nullptr || p->free_agent == 0 || p->injury_left >= 30 || in_candidates(p)) continue;
         if (!league->is_player_eligible(*p, self, false) || p->refuses_to_negotiate(team_id)) continue;

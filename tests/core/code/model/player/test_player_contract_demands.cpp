@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "model/contracts/contract_offer.h"
+#include "model/contracts/offer_list.h"
 #include "model/league/league.h"
 #include "model/player/contract_demands.h"
 #include "model/player/player.h"
@@ -218,6 +220,46 @@ TEST_F(Demands, AMarketRunAnswersEachFreeAgentByHisOwnLinesWhateverTheOrderOfThe
     for (int32_t i = 0; i < 12; ++i)
         EXPECT_EQ(agents[static_cast<size_t>(i)]->refuses_to_negotiate(1), refuses(i) || i == 4)
             << "up, player " << i;
+}
+
+TEST_F(Demands, AFreeAgentRefusesTheClubHeBrokeOffWithInEveryPartOfTheYear) {
+    // His answer to the club's offer decides, not another club's answer or another answer; and unlike the
+    // refusal of the club he played for, a break-off holds in the off-season too.
+    struct CASE {
+        const char* what;
+        int32_t team_id;  // of his offer (he holds another club's broken-off offer too)
+        int16_t answer;
+        bool answered;
+        int32_t league_state;
+        bool refuses;  // team 1
+    };
+    const CASE cases[] = {
+        {"broke off with team 1", 1, CONTRACT_ANSWER_BROKE_OFF, true, 2, true},
+        {"broke off with team 1, in the off-season", 1, CONTRACT_ANSWER_BROKE_OFF, true, 4, true},
+        {"broke off with team 2", 2, CONTRACT_ANSWER_BROKE_OFF, true, 2, false},
+        {"told team 1 it was not enough", 1, CONTRACT_ANSWER_NOT_ENOUGH, true, 2, false},
+        {"team 1's offer not yet answered", 1, CONTRACT_ANSWER_BROKE_OFF, false, 2, false},
+    };
+    for (const CASE& c : cases) {
+        PTRARRAY collection;
+        PLAYER& p = world.add_player();
+        p.position = POSITION_SHORTSTOP;
+        p.free_agent = 1;
+        CONTRACT_OFFER other;
+        other.contract_team_id = 3;
+        other.is_answered = 1;
+        other.answer_code = CONTRACT_ANSWER_BROKE_OFF;
+        CONTRACT_OFFER made;
+        made.contract_team_id = c.team_id;
+        made.is_answered = c.answered ? 1 : 0;
+        made.answer_code = c.answer;
+        for (const CONTRACT_OFFER* offer : {&other, &made})
+            p.club().contract_offers.offers.add(add_contract_offer(collection, *offer));
+        league->league_state = static_cast<uint8_t>(c.league_state);
+        EXPECT_EQ(p.refuses_to_negotiate(1), c.refuses) << c.what;
+        p.club().contract_offers.offers.remove_all();
+        for (int32_t i = 0; i < collection.get_count(); ++i) delete collection.get_as<CONTRACT_OFFER>(i);
+    }
 }
 
 TEST_F(Demands, TheDemandKeepsThePlayerAsHeWas) {

@@ -9,6 +9,7 @@
 #include "model/contracts/offer_list.h"
 #include "model/league/division.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/league/sub_league.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
@@ -219,6 +220,43 @@ TEST_F(MARKET, EachDaysPassWalksTheMarketAsItStandsThatDay) {
     EXPECT_EQ(world.lines_of(TXT_TEAM_ALL_TRANSACTIONS, team->team_id).size(), signings);
 }
 
+TEST_F(MARKET, TheWintersLookPassesOverAFreeAgentWhoBrokeOffWithTheClub) {
+    // Without financial rules the off-season look signs at once the free agents the club would field: not
+    // one who broke off with it, though one who broke off with another club or only told it no.
+    struct CASE {
+        const char* what;
+        bool ours;
+        int16_t answer;
+        bool signs;
+    };
+    const CASE cases[] = {
+        {"broke off with us", true, CONTRACT_ANSWER_BROKE_OFF, false},
+        {"broke off with another club", false, CONTRACT_ANSWER_BROKE_OFF, true},
+        {"told us it was not enough", true, CONTRACT_ANSWER_NOT_ENOUGH, true},
+    };
+    league->league_state = LEAGUE_STATE_OFFSEASON;
+    TEAM& other = world.add_team(league->league_id);
+    for (const CASE& c : cases) {
+        PLAYER& p = free_agent(29, 50, 60);
+        CONTRACT_OFFER made;
+        made.contract_team_id = c.ours ? team->team_id : other.team_id;
+        made.player_id = p.id;
+        made.offer_type = CONTRACT_OFFER_FREE_AGENT;
+        made.is_submitted = 1;
+        made.is_answered = 1;
+        made.answer_code = c.answer;
+        CONTRACT_OFFER* stored = add_contract_offer(services.offers, made);
+        ASSERT_NE(stored, nullptr);
+        p.club().contract_offers.offers.add(stored);
+        EXPECT_EQ(team->sign_offseason_free_agents_ai(), c.signs) << c.what;
+        EXPECT_EQ(p.free_agent == 0, c.signs) << c.what;
+        if (p.free_agent == 0) release(p);
+        p.club().contract_offers.offers.remove_all();
+        stored->is_void = 1;
+        league->free_agent_list.remove_all();
+    }
+}
+
 // A full roster (12 pitchers, 13 fielders, none short) that finds no hole and no upgrade on a market of weak
 // free agents: the day's look ends after the counting pass and the upgrade check.
 class FULL_ROSTER_MARKET : public MARKET {
@@ -242,23 +280,24 @@ protected:
         p.club().contract_offers.offers.add(stored);
         if (favoured) p.club().contract_offers.best_contract_offer_id = stored->offer_id;
     }
-};
-
-TEST_F(FULL_ROSTER_MARKET, TheCountingPassTakesTheFreeAgentsWithTheTeamsOffersOnly) {
-    // A free agent counted as one of ours has his working values from his values, grown by a tenth; one
-    // passed over keeps what he had (and no club's earlier look leaves him a position).
-    struct CASE {
+    // A free agent's offer and whether the counting pass takes him as one of ours.
+    struct OFFER_CASE {
         const char* what;
         bool ours, favoured, counted;
     };
-    const CASE cases[] = {
+    static constexpr OFFER_CASE OFFER_CASES[] = {
         {"our pending offer", true, false, true},
         {"our offer he favours", true, true, true},
         {"another club's pending offer", false, false, false},
         {"another club's offer he favours", false, true, false},
     };
+};
+
+TEST_F(FULL_ROSTER_MARKET, TheCountingPassTakesTheFreeAgentsWithTheTeamsOffersOnly) {
+    // A free agent counted as one of ours has his working values from his values, grown by a tenth; one
+    // passed over keeps what he had (and no club's earlier look leaves him a position).
     TEAM& other = world.add_team(league->league_id);
-    for (const CASE& c : cases) {
+    for (const OFFER_CASE& c : OFFER_CASES) {
         PLAYER& p = free_agent(29, 100, 100);
         offer(p, c.ours ? team->team_id : other.team_id, c.favoured);
         p.live_part().working_values.overall_value = 7;
@@ -267,6 +306,23 @@ TEST_F(FULL_ROSTER_MARKET, TheCountingPassTakesTheFreeAgentsWithTheTeamsOffersOn
         EXPECT_EQ(p.free_agent, 1) << c.what;
         EXPECT_EQ(p.live().working_values.overall_value, c.counted ? 110 : 7) << c.what;
         EXPECT_NE(p.live().ai_position, POSITION_CATCHER) << c.what;
+        league->free_agent_list.remove_all();
+    }
+}
+
+TEST_F(FULL_ROSTER_MARKET, TheWintersCountingPassTakesTheFreeAgentsWithTheTeamsOffersOnly) {
+    // In the off-season a free agent counted with the roster has his working values from his values grown
+    // by 12 in a hundred; one passed over has them as they were or as the candidates' walk sets them.
+    league->league_state = LEAGUE_STATE_OFFSEASON;
+    TEAM& other = world.add_team(league->league_id);
+    for (const OFFER_CASE& c : OFFER_CASES) {
+        PLAYER& p = free_agent(29, 100, 100);
+        offer(p, c.ours ? team->team_id : other.team_id, c.favoured);
+        p.live_part().working_values.overall_value = 7;
+        team->sign_offseason_free_agents_ai();
+        EXPECT_EQ(p.live().working_values.overall_value == 112, c.counted)
+            << c.what << ": " << p.live().working_values.overall_value;
+        if (p.free_agent == 0) release(p);
         league->free_agent_list.remove_all();
     }
 }
