@@ -37,9 +37,15 @@ uint32_t mark_of(int32_t game_id, int32_t player_id) {
 }
 
 // Whether the entry comes ahead of the other in a list: the higher value first, among equal values the
-// later day first.
+// later day first (the order of compare_record_book_entries with the flag clear, worked out here without
+// its calls: an offer halves its way through the list with it).
 bool ranks_ahead(const RECORD_ENTRY& entry, const RECORD_ENTRY& other) {
-    return compare_record_book_entries(&entry, &other, 0) < 0;
+    if (entry.value != other.value) return entry.value > other.value;
+    const CALENDAR_DATE& a = entry.date;
+    const CALENDAR_DATE& b = other.date;
+    if (a.year != b.year) return a.year > b.year;
+    if (a.month != b.month) return a.month > b.month;
+    return a.day > b.day;
 }
 
 }  // namespace
@@ -172,9 +178,10 @@ bool RECORD_BOOK::submit_value(int32_t player_id, int32_t team_id, int32_t categ
     const auto find_own = [&]() {
         own = -1;
         const int32_t count = list->get_count();
+        void* const* slots = list->slot_address(0);
         int32_t i = 0;
         for (; i < count; ++i) {
-            const auto* candidate = list->get_as<RECORD_ENTRY>(i);
+            const auto* candidate = static_cast<const RECORD_ENTRY*>(slots[i]);
             if (candidate == nullptr) return false;
             if (candidate->game_id == game.game_id && candidate->player_id == player_id) {
                 own = i++;
@@ -184,7 +191,7 @@ bool RECORD_BOOK::submit_value(int32_t player_id, int32_t team_id, int32_t categ
         // A trusted list holds no empty slot: the entries behind his need no look.
         if (known.trusted) return true;
         for (; i < count; ++i) {
-            if (list->get(i) == nullptr) return false;
+            if (slots[i] == nullptr) return false;
         }
         return true;
     };
