@@ -43,20 +43,17 @@ constexpr int32_t TENDENCIES = 23;
 const STRATEGY_SETTINGS* held_strategy_table(GAME_SIDE& side) {
     const STRATEGY_SETTINGS* table = &side.team->strategy[0][0];
     constexpr int32_t ENTRIES = GAME_STRATEGY_INNING_GROUPS * GAME_STRATEGY_SITUATIONS;
-    // Every game asks this of both clubs' tables: each entry is read as its numbers and checked in one pass
+    // Every game asks this of both clubs' tables: the table is read as its numbers and checked in one pass
     // without branches (a number lies in the range when its distance above the lowest, taken unsigned, is
     // at most the range's width).
     static_assert(sizeof(STRATEGY_SETTINGS) == TENDENCIES * sizeof(int32_t), "an entry holds its tendencies");
     constexpr uint32_t WIDTH = HIGHEST_TENDENCY - LOWEST_TENDENCY;
-    bool within = true;
-    for (int32_t i = 0; i < ENTRIES && within; ++i) {
-        int32_t values[TENDENCIES];
-        std::memcpy(values, &table[i], sizeof values);
-        uint32_t outside = 0;
-        for (const int32_t v : values)
-            outside |= static_cast<uint32_t>(v) - static_cast<uint32_t>(LOWEST_TENDENCY) > WIDTH ? 1u : 0u;
-        within = outside == 0;
-    }
+    int32_t values[ENTRIES * TENDENCIES];
+    std::memcpy(values, table, sizeof values);
+    uint32_t outside = 0;
+    for (const int32_t v : values)
+        outside |= static_cast<uint32_t>(v) - static_cast<uint32_t>(LOWEST_TENDENCY) > WIDTH ? 1u : 0u;
+    const bool within = outside == 0;
     if (within) return table;
     side.held_strategy = std::make_unique<STRATEGY_SETTINGS[]>(ENTRIES);
     for (int32_t i = 0; i < ENTRIES; ++i) {
