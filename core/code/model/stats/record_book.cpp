@@ -36,23 +36,27 @@ uint32_t mark_of(int32_t game_id, int32_t player_id) {
     return (key * 0xC2B2AE35u) >> 25;
 }
 
+// The order of two dates by their day: negative when a's day comes first, 0 for one day (the hour, minute
+// and second do not count). Worked out here, without calls: an offer halves its way through a list with it.
+int32_t day_order(const CALENDAR_DATE& a, const CALENDAR_DATE& b) {
+    if (a.year != b.year) return a.year < b.year ? -1 : 1;
+    if (a.month != b.month) return a.month < b.month ? -1 : 1;
+    if (a.day != b.day) return a.day < b.day ? -1 : 1;
+    return 0;
+}
+
 // Whether the entry comes ahead of the other in a list: the higher value first, among equal values the
-// later day first (the order of compare_record_book_entries with the flag clear, worked out here without
-// its calls: an offer halves its way through the list with it).
+// later day first.
 bool ranks_ahead(const RECORD_ENTRY& entry, const RECORD_ENTRY& other) {
-    if (entry.value != other.value) return entry.value > other.value;
-    const CALENDAR_DATE& a = entry.date;
-    const CALENDAR_DATE& b = other.date;
-    if (a.year != b.year) return a.year > b.year;
-    if (a.month != b.month) return a.month > b.month;
-    return a.day > b.day;
+    return compare_record_book_entries(&entry, &other, 0) < 0;
 }
 
 }  // namespace
 
 int16_t compare_record_book_entries_by_date(const RECORD_ENTRY* a, const RECORD_ENTRY* b, int32_t flag) {
-    if (a->date.is_same_day(b->date)) return 0;
-    const int16_t later = a->date.is_later_than(b->date) ? 1 : -1;
+    const int32_t order = day_order(a->date, b->date);
+    if (order == 0) return 0;
+    const int16_t later = order > 0 ? 1 : -1;
     return static_cast<int16_t>(flag != 0 ? later : -later);
 }
 
