@@ -36,6 +36,15 @@ uint32_t mark_of(int32_t game_id, int32_t player_id) {
     return (key * 0xC2B2AE35u) >> 25;
 }
 
+// The order of two dates by their day: negative when a's day comes first, 0 for one day (the hour, minute
+// and second do not count). Worked out here, without calls: an offer halves its way through a list with it.
+int32_t day_order(const CALENDAR_DATE& a, const CALENDAR_DATE& b) {
+    if (a.year != b.year) return a.year < b.year ? -1 : 1;
+    if (a.month != b.month) return a.month < b.month ? -1 : 1;
+    if (a.day != b.day) return a.day < b.day ? -1 : 1;
+    return 0;
+}
+
 // Whether the entry comes ahead of the other in a list: the higher value first, among equal values the
 // later day first.
 bool ranks_ahead(const RECORD_ENTRY& entry, const RECORD_ENTRY& other) {
@@ -45,8 +54,9 @@ bool ranks_ahead(const RECORD_ENTRY& entry, const RECORD_ENTRY& other) {
 }  // namespace
 
 int16_t compare_record_book_entries_by_date(const RECORD_ENTRY* a, const RECORD_ENTRY* b, int32_t flag) {
-    if (a->date.is_same_day(b->date)) return 0;
-    const int16_t later = a->date.is_later_than(b->date) ? 1 : -1;
+    const int32_t order = day_order(a->date, b->date);
+    if (order == 0) return 0;
+    const int16_t later = order > 0 ? 1 : -1;
     return static_cast<int16_t>(flag != 0 ? later : -later);
 }
 
@@ -172,9 +182,10 @@ bool RECORD_BOOK::submit_value(int32_t player_id, int32_t team_id, int32_t categ
     const auto find_own = [&]() {
         own = -1;
         const int32_t count = list->get_count();
+        void* const* slots = list->slot_address(0);
         int32_t i = 0;
         for (; i < count; ++i) {
-            const auto* candidate = list->get_as<RECORD_ENTRY>(i);
+            const auto* candidate = static_cast<const RECORD_ENTRY*>(slots[i]);
             if (candidate == nullptr) return false;
             if (candidate->game_id == game.game_id && candidate->player_id == player_id) {
                 own = i++;
@@ -184,7 +195,7 @@ bool RECORD_BOOK::submit_value(int32_t player_id, int32_t team_id, int32_t categ
         // A trusted list holds no empty slot: the entries behind his need no look.
         if (known.trusted) return true;
         for (; i < count; ++i) {
-            if (list->get(i) == nullptr) return false;
+            if (slots[i] == nullptr) return false;
         }
         return true;
     };

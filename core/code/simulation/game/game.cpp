@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -35,17 +36,24 @@ void for_each_tendency(ENTRY& e, VISIT visit) {
 
 constexpr int32_t LOWEST_TENDENCY = -5;  // never
 constexpr int32_t HIGHEST_TENDENCY = 5;
+constexpr int32_t TENDENCIES = 23;
 
 // The side's strategy table: the team's own while every tendency lies in -5..5, else the side's copy held
 // to that range.
 const STRATEGY_SETTINGS* held_strategy_table(GAME_SIDE& side) {
     const STRATEGY_SETTINGS* table = &side.team->strategy[0][0];
     constexpr int32_t ENTRIES = GAME_STRATEGY_INNING_GROUPS * GAME_STRATEGY_SITUATIONS;
-    bool within = true;
-    for (int32_t i = 0; i < ENTRIES && within; ++i)
-        for_each_tendency(table[i], [&](const int32_t& v) {
-            within = within && v >= LOWEST_TENDENCY && v <= HIGHEST_TENDENCY;
-        });
+    // Every game asks this of both clubs' tables: the table is read as its numbers and checked in one pass
+    // without branches (a number lies in the range when its distance above the lowest, taken unsigned, is
+    // at most the range's width).
+    static_assert(sizeof(STRATEGY_SETTINGS) == TENDENCIES * sizeof(int32_t), "an entry holds its tendencies");
+    constexpr uint32_t WIDTH = HIGHEST_TENDENCY - LOWEST_TENDENCY;
+    int32_t values[ENTRIES * TENDENCIES];
+    std::memcpy(values, table, sizeof values);
+    uint32_t outside = 0;
+    for (const int32_t v : values)
+        outside |= static_cast<uint32_t>(v) - static_cast<uint32_t>(LOWEST_TENDENCY) > WIDTH ? 1u : 0u;
+    const bool within = outside == 0;
     if (within) return table;
     side.held_strategy = std::make_unique<STRATEGY_SETTINGS[]>(ENTRIES);
     for (int32_t i = 0; i < ENTRIES; ++i) {

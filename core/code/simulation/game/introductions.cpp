@@ -3,6 +3,8 @@
 // the same players with marks of its own, so neither one's introductions hide the other's. A game nobody
 // watches introduces nobody.
 
+#include <cstring>
+
 #include "simulation/game/game.h"
 #include "simulation/game/game_presentation.h"
 
@@ -22,6 +24,19 @@ void for_each_player_to_introduce(const GAME& game, INTRODUCE&& introduce) {
     }
     for (int32_t base = 0; base < 3; ++base) introduce(INTRODUCED_RUNNER, game.runner_on(base), base + 1);
     introduce(INTRODUCED_BATTER, game.batter, 0);
+}
+
+// Whether the places hold the players the last walk found there (GAME::introduced_places, in the walk's
+// order). Asked before nearly every pitch: the pitcher and the fielders are the fielding side's positions
+// 1..9 in order and are compared as one block, then the runners and the batter.
+bool same_places_as_introduced(const GAME& game) {
+    static_assert(GAME::INTRODUCED_PLACES == 9 + 3 + 1 && GP_PITCHER == 1 && GP_RIGHT_FIELD == 9);
+    const int16_t* places = game.introduced_places;
+    if (places[12] != game.batter) return false;
+    for (int32_t base = 0; base < 3; ++base) {
+        if (places[9 + base] != game.runner_on(base)) return false;
+    }
+    return std::memcmp(places, &game.sides[game.fielding_side].fielders[GP_PITCHER], 9 * sizeof(int16_t)) == 0;
 }
 
 }  // namespace
@@ -72,15 +87,7 @@ void GAME::introduce_new_players() {
     // No commentary: one walk gives the players their commentary marks and the log its introductions.
     // Between pitches the places mostly hold the same players, all marked by the walk before: then no
     // mark is cleared since, and the walk would find nothing to do.
-    if (introduced_places_known) {
-        int32_t place = 0;
-        bool same = true;
-        for_each_player_to_introduce(*this, [&](int32_t, int16_t index, int32_t) {
-            same = same && introduced_places[place] == index;
-            ++place;
-        });
-        if (same) return;
-    }
+    if (introduced_places_known && same_places_as_introduced(*this)) return;
     game_introduced = 1;
     int32_t place = 0;
     for_each_player_to_introduce(*this, [&](int32_t kind, int16_t index, int32_t where) {

@@ -2,7 +2,9 @@
 // league totals without balls in play.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "game_fixture.h"
@@ -140,6 +142,46 @@ void set_extremes(TEAM& team, int32_t extreme, int32_t id) {
 }
 
 }  // namespace
+
+// A club's strategy table is played as it is while every tendency lies in -5..5; one tendency outside,
+// wherever it lies in the table, gives the side a copy with every tendency held to that range.
+TEST(GameSetupEdges, AStrategyTableOutsideItsRangeIsPlayedHeldToIt) {
+    constexpr int32_t TENDENCIES = static_cast<int32_t>(sizeof(STRATEGY_SETTINGS) / sizeof(int32_t));
+    constexpr int32_t ENTRIES = GAME_STRATEGY_INNING_GROUPS * GAME_STRATEGY_SITUATIONS;
+    const struct {
+        int32_t entry, tendency, value, held;
+    } cases[] = {
+        {0, 0, -5, -5},  {ENTRIES - 1, TENDENCIES - 1, 5, 5},  // the range's ends: the club's own table
+        {0, 0, -6, -5},  {ENTRIES - 1, TENDENCIES - 1, 6, 5}, {17, 11, INT32_MIN, -5},
+        {35, 0, INT32_MAX, 5}, {1, 22, 100, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.entry) + " / " + std::to_string(c.tendency) + " = " +
+                     std::to_string(c.value));
+        FIXTURE fixture;
+        STRATEGY_SETTINGS* table = &fixture.teams[0]->strategy[0][0];
+        int32_t values[TENDENCIES];
+        for (int32_t i = 0; i < ENTRIES; ++i) {
+            // Every other tendency within the range, each a different number.
+            for (int32_t t = 0; t < TENDENCIES; ++t) values[t] = (i + t) % 11 - 5;
+            if (i == c.entry) values[c.tendency] = c.value;
+            std::memcpy(&table[i], values, sizeof values);
+        }
+        GAME game(fixture.options(), fixture.setup());
+        const STRATEGY_SETTINGS* played = game.sides[0].strategy;
+        ASSERT_NE(played, nullptr);
+        EXPECT_EQ(played == table, c.value == c.held);
+        for (int32_t i = 0; i < ENTRIES; ++i) {
+            std::memcpy(values, &played[i], sizeof values);
+            for (int32_t t = 0; t < TENDENCIES; ++t) {
+                const int32_t expected = i == c.entry && t == c.tendency ? c.held : (i + t) % 11 - 5;
+                ASSERT_EQ(values[t], expected) << "entry " << i << " tendency " << t;
+            }
+        }
+        // The other side's table, within the range, is its own.
+        EXPECT_EQ(game.sides[1].strategy, &fixture.teams[1]->strategy[0][0]);
+    }
+}
 
 TEST(GameSetupEdges, ATeamRecordWithEveryValueAtItsExtremesPlaysAWholeGame) {
     const struct {
