@@ -10,7 +10,9 @@
 #include "model/player/player_values.h"
 #include "model/team/team.h"
 #include "model/team/team_ideal_roster.h"
+#include "model/team/working_values_memo.h"
 #include "model/world/record_lookups.h"
+#include "model/world/world.h"
 #include "mytools/number_helpers.h"
 
 namespace {
@@ -32,11 +34,17 @@ int32_t base_value(const LEAGUE* league, int32_t code) {
                                                                                : 0;
 }
 
-// The stored values of the active roster recomputed (no evaluator).
+// The stored values of the active roster recomputed (no evaluator). The trade talks ask for every club's
+// needs each day and again after each trade, and an active player's ratings, age and statistical values
+// seldom move from one day to the next: his values come from a memo of own values while all they are made
+// of stands, the values a computation would make.
 void recompute_active_values(TEAM& team) {
+    static WORKING_VALUES_MEMO own_values(WORKING_VALUES_MEMO::KIND::OWN);
+    if (const WORLD* world = lookups().world())
+        own_values.start_day(int64_t{world->current_date.year} * 400 + world->current_date.get_day_of_year());
+    own_values.begin_walk(0);
     team.list_active_roster();
-    for (int32_t i = 0; i < team.player_list.get_count(); ++i)
-        team.player_list.get_as<PLAYER>(i)->compute_values(nullptr, nullptr, false, false);
+    own_values.compute_each(team.player_list);
 }
 
 // The stored pitching value, highest first; ties by the lower player id.

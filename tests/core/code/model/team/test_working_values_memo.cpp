@@ -3,13 +3,16 @@
 // computation gives him.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
+#include "model/team/team.h"
 #include "model/team/working_values_memo.h"
 #include "zirk/ptrarray.h"
 #include "record_world.h"
@@ -288,6 +291,87 @@ TEST_F(WORKING_VALUES_KEPT, AMemoKeepsLittleRoomBeyondThePlayersItIsAskedFor) {
             expect_fresh(memo, 1, *players[static_cast<size_t>(i)], "player " + std::to_string(i));
         EXPECT_LE(memo.room(), memo.size() + memo.size() / 4 + 64) << "day " << day_number;
     }
+}
+
+// The trade talks' needs take the active players' own values from such a memo: after each change, and from
+// stale values (the talks leave the judge's figures on the players), the values and the needs are a fresh
+// computation's.
+TEST_F(WORKING_VALUES_KEPT, TheNeedsValueTheActivePlayersAsAFreshComputationAfterEachChange) {
+    // Base values near the players' own, so that their changes move the grades.
+    for (int32_t position = 2; position <= 10; ++position) league->position_rating_levels[0][position] = 400;
+    league->position_rating_levels[0][1] = 1000;
+    league->position_rating_levels[0][11] = 650;
+    TEAM& team = world.add_team(league->league_id);
+    team.rotation_size = 5;
+    std::vector<PLAYER*> players;
+    const auto join = [&](int32_t position, uint8_t rating) -> PLAYER& {
+        PLAYER& p = player(position);
+        set_ratings(p, rating);
+        record_world::put_in(team.roster, p.id);
+        record_world::put_in(team.active_roster, p.id);
+        players.push_back(&p);
+        return p;
+    };
+    for (int32_t position = 2; position <= 10; ++position) join(position, 60);
+    PLAYER& ace = join(POSITION_PITCHER, 60);
+    make_starter(ace);
+    for (int32_t i = 0; i < 4; ++i) make_starter(join(POSITION_PITCHER, 60));
+    join(POSITION_PITCHER, 60).role = PITCHER_ROLE_RELIEVER;
+    PLAYER& closer = join(POSITION_PITCHER, 90);
+    closer.role = PITCHER_ROLE_RELIEVER;
+    PLAYER& catcher = *players[0];
+    PLAYER& first_baseman = *players[1];
+    PLAYER& shortstop = *players[4];
+    PLAYER& called_up = player(POSITION_PITCHER);
+    called_up.role = PITCHER_ROLE_RELIEVER;
+    set_ratings(called_up, 140);
+
+    struct CHANGE {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const CHANGE changes[] = {
+        {"nothing changed", [] {}},
+        {"the catcher's ratings", [&] { set_ratings(catcher, 130); }},
+        {"the shortstop older", [&] { shortstop.age = 37; }},
+        {"the first baseman's statistical value", [&] { first_baseman.values.stats_value = 400; }},
+        {"the ace's stamina gone", [&] { ace.ratings.true_ratings.pitching_ratings_misc.stamina = 10; }},
+        {"the league's averages", [&] { league->avg_rating_stuff -= 60; }},
+        {"the closer's pitches", [&] { make_starter(closer); }},
+        {"the catcher moved to third base", [&] { catcher.position = 5; }},
+        {"the statistics settled again", [&] { shortstop.stats_value_done = 0; }},
+        {"a new day", [&] { world.calendar.current_date.add_days(1); }},
+        {"the closer sent down, a reliever called up",
+         [&] {
+             for (int32_t& id : team.active_roster)
+                 if (id == closer.id) id = called_up.id;
+             players.back() = &called_up;
+         }},
+        {"a new day, nothing changed", [&] { world.calendar.current_date.add_days(1); }},
+    };
+    std::vector<std::vector<int16_t>> seen;
+    for (const CHANGE& change : changes) {
+        change.apply();
+        std::vector<PLAYER_VALUES> fresh;
+        for (PLAYER* p : players) {
+            p->compute_values(nullptr, nullptr, false, false);
+            fresh.push_back(p->values);
+        }
+        POSITION_NEEDS expected;
+        team.get_position_needs_from_values(expected);
+        for (PLAYER* p : players)
+            p->values.overall_value = p->values.pitching_value = p->values.talent_value = p->values.career_value = 1;
+        POSITION_NEEDS needs;
+        team.get_position_needs(needs);
+        for (size_t i = 0; i < players.size(); ++i)
+            EXPECT_EQ(players[i]->values, fresh[i]) << change.what << ", player " << i;
+        const std::vector<int16_t> grades(std::begin(needs.grades), std::end(needs.grades));
+        EXPECT_EQ(grades, std::vector<int16_t>(std::begin(expected.grades), std::end(expected.grades)))
+            << change.what;
+        if (std::find(seen.begin(), seen.end(), grades) == seen.end()) seen.push_back(grades);
+    }
+    // The changes move the needs: a memo that never refreshed would not pass unseen.
+    EXPECT_GE(seen.size(), 4u);
 }
 
 }  // namespace
