@@ -159,6 +159,40 @@ TEST_F(Negotiation, ComputerAndHumanTeamsFirstOffers) {
     EXPECT_EQ(player->team_id, 0);
 }
 
+// The day's work passes by a player whose list is empty and who favours no offer; an offer made to him
+// later, or an offer he favours while his list is emptied (as the day's end empties it), is worked on as
+// before.
+TEST_F(Negotiation, ADayThatFindsNothingPassesHimByUntilHeHoldsAnOfferAgain) {
+    player->process_contract_offers();
+    EXPECT_FALSE(player->may_hold_offers());
+    CONTRACT_OFFER& made = offer(1, 1, 500000);
+    next_day();
+    player->process_contract_offers();
+    EXPECT_EQ(made.answer_code, CONTRACT_ANSWER_ACCEPTED);
+    EXPECT_EQ(player->team_id, 1);
+    next_day();
+    player->process_contract_offers();  // signed: nothing left
+    EXPECT_FALSE(player->may_hold_offers());
+
+    // A free agent who favours an offer his list no longer holds still signs with it.
+    PLAYER& other = world.add_player();
+    other.position = 6;
+    other.age = 28;
+    other.free_agent = 1;
+    player = &other;
+    CONTRACT_OFFER& favoured = offer(2, 1, 500000);
+    favoured.is_answered = 1;
+    favoured.answer_code = CONTRACT_ANSWER_ACCEPTED;
+    other.club().contract_offers.best_contract_offer_id = favoured.offer_id;
+    other.empty_offer_list();
+    EXPECT_EQ(std::as_const(other).club().contract_offers.offers.get_count(), 0);
+    EXPECT_TRUE(other.may_hold_offers());
+    next_day();
+    other.process_contract_offers();
+    EXPECT_EQ(other.team_id, 2);
+    EXPECT_EQ(other.contract.salary[0], 500000);
+}
+
 TEST_F(Negotiation, SpringTrainingSigningWithItsTexts) {
     CONTRACT_OFFER& first = offer(1, 2, 1000000);
     offer(2, 1, 500000);
