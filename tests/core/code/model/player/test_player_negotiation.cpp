@@ -56,6 +56,15 @@ protected:
         return *made;
     }
     void next_day() { world.calendar.current_date.add_days(1); }
+    // Another free-agent shortstop of 28, who becomes the player the offers go to.
+    PLAYER& another_free_agent() {
+        PLAYER& other = world.add_player();
+        other.position = 6;
+        other.age = 28;
+        other.free_agent = 1;
+        player = &other;
+        return other;
+    }
 
     RECORD_WORLD world;
     FAKE_PLAYER_SERVICES services;
@@ -143,12 +152,8 @@ TEST_F(Negotiation, ComputerAndHumanTeamsFirstOffers) {
 
     // A human team's offer is measured against his reference offer: a
     // pittance is refused, and far short of it.
-    PLAYER& other = world.add_player();
-    other.position = 6;
-    other.age = 28;
-    other.free_agent = 1;
+    another_free_agent();
     world.team(2)->human_team = 1;
-    player = &other;
     CONTRACT_OFFER& human = offer(2, 1, 1);
     next_day();
     player->process_contract_offers();
@@ -175,11 +180,7 @@ TEST_F(Negotiation, ADayThatFindsNothingPassesHimByUntilHeHoldsAnOfferAgain) {
     EXPECT_FALSE(player->may_hold_offers());
 
     // A free agent who favours an offer his list no longer holds still signs with it.
-    PLAYER& other = world.add_player();
-    other.position = 6;
-    other.age = 28;
-    other.free_agent = 1;
-    player = &other;
+    PLAYER& other = another_free_agent();
     CONTRACT_OFFER& favoured = offer(2, 1, 500000);
     favoured.is_answered = 1;
     favoured.answer_code = CONTRACT_ANSWER_ACCEPTED;
