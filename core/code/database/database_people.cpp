@@ -481,16 +481,15 @@ bool DATABASE::load_contract_offers() {
 void DATABASE::settle_contract_offers() {
     const CALENDAR_DATE today = world != nullptr ? world->current_date : CALENDAR_DATE();
     // Every list that may hold an offer is emptied first: the players the offers name (a reused slot's
-    // offer may have named another), and those whose lists hold any.
+    // offer may have named another), and those whose lists may hold any.
     for (int32_t i = 0; i < contract_offers.get_count(); ++i) {
         const auto* offer = contract_offers.get_as<CONTRACT_OFFER>(i);
         const int32_t id = offer != nullptr ? offer->player_id : 0;
         PLAYER* player = id > 0 && id <= players.get_count() ? players.get_as<PLAYER>(id - 1) : nullptr;
-        if (player != nullptr) player->club().contract_offers.offers.remove_all();
+        if (player != nullptr) player->empty_offer_list();
     }
     for (int32_t i = 0; i < active_players.get_count(); ++i)
-        if (PLAYER* player = active_players.get_as<PLAYER>(i))
-            player->club().contract_offers.offers.remove_all();
+        if (PLAYER* player = active_players.get_as<PLAYER>(i)) player->empty_offer_list();
     for (int32_t i = 0; i < contract_offers.get_count(); ++i) {
         auto* offer = contract_offers.get_as<CONTRACT_OFFER>(i);
         if (offer == nullptr) continue;

@@ -249,7 +249,14 @@ PLAYER_CLUB_PART& PLAYER::club() {
         club_part_ = std::make_unique<PLAYER_CLUB_PART>();
         note_held_by_retired();
     }
+    may_hold_offers_ = 1;
     return *club_part_;
+}
+
+void PLAYER::empty_offer_list() {
+    if (may_hold_offers_ == 0 || !club_part_) return;
+    club_part_->contract_offers.offers.remove_all();
+    if (club_part_->contract_offers.best_contract_offer_id == 0) may_hold_offers_ = 0;
 }
 
 PLAYER_STATS_LISTS& PLAYER::lists_part() {

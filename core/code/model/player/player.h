@@ -394,7 +394,8 @@ public:
     int32_t get_current_scouting_grade(int32_t league_id);
 
     // --- The club part (player.cpp) ----------------------------------------------
-    // His club part, made (as a new one is) when he has none.
+    // His club part, made (as a new one is) when he has none. Handing it out to be changed notes that his
+    // offer list may hold something (may_hold_offers).
     PLAYER_CLUB_PART& club();
     // The club part to read: his own, or for a player without one a part as a new one is.
     const PLAYER_CLUB_PART& club() const { return club_part_ ? *club_part_ : NO_CLUB_PART; }
@@ -403,6 +404,13 @@ public:
     const PLAYER_CLUB_PART* find_club_part() const { return club_part_.get(); }
     // A retired player lets go of a club part that holds what a new one holds; nothing otherwise.
     void release_blank_club_part();
+    // False only while his offer list is empty and he favours no offer: set whenever his club part is
+    // handed out to be changed, cleared where the day's offer work or the day's end finds nothing there.
+    // Those pass a player by unread while it is false (his club part lies elsewhere in memory).
+    bool may_hold_offers() const { return may_hold_offers_ != 0; }
+    // Empties his offer list (the offers stay in the database's collection) without making a club part,
+    // and notes that he holds no offer when he favours none either.
+    void empty_offer_list();
 
     // --- What a retired player holds for the day (player.cpp) ---------------------------------
     // A retired player who takes into memory what the day's end lets go of (his statistics lists, his
@@ -1192,6 +1200,7 @@ private:
     // none; note_lists_as_read_from_file).
     uint8_t lists_on_file_ = 0;
     uint8_t record_on_file_ = 0;  // see record_on_file
+    uint8_t may_hold_offers_ = 0;  // not stored: see may_hold_offers
     uint64_t lists_file_stamp_ = 0;
     // Not stored: the stamp of his whole record as read from the file and of its place there (0 none;
     // note_record_as_read_from_file).

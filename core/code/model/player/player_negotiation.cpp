@@ -779,9 +779,12 @@ void PLAYER::answer_contract_offer(CONTRACT_OFFER& offer, const LEAGUE& league, 
 
 void PLAYER::process_contract_offers() {
     // (A player without a club part holds no offers.)
-    if (!club_part_) return;
+    if (may_hold_offers_ == 0 || !club_part_) return;
     PTRARRAY& list = club_part_->contract_offers.offers;
-    if (list.get_count() == 0 && club_part_->contract_offers.best_contract_offer_id == 0) return;
+    if (list.get_count() == 0 && club_part_->contract_offers.best_contract_offer_id == 0) {
+        may_hold_offers_ = 0;
+        return;
+    }
     const CALENDAR_DATE now = world_today();
 
     // Answered offers that were refused are dropped after 31 days.

@@ -300,6 +300,8 @@ COACH_CONTRACT* COACH::find_offer_from_team(int32_t organization_team_id) const 
 // --- The day's answers ----------------------------------------------------------------------
 
 void COACH::process_contract_offers(COACH_SERVICES& services) {
+    // Without offers there is nothing to answer, sign or tell (and nothing is drawn).
+    if (contract_offers.get_count() == 0) return;
     COACH_WORLD& world = services.world;
     OFFER_SCORE_MEMO scores;
     const COACH_CONTRACT* first_best = scores.best_offer(*this, false, services);

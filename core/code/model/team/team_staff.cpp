@@ -1,6 +1,8 @@
 // TEAM: the staff jobs a team may fill, hiring and firing with their texts, moving a coach between
 // jobs, the computer's daily offers for open jobs and the organisation's scouting director.
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "model/league/league.h"
 #include "model/league/league_codes.h"
@@ -83,16 +85,20 @@ int32_t job_rank_value(const COACH& coach, int32_t job) {
     }
 }
 
-int32_t ranked_job = 0;
-int16_t by_job_value(const COACH* a, const COACH* b, int32_t) {
-    const int32_t va = job_rank_value(*a, ranked_job);
-    const int32_t vb = job_rank_value(*b, ranked_job);
-    if (va != vb) return va > vb ? -1 : 1;
-    int cmp = std::strcmp(a->get_last_name().c_str(), b->get_last_name().c_str());
-    if (cmp == 0) cmp = std::strcmp(a->get_first_name().c_str(), b->get_first_name().c_str());
-    if (cmp != 0) return cmp < 0 ? -1 : 1;
-    if (a->id != b->id) return a->id < b->id ? -1 : 1;
-    return 0;
+// A candidate for a job with the value the job ranks him by.
+struct RANKED_COACH {
+    int32_t value;
+    COACH* coach;
+};
+
+// The candidates' order: the higher value first, then by last and first name, then by id. No two coaches
+// tie, so they come in the one order however they are ranked.
+bool ranks_before(const RANKED_COACH& a, const RANKED_COACH& b) {
+    if (a.value != b.value) return a.value > b.value;
+    int cmp = std::strcmp(a.coach->get_last_name().c_str(), b.coach->get_last_name().c_str());
+    if (cmp == 0) cmp = std::strcmp(a.coach->get_first_name().c_str(), b.coach->get_first_name().c_str());
+    if (cmp != 0) return cmp < 0;
+    return a.coach->id < b.coach->id;
 }
 
 }  // namespace
@@ -326,7 +332,11 @@ void TEAM::offer_staff_jobs(COACH_SERVICES& services) {
     const PTRARRAY* coaches = lookups().coaches();
     if (coaches == nullptr || world == nullptr) return;
     const int32_t organization = parent_team_id != 0 ? parent_team_id : team_id;
-    PTRARRAY pool;
+    // The free agents, gathered once: making offers changes no coach's standing.
+    std::vector<COACH*> free_agents;
+    bool gathered = false;
+    std::vector<RANKED_COACH> candidates;
+    const auto ranks_after = [](const RANKED_COACH& a, const RANKED_COACH& b) { return ranks_before(b, a); };
     for (int32_t job = STAFF_SLOT_GENERAL_MANAGER; job <= STAFF_SLOT_TEAM_TRAINER; ++job) {
         if (!can_hire_for_job(job)) continue;
         const int32_t holder = job == STAFF_SLOT_MANAGER ? staff[TEAM_STAFF_MANAGER] : get_staff_in_job(job);
@@ -336,16 +346,23 @@ void TEAM::offer_staff_jobs(COACH_SERVICES& services) {
                                                          league->league_state == LEAGUE_STATE_REGULAR_SEASON);
             if (!in_season || random_1_to_n(3) != 1) continue;
         }
-        pool.remove_all();
-        for (int32_t i = 0; i < coaches->get_count(); ++i) {
-            COACH* coach = coaches->get_as<COACH>(i);
-            if (coach != nullptr && coach->free_agent != 0 && coach->retired == 0 && coach->deleted == 0)
-                pool.add(coach);
+        if (!gathered) {
+            for (int32_t i = 0; i < coaches->get_count(); ++i) {
+                COACH* coach = coaches->get_as<COACH>(i);
+                if (coach != nullptr && coach->free_agent != 0 && coach->retired == 0 && coach->deleted == 0)
+                    free_agents.push_back(coach);
+            }
+            gathered = true;
         }
-        ranked_job = job;
-        pool.sort<COACH>(by_job_value, 0);
-        for (int32_t i = 0; i < pool.get_count(); ++i) {
-            COACH* coach = pool.get_as<COACH>(i);
+        // The best candidate first, each taken from a heap as it is reached: the search ends at the first
+        // offer made, far short of the whole pool.
+        candidates.clear();
+        for (COACH* coach : free_agents) candidates.push_back({job_rank_value(*coach, job), coach});
+        std::make_heap(candidates.begin(), candidates.end(), ranks_after);
+        while (!candidates.empty()) {
+            std::pop_heap(candidates.begin(), candidates.end(), ranks_after);
+            COACH* coach = candidates.back().coach;
+            candidates.pop_back();
             if (coach->position == COACH_CAREER_OWNER) continue;
             if (job == STAFF_SLOT_GENERAL_MANAGER && coach->position != COACH_CAREER_GENERAL_MANAGER) continue;
             bool skip = false;

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "database/data_file_header.h"
 #include "database/database.h"
@@ -319,6 +320,88 @@ TEST_F(PeopleCollections, TheDaysEndVoidsTheOffersOfPlayersWhoRetiredSignedOrAre
     next.player_id = free_agent->id;
     EXPECT_EQ(db->add_contract_offer(next), db->get_contract_offer(1));
     EXPECT_EQ(db->contract_offers.get_count(), static_cast<int32_t>(std::size(cases)));
+}
+
+// The day's end empties only the lists that may hold an offer and gives the open offers back: after each
+// change that must refresh them, every player's list holds what emptying every list and giving every open
+// offer back gives, and a player who holds nothing is passed by on the next day.
+TEST_F(PeopleCollections, TheDaysEndGivesEveryListWhatTheOpenOffersNameAfterEachChange) {
+    PLAYER* a = add_player();
+    PLAYER* b = add_player();
+    b->free_agent = 0;
+    PLAYER* c = add_player();
+    PLAYER* d = add_player();
+    const auto rebuild_active = [this] {
+        db->active_players.remove_all();
+        for (int32_t i = 0; i < db->players.get_count(); ++i) {
+            PLAYER* player = db->players.get_as<PLAYER>(i);
+            if (player->retired == 0 && player->deleted == 0) db->active_players.add(player);
+        }
+    };
+    rebuild_active();
+    // An offer made as the clubs make one: stored in the collection and put on the player's list.
+    const auto make_offer = [this](PLAYER* player, uint8_t type) {
+        CONTRACT_OFFER offer;
+        offer.player_id = player->id;
+        offer.is_submitted = 1;
+        offer.offer_type = type;
+        offer.offer_date = db->world->current_date;
+        CONTRACT_OFFER* stored = db->add_contract_offer(offer);
+        player->club().contract_offers.offers.add(stored);
+        return stored;
+    };
+    // What the full work leaves on his list: every open offer of the collection that names him, of a kind
+    // his state lists, in the collection's order.
+    const auto open_offers_of = [this](const PLAYER* player) {
+        std::vector<const void*> open;
+        for (int32_t i = 0; i < db->contract_offers.get_count(); ++i) {
+            const auto* offer = db->contract_offers.get_as<CONTRACT_OFFER>(i);
+            if (offer->is_void != 0 || offer->player_id != player->id || player->retired != 0) continue;
+            if (player->free_agent != 0 || offer->offer_type != CONTRACT_OFFER_FREE_AGENT) open.push_back(offer);
+        }
+        return open;
+    };
+    const auto settle_and_check = [&](const char* what) {
+        db->settle_contract_offers();
+        for (const PLAYER* player : {a, b, c, d}) {
+            const PLAYER_OFFER_LIST& list = player->club().contract_offers;
+            std::vector<const void*> held;
+            for (int32_t k = 0; k < list.offers.get_count(); ++k) held.push_back(list.offers.get(k));
+            EXPECT_EQ(held, open_offers_of(player)) << what << ", player " << player->id;
+            // Holding nothing, he is passed by unread until his club part is next handed out.
+            EXPECT_EQ(player->may_hold_offers(), !held.empty() || list.best_contract_offer_id != 0)
+                << what << ", player " << player->id;
+        }
+    };
+
+    settle_and_check("before any offer");
+    CONTRACT_OFFER* to_a = make_offer(a, CONTRACT_OFFER_FREE_AGENT);
+    make_offer(b, CONTRACT_OFFER_EXTENSION);
+    CONTRACT_OFFER* to_d = make_offer(d, CONTRACT_OFFER_EXTENSION);
+    settle_and_check("offers made");
+
+    to_a->is_answered = 1;
+    to_a->answer_code = CONTRACT_ANSWER_NOT_ENOUGH;
+    settle_and_check("an offer answered");
+
+    b->void_contract_offers();
+    settle_and_check("a player's offers voided");
+
+    a->free_agent = 0;  // he signed: his free-agent offer has ended, though his list still holds it
+    settle_and_check("a player signed");
+
+    // A's offer ended while his list held it; its slot goes to an offer for C.
+    a->free_agent = 1;
+    a->club().contract_offers.offers.add(to_a);
+    to_a->is_void = 1;
+    CONTRACT_OFFER* reused = make_offer(c, CONTRACT_OFFER_FREE_AGENT);
+    EXPECT_EQ(reused, to_a);
+    settle_and_check("a slot reused");
+
+    d->retired = 1;
+    rebuild_active();
+    settle_and_check("a player retired");
+    EXPECT_NE(to_d->is_void, 0);
 }
 
 TEST_F(PeopleCollections, TeamsAreRepairedWhileLoading) {

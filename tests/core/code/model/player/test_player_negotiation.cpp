@@ -56,6 +56,15 @@ protected:
         return *made;
     }
     void next_day() { world.calendar.current_date.add_days(1); }
+    // Another free-agent shortstop of 28, who becomes the player the offers go to.
+    PLAYER& another_free_agent() {
+        PLAYER& other = world.add_player();
+        other.position = 6;
+        other.age = 28;
+        other.free_agent = 1;
+        player = &other;
+        return other;
+    }
 
     RECORD_WORLD world;
     FAKE_PLAYER_SERVICES services;
@@ -143,12 +152,8 @@ TEST_F(Negotiation, ComputerAndHumanTeamsFirstOffers) {
 
     // A human team's offer is measured against his reference offer: a
     // pittance is refused, and far short of it.
-    PLAYER& other = world.add_player();
-    other.position = 6;
-    other.age = 28;
-    other.free_agent = 1;
+    another_free_agent();
     world.team(2)->human_team = 1;
-    player = &other;
     CONTRACT_OFFER& human = offer(2, 1, 1);
     next_day();
     player->process_contract_offers();
@@ -157,6 +162,36 @@ TEST_F(Negotiation, ComputerAndHumanTeamsFirstOffers) {
     EXPECT_EQ(human.answer_gap, -3);
     EXPECT_EQ(services.stand_ins("send_offer_answer_letter"), 1);
     EXPECT_EQ(player->team_id, 0);
+}
+
+// The day's work passes by a player whose list is empty and who favours no offer; an offer made to him
+// later, or an offer he favours while his list is emptied (as the day's end empties it), is worked on as
+// before.
+TEST_F(Negotiation, ADayThatFindsNothingPassesHimByUntilHeHoldsAnOfferAgain) {
+    player->process_contract_offers();
+    EXPECT_FALSE(player->may_hold_offers());
+    CONTRACT_OFFER& made = offer(1, 1, 500000);
+    next_day();
+    player->process_contract_offers();
+    EXPECT_EQ(made.answer_code, CONTRACT_ANSWER_ACCEPTED);
+    EXPECT_EQ(player->team_id, 1);
+    next_day();
+    player->process_contract_offers();  // signed: nothing left
+    EXPECT_FALSE(player->may_hold_offers());
+
+    // A free agent who favours an offer his list no longer holds still signs with it.
+    PLAYER& other = another_free_agent();
+    CONTRACT_OFFER& favoured = offer(2, 1, 500000);
+    favoured.is_answered = 1;
+    favoured.answer_code = CONTRACT_ANSWER_ACCEPTED;
+    other.club().contract_offers.best_contract_offer_id = favoured.offer_id;
+    other.empty_offer_list();
+    EXPECT_EQ(std::as_const(other).club().contract_offers.offers.get_count(), 0);
+    EXPECT_TRUE(other.may_hold_offers());
+    next_day();
+    other.process_contract_offers();
+    EXPECT_EQ(other.team_id, 2);
+    EXPECT_EQ(other.contract.salary[0], 500000);
 }
 
 TEST_F(Negotiation, SpringTrainingSigningWithItsTexts) {

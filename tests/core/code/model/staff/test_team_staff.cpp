@@ -1,7 +1,11 @@
 // Staff jobs: which a team may fill, hiring and firing with their texts, and the computer's offers.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "coach_test_support.h"
+#include "model/person/person.h"
 #include "model/scouting/scouting_report.h"
 #include "model/staff/coach_job_market.h"
 #include "model/player/player_services.h"
@@ -150,6 +154,58 @@ TEST_F(STAFF_JOBS, ComputerOffersOpenJobsButNotToACoachWhoFavoursUsAlready) {
     for (int32_t day = 0; day < 40; ++day) parent->offer_staff_jobs(*services);
     for (int32_t i = 0; i < database->coaches.get_count(); ++i)
         EXPECT_EQ(database->coaches.get_as<COACH>(i)->contract_offers.get_count(), 0);
+}
+
+// An open job is offered to the candidate it ranks first: the higher value, then by last and first name, then
+// the lower id, whatever order the coaches stand in.
+TEST_F(STAFF_JOBS, AnOpenJobGoesToTheCandidateRankedFirst) {
+    // Only the manager's job is open.
+    for (int32_t slot = 0; slot < TEAM_STAFF_SLOTS; ++slot)
+        if (slot != TEAM_STAFF_MANAGER) parent->staff[slot] = 999;
+    std::vector<std::unique_ptr<PERSON_NAME>> names;
+    const auto name = [&names](const char* text) {
+        names.push_back(std::make_unique<PERSON_NAME>());
+        names.back()->name = text;
+        return names.back().get();
+    };
+    const int32_t n = database->coaches.get_count();
+    struct CANDIDATE {
+        uint8_t value;
+        const char* first;
+        const char* last;
+    };
+    struct CASE {
+        const char* what;
+        CANDIDATE top[3];  // the coaches of ids n, n - 1 and n - 2
+        int32_t winner;    // 0, 1 or 2: id n - winner
+    };
+    const CASE cases[] = {
+        {"the higher value", {{250, "Al", "Young"}, {249, "Bo", "Adams"}, {249, "Al", "Adams"}}, 0},
+        {"then the last name", {{250, "Al", "Young"}, {250, "Bo", "Adams"}, {250, "Cy", "Moss"}}, 1},
+        {"then the first name", {{250, "Bo", "Adams"}, {250, "Al", "Moss"}, {250, "Al", "Adams"}}, 2},
+        {"then the lower id", {{250, "Al", "Adams"}, {250, "Al", "Adams"}, {250, "Al", "Adams"}}, 2},
+        {"namesakes behind a better name", {{250, "Al", "Adams"}, {250, "Al", "Baker"}, {250, "Al", "Baker"}}, 0},
+    };
+    for (const CASE& c : cases) {
+        for (int32_t i = 0; i < n; ++i) database->coaches.get_as<COACH>(i)->clear_contract_offers();
+        for (int32_t k = 0; k < 3; ++k) {
+            COACH& candidate = *coach(n - k);
+            candidate.manager_value = c.top[k].value;
+            candidate.first_name = name(c.top[k].first);
+            candidate.last_name = name(c.top[k].last);
+        }
+        int32_t offered_to = 0;
+        for (int32_t day = 0; day < 400 && offered_to == 0; ++day) {
+            parent->offer_staff_jobs(*services);
+            for (int32_t i = 0; i < n; ++i) {
+                const COACH* candidate = database->coaches.get_as<COACH>(i);
+                if (candidate->contract_offers.get_count() > 0) offered_to = candidate->id;
+            }
+            database->world->current_date.add_days(1);
+        }
+        EXPECT_EQ(offered_to, n - c.winner) << c.what;
+    }
+    for (int32_t k = 0; k < 3; ++k) coach(n - k)->first_name = coach(n - k)->last_name = nullptr;
 }
 
 }  // namespace
