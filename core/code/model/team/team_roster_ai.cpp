@@ -145,7 +145,7 @@ bool TEAM::is_opening_day_for_organization() const {
 WORKING_VALUES_MEMO& TEAM::working_values_of_day(int32_t coach_id) {
     if (day_working_values == nullptr) day_working_values = std::make_shared<WORKING_VALUES_MEMO>();
     if (const WORLD* world = lookups().world())
-        day_working_values->start_day(int64_t{world->current_date.year} * 400 + world->current_date.get_day_of_year());
+        day_working_values->start_day(working_values_memo_day(world->current_date));
     day_working_values->begin_walk(coach_id);
     return *day_working_values;
 }

@@ -41,7 +41,7 @@ int32_t base_value(const LEAGUE* league, int32_t code) {
 void recompute_active_values(TEAM& team) {
     static WORKING_VALUES_MEMO own_values(WORKING_VALUES_MEMO::KIND::OWN);
     if (const WORLD* world = lookups().world())
-        own_values.start_day(int64_t{world->current_date.year} * 400 + world->current_date.get_day_of_year());
+        own_values.start_day(working_values_memo_day(world->current_date));
     own_values.begin_walk(0);
     team.list_active_roster();
     own_values.compute_each(team.player_list);

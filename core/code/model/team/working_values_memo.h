@@ -13,6 +13,11 @@
 
 class PTRARRAY;
 
+// The number start_day takes for a calendar day: one for each day, none shared by two.
+inline int64_t working_values_memo_day(const CALENDAR_DATE& date) {
+    return int64_t{date.year} * 400 + date.get_day_of_year();
+}
+
 class WORKING_VALUES_MEMO {
 public:
     // Which of a player's values the memo keeps.

@@ -10,6 +10,7 @@
 #include "model/staff/coach_services.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/team/working_values_memo.h"
 #include "model/world/world.h"
 #include "model/world/world_services.h"
 #include "mytools/prefetch.h"
@@ -127,7 +128,7 @@ void WORLD_DAY::daily_player_update() {
     normalise_evaluation_weights(world.current_year_stats_weight, world.previous_year_stats_weight,
                                  world.two_years_ago_stats_weight, world.ratings_weight);
     const bool rerating_day = world.current_date.day == 1 || world.current_date.day == 15;
-    services_.begin_day_values(int64_t{world.current_date.year} * 400 + world.current_date.get_day_of_year());
+    services_.begin_day_values(working_values_memo_day(world.current_date));
     for (int32_t i = 0; i < players.get_count(); ++i) {
         ask_ahead_for_player_update(players, i);
         PLAYER* player = players.get_as<PLAYER>(i);
