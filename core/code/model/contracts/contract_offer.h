@@ -50,9 +50,6 @@ public:
     virtual bool has_pending_league_event(int32_t event_type, int32_t league_id) const = 0;
     // The player's current contract; null for an unknown player.
     virtual const PLAYER_CONTRACT* get_current_contract(int32_t player_id) const = 0;
-    // The player's offer list and whether he is a free agent; null for an
-    // unknown player.
-    virtual PLAYER_OFFER_LIST* get_offer_list(int32_t player_id, bool& is_free_agent) = 0;
 };
 
 // The player's verdict on an offer (CONTRACT_OFFER::evaluate): its answer

@@ -38,10 +38,3 @@ const PLAYER_CONTRACT* RECORD_CONTRACT_OFFER_SERVICES::get_current_contract(int3
     const PLAYER* player = lookups().player(player_id);
     return player != nullptr ? &player->contract : nullptr;
 }
-
-PLAYER_OFFER_LIST* RECORD_CONTRACT_OFFER_SERVICES::get_offer_list(int32_t player_id, bool& is_free_agent) {
-    PLAYER* player = lookups().player(player_id);
-    if (player == nullptr) return nullptr;
-    is_free_agent = player->free_agent != 0;
-    return &player->club().contract_offers;
-}

@@ -10,7 +10,6 @@ public:
     bool get_governing_league(int32_t team_id, CONTRACT_LEAGUE_TERMS& league) const override;
     bool has_pending_league_event(int32_t event_type, int32_t league_id) const override;
     const PLAYER_CONTRACT* get_current_contract(int32_t player_id) const override;
-    PLAYER_OFFER_LIST* get_offer_list(int32_t player_id, bool& is_free_agent) override;
 };
 
 // The services of the loaded world, shared by every caller.

@@ -152,12 +152,6 @@ public:
         const auto found = players.find(player_id);
         return found == players.end() ? nullptr : &found->second->contract;
     }
-    PLAYER_OFFER_LIST* get_offer_list(int32_t player_id, bool& is_free_agent) override {
-        const auto found = players.find(player_id);
-        if (found == players.end()) return nullptr;
-        is_free_agent = found->second->free_agent;
-        return &found->second->offers;
-    }
 
     PLAYER_ENTRY& add_player(int32_t id) {
         players[id] = std::make_unique<PLAYER_ENTRY>();
