@@ -327,6 +327,7 @@ void LEAGUE::create_allstar_teams() {
         (n == 0 ? allstar_team_id0 : allstar_team_id1) = team->team_id;
         team->allstar_team = 1;
         team->level = league_level;
+        ++team_level_changes();
         team->background_color = background[n];
         team->text_color = text[n];
         const std::string k = to_text(n + 1);

@@ -153,6 +153,7 @@ bool move_team_to_league(LEAGUE& league, int32_t team_id, int32_t target_league_
     team->sub_league_id = target_sub_league_index;
     team->league_id = target_league_id;
     team->level = target->league_level;
+    ++team_level_changes();
     target->draft.make_random_draft_order();
     if (target->parent_league_id != 0) {
         for (int32_t affiliate_id : team->affiliates) {

@@ -38,6 +38,7 @@ void COACH::clear_tasks() {
 void COACH::clear_contract_offers() { contract_offers.clear(); }
 
 void COACH::clear_team_histories() {
+    ++histories_changes_;
     team_histories_.clear();
     put_away_histories_.reset();
 }

@@ -199,8 +199,12 @@ public:
     int16_t task_index = 0;    // index in tasks of the task being worked on
     PTRARRAY tasks;            // COACH_TASK*, owned: the queue of assignments
     // TEAM_HISTORY*, owned: one per season and team he worked for. A retired coach's records are put away
-    // while nobody reads them (put_away_team_histories); asking for the list takes them back first.
-    PTRARRAY& team_histories() { return held_team_histories(); }
+    // while nobody reads them (put_away_team_histories); asking for the list takes them back first. Asking
+    // for it to change (or for one record to change, get_team_history) counts as a change of the records.
+    PTRARRAY& team_histories() {
+        ++histories_changes_;
+        return held_team_histories();
+    }
     const PTRARRAY& team_histories() const { return held_team_histories(); }
     PTRARRAY contract_offers;  // COACH_CONTRACT*, owned: offers not yet settled
     uint8_t position = 0;      // his profession, a COACH_OCCUPATION code 1..8
@@ -219,8 +223,10 @@ public:
     // and doctor_value from his ratings (the manager value adds his
     // reputation, which reads the levels of his former teams).
     void compute_job_values(const COACH_WORLD& world);
-    // 0..10 from his season records, newest first.
+    // 0..10 from his season records, newest first: worked out again only when the records, the world or
+    // any team's level changed since the last time (work_out_reputation does it every time).
     int32_t get_reputation(const COACH_WORLD& world) const;
+    int32_t work_out_reputation(const COACH_WORLD& world) const;
     // quick_left from scout_value: 0 below 50, else (scout_value - 100) / 25 + 5.
     void update_quick_left();
     // The record of that season and team (marks the coach changed, even when
@@ -294,6 +300,16 @@ private:
 
     mutable PTRARRAY team_histories_;
     mutable std::unique_ptr<std::vector<uint8_t>> put_away_histories_;
+    // Counts the times his season records were handed out for changing, were emptied or read in.
+    uint32_t histories_changes_ = 0;
+    // The reputation as last worked out, with what it was worked out from.
+    struct REPUTATION_MEMO {
+        const COACH_WORLD* world = nullptr;  // null: none kept
+        uint32_t histories_changes = 0;
+        uint32_t team_level_changes = 0;
+        int32_t value = 0;
+    };
+    mutable REPUTATION_MEMO reputation_memo_;
 };
 
 // The retired coaches who hold their season records in memory since the last day's end (retired since, or

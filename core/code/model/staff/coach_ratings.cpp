@@ -62,6 +62,18 @@ void COACH::compute_job_values(const COACH_WORLD& world) {
 }
 
 int32_t COACH::get_reputation(const COACH_WORLD& world) const {
+    REPUTATION_MEMO& memo = reputation_memo_;
+    if (memo.world != &world || memo.histories_changes != histories_changes_ ||
+        memo.team_level_changes != team_level_changes()) {
+        memo.world = &world;
+        memo.histories_changes = histories_changes_;
+        memo.team_level_changes = team_level_changes();
+        memo.value = work_out_reputation(world);
+    }
+    return memo.value;
+}
+
+int32_t COACH::work_out_reputation(const COACH_WORLD& world) const {
     const int32_t count = team_histories().get_count();
     if (count == 0) return 0;
     double total = 0.0;

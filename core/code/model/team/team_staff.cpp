@@ -103,6 +103,11 @@ bool ranks_before(const RANKED_COACH& a, const RANKED_COACH& b) {
 
 }  // namespace
 
+uint32_t& team_level_changes() {
+    static uint32_t changes = 0;
+    return changes;
+}
+
 int32_t get_staff_slot_of_job(int32_t job) {
     switch (job) {
         case STAFF_SLOT_GENERAL_MANAGER: return TEAM_STAFF_GENERAL_MANAGER;

@@ -15,6 +15,7 @@
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
+#include "model/team/team_history.h"
 #include "model/team/team_identity.h"
 #include "model/world/park.h"
 #include "model/world/world.h"
@@ -367,7 +368,18 @@ TEST(LeagueShapeEdits, RemovedTeamsFreeTheirPeopleAndMovedTeamsChangeOrganisatio
     const int32_t mover_affiliate = mover.affiliates[0];
     minor.league_state = 2;
     mover.w = 7;
+    // A coach's kept reputation, read from the levels of his clubs, follows the move.
+    COACH coach;
+    for (int32_t i = 0; i < 7; ++i) {
+        auto* season = new TEAM_HISTORY(mover.team_id);
+        season->pct = 0.7;
+        season->won_playoffs = 1;
+        coach.team_histories().add(season);
+    }
+    const int32_t top_reputation = coach.get_reputation(*w.database);
     ASSERT_TRUE(move_team_to_league(top, mover.team_id, minor.league_id, 0, 0));
+    EXPECT_EQ(coach.get_reputation(*w.database), coach.work_out_reputation(*w.database));
+    EXPECT_LT(coach.get_reputation(*w.database), top_reputation);
     EXPECT_EQ(top.get_team_count(-1), slots_before - 1);
     EXPECT_EQ(mover.league_id, minor.league_id);
     EXPECT_EQ(mover.level, minor.league_level);

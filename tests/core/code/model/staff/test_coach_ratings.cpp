@@ -2,9 +2,11 @@
 // text and season records.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "coach_test_support.h"
+#include "stored_bytes.h"
 #include "model/staff/manager_history.h"
 #include "model/world/nation.h"
 #include "mytools/enum_codes.h"
@@ -92,6 +94,44 @@ TEST_F(CoachWorld, ReputationFromSeasonRecords) {
         COACH c;
         for (const SEASON& s : test.seasons) add_season(c, s.team, s.pct, s.position, s.made, s.won, s.fired);
         EXPECT_EQ(c.get_reputation(*database), test.reputation) << test.name;
+    }
+}
+
+// The reputation is kept between askings: after every change of what it reads it must be the one worked out
+// afresh. Each step changes the reputation, so a kept value that missed the change is caught.
+TEST_F(CoachWorld, KeptReputationFollowsEveryChangeOfTheRecords) {
+    COACH& c = *coach(1);
+    COACH& other = *coach(2);
+    for (int32_t i = 0; i < 7; ++i) add_season(other, 1, 0.7, 1, 1, 1);
+    const int32_t year = 2030;
+    league(coach_test::MAJOR_LEAGUE)->season_year = year;
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } steps[] = {
+        {"seasons added", [&] { for (int32_t i = 0; i < 3; ++i) add_season(c, 1, 0.6, 3); }},
+        {"the running season made", [&] { c.get_team_history(year, 1, true, *database)->pct = 0.1; }},
+        {"the running season's record changed", [&] { c.get_team_history(year, 1, false, *database)->pct = 0.8; }},
+        {"fired by his club",
+         [&] {
+             ASSERT_TRUE(team(1)->hire_coach(c, STAFF_SLOT_MANAGER, 1000, 1));
+             team(1)->fire_coach(c.id, false);
+         }},
+        {"the records' club changed for a minor league one",
+         [&] {
+             for (int32_t i = 0; i < c.team_histories().get_count(); ++i)
+                 c.team_histories().get_as<TEAM_HISTORY>(i)->team_id = 3;
+         }},
+        {"records emptied", [&] { c.clear_team_histories(); }},
+        {"read in", [&] { ASSERT_TRUE(test_support::read_all(c, test_support::written(other))); }},
+    };
+    int32_t before = c.get_reputation(*database);
+    for (const auto& step : steps) {
+        step.change();
+        const int32_t kept = c.get_reputation(*database);
+        EXPECT_EQ(kept, c.work_out_reputation(*database)) << step.name;
+        EXPECT_NE(kept, before) << step.name;
+        before = kept;
     }
 }
 
