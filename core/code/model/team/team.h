@@ -795,7 +795,8 @@ public:
     void update_player_morale();
 
     // --- Money (team_finances.cpp) -----------------------------------------------------
-    // Every figure is computed afresh from the records on each call. The
+    // Every figure is computed afresh from the records on each call, but
+    // for the payrolls a PAYROLL_HOLD of the team keeps. The
     // next season's payroll, the average salary and the average age refill
     // player_list: a loop over player_list must not call them (this season's
     // payroll leaves it as it is). Sums are formed in 64 bits.
@@ -803,15 +804,14 @@ public:
     // year, minor leaguers on the active roster at the league minimum; with
     // prorate_minor_leaguers a minimum-salary player off the active roster
     // and disabled list counts 16.5 percent; with include_offers the
-    // submitted free-agent offers still open or favoured.
+    // submitted free-agent offers still open or favoured. Held unless prorated.
     int32_t get_player_payroll(bool include_offers, bool prorate_minor_leaguers);
     // Next season's: the coming year's salaries, extensions, the estimates of
-    // players in their last year and the open offers. While the team holds it
-    // (NEXT_SEASON_PAYROLL_HOLD) it is summed once and handed back again, the
-    // organisation listed in player_list all the same.
+    // players in their last year and the open offers. Held, the organisation
+    // listed in player_list all the same.
     int32_t get_player_payroll_next_season();
     // The staff salaries of the team and its affiliates under the world's
-    // coaching and scouting options (the owner never counts).
+    // coaching and scouting options (the owner never counts). Held.
     int32_t get_staff_payroll() const;
     // The budget room left this season after the outstanding payroll; with a
     // list, the payroll of those players instead. 0 without a league.
@@ -1121,10 +1121,17 @@ public:
     // The working values the club's roster runs of the day gave its players, handed back while nothing
     // they are made of changes; made when first needed, never stored.
     std::shared_ptr<WORKING_VALUES_MEMO> day_working_values;
-    // Next season's player payroll while a NEXT_SEASON_PAYROLL_HOLD of the team lives (team_finances.cpp).
-    bool next_season_payroll_held = false;
-    bool next_season_payroll_known = false;
-    int32_t next_season_payroll = 0;
+    // The payrolls summed while a PAYROLL_HOLD of the team lives (team_finances.cpp).
+    struct HELD_PAYROLLS {
+        int32_t holds = 0;  // the holds alive, nested
+        bool next_season_known = false;
+        bool this_season_known[2] = {};  // [include_offers], not prorated
+        bool staff_known = false;
+        int32_t next_season = 0;
+        int32_t this_season[2] = {};
+        int32_t staff = 0;
+    };
+    mutable HELD_PAYROLLS held_payrolls;
 
     // --- Fields, in declared order -------------------------------------------
     ZIRK_STRING name;      // city or place name
@@ -1339,23 +1346,21 @@ private:
 // or asked for), for the day's end to put away.
 std::vector<const TEAM*>& teams_holding_histories();
 
-// While it lives, the team's next-season player payroll is summed at its first asking and handed back at
-// the later ones: for a run over the team's players that changes none of the contracts, extensions, offers
-// or rosters the sum reads and asks at every player whether the team can afford him.
-class NEXT_SEASON_PAYROLL_HOLD {
+// While it lives, the team's payrolls (this season's with and without the offers, next season's, the
+// staff's) are each summed at their first asking and handed back at the later ones: for a run that asks
+// again and again whether the team can afford a player. The run calls forget() after each step that
+// changes what a payroll reads (a signing, a submitted offer, a roster move): the next asking sums afresh.
+// Nested holds share the outermost one's sums.
+class PAYROLL_HOLD {
 public:
-    explicit NEXT_SEASON_PAYROLL_HOLD(TEAM& team) : team_(team), outer_(team.next_season_payroll_held) {
-        team_.next_season_payroll_held = true;
+    explicit PAYROLL_HOLD(const TEAM& team) : team_(team) { ++team_.held_payrolls.holds; }
+    ~PAYROLL_HOLD() {
+        if (--team_.held_payrolls.holds == 0) forget();
     }
-    ~NEXT_SEASON_PAYROLL_HOLD() {
-        if (outer_) return;
-        team_.next_season_payroll_held = false;
-        team_.next_season_payroll_known = false;
-    }
-    NEXT_SEASON_PAYROLL_HOLD(const NEXT_SEASON_PAYROLL_HOLD&) = delete;
-    NEXT_SEASON_PAYROLL_HOLD& operator=(const NEXT_SEASON_PAYROLL_HOLD&) = delete;
+    void forget() const { team_.held_payrolls = TEAM::HELD_PAYROLLS{team_.held_payrolls.holds}; }
+    PAYROLL_HOLD(const PAYROLL_HOLD&) = delete;
+    PAYROLL_HOLD& operator=(const PAYROLL_HOLD&) = delete;
 
 private:
-    TEAM& team_;
-    const bool outer_;
+    const TEAM& team_;
 };

@@ -143,6 +143,8 @@ void for_each_organization_player(const TEAM& team, VISIT&& visit) {
 // ---------------------------------------------------------------------------------------------------
 
 int32_t TEAM::get_player_payroll(bool include_offers, bool prorate_minor_leaguers) {
+    const bool held = held_payrolls.holds > 0 && !prorate_minor_leaguers;
+    if (held && held_payrolls.this_season_known[include_offers]) return held_payrolls.this_season[include_offers];
     const LEAGUE* league = get_governing_league();
     const int32_t minimum = league != nullptr ? league->rules_minimum_salary : 0;
     const ACTIVE_IDS active(active_roster);
@@ -175,13 +177,18 @@ int32_t TEAM::get_player_payroll(bool include_offers, bool prorate_minor_leaguer
             }
         }
     }
-    return to_money(sum);
+    const int32_t payroll = to_money(sum);
+    if (held) {
+        held_payrolls.this_season[include_offers] = payroll;
+        held_payrolls.this_season_known[include_offers] = true;
+    }
+    return payroll;
 }
 
 int32_t TEAM::get_player_payroll_next_season() {
-    if (next_season_payroll_held && next_season_payroll_known) {
+    if (held_payrolls.holds > 0 && held_payrolls.next_season_known) {
         list_organization();
-        return next_season_payroll;
+        return held_payrolls.next_season;
     }
     const LEAGUE* league = get_governing_league();
     const int32_t minimum = league != nullptr ? league->rules_minimum_salary : 0;
@@ -246,14 +253,15 @@ int32_t TEAM::get_player_payroll_next_season() {
         }
     }
     const int32_t sum = to_money(payroll);
-    if (next_season_payroll_held) {
-        next_season_payroll = sum;
-        next_season_payroll_known = true;
+    if (held_payrolls.holds > 0) {
+        held_payrolls.next_season = sum;
+        held_payrolls.next_season_known = true;
     }
     return sum;
 }
 
 int32_t TEAM::get_staff_payroll() const {
+    if (held_payrolls.holds > 0 && held_payrolls.staff_known) return held_payrolls.staff;
     const WORLD* world = lookups().world();
     const bool coaching = world != nullptr && world->coaching_system_enabled != 0;
     const bool scouting = world != nullptr && world->scouting_system_enabled != 0;
@@ -276,7 +284,12 @@ int32_t TEAM::get_staff_payroll() const {
         const TEAM* affiliate = affiliate_id > 0 ? lookups().team(affiliate_id) : nullptr;
         if (affiliate != nullptr && affiliate != this) payroll += affiliate->get_staff_payroll();
     }
-    return to_money(payroll);
+    const int32_t sum = to_money(payroll);
+    if (held_payrolls.holds > 0) {
+        held_payrolls.staff = sum;
+        held_payrolls.staff_known = true;
+    }
+    return sum;
 }
 
 // --- Budget and balances
@@ -341,6 +354,8 @@ int32_t TEAM::get_projected_final_balance() {
 int32_t TEAM::get_money_available(bool next_season, const PLAYER* player) {
     const LEAGUE* league = get_governing_league();
     if (league == nullptr) return 0;
+    // Nothing here changes a payroll: each is summed once.
+    const PAYROLL_HOLD payrolls(*this);
     if (!next_season) {
         const int64_t available = static_cast<int64_t>(get_remaining_budget(nullptr, true)) + finances.cash;
         if (available < 0) return 0;
@@ -386,6 +401,8 @@ bool TEAM::can_afford_contract_offer(const CONTRACT_OFFER& offer) {
     if (offer.is_major == 0) return true;
     if (league == nullptr) return false;
     if (league->rules_financials == 0) return true;
+    // Nothing from here on changes a payroll: each is summed once.
+    const PAYROLL_HOLD payrolls(*this);
 
     const int64_t first = salary_of_year(offer, offer.current_year);
     const int64_t largest = largest_salary_from(offer, offer.current_year);

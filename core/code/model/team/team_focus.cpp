@@ -85,8 +85,8 @@ void TEAM::put_expiring_players_on_trading_block() {
     // The list is copied: the owner's approval refills player_list.
     PTRARRAY players;
     copy_player_list(players);
-    // Putting a player on the block changes nothing the next season's payroll sums.
-    const NEXT_SEASON_PAYROLL_HOLD payroll(*this);
+    // Putting a player on the block changes nothing a payroll sums.
+    const PAYROLL_HOLD payroll(*this);
     for (int32_t i = 0; i < players.get_count(); ++i) {
         PLAYER* player = players.get_as<PLAYER>(i);
         if (player == nullptr || player->trade_status == TRADE_STATUS_ON_BLOCK) continue;

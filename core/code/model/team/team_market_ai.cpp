@@ -540,11 +540,15 @@ bool TEAM::sign_free_agents_ai() {
 
         // The signings and offers.
         const std::string head_link = get_html_link(*head, true).c_str();
+        // The payrolls are summed again only after a signing or a submitted offer.
+        const PAYROLL_HOLD payrolls(*this);
         for (PLAYER* p : signing) {
             if (offers != nullptr && p->club().contract_offers.favours_offer_from(team_id, *offers)) continue;
             const bool finances_rule = governing->rules_financials != 0;
             if (!finances_rule || p->accepts_minor_league_contract(head->team_id, true)) {
-                if (!add_player(p, nullptr, 0, false, false, false)) continue;
+                const bool added = add_player(p, nullptr, 0, false, false, false);
+                payrolls.forget();
+                if (!added) continue;
                 if (finances_rule) update_fans_for_player_move(*p, false, false);
                 p->contract.is_major = 0;
                 p->contract.years = 1;
@@ -583,6 +587,7 @@ bool TEAM::sign_free_agents_ai() {
                 !can_afford_contract_offer(*open))
                 continue;
             p->submit_contract_offer(*open);
+            payrolls.forget();
         }
         return result;
     }
@@ -740,12 +745,16 @@ bool TEAM::sign_offseason_free_agents_ai() {
     // The bids.
     bool result = false;
     const std::string team_link = get_html_link(*this, true).c_str();
+    // The payrolls are summed again only after a signing or a submitted offer.
+    const PAYROLL_HOLD payrolls(*this);
     for (PLAYER* p : chosen) {
         if (offers != nullptr && p->club().contract_offers.favours_offer_from(team_id, *offers)) continue;
         if (league->rules_financials == 0) {
             p->contract.is_major = league->parent_league_id == 0 ? 1 : 0;
             p->contract.years = 1;
-            if (!add_player(p, nullptr, 0, false, false, false)) continue;
+            const bool added = add_player(p, nullptr, 0, false, false, false);
+            payrolls.forget();
+            if (!added) continue;
             update_fans_for_player_move(*p, false, false);
             p->contract.is_major = league->parent_league_id == 0 ? 1 : 0;
             p->contract.years = 1;
@@ -783,6 +792,7 @@ bool TEAM::sign_offseason_free_agents_ai() {
                 if (!can_afford_contract_offer(*open)) continue;
             }
             p->submit_contract_offer(*open);
+            payrolls.forget();
             continue;
         }
         p->build_team_contract_offer(*open, team_id);
@@ -790,7 +800,10 @@ bool TEAM::sign_offseason_free_agents_ai() {
         raise_offer(*open, free_agent_bid_factor(money, false), *league);
         for (int32_t y = 0; y < open->years && y < CONTRACT_MAX_YEARS; ++y)
             open->salary[y] = std::max(open->salary[y], league->rules_minimum_salary);
-        if (can_afford_contract_offer(*open)) p->submit_contract_offer(*open);
+        if (can_afford_contract_offer(*open)) {
+            p->submit_contract_offer(*open);
+            payrolls.forget();
+        }
     }
     return result;
 }

@@ -1,6 +1,9 @@
 // A team's payrolls, balances, budget room, the owner's approval of offers and the fans.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+
 #include "model/contracts/contract_offer.h"
 #include "model/league/league.h"
 #include "model/league/league_records.h"
@@ -147,11 +150,11 @@ TEST_F(FINANCES, AHeldNextSeasonPayrollIsSummedOnce) {
     PLAYER& star = contracted(*team, 10000, true, 3, 0);
     PLAYER& prospect = contracted(*affiliate, 400, true, 2, 0);
     {
-        const NEXT_SEASON_PAYROLL_HOLD hold(*team);
+        const PAYROLL_HOLD hold(*team);
         EXPECT_EQ(team->get_player_payroll_next_season(), 10400);
         star.contract.salary[1] = 12000;
         {
-            const NEXT_SEASON_PAYROLL_HOLD inner(*team);
+            const PAYROLL_HOLD inner(*team);
             team->list_active_roster();
             EXPECT_EQ(team->get_player_payroll_next_season(), 10400);
             ASSERT_EQ(team->player_list.get_count(), 2);
@@ -161,9 +164,94 @@ TEST_F(FINANCES, AHeldNextSeasonPayrollIsSummedOnce) {
     }
     EXPECT_EQ(team->get_player_payroll_next_season(), 12400);
     // Another team's hold is its own.
-    const NEXT_SEASON_PAYROLL_HOLD other(*affiliate);
+    const PAYROLL_HOLD other(*affiliate);
     prospect.contract.salary[1] = 500;
     EXPECT_EQ(team->get_player_payroll_next_season(), 12500);
+}
+
+// A run holding the payrolls forgets them after each move it makes: every move that changes what a payroll
+// reads must show in the sums asked after forget(), as it does in the sums asked with no hold alive.
+TEST_F(FINANCES, HeldPayrollsForgottenAfterAMoveEqualTheOnesSummedAfresh) {
+    world.calendar.coaching_system_enabled = 1;
+    world.calendar.scouting_system_enabled = 1;
+    TEAM& rival = world.add_team(league->league_id);
+    PLAYER& star = contracted(*team, 10000, true, 3, 0);
+    star.contract.salary[1] = 11000;
+    activate(*team, star);
+    PLAYER& minor = contracted(*team, 0, false, 0);
+    activate(*team, minor);
+    PLAYER& reserve = contracted(*team, 0, false, 0);
+    activate(*team, reserve);
+    PLAYER& prospect = contracted(*affiliate, 0, false, 0);
+    PLAYER& veteran = contracted(rival, 3000, true, 2, 0);
+    PLAYER& newcomer = world.add_player();
+    newcomer.free_agent = 1;
+    newcomer.contract.is_major = 1;
+    newcomer.contract.years = 2;
+    newcomer.contract.salary[0] = newcomer.contract.salary[1] = 2000;
+    PLAYER& target = world.add_player();
+    target.free_agent = 1;
+    auto* bid = new CONTRACT_OFFER(offer_of(700, 2, target.id));
+    bid->salary[1] = 900;
+    bid->offer_id = 1;
+    bid->offer_type = CONTRACT_OFFER_FREE_AGENT;
+    services.offers.add(bid);
+    COACH& manager = world.add_coach();
+    manager.contract_salary = 900;
+    team->staff[TEAM_STAFF_MANAGER] = manager.id;
+    COACH& pitching_coach = world.add_coach();
+    COACH& scout = world.add_coach();
+    scout.contract_salary = 30;
+    affiliate->staff[TEAM_STAFF_HEAD_SCOUT] = scout.id;
+
+    // This season's without and with the offers, next season's, the staff's.
+    using PAYROLLS = std::array<int32_t, 4>;
+    const auto ask = [&] {
+        return PAYROLLS{team->get_player_payroll(false, false), team->get_player_payroll(true, false),
+                        team->get_player_payroll_next_season(), team->get_staff_payroll()};
+    };
+    struct MOVE {
+        const char* name;
+        std::function<void()> make;
+    };
+    const MOVE moves[] = {
+        {"a signing", [&] { ASSERT_TRUE(team->add_player(&newcomer, nullptr, 0, true, false, true)); }},
+        {"an offer made", [&] { target.submit_contract_offer(*bid); }},
+        {"the offer answered", [&] {
+             bid->is_answered = 1;
+             bid->answer_code = CONTRACT_ANSWER_NOT_ENOUGH;
+         }},
+        {"the answered offer favoured", [&] { target.club().contract_offers.best_contract_offer_id = 1; }},
+        {"the offer voided", [&] { bid->is_void = 1; }},
+        {"a call-up", [&] { ASSERT_TRUE(team->promote_player(prospect, team->team_id)); }},
+        // A minor leaguer sent down no longer counts the minimum.
+        {"a send-down", [&] { ASSERT_TRUE(team->demote_player(minor, affiliate->team_id)); }},
+        {"a disabled-list move", [&] { ASSERT_TRUE(team->place_on_disabled_list(reserve, false)); }},
+        {"a contract's year turning", [&] { star.contract.current_year = 1; }},
+        {"the league's minimum raised", [&] { league->rules_minimum_salary = 500; }},
+        {"a trade", [&] {
+             rival.make_player_free_agent(veteran, false, true);
+             ASSERT_TRUE(team->add_player(&veteran, nullptr, 0, false, false, true));
+         }},
+        {"a release", [&] { team->release_player(star, false); }},
+        {"a coach hired", [&] { ASSERT_TRUE(team->hire_coach(pitching_coach, STAFF_SLOT_PITCHING_COACH, 1500, 1)); }},
+        {"a coach fired", [&] { team->fire_coach(manager.id, false); }},
+        {"an affiliate's scout fired", [&] { affiliate->fire_coach(scout.id, false); }},
+    };
+    for (const MOVE& move : moves) {
+        const PAYROLLS before = ask();
+        PAYROLLS held{};
+        {
+            const PAYROLL_HOLD hold(*team);
+            EXPECT_EQ(ask(), before) << move.name;
+            move.make();
+            EXPECT_EQ(ask(), before) << move.name << ": the hold keeps its sums";
+            hold.forget();
+            held = ask();
+        }
+        EXPECT_EQ(held, ask()) << move.name;
+        EXPECT_NE(held, before) << move.name << " moves no payroll";
+    }
 }
 
 // An organisation of several hundred players, as a game's attendance asks of both teams: the minor
