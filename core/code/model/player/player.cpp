@@ -93,7 +93,7 @@ void PLAYER::delete_statistics_lists() {
 
 void PLAYER::unload_stats() {
     // Lists in memory are let go of as they stand; lists put away were noted as they went.
-    if (stats_loaded != 0) note_released_awards();
+    if (stats_loaded != 0) note_released_lists();
     delete_statistics_lists();
     if (club_part_) club_part_->contract_offers.offers.remove_all();
     clear_real_fielding_ratings();

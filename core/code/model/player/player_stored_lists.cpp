@@ -89,6 +89,7 @@ void PLAYER::serialize_lists(DATA_IO& io) {
     const bool summary = reading && retired != 0 && stats_skipped_on_load != 0;
     if (reading) {
         released_awards_newest_season_ = -1;
+        released_untrimmable_stamp_ = 0;
         clear_scouting_reports();
         if (io.in_version(PLAYER_REAL_FIELDING_VERSION)) clear_real_fielding_ratings();
         delete_statistics_lists();
@@ -142,7 +143,8 @@ void PLAYER::serialize_statistics_lists(DATA_IO& io, bool summary) {
     }
 }
 
-void PLAYER::note_released_awards() {
+void PLAYER::note_released_lists() {
+    released_untrimmable_stamp_ = holds_nothing_the_turn_drops() ? season_turn_stamp() : 0;
     int32_t newest = 0;
     const PTRARRAY& awards = lists().awards;
     for (int32_t i = 0; i < awards.get_count(); ++i)
@@ -201,7 +203,7 @@ bool PLAYER::put_away_lists() {
     }
     auto bytes = as_on_file ? nullptr : std::make_unique<std::vector<uint8_t>>();
     if (bytes != nullptr && !pack_bytes(stored, *bytes)) return false;
-    note_released_awards();
+    note_released_lists();
     delete_statistics_lists();
     // The matchup lookup describes the lists that went.
     if (live_part_) live_part_->batter_vs_pitcher_index = BATTER_VS_PITCHER_INDEX();
@@ -301,6 +303,7 @@ bool PLAYER::load_from_retired_file(DATA_DEVICE& retired_file, const STORED_FORM
             // Drop what the failed read brought in; the record stays on disk, his awards there unknown.
             unload_stats();
             released_awards_newest_season_ = -1;
+            released_untrimmable_stamp_ = 0;
             failure = "PLAYER::load_from_retired_file - unable to read the player from retired.dat";
         } else {
             // He retired with last season's game lines on disk; the season's turn has dropped everybody

@@ -91,6 +91,36 @@ bool option_keeps(uint8_t option, int32_t level, bool also_level_7) {
     return false;
 }
 
+// Which season lines a league's turn drops by the world's options.
+struct SEASON_DETAILS_DROPPED {
+    const LEAGUE_FILTER& filter;
+    KEEP_OPTIONS options = get_keep_options();
+
+    bool season_detail(int32_t record_league, int32_t year) const {
+        return filter.belongs(record_league) && filter.current(year);
+    }
+    bool split(int32_t record_league, int32_t year, int32_t level, int32_t split_id) const {
+        if (!season_detail(record_league, year)) return false;
+        if ((split_id == STATS_SPLIT_VERSUS_LEFT || split_id == STATS_SPLIT_VERSUS_RIGHT) &&
+            !option_keeps(options.splits, level, false)) {
+            return true;
+        }
+        return split_id == STATS_SPLIT_PLAYOFFS && !option_keeps(options.postseason, level, false);
+    }
+    bool fielding(const BASIC_FIELDING_STATS& r) const {
+        return season_detail(r.league_id, r.year) && !option_keeps(options.fielding, r.level_id, true);
+    }
+};
+
+template <typename T, typename DROP>
+bool any_of_list(const PTRARRAY& list, DROP drop) {
+    for (int32_t i = 0; i < list.get_count(); ++i) {
+        const T* element = list.get_as<T>(i);
+        if (element != nullptr && drop(*element)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void PLAYER::drop_statistics_details(int32_t league) {
@@ -114,29 +144,62 @@ void PLAYER::drop_statistics_details(int32_t league) {
         ptrarray_delete_all<INDIVIDUAL_BATTING_STATS>(lists_part().individual_batting_lines);
     }
 
-    const KEEP_OPTIONS options = get_keep_options();
-    auto season_detail = [&](int32_t record_league, int32_t year) {
-        return filter.belongs(record_league) && filter.current(year);
-    };
-    auto drop_split = [&](int32_t record_league, int32_t year, int32_t level, int32_t split) {
-        if (!season_detail(record_league, year)) return false;
-        if ((split == STATS_SPLIT_VERSUS_LEFT || split == STATS_SPLIT_VERSUS_RIGHT) &&
-            !option_keeps(options.splits, level, false)) {
-            return true;
-        }
-        return split == STATS_SPLIT_PLAYOFFS && !option_keeps(options.postseason, level, false);
-    };
+    const SEASON_DETAILS_DROPPED dropped{filter};
     delete_where<BASIC_BATTING_STATS>(lists_part().season_batting_lines, [&](const BASIC_BATTING_STATS& r) {
-        return drop_split(r.league_id, r.year, r.level_id, r.split_id);
+        return dropped.split(r.league_id, r.year, r.level_id, r.split_id);
     });
-    delete_where<BASIC_PITCHING_STATS>(lists_part().season_pitching_lines,
-                                       [&](const BASIC_PITCHING_STATS& r) {
-                                           return drop_split(r.league_id, r.year, r.level_id, r.split_id);
-                                       });
-    delete_where<BASIC_FIELDING_STATS>(
-        lists_part().season_fielding_lines, [&](const BASIC_FIELDING_STATS& r) {
-            return season_detail(r.league_id, r.year) && !option_keeps(options.fielding, r.level_id, true);
-        });
+    delete_where<BASIC_PITCHING_STATS>(lists_part().season_pitching_lines, [&](const BASIC_PITCHING_STATS& r) {
+        return dropped.split(r.league_id, r.year, r.level_id, r.split_id);
+    });
+    delete_where<BASIC_FIELDING_STATS>(lists_part().season_fielding_lines,
+                                       [&](const BASIC_FIELDING_STATS& r) { return dropped.fielding(r); });
+}
+
+bool PLAYER::holds_nothing_the_turn_drops() const {
+    const WORLD* world = lookups().world();
+    if (world == nullptr) return false;
+    const PLAYER_STATS_LISTS& held = lists();
+    // Any game line or plate appearance may be a turned league's.
+    if (held.game_batting_lines.get_count() + held.game_pitching_lines.get_count() + held.at_bats.get_count() != 0)
+        return false;
+    for (int32_t i = 0; i < world->leagues.get_count(); ++i) {
+        const LEAGUE* league = world->leagues.get_as<LEAGUE>(i);
+        if (league == nullptr || league->league_id <= 0) continue;
+        const LEAGUE_FILTER filter(league->league_id);
+        const SEASON_DETAILS_DROPPED dropped{filter};
+        if (any_of_list<BASIC_BATTING_STATS>(held.season_batting_lines, [&](const BASIC_BATTING_STATS& r) {
+                return dropped.split(r.league_id, r.year, r.level_id, r.split_id);
+            }) ||
+            any_of_list<BASIC_PITCHING_STATS>(held.season_pitching_lines, [&](const BASIC_PITCHING_STATS& r) {
+                return dropped.split(r.league_id, r.year, r.level_id, r.split_id);
+            }) ||
+            any_of_list<BASIC_FIELDING_STATS>(held.season_fielding_lines,
+                                              [&](const BASIC_FIELDING_STATS& r) { return dropped.fielding(r); }))
+            return false;
+    }
+    return true;
+}
+
+uint64_t season_turn_stamp() {
+    const WORLD* world = lookups().world();
+    if (world == nullptr) return 0;
+    // FNV-1a over the options and each league's id and season year, in the world's order.
+    uint64_t stamp = 1469598103934665603ULL;
+    const auto mix = [&stamp](int64_t value) {
+        for (int byte = 0; byte < 8; ++byte) {
+            stamp ^= static_cast<uint64_t>(value >> (8 * byte)) & 0xff;
+            stamp *= 1099511628211ULL;
+        }
+    };
+    mix(world->keep_career_splits);
+    mix(world->keep_career_fielding_stats);
+    mix(world->keep_career_postseason_stats);
+    for (int32_t i = 0; i < world->leagues.get_count(); ++i) {
+        const LEAGUE* league = world->leagues.get_as<LEAGUE>(i);
+        mix(league != nullptr ? league->league_id : -1);
+        mix(league != nullptr ? league->season_year : 0);
+    }
+    return stamp | 1;
 }
 
 void PLAYER::drop_turned_game_records() {

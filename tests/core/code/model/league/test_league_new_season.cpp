@@ -437,6 +437,81 @@ TEST(LeagueNewSeason, TheAwardSearchLeavesUnawardedRetireesOutOfMemoryAndNamesTh
     EXPECT_EQ(older_awards.lists().awards.get_count(), 2);
 }
 
+// The turn reads back a retiree of the season to trim his lists unless they went out of memory holding nothing
+// it trims under the options and season years of now (his retirement trimmed them): one whose lists hold a
+// line the options drop, a game line, lists never in memory, or lists that went under other options or another
+// season, is read back and trimmed; the others stay on disk.
+TEST(LeagueNewSeason, TheTurnReadsBackOnlyTheRetireesWhoseListsHoldWhatItTrims) {
+    SEASON_RECORDS records;
+    LEAGUE& league = records.add_league();
+    records.build_structure(league, {{2}});
+    records.w().keep_career_splits = 0;
+    const auto batting_line = [&](int16_t split, int16_t year) {
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = year;
+        line->league_id = league.league_id;
+        line->level_id = 1;
+        line->split_id = split;
+        return line;
+    };
+    enum LISTS { SETTLED, VERSUS_LEFT, GAME_LINE, NEVER_READ, OPTIONS_SINCE, SEASON_SINCE };
+    struct CASE {
+        const char* name;
+        LISTS lists;
+        bool read_back;
+    };
+    for (const CASE& row : {CASE{"settled at his retirement", SETTLED, false},
+                            CASE{"a split the options drop", VERSUS_LEFT, true},
+                            CASE{"a game line", GAME_LINE, true}, CASE{"never in memory", NEVER_READ, true},
+                            CASE{"went under other options", OPTIONS_SINCE, true},
+                            CASE{"went in another season", SEASON_SINCE, true}}) {
+        SCOPED_TRACE(row.name);
+        records.w().keep_career_splits = 0;
+        league.season_year = 2030;
+        PLAYER& player = row.lists == NEVER_READ ? retired_on_disk(records, 2030) : records.add_player();
+        if (row.lists != NEVER_READ) {
+            player.retired = 1;
+            set_player_retirement_year(player, 2030);
+            player.lists_part().season_batting_lines.add(batting_line(STATS_SPLIT_OVERALL, 2030));
+            if (row.lists == VERSUS_LEFT || row.lists == OPTIONS_SINCE)
+                player.lists_part().season_batting_lines.add(batting_line(STATS_SPLIT_VERSUS_LEFT, 2030));
+            if (row.lists == GAME_LINE)
+                player.lists_part().game_batting_lines.add(batting_line(STATS_SPLIT_OVERALL, 2030));
+            if (row.lists == OPTIONS_SINCE) records.w().keep_career_splits = 2;
+            if (row.lists == SEASON_SINCE) league.season_year = 2029;
+            ASSERT_TRUE(player.put_away_lists());
+            const bool untrimmable =
+                row.lists == SETTLED || row.lists == OPTIONS_SINCE || row.lists == SEASON_SINCE;
+            EXPECT_EQ(player.released_untrimmable_stamp() != 0, untrimmable);
+            records.w().keep_career_splits = 0;
+            league.season_year = 2030;
+        }
+        std::vector<int32_t> paged_in;
+        records.page_in = [&](PLAYER& read) {
+            paged_in.push_back(read.id);
+            if (!read.take_back_lists())
+                read.lists_part().season_batting_lines.add(batting_line(STATS_SPLIT_VERSUS_LEFT, 2030));
+            read.stats_loaded = 1;
+        };
+        league.reset_for_new_season();
+        EXPECT_EQ(paged_in, row.read_back ? std::vector<int32_t>{player.id} : std::vector<int32_t>{});
+        EXPECT_EQ(player.stats_loaded, row.read_back ? 1 : 0);
+        if (row.read_back) {
+            // Trimmed: his overall line alone is left of the season's batting.
+            for (int32_t i = 0; i < player.lists().season_batting_lines.get_count(); ++i)
+                EXPECT_EQ(player.lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(i)->split_id,
+                          STATS_SPLIT_OVERALL);
+            EXPECT_EQ(player.lists().game_batting_lines.get_count(), 0);
+        } else {
+            EXPECT_TRUE(player.has_put_away_lists());
+        }
+        records.page_in = nullptr;
+        player.retired = 0;  // out of the next case's turn
+        player.unload_stats();
+        set_player_retirement_year(player, 0);
+    }
+}
+
 // A regular's busy season leaves his game-level lists large: emptied by the turn, they give back their
 // buffers, so that a lighter season after it holds no more than it needs; a list still holding lines of a
 // league whose turn has not come keeps its lines and its buffer.
