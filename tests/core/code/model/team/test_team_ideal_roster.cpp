@@ -316,18 +316,17 @@ TEST_F(IDEAL, EachPassTakesTheBestByItsOwnKey) {
     for (int32_t i = 0; i < pool.get_count(); ++i) players.push_back(pool.get_as<PLAYER>(i));
 
     using COMPARE = int16_t (*)(const PLAYER*, const PLAYER*, int32_t);
-    const auto compare_of = [](ROSTER_KEY key) -> COMPARE {
-        switch (key) {
-            case ROSTER_KEY::OFFENSIVE: return compare_players_by_ai_work_value_a;
-            case ROSTER_KEY::PITCHING: return compare_players_by_ai_work_value_b;
-            case ROSTER_KEY::PITCHING_VERSUS_LEFT: return compare_players_by_ai_work_value_h;
-            case ROSTER_KEY::PITCHING_TALENT: return compare_players_by_ai_work_value_g;
-            case ROSTER_KEY::TALENT: return compare_players_by_ai_work_value_d;
-            case ROSTER_KEY::CAREER: return compare_players_by_ai_work_value_k;
-            case ROSTER_KEY::STORED_OFFENSIVE_TALENT: return compare_players_by_offensive_value_talent;
-            case ROSTER_KEY::OVERALL: break;
-        }
-        return compare_players_by_ai_work_value_c;
+    const std::pair<ROSTER_KEY, COMPARE> comparators[] = {
+        {ROSTER_KEY::OFFENSIVE, compare_players_by_ai_work_value_a},
+        {ROSTER_KEY::PITCHING, compare_players_by_ai_work_value_b},
+        {ROSTER_KEY::PITCHING_VERSUS_LEFT, compare_players_by_ai_work_value_h},
+        {ROSTER_KEY::PITCHING_TALENT, compare_players_by_ai_work_value_g},
+        {ROSTER_KEY::TALENT, compare_players_by_ai_work_value_d},
+        {ROSTER_KEY::CAREER, compare_players_by_ai_work_value_k},
+        {ROSTER_KEY::STORED_OFFENSIVE_TALENT, compare_players_by_offensive_value_talent},
+        {ROSTER_KEY::OVERALL, compare_players_by_ai_work_value_c}};
+    const auto compare_of = [&](ROSTER_KEY key) {
+        return std::find_if(std::begin(comparators), std::end(comparators), [key](const auto& c) { return c.first == key; })->second;
     };
     // The first n of those the test admits, by the key's comparator.
     const auto best = [&](ROSTER_KEY key, size_t n, const std::function<bool(const PLAYER&)>& admitted) {
