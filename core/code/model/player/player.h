@@ -406,6 +406,8 @@ public:
     // The club part when he has one; nullptr before it was first asked for and after a retired player
     // let go of it.
     const PLAYER_CLUB_PART* find_club_part() const { return club_part_.get(); }
+    // Where the record names his club part: a walk asks for that line ahead of reading it.
+    const void* club_part_link() const { return &club_part_; }
     // A retired player lets go of a club part that holds what a new one holds; nothing otherwise.
     void release_blank_club_part();
     // False only while his offer list is empty and he favours no offer: set whenever his club part is

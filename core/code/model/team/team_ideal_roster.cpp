@@ -10,6 +10,7 @@
 #include "model/player/player_comparators.h"
 #include "model/team/team.h"
 #include "mytools/enum_codes.h"
+#include "mytools/prefetch.h"
 #include "zirk/ptrarray.h"
 
 namespace {
@@ -71,10 +72,90 @@ uint64_t order_number(const PLAYER& p, KEY_FIELD key_field, int32_t place) {
     return value_part << 48 | static_cast<uint64_t>(id_part) << 16 | static_cast<uint64_t>(place);
 }
 
+// The order numbers of a fill's candidates by each key its passes order them by, read in one walk of the
+// candidates as the fill begins. The passes start their orders afresh on the same list, up to five times a
+// fill, and each start read every candidate's record and live part again: on the winter market's pools
+// (the whole market, its records scattered through the world's memory) those reads were most of the fill.
+// Nothing in a fill changes a value it orders by, so the numbers read first are the numbers a start would read.
+constexpr int32_t MOST_FILL_KEYS = 5;
+constexpr int32_t READ_AHEAD = 8;
+
+class FILL_NUMBERS {
+public:
+    // Reads the candidates' numbers by the keys (duplicates read once); none when the list holds an empty
+    // entry or is too short or long for an order of numbers (the orders then take their own way).
+    void read(const PTRARRAY& list, const ROSTER_KEY (&keys)[MOST_FILL_KEYS], int32_t key_count) {
+        list_ = nullptr;
+        count_ = 0;
+        const int32_t count = list.get_count();
+        if (count < 2 || count > MOST_PLACES) return;
+        for (int32_t k = 0; k < key_count; ++k) {
+            if (std::find(keys_, keys_ + count_, keys[k]) != keys_ + count_) continue;
+            keys_[count_] = keys[k];
+            fields_[count_] = field_of(keys[k]);
+            numbers_[count_].clear();
+            numbers_[count_].reserve(static_cast<size_t>(count));
+            ++count_;
+        }
+        for (int32_t i = 0; i < count; ++i) {
+            ask_ahead(list, i, count);
+            const PLAYER* p = list.get_as<PLAYER>(i);
+            if (p == nullptr) {
+                count_ = 0;
+                return;
+            }
+            for (int32_t k = 0; k < count_; ++k) numbers_[k].push_back(order_number(*p, fields_[k], i));
+        }
+        list_ = &list;
+    }
+
+    // The numbers of the list by the key, in the list's order; null when they were not read.
+    const std::vector<uint64_t>* numbers_of(const PTRARRAY& list, ROSTER_KEY key) const {
+        if (&list != list_) return nullptr;
+        for (int32_t k = 0; k < count_; ++k)
+            if (keys_[k] == key && static_cast<int32_t>(numbers_[k].size()) == list.get_count()) return &numbers_[k];
+        return nullptr;
+    }
+
+    // The numbers are let go with the fill: the list may change before the next.
+    void forget() {
+        list_ = nullptr;
+        count_ = 0;
+    }
+
+private:
+    // The record's lines a number reads (its id and the live part's link, the stored values) a few places
+    // ahead, and the live part's values (whose address the record then holds) half as far.
+    static void ask_ahead(const PTRARRAY& list, int32_t i, int32_t count) {
+        if (i + READ_AHEAD < count) {
+            if (const PLAYER* p = list.get_as<PLAYER>(i + READ_AHEAD)) {
+                ask_for_line(&p->id);
+                ask_for_line(p->live_part_link());
+                ask_for_line(&p->values.offensive_value_talent);
+            }
+        }
+        if (i + READ_AHEAD / 2 < count) {
+            if (const PLAYER* p = list.get_as<PLAYER>(i + READ_AHEAD / 2)) {
+                if (const PLAYER_LIVE_PART* live = p->find_live_part()) {
+                    ask_for_line(&live->working_values.offensive_value);
+                    ask_for_line(&live->working_values.career_value);
+                }
+            }
+        }
+    }
+
+    const PTRARRAY* list_ = nullptr;
+    ROSTER_KEY keys_[MOST_FILL_KEYS] = {};
+    KEY_FIELD fields_[MOST_FILL_KEYS] = {};
+    std::vector<uint64_t> numbers_[MOST_FILL_KEYS];
+    int32_t count_ = 0;
+};
+
 class KEY_ORDER {
 public:
-    // The list in the key's order from here on; false (the list as it is) for an empty or short one.
-    void start(PTRARRAY& list, ROSTER_KEY key) {
+    // The list in the key's order from here on; false (the list as it is) for an empty or short one. The
+    // numbers, when given, are the list's by the key as read at the fill's start.
+    void start(PTRARRAY& list, ROSTER_KEY key, const FILL_NUMBERS* read = nullptr) {
         list_ = &list;
         numbers_.clear();
         players_.clear();
@@ -94,6 +175,16 @@ public:
         bool in_order = true;
         numbers_.reserve(static_cast<size_t>(count));
         players_.reserve(static_cast<size_t>(count));
+        if (const std::vector<uint64_t>* ready = read != nullptr ? read->numbers_of(list, key) : nullptr) {
+            for (int32_t i = 0; i < count; ++i) {
+                const uint64_t number = (*ready)[static_cast<size_t>(i)];
+                if (!numbers_.empty() && numbers_.back() > number) in_order = false;
+                numbers_.push_back(number);
+                players_.push_back(list.get(i));
+            }
+            keep_list_if_in_order(in_order);
+            return;
+        }
         for (int32_t i = 0; i < count; ++i) {
             const PLAYER* p = list.get_as<PLAYER>(i);
             if (p == nullptr) {
@@ -107,11 +198,7 @@ public:
             numbers_.push_back(number);
             players_.push_back(list.get(i));
         }
-        if (in_order) {
-            direct_ = true;
-            numbers_.clear();
-            players_.clear();
-        }
+        keep_list_if_in_order(in_order);
     }
 
     int32_t count() const { return list_ != nullptr ? list_->get_count() : 0; }
@@ -139,6 +226,14 @@ public:
 private:
     static constexpr int32_t FIRST_HEAD = 32;
 
+    // A list already in the key's order is read as it is.
+    void keep_list_if_in_order(bool in_order) {
+        if (!in_order) return;
+        direct_ = true;
+        numbers_.clear();
+        players_.clear();
+    }
+
     void sort_through(int32_t index) {
         const int32_t count = static_cast<int32_t>(numbers_.size());
         int32_t end = std::max({index + 1, sorted_ * 2, FIRST_HEAD});
@@ -159,8 +254,9 @@ private:
 
 class FILL {
 public:
-    FILL(const TEAM& team, const LEAGUE& league, const ROSTER_FILL_VARIANT& variant, IDEAL_ROSTER& result)
-        : team_(team), league_(league), variant_(variant), result_(result), t_(result.places) {}
+    FILL(const TEAM& team, const LEAGUE& league, const ROSTER_FILL_VARIANT& variant, IDEAL_ROSTER& result,
+         const FILL_NUMBERS& numbers)
+        : team_(team), league_(league), variant_(variant), result_(result), t_(result.places), numbers_(numbers) {}
 
     // The candidates left in the order of the last pass's key, as a sort by each pass's key leaves them.
     void leave_in_order() { order_.write_back(); }
@@ -221,7 +317,7 @@ public:
     }
 
     void starters(PTRARRAY& list) {
-        order_.start(list, variant_.pitcher_key);
+        order_.start(list, variant_.pitcher_key, &numbers_);
         for (int32_t i = 0; i < order_.count() && t_.starters < t_.starter_slots; ++i) {
             PLAYER* p = order_.at(i);
             if (p == nullptr || !listed_as_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p) || !can_start(*p)) continue;
@@ -243,7 +339,7 @@ public:
             if (p->throws == THROWS_LEFT) left_reliever_ = true;
             choose(*p, ROSTER_PICK_STAGE::RELIEVER, p->live_part().ai_position, true);
             if (variant_.left_hander_rule && !resorted && !left_reliever_ && t_.reliever_slots - t_.relievers == 1) {
-                order_.start(list, ROSTER_KEY::PITCHING_VERSUS_LEFT);
+                order_.start(list, ROSTER_KEY::PITCHING_VERSUS_LEFT, &numbers_);
                 resorted = true;
                 i = -1;
             }
@@ -251,7 +347,7 @@ public:
     }
 
     void regulars(PTRARRAY& list) {
-        order_.start(list, variant_.regulars_key);
+        order_.start(list, variant_.regulars_key, &numbers_);
         for (int32_t pos = POSITION_CATCHER; pos <= POSITION_RIGHT_FIELD; ++pos) {
             for (int32_t i = 0; i < order_.count() && t_.filled_at(pos) < t_.slots_at(pos); ++i) {
                 PLAYER* p = order_.at(i);
@@ -267,7 +363,7 @@ public:
     }
 
     void designated_hitters(PTRARRAY& list) {
-        order_.start(list, variant_.dh_key);
+        order_.start(list, variant_.dh_key, &numbers_);
         int32_t outfielders = 0;
         for (int32_t i = 0; i < order_.count() && t_.dhs < t_.dh_slots; ++i) {
             PLAYER* p = order_.at(i);
@@ -292,7 +388,7 @@ public:
     }
 
     void reserves(PTRARRAY& list) {
-        order_.start(list, variant_.reserves_key);
+        order_.start(list, variant_.reserves_key, &numbers_);
         bool pure_first_baseman_taken = false;
         for (int32_t i = 0; i < order_.count(); ++i) {
             if (t_.infield_bench >= t_.infield_bench_slots && t_.outfield_bench >= t_.outfield_bench_slots) break;
@@ -331,6 +427,7 @@ private:
     IDEAL_ROSTER& result_;
     ROSTER_TEMPLATE& t_;
     bool left_reliever_ = false;
+    const FILL_NUMBERS& numbers_;
     KEY_ORDER order_;
 };
 
@@ -397,7 +494,12 @@ void select_ideal_roster(const TEAM& team, const LEAGUE& league, const ROSTER_TE
     result.places.starter_slots = std::max(0, result.places.starter_slots);
     result.places.reliever_slots = std::max(0, result.places.reliever_slots);
     result.picks.reserve(static_cast<size_t>(std::max(variant.roster_size, 0)) + 8);
-    FILL fill(team, league, variant, result);
+    // The numbers of every key the passes may order by (the left-handers' key only where its rule may ask).
+    thread_local FILL_NUMBERS numbers;
+    ROSTER_KEY keys[MOST_FILL_KEYS] = {variant.pitcher_key, variant.regulars_key, variant.dh_key,
+                                       variant.reserves_key, ROSTER_KEY::PITCHING_VERSUS_LEFT};
+    numbers.read(candidates, keys, variant.left_hander_rule ? MOST_FILL_KEYS : MOST_FILL_KEYS - 1);
+    FILL fill(team, league, variant, result, numbers);
     if (held != nullptr) {
         for (int32_t i = 0; i < held->get_count(); ++i)
             if (PLAYER* p = held->get_as<PLAYER>(i)) fill.place_held(*p);
@@ -409,6 +511,7 @@ void select_ideal_roster(const TEAM& team, const LEAGUE& league, const ROSTER_TE
     fill.reserves(candidates);
     if (variant.completion) fill.complete();
     if (variant.leave_candidates_in_order) fill.leave_in_order();
+    numbers.forget();
 }
 
 void sort_by_roster_key(PTRARRAY& players, ROSTER_KEY key) {

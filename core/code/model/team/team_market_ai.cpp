@@ -195,9 +195,9 @@ bool open_to_approach(PLAYER& player, const LEAGUE& league, const TEAM* self, in
            !(offers != nullptr && player.club().contract_offers.favours_offer_from(team_id, *offers));
 }
 
-// The winter's walks of the market read each free agent's record and live part cold (they lie apart in
-// memory): each asks for the lines it reads of the record a few places ahead, and of the live part (whose
-// address the record's line then holds) half as far.
+// The walks of the market for its candidates read each free agent's record, live part and offer list cold
+// (they lie apart in memory): each asks for the lines it reads of the record a few places ahead, and of the
+// live and club parts (whose addresses the record's lines then hold) half as far.
 constexpr int32_t MARKET_LOOKAHEAD = 6;
 void ask_ahead(const PTRARRAY& market, int32_t i) {
     const int32_t count = market.get_count();
@@ -207,6 +207,7 @@ void ask_ahead(const PTRARRAY& market, int32_t i) {
             ask_for_line(&p->injury_left);
             ask_for_line(&p->values);
             ask_for_line(p->live_part_link());
+            ask_for_line(p->club_part_link());
         }
     }
     if (i + MARKET_LOOKAHEAD / 2 < count) {
@@ -215,6 +216,7 @@ void ask_ahead(const PTRARRAY& market, int32_t i) {
                 ask_for_line_to_write(&live->ai_position);
                 ask_for_line_to_write(&live->working_values);
             }
+            if (const PLAYER_CLUB_PART* club = p->find_club_part()) ask_for_line(&club->contract_offers);
         }
     }
 }
@@ -480,6 +482,7 @@ bool TEAM::sign_free_agents_ai() {
         if (governing->rules_financials == 0) money = MONEY_WITHOUT_FINANCES;
         const bool big_budget = !affiliate && finances.budget / 20 < money;
         for (int32_t i = 0; i < market.get_count(); ++i) {
+            ask_ahead(market, i);
             PLAYER* p = market.get_as<PLAYER>(i);
             if (p == nullptr || p->free_agent == 0 || p->injury_left >= 31 || in_candidates(p)) continue;
             if (!league->is_player_eligible(*p, self, false) || p->refuses_to_negotiate(team_id)) continue;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -286,6 +287,124 @@ TEST_F(IDEAL, AMarketOfHundredsFillsAsWholeSortsWould) {
         EXPECT_EQ(expected, fill(*order, false, left));
         EXPECT_EQ(*order, left);
     }
+}
+
+TEST_F(IDEAL, EachPassTakesTheBestByItsOwnKey) {
+    // Every value a key orders by ranks the candidates its own way (the stored offensive talent apart from
+    // the working one): a pass ordered by another key's values, or by values read before a change, would
+    // choose others.
+    const auto value = [](int32_t i, int32_t step) { return static_cast<int16_t>(50 + (i * step) % 101); };
+    const auto give_values = [&](PLAYER& p, int32_t i) {
+        PLAYER_VALUES& v = p.live_part().working_values;
+        v.offensive_value = value(i, 7);
+        v.pitching_value = value(i, 13);
+        v.pitching_value_talent = value(i, 29);
+        v.pitching_value_vsl = value(i, 41);
+        v.overall_value = value(i, 53);
+        v.talent_value = value(i, 61);
+        v.career_value = value(i, 3);
+        v.offensive_value_talent = value(i, 17);
+        p.values.offensive_value_talent = value(i, 89);
+    };
+    int32_t made = 0;
+    for (int32_t i = 0; i < 12; ++i) give_values(pitcher(true, 100), made++);
+    for (int32_t i = 0; i < 12; ++i) give_values(pitcher(false, 100), made++);
+    for (int32_t i = 0; i < 4; ++i) give_values(fielder(POSITION_CATCHER, 100), made++);
+    for (int32_t q = POSITION_FIRST_BASE; q <= POSITION_RIGHT_FIELD; ++q)
+        for (int32_t i = 0; i < 3; ++i) give_values(fielder(q, 100), made++);
+    std::vector<PLAYER*> players;
+    for (int32_t i = 0; i < pool.get_count(); ++i) players.push_back(pool.get_as<PLAYER>(i));
+
+    using COMPARE = int16_t (*)(const PLAYER*, const PLAYER*, int32_t);
+    const std::pair<ROSTER_KEY, COMPARE> comparators[] = {
+        {ROSTER_KEY::OFFENSIVE, compare_players_by_ai_work_value_a},
+        {ROSTER_KEY::PITCHING, compare_players_by_ai_work_value_b},
+        {ROSTER_KEY::PITCHING_VERSUS_LEFT, compare_players_by_ai_work_value_h},
+        {ROSTER_KEY::PITCHING_TALENT, compare_players_by_ai_work_value_g},
+        {ROSTER_KEY::TALENT, compare_players_by_ai_work_value_d},
+        {ROSTER_KEY::CAREER, compare_players_by_ai_work_value_k},
+        {ROSTER_KEY::STORED_OFFENSIVE_TALENT, compare_players_by_offensive_value_talent},
+        {ROSTER_KEY::OVERALL, compare_players_by_ai_work_value_c}};
+    const auto compare_of = [&](ROSTER_KEY key) {
+        return std::find_if(std::begin(comparators), std::end(comparators), [key](const auto& c) { return c.first == key; })->second;
+    };
+    // The first n of those the test admits, by the key's comparator.
+    const auto best = [&](ROSTER_KEY key, size_t n, const std::function<bool(const PLAYER&)>& admitted) {
+        std::vector<PLAYER*> list;
+        for (PLAYER* p : players)
+            if (admitted(*p)) list.push_back(p);
+        const COMPARE compare = compare_of(key);
+        std::stable_sort(list.begin(), list.end(), [compare](const PLAYER* a, const PLAYER* b) { return compare(a, b, 0) < 0; });
+        list.resize(std::min(n, list.size()));
+        return list;
+    };
+
+    // One list for every fill: each reads the values as they are when it begins.
+    PTRARRAY candidates{100, 50};
+    for (PLAYER* p : players) candidates.add(p);
+    const auto check = [&](ROSTER_KEY pitcher_key, ROSTER_KEY regulars_key, ROSTER_KEY dh_key, bool left_hander_rule) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(pitcher_key)) + "/" + std::to_string(static_cast<int>(regulars_key)) +
+                     "/" + std::to_string(static_cast<int>(dh_key)) + (left_hander_rule ? " left" : ""));
+        ROSTER_FILL_VARIANT variant;
+        variant.pitcher_key = pitcher_key;
+        variant.regulars_key = regulars_key;
+        variant.dh_key = dh_key;
+        variant.reserves_key = regulars_key;
+        variant.left_hander_rule = left_hander_rule;
+        variant.first_baseman_rule = false;
+        variant.completion = false;
+        variant.foreigner_test = false;
+        variant.leave_candidates_in_order = false;
+        IDEAL_ROSTER ideal;
+        select_ideal_roster(*parent, *league, candidates, nullptr, variant, ideal);
+        std::vector<PLAYER*> starters, relievers, dhs;
+        std::vector<PLAYER*> regulars[POSITION_RIGHT_FIELD + 1];
+        for (const ROSTER_PICK& pick : ideal.picks) {
+            if (pick.stage == ROSTER_PICK_STAGE::STARTER) starters.push_back(pick.player);
+            if (pick.stage == ROSTER_PICK_STAGE::RELIEVER) relievers.push_back(pick.player);
+            if (pick.stage == ROSTER_PICK_STAGE::REGULAR) regulars[pick.position].push_back(pick.player);
+            if (pick.stage == ROSTER_PICK_STAGE::DESIGNATED_HITTER) dhs.push_back(pick.player);
+        }
+        const auto is_pitcher = [](const PLAYER& p) { return p.position == POSITION_PITCHER; };
+        ASSERT_EQ(5u, starters.size());
+        EXPECT_EQ(best(pitcher_key, 5, [&](const PLAYER& p) { return p.role == POSITION_STARTING_PITCHER; }), starters);
+        ASSERT_GE(relievers.size(), 3u);
+        std::vector<PLAYER*> by_key(relievers.begin(), relievers.end() - (left_hander_rule ? 1 : 0));
+        const auto not_starter = [&](const PLAYER& p) {
+            return is_pitcher(p) && std::find(starters.begin(), starters.end(), &p) == starters.end();
+        };
+        EXPECT_EQ(best(pitcher_key, by_key.size(), not_starter), by_key);
+        if (left_hander_rule) {
+            // No left-hander among them: the last place goes to the best against left-handers left.
+            const auto left_over = [&](const PLAYER& p) {
+                return not_starter(p) && std::find(by_key.begin(), by_key.end(), &p) == by_key.end();
+            };
+            EXPECT_EQ(best(ROSTER_KEY::PITCHING_VERSUS_LEFT, 1, left_over), std::vector<PLAYER*>{relievers.back()});
+        }
+        for (int32_t q = POSITION_CATCHER; q <= POSITION_RIGHT_FIELD; ++q) {
+            const size_t places = q == POSITION_CATCHER ? 2 : 1;
+            EXPECT_EQ(best(regulars_key, places, [q](const PLAYER& p) { return p.position == q; }), regulars[q]) << q;
+        }
+        std::vector<PLAYER*> before_dh;
+        for (int32_t q = POSITION_CATCHER; q <= POSITION_RIGHT_FIELD; ++q)
+            before_dh.insert(before_dh.end(), regulars[q].begin(), regulars[q].end());
+        const auto open_hitter = [&](const PLAYER& p) {
+            return !is_pitcher(p) && std::find(before_dh.begin(), before_dh.end(), &p) == before_dh.end();
+        };
+        EXPECT_EQ(best(dh_key, 1, open_hitter), dhs);
+    };
+    check(ROSTER_KEY::PITCHING, ROSTER_KEY::OVERALL, ROSTER_KEY::OFFENSIVE, false);
+    check(ROSTER_KEY::PITCHING_TALENT, ROSTER_KEY::TALENT, ROSTER_KEY::STORED_OFFENSIVE_TALENT, false);
+    check(ROSTER_KEY::PITCHING, ROSTER_KEY::CAREER, ROSTER_KEY::OFFENSIVE, true);
+    // Values changed between two fills of the same list: the best of each key fall to the bottom.
+    for (ROSTER_KEY key : {ROSTER_KEY::PITCHING, ROSTER_KEY::OVERALL, ROSTER_KEY::OFFENSIVE}) {
+        for (PLAYER* p : best(key, 3, [](const PLAYER&) { return true; })) {
+            PLAYER_VALUES& v = p->live_part().working_values;
+            v.pitching_value = v.overall_value = v.offensive_value = 0;
+        }
+    }
+    check(ROSTER_KEY::PITCHING, ROSTER_KEY::OVERALL, ROSTER_KEY::OFFENSIVE, false);
+    check(ROSTER_KEY::PITCHING, ROSTER_KEY::OVERALL, ROSTER_KEY::OFFENSIVE, true);
 }
 
 TEST_F(IDEAL, SortsByAKeyOrderThePlayersAsTheComparatorsStableSort) {
