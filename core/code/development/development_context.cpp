@@ -44,15 +44,17 @@ int32_t handling(const COACH& coach, int32_t age) {
     return coach.handle_players;
 }
 
-// Games of the season lines of the year and the year before, below the amateur levels.
+// Games of the season lines of the year and the year before, below the amateur levels. The season lines are
+// kept in year order: the walk goes back from the newest and ends at the first line of an earlier year, so
+// that a long career's seasons before them are not read.
 template <typename LINE>
 int32_t recent_games(const PTRARRAY& lines, int32_t year) {
     int32_t games = 0;
-    for (int32_t i = 0; i < lines.get_count(); ++i) {
+    for (int32_t i = lines.get_count() - 1; i >= 0; --i) {
         const LINE* line = lines.get_as<LINE>(i);
-        if (line == nullptr || (line->year != year && line->year != year - 1) ||
-            line->level_id >= LEAGUE_LEVEL_COLLEGE)
-            continue;
+        if (line == nullptr) continue;
+        if (line->year < year - 1) break;
+        if (line->year > year || line->level_id >= LEAGUE_LEVEL_COLLEGE) continue;
         if (line->split_id > STATS_SPLIT_OVERALL) continue;
         games += line->g;
     }

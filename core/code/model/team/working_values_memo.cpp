@@ -114,6 +114,31 @@ void WORKING_VALUES_MEMO::fill(ENTRY& entry, const PLAYER& player) {
 void WORKING_VALUES_MEMO::use(ENTRY& entry) {
     if (entry.used_on != day_) ++used_today_;
     entry.used_on = day_;
+    entry.last_asked = asked_;
+}
+
+void WORKING_VALUES_MEMO::order_by_last_asked() {
+    const size_t count = entries_.size();
+    std::vector<uint32_t> order(count);  // order[at]: the entry that goes to at
+    for (uint32_t at = 0; at < count; ++at) order[at] = at;
+    std::stable_sort(order.begin(), order.end(), [this](uint32_t a, uint32_t b) {
+        return entries_[a].last_asked < entries_[b].last_asked;
+    });
+    // Each cycle of the order moved round through one entry held aside: the entries are megabytes, and a
+    // sorted copy would hold them twice.
+    for (uint32_t start = 0; start < count; ++start) {
+        if (order[start] == start) continue;
+        ENTRY held = entries_[start];
+        uint32_t at = start;
+        while (order[at] != start) {
+            const uint32_t from = order[at];
+            entries_[at] = entries_[from];
+            order[at] = at;
+            at = from;
+        }
+        entries_[at] = held;
+        order[at] = at;
+    }
 }
 
 size_t WORKING_VALUES_MEMO::slot_of(const PLAYER* player) const {
@@ -160,7 +185,9 @@ void WORKING_VALUES_MEMO::start_day(int64_t day) {
     // An entry holds the ratings and three sets of values: the memo of the day's update of every active
     // player is megabytes, and the players who left it (retired, gone abroad) are not asked for again.
     const int32_t stale = size() - used_today_;
-    if (stale > 64 && stale > used_today_ / 8) {
+    const bool let_go = stale > 64 && stale > used_today_ / 8;
+    const bool reorder = out_of_place_today_ > 64 && out_of_place_today_ > used_today_ / 16;
+    if (let_go) {
         // The kept entries move down in their order, in place.
         size_t kept = 0;
         for (size_t at = 0; at < entries_.size(); ++at) {
@@ -169,12 +196,16 @@ void WORKING_VALUES_MEMO::start_day(int64_t day) {
             ++kept;
         }
         entries_.cut_to(kept);
+    }
+    if (reorder) order_by_last_asked();
+    if (let_go || reorder) {
         slots_.clear();
         for (uint32_t at = 0; at < entries_.size(); ++at) index(entries_[at].player, at);
         next_ = 0;
     }
     day_ = day;
     used_today_ = 0;
+    out_of_place_today_ = 0;
 }
 
 namespace {
@@ -219,9 +250,11 @@ void WORKING_VALUES_MEMO::compute_each(PTRARRAY& players) {
 }
 
 void WORKING_VALUES_MEMO::compute(PLAYER& player) {
+    ++asked_;
     uint32_t at = next_;
     if (at >= entries_.size() || entries_[at].player != &player) {
         at = find(&player);
+        if (at < entries_.size()) ++out_of_place_today_;
     }
     next_ = at + 1;
     ENTRY* kept = at < entries_.size() ? &entries_[at] : nullptr;

@@ -46,6 +46,10 @@ public:
     // A new day (any number that differs from one day to the next): once players not valued on the day
     // before are more than an eighth of those valued, they are let go, so the memo holds little more than
     // the players it is asked for (a club's, or every active player of the world for the day's update).
+    // Once many players of the day before were not found where the walk looked for them (the entry after
+    // the last one asked for), the entries are put in the order they were last asked for: the players of
+    // a long-lived world come and go in the middle of the walks' lists, and a memo in the order of their
+    // first coming would send most of a walk to its index and to entries far apart in memory.
     void start_day(int64_t day);
     int32_t size() const { return static_cast<int32_t>(entries_.size()); }
     // The entries the memo has room for: it grows a block of entries at a time, and a day that lets
@@ -80,6 +84,7 @@ private:
         PLAYER_RATINGS ratings;
         PLAYER_VALUES made;
         int64_t used_on = 0;
+        uint64_t last_asked = 0;  // the memo's count of compute calls at the last that used the entry
         bool valid = true;
     };
     struct SCALE {
@@ -119,6 +124,8 @@ private:
     void ask_for_live_part(const PLAYER& player) const;
     void fill(ENTRY& entry, const PLAYER& player);
     void use(ENTRY& entry);
+    // Moves the entries in place into the order of their last_asked, the lowest first.
+    void order_by_last_asked();
 
     // The values the computation writes, and carries its kept parts over from.
     PLAYER_VALUES& target(PLAYER& player) const {
@@ -140,6 +147,8 @@ private:
     uint32_t next_ = 0;  // the entry after the last one asked for: walks repeat their order
     int64_t day_ = 0;
     int32_t used_today_ = 0;
+    int32_t out_of_place_today_ = 0;  // players found through the index, not at the entry after the last
+    uint64_t asked_ = 0;              // compute calls so far
     // The walk's.
     int32_t coach_id_ = 0;
     LEANINGS leanings_;

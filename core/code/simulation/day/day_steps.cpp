@@ -9,6 +9,7 @@
 #include "model/staff/coach.h"
 #include "model/staff/coach_services.h"
 #include "model/staff/human_manager.h"
+#include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "model/team/working_values_memo.h"
 #include "model/world/world.h"
@@ -81,37 +82,54 @@ void WORLD_DAY::start_playoffs() {
 
 namespace {
 
-// How far ahead of the player updated now the walk asks for a record, for the slots of his newest season
-// batting lines and for those lines; how many of the newest lines (a season keeps a line for each split).
+// How far ahead of the player updated now the walk asks for a record, for his statistics lists (apart from
+// the record), for the slots of his newest season batting lines and for those lines; how many of the newest
+// lines (a season keeps a line for each split).
 constexpr int32_t UPDATE_RECORD_DISTANCE = 4;
+constexpr int32_t UPDATE_LISTS_DISTANCE = 3;
 constexpr int32_t UPDATE_SLOT_DISTANCE = 2;
 constexpr int32_t UPDATE_LINE_DISTANCE = 1;
 constexpr int32_t UPDATE_NEWEST_LINES = 16;
 
+// The newest season batting lines of the player ahead, the slots [first, last] of them; none of a pitcher,
+// whose season performance reads no batting line.
+const PTRARRAY* newest_batting_lines(const PTRARRAY& players, int32_t at, int32_t& first, int32_t& last) {
+    const auto* ahead = players.get_as<const PLAYER>(at);
+    if (ahead == nullptr || ahead->position == POSITION_PITCHER) return nullptr;
+    const PLAYER_STATS_LISTS* lists = ahead->find_lists_part();
+    if (lists == nullptr) return nullptr;
+    last = lists->season_batting_lines.get_count() - 1;
+    first = std::max(0, last - UPDATE_NEWEST_LINES + 1);
+    return last >= 0 ? &lists->season_batting_lines : nullptr;
+}
+
 // The day's update of a player reads most of his record and, first of all his statistics, his newest
-// season batting lines (his season performance walks them back from the newest); the records and the
-// lines lie apart in memory. Each is asked for a few players ahead, the slots once the record is in and
-// the lines once the slots are.
+// season batting lines (his season performance walks them back from the newest); the record, his lists,
+// their slots and the lines lie apart in memory, the more so in an old world whose lines were made in the
+// places of lines let go. Each is asked for a few players ahead, once what leads to it is in: the lists once
+// the record is, the slots once the lists are, the lines once the slots are. A line may lie across two
+// memory lines: both are asked for.
 void ask_ahead_for_player_update(const PTRARRAY& players, int32_t at) {
     const int32_t count = players.get_count();
     if (at + UPDATE_RECORD_DISTANCE < count) {
         if (const auto* ahead = players.get_as<const PLAYER>(at + UPDATE_RECORD_DISTANCE))
             ask_for_lines(ahead, sizeof(PLAYER));
     }
+    if (at + UPDATE_LISTS_DISTANCE < count) {
+        if (const auto* ahead = players.get_as<const PLAYER>(at + UPDATE_LISTS_DISTANCE))
+            if (const PLAYER_STATS_LISTS* lists = ahead->find_lists_part())
+                ask_for_lines(&lists->season_batting_lines, sizeof(PTRARRAY));
+    }
+    int32_t first = 0;
+    int32_t last = -1;
     if (at + UPDATE_SLOT_DISTANCE < count) {
-        if (const auto* ahead = players.get_as<const PLAYER>(at + UPDATE_SLOT_DISTANCE)) {
-            const PTRARRAY& lines = ahead->lists().season_batting_lines;
-            const int32_t last = lines.get_count() - 1;
-            if (void* const* slot = lines.slot_address(last)) ask_for_line(slot);
-            if (void* const* slot = lines.slot_address(std::max(0, last - UPDATE_NEWEST_LINES + 1))) ask_for_line(slot);
-        }
+        if (const PTRARRAY* lines = newest_batting_lines(players, at + UPDATE_SLOT_DISTANCE, first, last))
+            ask_for_lines(lines->slot_address(first), static_cast<size_t>(last - first + 1) * sizeof(void*));
     }
     if (at + UPDATE_LINE_DISTANCE < count) {
-        if (const auto* ahead = players.get_as<const PLAYER>(at + UPDATE_LINE_DISTANCE)) {
-            const PTRARRAY& lines = ahead->lists().season_batting_lines;
-            const int32_t last = lines.get_count() - 1;
-            for (int32_t i = last; i >= 0 && i > last - UPDATE_NEWEST_LINES; --i)
-                if (const void* line = lines.get(i)) ask_for_line(line);
+        if (const PTRARRAY* lines = newest_batting_lines(players, at + UPDATE_LINE_DISTANCE, first, last)) {
+            for (int32_t i = last; i >= first; --i)
+                if (const void* line = lines->get(i)) ask_for_lines(line, sizeof(BASIC_BATTING_STATS));
         }
     }
 }

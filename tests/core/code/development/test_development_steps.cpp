@@ -2,6 +2,8 @@
 // aging and drift steps, talent changes, the daily driver and the storylines' talent effects.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "development/development_steps.h"
 #include "development/player_development.h"
 #include "development/player_generator.h"
@@ -184,6 +186,61 @@ TEST_F(Development, APitcherWhoNoLongerFieldsLosesHisFieldExperience) {
     set_player_development_context(*database, *hitter, context);
     EXPECT_TRUE(context.pitching_focus);
     EXPECT_TRUE(context.batting_focus);
+}
+
+// The games that decide it are those of his season lines of this year and the last, below the amateur levels
+// and of the overall split, however long the career before them (his lines in year order).
+TEST_F(Development, OnlyTheLastTwoSeasonsGamesDecideAPitchersFieldExperience) {
+    struct LINE_ROW {
+        int32_t years_ago;
+        uint8_t level;
+        uint8_t split;
+        uint8_t games;
+    };
+    struct CASE {
+        const char* what;
+        std::vector<LINE_ROW> lines;
+        bool kept;
+    };
+    const uint8_t major = LEAGUE_LEVEL_MAJOR;
+    const uint8_t overall = STATS_SPLIT_OVERALL;
+    const CASE cases[] = {
+        {"a long career, six games in each of the last two seasons",
+         {{9, major, overall, 60}, {5, major, overall, 60}, {2, major, overall, 60}, {1, major, overall, 6},
+          {0, major, overall, 6}},
+         false},
+        {"a long career, six games last season only",
+         {{9, major, overall, 60}, {3, major, overall, 60}, {2, major, overall, 60}, {1, major, overall, 6}},
+         true},
+        {"a long career, six games this season and none the last",
+         {{4, major, overall, 60}, {2, major, overall, 60}, {0, major, overall, 6}},
+         true},
+        {"this season's other splits and amateur games",
+         {{1, major, overall, 3}, {0, major, overall, 5}, {0, major, overall + 1, 30},
+          {0, LEAGUE_LEVEL_COLLEGE, overall, 30}},
+         true},
+        {"the games of the last two seasons only in other splits and at amateur levels",
+         {{3, major, overall, 60}, {1, major, overall + 1, 30}, {1, LEAGUE_LEVEL_COLLEGE, overall, 30},
+          {0, major, overall, 5}},
+         true},
+    };
+    for (const CASE& row : cases) {
+        SCOPED_TRACE(row.what);
+        PLAYER* pitcher = add_player(POSITION_PITCHER, 30, 100);
+        pitcher->draft_year = static_cast<int16_t>(WORLD_YEAR - 10);
+        pitcher->ratings.fielding_experience[POSITION_FIRST_BASE] = 90;
+        for (const LINE_ROW& l : row.lines) {
+            auto* line = new BASIC_PITCHING_STATS;
+            line->year = static_cast<int16_t>(WORLD_YEAR - l.years_ago);
+            line->level_id = l.level;
+            line->split_id = l.split;
+            line->g = l.games;
+            pitcher->lists_part().season_pitching_lines.add(line);
+        }
+        PLAYER_DEVELOPMENT_CONTEXT context;
+        set_player_development_context(*database, *pitcher, context);
+        EXPECT_EQ(pitcher->ratings.fielding_experience[POSITION_FIRST_BASE], row.kept ? 90 : 0);
+    }
 }
 
 // --- Step edges --------------------------------------------------------------------------------------

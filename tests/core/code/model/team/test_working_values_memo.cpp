@@ -293,6 +293,53 @@ TEST_F(WORKING_VALUES_KEPT, AMemoKeepsLittleRoomBeyondThePlayersItIsAskedFor) {
     }
 }
 
+// Players who come in the middle of a walk's list (a long-lived world's newcomers) leave the memo out of the
+// walk's order until a day puts it in order again: each player still gets a fresh computation's values, the
+// players left out of a day keep their entries through the reordering, and none is held twice.
+TEST_F(WORKING_VALUES_KEPT, AMemoPutBackInItsWalksOrderGivesEachPlayerHisOwnOnce) {
+    std::vector<PLAYER*> players;
+    for (int32_t i = 0; i < 300; ++i) {
+        PLAYER& p = player(i % 4 == 0 ? static_cast<int32_t>(POSITION_PITCHER) : 2 + i % 8);
+        set_ratings(p, static_cast<uint8_t>(30 + i % 150));
+        players.push_back(&p);
+    }
+    // The day-two list: the first 200 in order with the last 100 put between them, one after each second.
+    std::vector<PLAYER*> mixed;
+    for (int32_t i = 0; i < 200; ++i) {
+        mixed.push_back(players[static_cast<size_t>(i)]);
+        if (i % 2 == 1) mixed.push_back(players[static_cast<size_t>(200 + i / 2)]);
+    }
+    struct DAY {
+        const char* what;
+        bool first_200;   // the walk: the first 200 players in order, else the mixed list
+        int32_t skipped;  // the mixed list's every skipped-th player left out (0: none)
+        int32_t changed;  // every changed-th walked player's ratings change before he is valued (0: none)
+        int32_t held;     // the memo's entries after the walk
+    };
+    const DAY days[] = {
+        {"the first 200", true, 0, 0, 200},
+        {"newcomers between them", false, 0, 3, 300},
+        {"in the new order, a few left out", false, 20, 2, 300},
+        {"all again, in the new order", false, 0, 5, 300},
+        {"all again, unchanged", false, 0, 0, 300},
+    };
+    WORKING_VALUES_MEMO memo;
+    int64_t day_number = 0;
+    for (const DAY& day : days) {
+        memo.start_day(++day_number);
+        const std::vector<PLAYER*> walk =
+            day.first_200 ? std::vector<PLAYER*>(players.begin(), players.begin() + 200) : mixed;
+        for (size_t n = 0; n < walk.size(); ++n) {
+            if (day.skipped != 0 && n % static_cast<size_t>(day.skipped) == 0) continue;
+            PLAYER& p = *walk[n];
+            if (day.changed != 0 && n % static_cast<size_t>(day.changed) == 0)
+                p.ratings.true_ratings.batting_ratings_overall.contact += 3;
+            expect_fresh(memo, 1, p, std::string(day.what) + ", player " + std::to_string(p.id));
+        }
+        EXPECT_EQ(memo.size(), day.held) << day.what;
+    }
+}
+
 // The trade talks' needs take the active players' own values from such a memo: after each change, and from
 // stale values (the talks leave the judge's figures on the players), the values and the needs are a fresh
 // computation's.
