@@ -100,6 +100,42 @@ TEST(PtrArray, GetAndRemoveAt) {
     EXPECT_EQ(array.get_count(), 3);
 }
 
+// A move takes one element out and puts it back at its new place: every element between moves by one slot
+// towards the old place, the rest stay, none is lost or doubled, and an index outside the count (either end,
+// either argument) changes nothing. The cases move both ways, by one and across the whole array, to and from
+// both ends, and onto the element's own place.
+TEST(PtrArray, MoveTakesAnElementToItsNewPlace) {
+    struct CASE {
+        int32_t from, to;
+        bool moved;
+        std::vector<int> order;  // the values after the move, first to last
+    };
+    const CASE cases[] = {
+        {0, 5, true, {1, 2, 3, 4, 5, 0}},  {5, 0, true, {5, 0, 1, 2, 3, 4}},  {1, 2, true, {0, 2, 1, 3, 4, 5}},
+        {4, 3, true, {0, 1, 2, 4, 3, 5}},  {2, 4, true, {0, 1, 3, 4, 2, 5}},  {4, 1, true, {0, 4, 1, 2, 3, 5}},
+        {3, 3, true, {0, 1, 2, 3, 4, 5}},  {5, 4, true, {0, 1, 2, 3, 5, 4}},  {6, 0, false, {0, 1, 2, 3, 4, 5}},
+        {0, 6, false, {0, 1, 2, 3, 4, 5}}, {-1, 2, false, {0, 1, 2, 3, 4, 5}}, {2, -1, false, {0, 1, 2, 3, 4, 5}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.from << " to " << c.to);
+        int v[6] = {0, 1, 2, 3, 4, 5};
+        // Room beyond the count: a move must not reach into the slots the array does not hold.
+        int outside = 99;
+        PTRARRAY array(10, 10);
+        for (int& x : v) array.add(&x);
+        array.add(&outside);
+        ASSERT_TRUE(array.remove_at(6));
+        EXPECT_EQ(array.move(c.from, c.to), c.moved);
+        ASSERT_EQ(array.get_count(), 6);
+        std::vector<int> order;
+        for (int32_t i = 0; i < array.get_count(); ++i) order.push_back(*array.get_as<int>(i));
+        EXPECT_EQ(order, c.order);
+        EXPECT_EQ(array.next_slot_address() != nullptr ? *array.next_slot_address() : nullptr, nullptr);
+    }
+    PTRARRAY empty;
+    EXPECT_FALSE(empty.move(0, 0));
+}
+
 // The slot's address must name the element get answers in every state the array passes through (grown
 // into a new buffer, a gap closed, emptied, freed) and nothing outside the count, where a caller asking
 // ahead would otherwise read a slot the array does not hold.

@@ -139,13 +139,6 @@ int32_t RECORD_BOOK::get_news_threshold(int32_t category) {
     return NEWS_THRESHOLDS[category];
 }
 
-int32_t RECORD_BOOK::get_game_kind(const RECORD_GAME& game) {
-    const int32_t extra = game.innings > 9 ? 1 : 0;
-    if (game.game_type == 0) return RECORD_REGULAR_SEASON + extra;
-    if (game.game_type == 3) return RECORD_PLAYOFFS + extra;
-    return -1;
-}
-
 bool RECORD_BOOK::submit(RECORD_BOOK* book, const PLAYER& player, int32_t category, int32_t value,
                          const RECORD_GAME& game, bool& is_record, bool& is_tie) {
     if (book == nullptr) return false;
@@ -227,9 +220,10 @@ bool RECORD_BOOK::submit_value(int32_t player_id, int32_t team_id, int32_t categ
     // entry of the same value and date (the oldest of equal values drops out first). The list is kept in
     // that order, so the entries that rank ahead come first and the place is found by halving.
     int32_t place = 0;
+    void* const* const ranked = list->slot_address(0);
     for (int32_t rest = list->get_count(); rest > 0;) {
         const int32_t half = rest / 2;
-        if (ranks_ahead(*list->get_as<RECORD_ENTRY>(place + half), written)) {
+        if (ranks_ahead(*static_cast<const RECORD_ENTRY*>(ranked[place + half]), written)) {
             place += half + 1;
             rest -= half + 1;
         } else {
@@ -243,12 +237,7 @@ bool RECORD_BOOK::submit_value(int32_t player_id, int32_t team_id, int32_t categ
         // His entry takes the new value and moves to its place: the entries between move by one.
         entry = list->get_as<RECORD_ENTRY>(own);
         *entry = written;
-        if (place <= own) {
-            for (int32_t i = own; i > place; --i) list->set_at(i, list->get(i - 1));
-        } else {
-            for (int32_t i = own; i < place; ++i) list->set_at(i, list->get(i + 1));
-        }
-        list->set_at(place, entry);
+        list->move(own, place);
     } else if (own < 0 && list->get_count() == RECORD_BOOK_LIST_SIZE) {
         // A full list: the last entry drops out and its record, kept in its slot, becomes the new entry; the
         // entries from the place on move down by one over the dropped one.
@@ -257,8 +246,7 @@ bool RECORD_BOOK::submit_value(int32_t player_id, int32_t team_id, int32_t categ
             if (known.gone < UINT8_MAX) ++known.gone;
             *entry = written;
             known.bits[mark >> 6] |= mark_bit;
-            for (int32_t i = RECORD_BOOK_LIST_SIZE - 1; i > place; --i) list->set_at(i, list->get(i - 1));
-            list->set_at(place, entry);
+            list->move(RECORD_BOOK_LIST_SIZE - 1, place);
         }
     } else {
         if (own >= 0) {
@@ -291,8 +279,7 @@ bool RECORD_BOOK::submit_value(int32_t player_id, int32_t team_id, int32_t categ
                 entry = nullptr;
             } else {
                 known.bits[mark >> 6] |= mark_bit;
-                for (int32_t i = list->get_count() - 1; i > place; --i) list->set_at(i, list->get(i - 1));
-                list->set_at(place, entry);
+                list->move(list->get_count() - 1, place);
             }
         }
     }

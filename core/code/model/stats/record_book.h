@@ -139,8 +139,14 @@ public:
     // The least value of a new or tied record that makes news in the
     // category; 0 for a category without a threshold.
     static int32_t get_news_threshold(int32_t category);
-    // The game kind of a game: 0..3, or -1 for a game that records nothing.
-    static int32_t get_game_kind(const RECORD_GAME& game);
+    // The game kind of a game: 0..3, or -1 for a game that records nothing. Inline: the game asks at every
+    // offer.
+    static int32_t get_game_kind(const RECORD_GAME& game) {
+        const int32_t extra = game.innings > 9 ? 1 : 0;
+        if (game.game_type == 0) return RECORD_REGULAR_SEASON + extra;
+        if (game.game_type == 3) return RECORD_PLAYOFFS + extra;
+        return -1;
+    }
 
     int32_t owner_id = 0;  // the league or team that holds the book
     // Category-major: list c * 6 + k holds category c and game kind k

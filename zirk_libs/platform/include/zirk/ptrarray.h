@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 class PTRARRAY {
 public:
@@ -64,6 +65,21 @@ public:
         void* old = data_[index];
         data_[index] = element;
         return old;
+    }
+    // Takes the element at from out and puts it back in at to, the elements between moving one slot towards
+    // from's; nothing is destroyed. False and no change for an index outside 0..count-1.
+    // Inline: the record books move their entries with it while a game runs.
+    bool move(int32_t from, int32_t to)
+    {
+        if (from < 0 || from >= count_ || to < 0 || to >= count_) return false;
+        void* const moved = data_[from];
+        if (to < from) {
+            std::memmove(data_ + to + 1, data_ + to, static_cast<size_t>(from - to) * sizeof(void*));
+        } else {
+            std::memmove(data_ + from, data_ + from + 1, static_cast<size_t>(to - from) * sizeof(void*));
+        }
+        data_[to] = moved;
+        return true;
     }
     // Destroys the element, closes the gap; false for a bad index.
     bool remove_at(int32_t index);
