@@ -111,10 +111,12 @@ TEST(PtrArray, MoveTakesAnElementToItsNewPlace) {
         std::vector<int> order;  // the values after the move, first to last
     };
     const CASE cases[] = {
-        {0, 5, true, {1, 2, 3, 4, 5, 0}},  {5, 0, true, {5, 0, 1, 2, 3, 4}},  {1, 2, true, {0, 2, 1, 3, 4, 5}},
-        {4, 3, true, {0, 1, 2, 4, 3, 5}},  {2, 4, true, {0, 1, 3, 4, 2, 5}},  {4, 1, true, {0, 4, 1, 2, 3, 5}},
-        {3, 3, true, {0, 1, 2, 3, 4, 5}},  {5, 4, true, {0, 1, 2, 3, 5, 4}},  {6, 0, false, {0, 1, 2, 3, 4, 5}},
-        {0, 6, false, {0, 1, 2, 3, 4, 5}}, {-1, 2, false, {0, 1, 2, 3, 4, 5}}, {2, -1, false, {0, 1, 2, 3, 4, 5}},
+        {0, 5, true, {1, 2, 3, 4, 5, 0}},   {5, 0, true, {5, 0, 1, 2, 3, 4}},
+        {1, 2, true, {0, 2, 1, 3, 4, 5}},   {4, 3, true, {0, 1, 2, 4, 3, 5}},
+        {2, 4, true, {0, 1, 3, 4, 2, 5}},   {4, 1, true, {0, 4, 1, 2, 3, 5}},
+        {3, 3, true, {0, 1, 2, 3, 4, 5}},   {5, 4, true, {0, 1, 2, 3, 5, 4}},
+        {6, 0, false, {0, 1, 2, 3, 4, 5}},  {0, 6, false, {0, 1, 2, 3, 4, 5}},
+        {-1, 2, false, {0, 1, 2, 3, 4, 5}}, {2, -1, false, {0, 1, 2, 3, 4, 5}},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.from << " to " << c.to);

@@ -148,9 +148,10 @@ void PLAYER::drop_statistics_details(int32_t league) {
     delete_where<BASIC_BATTING_STATS>(lists_part().season_batting_lines, [&](const BASIC_BATTING_STATS& r) {
         return dropped.split(r.league_id, r.year, r.level_id, r.split_id);
     });
-    delete_where<BASIC_PITCHING_STATS>(lists_part().season_pitching_lines, [&](const BASIC_PITCHING_STATS& r) {
-        return dropped.split(r.league_id, r.year, r.level_id, r.split_id);
-    });
+    delete_where<BASIC_PITCHING_STATS>(lists_part().season_pitching_lines,
+                                       [&](const BASIC_PITCHING_STATS& r) {
+                                           return dropped.split(r.league_id, r.year, r.level_id, r.split_id);
+                                       });
     delete_where<BASIC_FIELDING_STATS>(lists_part().season_fielding_lines,
                                        [&](const BASIC_FIELDING_STATS& r) { return dropped.fielding(r); });
 }
@@ -160,21 +161,28 @@ bool PLAYER::holds_nothing_the_turn_drops() const {
     if (world == nullptr) return false;
     const PLAYER_STATS_LISTS& held = lists();
     // Any game line or plate appearance may be a turned league's.
-    if (held.game_batting_lines.get_count() + held.game_pitching_lines.get_count() + held.at_bats.get_count() != 0)
+    if (held.game_batting_lines.get_count() + held.game_pitching_lines.get_count() +
+            held.at_bats.get_count() !=
+        0)
         return false;
     for (int32_t i = 0; i < world->leagues.get_count(); ++i) {
         const LEAGUE* league = world->leagues.get_as<LEAGUE>(i);
         if (league == nullptr || league->league_id <= 0) continue;
         const LEAGUE_FILTER filter(league->league_id);
         const SEASON_DETAILS_DROPPED dropped{filter};
-        if (any_of_list<BASIC_BATTING_STATS>(held.season_batting_lines, [&](const BASIC_BATTING_STATS& r) {
-                return dropped.split(r.league_id, r.year, r.level_id, r.split_id);
-            }) ||
-            any_of_list<BASIC_PITCHING_STATS>(held.season_pitching_lines, [&](const BASIC_PITCHING_STATS& r) {
-                return dropped.split(r.league_id, r.year, r.level_id, r.split_id);
-            }) ||
-            any_of_list<BASIC_FIELDING_STATS>(held.season_fielding_lines,
-                                              [&](const BASIC_FIELDING_STATS& r) { return dropped.fielding(r); }))
+        if (any_of_list<BASIC_BATTING_STATS>(held.season_batting_lines,
+                                             [&](const BASIC_BATTING_STATS& r) {
+                                                 return dropped.split(r.league_id, r.year, r.level_id,
+                                                                      r.split_id);
+                                             }) ||
+            any_of_list<BASIC_PITCHING_STATS>(held.season_pitching_lines,
+                                              [&](const BASIC_PITCHING_STATS& r) {
+                                                  return dropped.split(r.league_id, r.year, r.level_id,
+                                                                       r.split_id);
+                                              }) ||
+            any_of_list<BASIC_FIELDING_STATS>(held.season_fielding_lines, [&](const BASIC_FIELDING_STATS& r) {
+                return dropped.fielding(r);
+            }))
             return false;
     }
     return true;

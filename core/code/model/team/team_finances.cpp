@@ -144,7 +144,8 @@ void for_each_organization_player(const TEAM& team, VISIT&& visit) {
 
 int32_t TEAM::get_player_payroll(bool include_offers, bool prorate_minor_leaguers) {
     const bool held = held_payrolls.holds > 0 && !prorate_minor_leaguers;
-    if (held && held_payrolls.this_season_known[include_offers]) return held_payrolls.this_season[include_offers];
+    if (held && held_payrolls.this_season_known[include_offers])
+        return held_payrolls.this_season[include_offers];
     const LEAGUE* league = get_governing_league();
     const int32_t minimum = league != nullptr ? league->rules_minimum_salary : 0;
     const ACTIVE_IDS active(active_roster);

@@ -76,7 +76,8 @@ uint64_t order_number(const PLAYER& p, KEY_FIELD key_field, int32_t place) {
 // candidates as the fill begins. The passes start their orders afresh on the same list, up to five times a
 // fill, and each start read every candidate's record and live part again: on the winter market's pools
 // (the whole market, its records scattered through the world's memory) those reads were most of the fill.
-// Nothing in a fill changes a value it orders by, so the numbers read first are the numbers a start would read.
+// Nothing in a fill changes a value it orders by, so the numbers read first are the numbers a start would
+// read.
 constexpr int32_t MOST_FILL_KEYS = 5;
 constexpr int32_t READ_AHEAD = 8;
 
@@ -113,7 +114,8 @@ public:
     const std::vector<uint64_t>* numbers_of(const PTRARRAY& list, ROSTER_KEY key) const {
         if (&list != list_) return nullptr;
         for (int32_t k = 0; k < count_; ++k)
-            if (keys_[k] == key && static_cast<int32_t>(numbers_[k].size()) == list.get_count()) return &numbers_[k];
+            if (keys_[k] == key && static_cast<int32_t>(numbers_[k].size()) == list.get_count())
+                return &numbers_[k];
         return nullptr;
     }
 
@@ -256,7 +258,12 @@ class FILL {
 public:
     FILL(const TEAM& team, const LEAGUE& league, const ROSTER_FILL_VARIANT& variant, IDEAL_ROSTER& result,
          const FILL_NUMBERS& numbers)
-        : team_(team), league_(league), variant_(variant), result_(result), t_(result.places), numbers_(numbers) {}
+        : team_(team),
+          league_(league),
+          variant_(variant),
+          result_(result),
+          t_(result.places),
+          numbers_(numbers) {}
 
     // The candidates left in the order of the last pass's key, as a sort by each pass's key leaves them.
     void leave_in_order() { order_.write_back(); }

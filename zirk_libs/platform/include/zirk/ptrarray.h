@@ -69,8 +69,7 @@ public:
     // Takes the element at from out and puts it back in at to, the elements between moving one slot towards
     // from's; nothing is destroyed. False and no change for an index outside 0..count-1.
     // Inline: the record books move their entries with it while a game runs.
-    bool move(int32_t from, int32_t to)
-    {
+    bool move(int32_t from, int32_t to) {
         if (from < 0 || from >= count_ || to < 0 || to >= count_) return false;
         void* const moved = data_[from];
         if (to < from) {

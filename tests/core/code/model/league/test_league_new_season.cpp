@@ -437,10 +437,10 @@ TEST(LeagueNewSeason, TheAwardSearchLeavesUnawardedRetireesOutOfMemoryAndNamesTh
     EXPECT_EQ(older_awards.lists().awards.get_count(), 2);
 }
 
-// The turn reads back a retiree of the season to trim his lists unless they went out of memory holding nothing
-// it trims under the options and season years of now (his retirement trimmed them): one whose lists hold a
-// line the options drop, a game line, lists never in memory, or lists that went under other options or another
-// season, is read back and trimmed; the others stay on disk.
+// The turn reads back a retiree of the season to trim his lists unless they went out of memory holding
+// nothing it trims under the options and season years of now (his retirement trimmed them): one whose lists
+// hold a line the options drop, a game line, lists never in memory, or lists that went under other options or
+// another season, is read back and trimmed; the others stay on disk.
 TEST(LeagueNewSeason, TheTurnReadsBackOnlyTheRetireesWhoseListsHoldWhatItTrims) {
     SEASON_RECORDS records;
     LEAGUE& league = records.add_league();
@@ -460,11 +460,11 @@ TEST(LeagueNewSeason, TheTurnReadsBackOnlyTheRetireesWhoseListsHoldWhatItTrims) 
         LISTS lists;
         bool read_back;
     };
-    for (const CASE& row : {CASE{"settled at his retirement", SETTLED, false},
-                            CASE{"a split the options drop", VERSUS_LEFT, true},
-                            CASE{"a game line", GAME_LINE, true}, CASE{"never in memory", NEVER_READ, true},
-                            CASE{"went under other options", OPTIONS_SINCE, true},
-                            CASE{"went in another season", SEASON_SINCE, true}}) {
+    for (const CASE& row :
+         {CASE{"settled at his retirement", SETTLED, false},
+          CASE{"a split the options drop", VERSUS_LEFT, true}, CASE{"a game line", GAME_LINE, true},
+          CASE{"never in memory", NEVER_READ, true}, CASE{"went under other options", OPTIONS_SINCE, true},
+          CASE{"went in another season", SEASON_SINCE, true}}) {
         SCOPED_TRACE(row.name);
         records.w().keep_career_splits = 0;
         league.season_year = 2030;

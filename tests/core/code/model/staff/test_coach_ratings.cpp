@@ -6,10 +6,10 @@
 #include <string>
 
 #include "coach_test_support.h"
-#include "stored_bytes.h"
 #include "model/staff/manager_history.h"
 #include "model/world/nation.h"
 #include "mytools/enum_codes.h"
+#include "stored_bytes.h"
 
 namespace {
 
@@ -109,9 +109,13 @@ TEST_F(CoachWorld, KeptReputationFollowsEveryChangeOfTheRecords) {
         const char* name;
         std::function<void()> change;
     } steps[] = {
-        {"seasons added", [&] { for (int32_t i = 0; i < 3; ++i) add_season(c, 1, 0.6, 3); }},
+        {"seasons added",
+         [&] {
+             for (int32_t i = 0; i < 3; ++i) add_season(c, 1, 0.6, 3);
+         }},
         {"the running season made", [&] { c.get_team_history(year, 1, true, *database)->pct = 0.1; }},
-        {"the running season's record changed", [&] { c.get_team_history(year, 1, false, *database)->pct = 0.8; }},
+        {"the running season's record changed",
+         [&] { c.get_team_history(year, 1, false, *database)->pct = 0.8; }},
         {"fired by his club",
          [&] {
              ASSERT_TRUE(team(1)->hire_coach(c, STAFF_SLOT_MANAGER, 1000, 1));

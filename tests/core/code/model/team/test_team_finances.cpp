@@ -217,7 +217,8 @@ TEST_F(FINANCES, HeldPayrollsForgottenAfterAMoveEqualTheOnesSummedAfresh) {
     const MOVE moves[] = {
         {"a signing", [&] { ASSERT_TRUE(team->add_player(&newcomer, nullptr, 0, true, false, true)); }},
         {"an offer made", [&] { target.submit_contract_offer(*bid); }},
-        {"the offer answered", [&] {
+        {"the offer answered",
+         [&] {
              bid->is_answered = 1;
              bid->answer_code = CONTRACT_ANSWER_NOT_ENOUGH;
          }},
@@ -229,12 +230,14 @@ TEST_F(FINANCES, HeldPayrollsForgottenAfterAMoveEqualTheOnesSummedAfresh) {
         {"a disabled-list move", [&] { ASSERT_TRUE(team->place_on_disabled_list(reserve, false)); }},
         {"a contract's year turning", [&] { star.contract.current_year = 1; }},
         {"the league's minimum raised", [&] { league->rules_minimum_salary = 500; }},
-        {"a trade", [&] {
+        {"a trade",
+         [&] {
              rival.make_player_free_agent(veteran, false, true);
              ASSERT_TRUE(team->add_player(&veteran, nullptr, 0, false, false, true));
          }},
         {"a release", [&] { team->release_player(star, false); }},
-        {"a coach hired", [&] { ASSERT_TRUE(team->hire_coach(pitching_coach, STAFF_SLOT_PITCHING_COACH, 1500, 1)); }},
+        {"a coach hired",
+         [&] { ASSERT_TRUE(team->hire_coach(pitching_coach, STAFF_SLOT_PITCHING_COACH, 1500, 1)); }},
         {"a coach fired", [&] { team->fire_coach(manager.id, false); }},
         {"an affiliate's scout fired", [&] { affiliate->fire_coach(scout.id, false); }},
     };

@@ -326,7 +326,9 @@ TEST_F(IDEAL, EachPassTakesTheBestByItsOwnKey) {
         {ROSTER_KEY::STORED_OFFENSIVE_TALENT, compare_players_by_offensive_value_talent},
         {ROSTER_KEY::OVERALL, compare_players_by_ai_work_value_c}};
     const auto compare_of = [&](ROSTER_KEY key) {
-        return std::find_if(std::begin(comparators), std::end(comparators), [key](const auto& c) { return c.first == key; })->second;
+        return std::find_if(std::begin(comparators), std::end(comparators),
+                            [key](const auto& c) { return c.first == key; })
+            ->second;
     };
     // The first n of those the test admits, by the key's comparator.
     const auto best = [&](ROSTER_KEY key, size_t n, const std::function<bool(const PLAYER&)>& admitted) {
@@ -334,7 +336,8 @@ TEST_F(IDEAL, EachPassTakesTheBestByItsOwnKey) {
         for (PLAYER* p : players)
             if (admitted(*p)) list.push_back(p);
         const COMPARE compare = compare_of(key);
-        std::stable_sort(list.begin(), list.end(), [compare](const PLAYER* a, const PLAYER* b) { return compare(a, b, 0) < 0; });
+        std::stable_sort(list.begin(), list.end(),
+                         [compare](const PLAYER* a, const PLAYER* b) { return compare(a, b, 0) < 0; });
         list.resize(std::min(n, list.size()));
         return list;
     };
@@ -342,9 +345,11 @@ TEST_F(IDEAL, EachPassTakesTheBestByItsOwnKey) {
     // One list for every fill: each reads the values as they are when it begins.
     PTRARRAY candidates{100, 50};
     for (PLAYER* p : players) candidates.add(p);
-    const auto check = [&](ROSTER_KEY pitcher_key, ROSTER_KEY regulars_key, ROSTER_KEY dh_key, bool left_hander_rule) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(pitcher_key)) + "/" + std::to_string(static_cast<int>(regulars_key)) +
-                     "/" + std::to_string(static_cast<int>(dh_key)) + (left_hander_rule ? " left" : ""));
+    const auto check = [&](ROSTER_KEY pitcher_key, ROSTER_KEY regulars_key, ROSTER_KEY dh_key,
+                           bool left_hander_rule) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(pitcher_key)) + "/" +
+                     std::to_string(static_cast<int>(regulars_key)) + "/" +
+                     std::to_string(static_cast<int>(dh_key)) + (left_hander_rule ? " left" : ""));
         ROSTER_FILL_VARIANT variant;
         variant.pitcher_key = pitcher_key;
         variant.regulars_key = regulars_key;
@@ -367,7 +372,8 @@ TEST_F(IDEAL, EachPassTakesTheBestByItsOwnKey) {
         }
         const auto is_pitcher = [](const PLAYER& p) { return p.position == POSITION_PITCHER; };
         ASSERT_EQ(5u, starters.size());
-        EXPECT_EQ(best(pitcher_key, 5, [&](const PLAYER& p) { return p.role == POSITION_STARTING_PITCHER; }), starters);
+        EXPECT_EQ(best(pitcher_key, 5, [&](const PLAYER& p) { return p.role == POSITION_STARTING_PITCHER; }),
+                  starters);
         ASSERT_GE(relievers.size(), 3u);
         std::vector<PLAYER*> by_key(relievers.begin(), relievers.end() - (left_hander_rule ? 1 : 0));
         const auto not_starter = [&](const PLAYER& p) {
@@ -379,11 +385,14 @@ TEST_F(IDEAL, EachPassTakesTheBestByItsOwnKey) {
             const auto left_over = [&](const PLAYER& p) {
                 return not_starter(p) && std::find(by_key.begin(), by_key.end(), &p) == by_key.end();
             };
-            EXPECT_EQ(best(ROSTER_KEY::PITCHING_VERSUS_LEFT, 1, left_over), std::vector<PLAYER*>{relievers.back()});
+            EXPECT_EQ(best(ROSTER_KEY::PITCHING_VERSUS_LEFT, 1, left_over),
+                      std::vector<PLAYER*>{relievers.back()});
         }
         for (int32_t q = POSITION_CATCHER; q <= POSITION_RIGHT_FIELD; ++q) {
             const size_t places = q == POSITION_CATCHER ? 2 : 1;
-            EXPECT_EQ(best(regulars_key, places, [q](const PLAYER& p) { return p.position == q; }), regulars[q]) << q;
+            EXPECT_EQ(best(regulars_key, places, [q](const PLAYER& p) { return p.position == q; }),
+                      regulars[q])
+                << q;
         }
         std::vector<PLAYER*> before_dh;
         for (int32_t q = POSITION_CATCHER; q <= POSITION_RIGHT_FIELD; ++q)
