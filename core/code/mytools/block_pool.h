@@ -163,7 +163,7 @@ public:
         }
         free_list = head;
         if (empty(count - 1)) untouched = untouched_end = nullptr;
-        std::vector<std::unique_ptr<BLOCK[]>> kept;
+        std::vector<CHUNK> kept;
         kept.reserve(count - freed);
         for (std::size_t i = 0; i < count; ++i) {
             if (empty(i)) {
@@ -183,10 +183,18 @@ private:
         alignas(ALIGN) unsigned char bytes[SIZE];
     };
 
+    // A chunk starts on a cache line: a block of a line's size then lies on one line, not across two.
+    static constexpr std::size_t CHUNK_ALIGN = alignof(BLOCK) > 64 ? alignof(BLOCK) : 64;
+    struct CHUNK_FREE {
+        void operator()(BLOCK* chunk) const { ::operator delete[](chunk, std::align_val_t{CHUNK_ALIGN}); }
+    };
+    using CHUNK = std::unique_ptr<BLOCK[], CHUNK_FREE>;
+
     // The chunk's memory is left as it comes (not cleared, not linked): a block is first written when it
     // is handed out, so a new chunk costs no pass over its pages.
     void add_chunk() {
-        chunks.push_back(std::make_unique_for_overwrite<BLOCK[]>(BLOCKS_PER_CHUNK));
+        void* memory = ::operator new[](sizeof(BLOCK) * BLOCKS_PER_CHUNK, std::align_val_t{CHUNK_ALIGN});
+        chunks.emplace_back(static_cast<BLOCK*>(memory));
         untouched = chunks.back().get();
         untouched_end = untouched + BLOCKS_PER_CHUNK;
         FENWOLD_POOL_POISON(untouched, sizeof(BLOCK) * BLOCKS_PER_CHUNK);
@@ -196,7 +204,7 @@ private:
     BLOCK* untouched = nullptr;  // the newest chunk's blocks never handed out: [untouched, untouched_end)
     BLOCK* untouched_end = nullptr;
     std::size_t in_use = 0;
-    std::vector<std::unique_ptr<BLOCK[]>> chunks;
+    std::vector<CHUNK> chunks;
 };
 
 // The class's own pool, made at first use and never destroyed, so that records deleted while the program

@@ -1,7 +1,8 @@
-// Tests of the block pool: blocks handed out distinct and aligned across chunks, a released block handed out
-// next, the block named as the next one being the one handed out, and a pooled record class deleted through
-// its base returning its block, a derived class of another size left to the general allocator, and the
-// chunks none of whose blocks is in use given back, the free blocks of the others handed out as before.
+// Tests of the block pool: blocks handed out distinct and aligned across chunks, blocks of a cache line's
+// size on one line, a released block handed out next, the block named as the next one being the one handed
+// out, and a pooled record class deleted through its base returning its block, a derived class of another
+// size left to the general allocator, and the chunks none of whose blocks is in use given back, the free
+// blocks of the others handed out as before.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,6 +54,29 @@ TEST(BlockPool, BlocksAreDistinctAlignedAndReused) {
     pool.release(after);
     for (void* block : blocks) pool.release(block);
     EXPECT_EQ(pool.blocks_in_use(), 0u);
+}
+
+// A chunk starts on a cache line, so a block of a line's size (the season lines) lies on one line, in every
+// chunk; a block aligned wider than a line keeps its own alignment.
+template <std::size_t SIZE, std::size_t ALIGN>
+void expect_blocks_on_lines(std::size_t line) {
+    using POOL = BLOCK_POOL<SIZE, ALIGN>;
+    POOL pool;
+    std::vector<void*> blocks;
+    for (std::size_t i = 0; i < 2 * POOL::BLOCKS_PER_CHUNK; ++i) {
+        blocks.push_back(pool.allocate());
+        ASSERT_EQ(reinterpret_cast<uintptr_t>(blocks.back()) % line, 0u) << SIZE << "-byte block " << i;
+    }
+    EXPECT_EQ(pool.chunk_count(), 2u);
+    for (void* block : blocks) pool.release(block);
+    EXPECT_EQ(pool.give_back_empty_chunks(), 2u);
+}
+
+TEST(BlockPool, BlocksOfALinesSizeLieOnOneLine) {
+    expect_blocks_on_lines<64, 8>(64);
+    expect_blocks_on_lines<128, 8>(64);
+    expect_blocks_on_lines<32, 4>(32);
+    expect_blocks_on_lines<128, 128>(128);
 }
 
 TEST(BlockPool, TheNextBlockNamedIsTheOneHandedOut) {
