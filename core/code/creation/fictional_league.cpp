@@ -275,6 +275,7 @@ int32_t create_fictional_league(DATABASE& database, const LEAGUE_STRUCTURE& stru
                 team->league_id = league->league_id;
                 team->sub_league_id = s;
                 team->level = league->league_level;
+                ++team_level_changes();
                 division->add_team_id(team->team_id);
                 if (team->parent_team_id != 0) {
                     if (TEAM* parent_team = database.get_team(team->parent_team_id))

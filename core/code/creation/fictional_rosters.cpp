@@ -229,6 +229,7 @@ void generate_fictional_teams(DATABASE& database) {
         for (TEAM* team : teams) {
             if (no_people) break;
             team->level = b->league_level;
+            ++team_level_changes();
             if (team->inactive != 0) continue;
             const bool direct = direct_placement(database, *b, *team, false);
             if (gets_players(database, *b)) {
@@ -297,6 +298,7 @@ void fill_league_with_fictional_players(DATABASE& database, int32_t league_id) {
     for (TEAM* team : teams) {
         if (no_people) break;
         team->level = b->league_level;
+        ++team_level_changes();
         if (team->inactive != 0) continue;
         const bool direct = direct_placement(database, *b, *team, true);
         if (gets_players(database, *b)) {

@@ -72,6 +72,7 @@ TEAM* add_team_record(DATABASE& database, LEAGUE& league, int32_t s, int32_t d, 
     team->league_id = league.league_id;
     team->sub_league_id = s;
     team->level = league.league_level;
+    ++team_level_changes();
     database.add_team(team);
     if (!division->add_team_id(team->team_id)) return nullptr;
     return team;

@@ -169,6 +169,7 @@ bool DATABASE::load_teams() {
         TEAM* team = teams.get_as<TEAM>(i);
         if (team->league_id == 0) continue;
         if (const LEAGUE* league = get_league(team->league_id)) team->level = league->league_level;
+        ++team_level_changes();
     }
     for (int32_t i = 0; i < teams.get_count(); ++i) reorder_affiliates(teams, *teams.get_as<TEAM>(i));
     return true;

@@ -285,6 +285,7 @@ void HALVEX_IMPORTER::import_team_history() {
             team->nation_id = league_.nation_id;
             team->inactive = 1;
             team->level = 1;
+            ++team_level_changes();
             database_.add_team(team);
             create_default_colors_and_logo(database_, *team);
         }

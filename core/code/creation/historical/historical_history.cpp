@@ -124,6 +124,7 @@ bool HISTORICAL_IMPORTER::import_league_history() {
                 team->nation_id = city == "Toronto" || city == "Montreal" ? canada : usa;
                 team->inactive = 1;
                 team->level = 1;
+                ++team_level_changes();
                 target_.add_team(team);
             }
             const std::string& division_code = historical_field(row, 4);

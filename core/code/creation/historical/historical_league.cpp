@@ -307,6 +307,7 @@ bool HISTORICAL_IMPORTER::create_league_structure() {
         team->text_color = 0;
         team->league_id = league->league_id;
         team->level = 1;
+        ++team_level_changes();
         team->nation_id = city == "Toronto" || city == "Montreal" ? canada : usa;
         team->city_id = target_.get_city_id(city.c_str(), team->nation_id);
         const int32_t sub = historical_field(row, 1) == "AL" ? 0 : 1;

@@ -131,8 +131,8 @@ enum TEAM_STAFF_SLOT : int32_t {
 // The staff slot (TEAM_STAFF_SLOT) of a job; -1 for none.
 int32_t get_staff_slot_of_job(int32_t job);
 
-// Counts the times a team's level changed or a team was added while the world runs: what is worked out from
-// the levels of the teams a coach worked for is kept with it and worked out again when it moved.
+// Counts the writes of a team's level (every place that sets one raises it): what is worked out from the
+// levels of the teams a coach worked for is kept with it and worked out again when it moved.
 uint32_t& team_level_changes();
 
 // --- Season records ---------------------------------------------------------
