@@ -252,14 +252,26 @@ bool TCPIP::listen_on_host(uint16_t port, bool all_addresses)
     addresses.push_back(loopback_address());
 
     SOCKET_GROUP& group = *free_group;
-    group.in_use = true;
-    group.port = port;
-    for (uint32_t address : addresses) {
-        const std::string text = format_ipv4_address(address);
-        int32_t fd = -1;
-        if (!open_listen_socket(fd, text.c_str(), group.port, buffer_size_, get_slot_count())) continue;
-        if (group.port == 0) group.port = bound_port(fd);
-        group.sockets.push_back(fd);
+    // Without a port asked for, the system picks one free on the first address; another program may hold
+    // it on a later one (the loopback address most of all). The group then starts again on another port,
+    // so that every address listens on the group's port.
+    constexpr int32_t PORT_CHOICES = 16;
+    for (int32_t choice = 1;; ++choice) {
+        group.in_use = true;
+        group.port = port;
+        bool every_address = true;
+        for (uint32_t address : addresses) {
+            const std::string text = format_ipv4_address(address);
+            int32_t fd = -1;
+            if (!open_listen_socket(fd, text.c_str(), group.port, buffer_size_, get_slot_count())) {
+                every_address = false;
+                continue;
+            }
+            if (group.port == 0) group.port = bound_port(fd);
+            group.sockets.push_back(fd);
+        }
+        if (port != 0 || every_address || group.sockets.empty() || choice == PORT_CHOICES) break;
+        close_group(group);
     }
     if (group.sockets.empty()) {
         close_group(group);
