@@ -48,14 +48,46 @@ inline std::vector<BLOCK_POOL_BASE*>& record_block_pools() {
     return *pools;
 }
 
+// Whether the giving back below is put off (POOLS_GIVE_BACK_ONCE), and whether it was asked for meanwhile.
+struct POOLS_GIVE_BACK_PUT_OFF {
+    int32_t open = 0;
+    bool asked = false;
+};
+inline POOLS_GIVE_BACK_PUT_OFF& pools_give_back_put_off() {
+    static POOLS_GIVE_BACK_PUT_OFF state;
+    return state;
+}
+
 // Every record class's pool gives back its empty chunks, and the heap the pages left free by them and by the
-// records deleted before; the count of chunks freed.
+// records deleted before; the count of chunks freed. While a POOLS_GIVE_BACK_ONCE lives, the asking is only
+// noted (0 chunks now) and done when it ends.
 inline std::size_t give_back_empty_pool_chunks() {
+    POOLS_GIVE_BACK_PUT_OFF& put_off = pools_give_back_put_off();
+    if (put_off.open > 0) {
+        put_off.asked = true;
+        return 0;
+    }
     std::size_t freed = 0;
     for (BLOCK_POOL_BASE* pool : record_block_pools()) freed += pool->give_back_empty_chunks();
     give_back_free_heap_pages();
     return freed;
 }
+
+// Puts the pools' giving back off for its life and gives back once at its end if anything asked meanwhile. A
+// walk of the free lists reads every released block: when several leagues turn their seasons on one day, one
+// walk after the last gives back every chunk the walk after each would have.
+class POOLS_GIVE_BACK_ONCE {
+public:
+    POOLS_GIVE_BACK_ONCE() { ++pools_give_back_put_off().open; }
+    ~POOLS_GIVE_BACK_ONCE() {
+        POOLS_GIVE_BACK_PUT_OFF& put_off = pools_give_back_put_off();
+        if (--put_off.open > 0 || !put_off.asked) return;
+        put_off.asked = false;
+        give_back_empty_pool_chunks();
+    }
+    POOLS_GIVE_BACK_ONCE(const POOLS_GIVE_BACK_ONCE&) = delete;
+    POOLS_GIVE_BACK_ONCE& operator=(const POOLS_GIVE_BACK_ONCE&) = delete;
+};
 
 template <std::size_t SIZE, std::size_t ALIGN>
 class BLOCK_POOL final : public BLOCK_POOL_BASE {

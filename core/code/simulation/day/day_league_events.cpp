@@ -10,6 +10,7 @@
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "mytools/block_pool.h"
 #include "simulation/day/day_services.h"
 #include "simulation/day/world_day.h"
 
@@ -63,6 +64,9 @@ void WORLD_DAY::process_end_of_day_events() {
 
 void WORLD_DAY::process_league_events() {
     WORLD& world = *world_;
+    // The leagues of a world turn their seasons on one day: the pools give back what their resets emptied
+    // once, after the last.
+    const POOLS_GIVE_BACK_ONCE give_back_once;
     for (int32_t i = 0; i < world.league_events.get_count(); ++i) {
         LEAGUE_EVENT* event = world.league_events.get_as<LEAGUE_EVENT>(i);
         if (event == nullptr || event->deleted != 0) continue;

@@ -2,7 +2,7 @@
 // size on one line, a released block handed out next, the block named as the next one being the one handed
 // out, and a pooled record class deleted through its base returning its block, a derived class of another
 // size left to the general allocator, and the chunks none of whose blocks is in use given back, the free
-// blocks of the others handed out as before.
+// blocks of the others handed out as before, also when the giving back is put off to be done once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -224,6 +224,45 @@ TEST(BlockPool, ARecordClassTakesAndReturnsItsBlocks) {
     for (POOLED_RECORD* made : many) delete made;
     EXPECT_GE(give_back_empty_pool_chunks(), 2u);
     EXPECT_LE(pool.chunk_count(), chunks - 2);
+}
+
+// Several owners ask for the giving back while it is put off (the leagues' resets of one day): nothing goes
+// until the last putting off ends, then every chunk emptied by any of them goes at once. A putting off that
+// nothing asked under gives back nothing.
+TEST(BlockPool, GivingBackPutOffIsDoneOnceAtTheEndForEveryAsking) {
+    auto& pool = block_pool_of<POOLED_RECORD>();
+    constexpr size_t PER_CHUNK = std::remove_reference_t<decltype(pool)>::BLOCKS_PER_CHUNK;
+    give_back_empty_pool_chunks();
+    const size_t floor = pool.chunk_count();
+    std::vector<POOLED_RECORD*> first, second;
+    for (size_t i = 0; i < 2 * PER_CHUNK; ++i) first.push_back(new POOLED_RECORD);
+    for (size_t i = 0; i < 2 * PER_CHUNK; ++i) second.push_back(new POOLED_RECORD);
+    const size_t grown = pool.chunk_count();
+    ASSERT_GE(grown, floor + 3);
+    {
+        const POOLS_GIVE_BACK_ONCE once;
+        for (POOLED_RECORD* made : first) delete made;
+        EXPECT_EQ(give_back_empty_pool_chunks(), 0u) << "put off: only noted";
+        {
+            const POOLS_GIVE_BACK_ONCE inner;
+            for (POOLED_RECORD* made : second) delete made;
+            EXPECT_EQ(give_back_empty_pool_chunks(), 0u);
+        }
+        EXPECT_EQ(pool.chunk_count(), grown) << "an inner putting off ends inside an outer one";
+    }
+    EXPECT_LE(pool.chunk_count(), floor + 1) << "both askings' chunks go at the end";
+    const size_t after = pool.chunk_count();
+
+    std::vector<POOLED_RECORD*> third;
+    for (size_t i = 0; i < 2 * PER_CHUNK; ++i) third.push_back(new POOLED_RECORD);
+    const size_t regrown = pool.chunk_count();
+    {
+        const POOLS_GIVE_BACK_ONCE unasked;
+        for (POOLED_RECORD* made : third) delete made;
+    }
+    EXPECT_EQ(pool.chunk_count(), regrown) << "nothing asked, nothing given back";
+    EXPECT_GT(give_back_empty_pool_chunks(), 0u) << "and the asking after it is not put off";
+    EXPECT_LE(pool.chunk_count(), after + 1);
 }
 
 }  // namespace
