@@ -153,16 +153,16 @@ void LEAGUE::reset_for_new_season() {
     record_award_winners();
     const PTRARRAY* players = lookups().players();
     if (players != nullptr) {
-        const uint64_t turn = season_turn_stamp();
         for (int32_t i = 0; i < players->get_count(); ++i) {
             PLAYER* player = players->get_as<PLAYER>(i);
             if (player == nullptr) continue;
             // A player who retired since the season began took its details with him: they are trimmed too,
-            // unless his lists went out of memory holding none of them under the options and seasons of now
-            // (his retirement trimmed them, and a retired man's lists gain no season line).
+            // unless his lists went out of memory holding none of them under the options of now and
+            // none of this season or later (his retirement trimmed them, and a retired man's lists gain no
+            // season line).
             if (player->retired != 0 && player->stats_loaded == 0 &&
                 player_retirement_year(*player) >= season_year &&
-                !(turn != 0 && player->released_untrimmable_stamp() == turn))
+                !player->released_lists_untrimmed_at(season_year))
                 lookups().load_retired_player(*player);
             // A retired player whose lists were never paged in has nothing to trim.
             if (player->stats_loaded != 0) player->drop_statistics_details(league_id);

@@ -322,10 +322,11 @@ public:
     // were let go of (0 without awards), so that a search for a season's award winners passes him by
     // unread; -1 when not known (his lists never in memory since his record was read).
     int32_t released_awards_newest_season() const { return released_awards_newest_season_; }
-    // While his lists are out of memory: the world's season_turn_stamp when they went, if they held nothing
-    // the season's turn of any league trims from them then (drop_statistics_details); 0 otherwise or when
-    // not known. While the stamp is the world's, the turn leaves his lists on disk.
-    uint64_t released_untrimmable_stamp() const { return released_untrimmable_stamp_; }
+    // While his lists are out of memory: whether the season's turn of a league at this season year would
+    // trim nothing from them (drop_statistics_details), as they went and under the world's keep-career
+    // options now; false when not known (never in memory since his record was read, or game lines among
+    // them) or under other options than when they went. While true, the turn leaves his lists on disk.
+    bool released_lists_untrimmed_at(int32_t season_year) const;
     // The bytes held for the put-away lists (packed); 0 without.
     size_t put_away_bytes() const { return put_away_lists_ != nullptr ? put_away_lists_->capacity() : 0; }
 
@@ -1151,8 +1152,6 @@ public:
     bool write_team_file_status(DATA_DEVICE& file);
     bool read_team_file_status(DATA_DEVICE& file, int32_t sending_team_id);
     void drop_statistics_details(int32_t league_id);
-    // Whether drop_statistics_details of every league of the world would leave his lists as they are.
-    bool holds_nothing_the_turn_drops() const;
     // A retired player's game lines and plate appearances are of his last season; the season's turn drops
     // everybody's, but not those of a retired player whose lists were on disk then. Read back, the game
     // lines of leagues that have turned their season since go, and his plate appearances with them once
@@ -1204,7 +1203,11 @@ private:
     std::unique_ptr<std::vector<uint8_t>> put_away_lists_;
     // Not stored: see released_awards_newest_season.
     int32_t released_awards_newest_season_ = -1;
-    uint64_t released_untrimmable_stamp_ = 0;  // not stored: see released_untrimmable_stamp
+    // Not stored: see released_lists_untrimmed_at. The keep-career options the lists went under (0 not
+    // known, or holding game lines or plate appearances) and the newest year of a season line of theirs
+    // that those options drop (INT32_MIN none).
+    uint32_t released_trim_options_ = 0;
+    int32_t released_droppable_newest_year_ = 0;
     // Not stored: see lists_on_file; and the stamp of his lists' stored bytes as read from the file (0
     // none; note_lists_as_read_from_file).
     uint8_t lists_on_file_ = 0;
@@ -1214,9 +1217,10 @@ private:
     // Not stored: the stamp of his whole record as read from the file and of its place there (0 none;
     // note_record_as_read_from_file).
     uint64_t record_file_stamp_ = 0;
-    // What his lists held as they go out of memory: the newest season of his awards and whether the
-    // season's turn would trim them (released_awards_newest_season, released_untrimmable_stamp).
+    // What his lists held as they go out of memory: the newest season of his awards and what the season's
+    // turn would trim (released_awards_newest_season, released_lists_untrimmed_at).
     void note_released_lists();
+    void note_what_the_turn_trims();
     // His statistics lists in their stored form (the current forms); false when they cannot be written.
     bool stored_statistics_lists(std::vector<uint8_t>& stored);
 };
@@ -1228,9 +1232,6 @@ inline bool listed_as_pitcher(const PLAYER& player) { return player.position == 
 // (his contract and its offers, his name, his team and status), never his statistics lists. Null for an id of
 // 0 or less and for one the lookups do not know.
 PLAYER* player_record(int32_t player_id);
-// What the season's turn trims a player's lists by, as one stamp: the world's keep-career options and each
-// league's season year (PLAYER::drop_statistics_details). Never 0 with a world; 0 without one.
-uint64_t season_turn_stamp();
 
 // The retired players of every database who took into memory what the day's end lets go of since their
 // database's last day's end (PLAYER::note_held_by_retired); a player leaves it when he is deleted.

@@ -89,7 +89,7 @@ void PLAYER::serialize_lists(DATA_IO& io) {
     const bool summary = reading && retired != 0 && stats_skipped_on_load != 0;
     if (reading) {
         released_awards_newest_season_ = -1;
-        released_untrimmable_stamp_ = 0;
+        released_trim_options_ = 0;
         clear_scouting_reports();
         if (io.in_version(PLAYER_REAL_FIELDING_VERSION)) clear_real_fielding_ratings();
         delete_statistics_lists();
@@ -144,7 +144,7 @@ void PLAYER::serialize_statistics_lists(DATA_IO& io, bool summary) {
 }
 
 void PLAYER::note_released_lists() {
-    released_untrimmable_stamp_ = holds_nothing_the_turn_drops() ? season_turn_stamp() : 0;
+    note_what_the_turn_trims();
     int32_t newest = 0;
     const PTRARRAY& awards = lists().awards;
     for (int32_t i = 0; i < awards.get_count(); ++i)
@@ -303,7 +303,7 @@ bool PLAYER::load_from_retired_file(DATA_DEVICE& retired_file, const STORED_FORM
             // Drop what the failed read brought in; the record stays on disk, his awards there unknown.
             unload_stats();
             released_awards_newest_season_ = -1;
-            released_untrimmable_stamp_ = 0;
+            released_trim_options_ = 0;
             failure = "PLAYER::load_from_retired_file - unable to read the player from retired.dat";
         } else {
             // He retired with last season's game lines on disk; the season's turn has dropped everybody

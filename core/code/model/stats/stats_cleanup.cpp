@@ -5,6 +5,8 @@
 // the current season when its year is L's season year (every year counts
 // when L is 0 or names no league). The world's three keep-career options
 // decide which season details survive; without a world every detail is kept.
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "model/league/league.h"
@@ -91,34 +93,40 @@ bool option_keeps(uint8_t option, int32_t level, bool also_level_7) {
     return false;
 }
 
-// Which season lines a league's turn drops by the world's options.
-struct SEASON_DETAILS_DROPPED {
-    const LEAGUE_FILTER& filter;
+// Which kinds of season line the world's options drop, whatever their league and year.
+struct DETAILS_THE_OPTIONS_DROP {
     KEEP_OPTIONS options = get_keep_options();
 
-    bool season_detail(int32_t record_league, int32_t year) const {
-        return filter.belongs(record_league) && filter.current(year);
-    }
-    bool split(int32_t record_league, int32_t year, int32_t level, int32_t split_id) const {
-        if (!season_detail(record_league, year)) return false;
+    bool split(int32_t level, int32_t split_id) const {
         if ((split_id == STATS_SPLIT_VERSUS_LEFT || split_id == STATS_SPLIT_VERSUS_RIGHT) &&
             !option_keeps(options.splits, level, false)) {
             return true;
         }
         return split_id == STATS_SPLIT_PLAYOFFS && !option_keeps(options.postseason, level, false);
     }
+    bool fielding(int32_t level) const { return !option_keeps(options.fielding, level, true); }
+};
+
+// Which season lines a league's turn drops by the world's options.
+struct SEASON_DETAILS_DROPPED {
+    const LEAGUE_FILTER& filter;
+    DETAILS_THE_OPTIONS_DROP kinds;
+
+    bool season_detail(int32_t record_league, int32_t year) const {
+        return filter.belongs(record_league) && filter.current(year);
+    }
+    bool split(int32_t record_league, int32_t year, int32_t level, int32_t split_id) const {
+        return season_detail(record_league, year) && kinds.split(level, split_id);
+    }
     bool fielding(const BASIC_FIELDING_STATS& r) const {
-        return season_detail(r.league_id, r.year) && !option_keeps(options.fielding, r.level_id, true);
+        return season_detail(r.league_id, r.year) && kinds.fielding(r.level_id);
     }
 };
 
-template <typename T, typename DROP>
-bool any_of_list(const PTRARRAY& list, DROP drop) {
-    for (int32_t i = 0; i < list.get_count(); ++i) {
-        const T* element = list.get_as<T>(i);
-        if (element != nullptr && drop(*element)) return true;
-    }
-    return false;
+// The keep-career options as one code, never 0.
+uint32_t options_code(const KEEP_OPTIONS& options) {
+    return 1U << 24 | static_cast<uint32_t>(options.splits) << 16 |
+           static_cast<uint32_t>(options.fielding) << 8 | options.postseason;
 }
 
 }  // namespace
@@ -144,7 +152,7 @@ void PLAYER::drop_statistics_details(int32_t league) {
         ptrarray_delete_all<INDIVIDUAL_BATTING_STATS>(lists_part().individual_batting_lines);
     }
 
-    const SEASON_DETAILS_DROPPED dropped{filter};
+    const SEASON_DETAILS_DROPPED dropped{filter, DETAILS_THE_OPTIONS_DROP{}};
     delete_where<BASIC_BATTING_STATS>(lists_part().season_batting_lines, [&](const BASIC_BATTING_STATS& r) {
         return dropped.split(r.league_id, r.year, r.level_id, r.split_id);
     });
@@ -156,58 +164,42 @@ void PLAYER::drop_statistics_details(int32_t league) {
                                        [&](const BASIC_FIELDING_STATS& r) { return dropped.fielding(r); });
 }
 
-bool PLAYER::holds_nothing_the_turn_drops() const {
-    const WORLD* world = lookups().world();
-    if (world == nullptr) return false;
+void PLAYER::note_what_the_turn_trims() {
+    released_trim_options_ = 0;
+    released_droppable_newest_year_ = 0;
+    if (lookups().world() == nullptr) return;
     const PLAYER_STATS_LISTS& held = lists();
     // Any game line or plate appearance may be a turned league's.
     if (held.game_batting_lines.get_count() + held.game_pitching_lines.get_count() +
             held.at_bats.get_count() !=
         0)
-        return false;
-    for (int32_t i = 0; i < world->leagues.get_count(); ++i) {
-        const LEAGUE* league = world->leagues.get_as<LEAGUE>(i);
-        if (league == nullptr || league->league_id <= 0) continue;
-        const LEAGUE_FILTER filter(league->league_id);
-        const SEASON_DETAILS_DROPPED dropped{filter};
-        if (any_of_list<BASIC_BATTING_STATS>(held.season_batting_lines,
-                                             [&](const BASIC_BATTING_STATS& r) {
-                                                 return dropped.split(r.league_id, r.year, r.level_id,
-                                                                      r.split_id);
-                                             }) ||
-            any_of_list<BASIC_PITCHING_STATS>(held.season_pitching_lines,
-                                              [&](const BASIC_PITCHING_STATS& r) {
-                                                  return dropped.split(r.league_id, r.year, r.level_id,
-                                                                       r.split_id);
-                                              }) ||
-            any_of_list<BASIC_FIELDING_STATS>(held.season_fielding_lines, [&](const BASIC_FIELDING_STATS& r) {
-                return dropped.fielding(r);
-            }))
-            return false;
+        return;
+    // A league's turn drops the lines of these kinds that are its own and of its season year: one walk finds
+    // the newest year of any of them, in whatever league.
+    const DETAILS_THE_OPTIONS_DROP kinds;
+    int32_t newest = INT32_MIN;
+    for (int32_t i = 0; i < held.season_batting_lines.get_count(); ++i) {
+        const auto* r = held.season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+        if (r != nullptr && kinds.split(r->level_id, r->split_id))
+            newest = std::max<int32_t>(newest, r->year);
     }
-    return true;
+    for (int32_t i = 0; i < held.season_pitching_lines.get_count(); ++i) {
+        const auto* r = held.season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+        if (r != nullptr && kinds.split(r->level_id, r->split_id))
+            newest = std::max<int32_t>(newest, r->year);
+    }
+    for (int32_t i = 0; i < held.season_fielding_lines.get_count(); ++i) {
+        const auto* r = held.season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
+        if (r != nullptr && kinds.fielding(r->level_id)) newest = std::max<int32_t>(newest, r->year);
+    }
+    released_trim_options_ = options_code(kinds.options);
+    released_droppable_newest_year_ = newest;
 }
 
-uint64_t season_turn_stamp() {
-    const WORLD* world = lookups().world();
-    if (world == nullptr) return 0;
-    // FNV-1a over the options and each league's id and season year, in the world's order.
-    uint64_t stamp = 1469598103934665603ULL;
-    const auto mix = [&stamp](int64_t value) {
-        for (int byte = 0; byte < 8; ++byte) {
-            stamp ^= static_cast<uint64_t>(value >> (8 * byte)) & 0xff;
-            stamp *= 1099511628211ULL;
-        }
-    };
-    mix(world->keep_career_splits);
-    mix(world->keep_career_fielding_stats);
-    mix(world->keep_career_postseason_stats);
-    for (int32_t i = 0; i < world->leagues.get_count(); ++i) {
-        const LEAGUE* league = world->leagues.get_as<LEAGUE>(i);
-        mix(league != nullptr ? league->league_id : -1);
-        mix(league != nullptr ? league->season_year : 0);
-    }
-    return stamp | 1;
+bool PLAYER::released_lists_untrimmed_at(int32_t season_year) const {
+    return released_trim_options_ != 0 && lookups().world() != nullptr &&
+           released_trim_options_ == options_code(get_keep_options()) &&
+           released_droppable_newest_year_ < season_year;
 }
 
 void PLAYER::drop_turned_game_records() {

@@ -438,13 +438,16 @@ TEST(LeagueNewSeason, TheAwardSearchLeavesUnawardedRetireesOutOfMemoryAndNamesTh
 }
 
 // The turn reads back a retiree of the season to trim his lists unless they went out of memory holding
-// nothing it trims under the options and season years of now (his retirement trimmed them): one whose lists
-// hold a line the options drop, a game line, lists never in memory, or lists that went under other options or
-// another season, is read back and trimmed; the others stay on disk.
+// nothing it trims under the options of now and nothing of its season or later that those options drop (his
+// retirement trimmed them): one whose lists hold a line the options drop of the turn's season (whenever
+// they went), a game line, lists never in memory, or lists that went under other options, is read back and
+// trimmed; the others stay on disk, also when a season year (this league's or another's) moved since they
+// went. Whatever the turn skips, the full work (every retiree read back and trimmed) gives the same lists.
 TEST(LeagueNewSeason, TheTurnReadsBackOnlyTheRetireesWhoseListsHoldWhatItTrims) {
     SEASON_RECORDS records;
     LEAGUE& league = records.add_league();
     records.build_structure(league, {{2}});
+    LEAGUE& other = records.add_league("Other");
     records.w().keep_career_splits = 0;
     const auto batting_line = [&](int16_t split, int16_t year) {
         auto* line = new BASIC_BATTING_STATS;
@@ -454,37 +457,54 @@ TEST(LeagueNewSeason, TheTurnReadsBackOnlyTheRetireesWhoseListsHoldWhatItTrims) 
         line->split_id = split;
         return line;
     };
-    enum LISTS { SETTLED, VERSUS_LEFT, GAME_LINE, NEVER_READ, OPTIONS_SINCE, SEASON_SINCE };
+    enum LISTS {
+        SETTLED,
+        VERSUS_LEFT,
+        GAME_LINE,
+        NEVER_READ,
+        OPTIONS_SINCE,
+        SEASON_SINCE,
+        OTHER_SEASON_SINCE,
+        EARLIER_VERSUS_LEFT,
+        VERSUS_LEFT_SEASON_SINCE
+    };
     struct CASE {
         const char* name;
         LISTS lists;
         bool read_back;
     };
-    for (const CASE& row :
-         {CASE{"settled at his retirement", SETTLED, false},
-          CASE{"a split the options drop", VERSUS_LEFT, true}, CASE{"a game line", GAME_LINE, true},
-          CASE{"never in memory", NEVER_READ, true}, CASE{"went under other options", OPTIONS_SINCE, true},
-          CASE{"went in another season", SEASON_SINCE, true}}) {
+    for (const CASE& row : {CASE{"settled at his retirement", SETTLED, false},
+                            CASE{"a split the options drop", VERSUS_LEFT, true},
+                            CASE{"a game line", GAME_LINE, true},
+                            CASE{"never in memory", NEVER_READ, true},
+                            CASE{"went under other options", OPTIONS_SINCE, true},
+                            CASE{"settled, went in the season before", SEASON_SINCE, false},
+                            CASE{"settled, another league's season moved since", OTHER_SEASON_SINCE, false},
+                            CASE{"a dropped kind of split of an earlier season", EARLIER_VERSUS_LEFT, false},
+                            CASE{"a split the options drop of the turn's season, went in the season before",
+                                 VERSUS_LEFT_SEASON_SINCE, true}}) {
         SCOPED_TRACE(row.name);
         records.w().keep_career_splits = 0;
         league.season_year = 2030;
+        other.season_year = 2030;
         PLAYER& player = row.lists == NEVER_READ ? retired_on_disk(records, 2030) : records.add_player();
         if (row.lists != NEVER_READ) {
             player.retired = 1;
             set_player_retirement_year(player, 2030);
             player.lists_part().season_batting_lines.add(batting_line(STATS_SPLIT_OVERALL, 2030));
-            if (row.lists == VERSUS_LEFT || row.lists == OPTIONS_SINCE)
+            if (row.lists == VERSUS_LEFT || row.lists == OPTIONS_SINCE || row.lists == VERSUS_LEFT_SEASON_SINCE)
                 player.lists_part().season_batting_lines.add(batting_line(STATS_SPLIT_VERSUS_LEFT, 2030));
+            if (row.lists == EARLIER_VERSUS_LEFT)
+                player.lists_part().season_batting_lines.add(batting_line(STATS_SPLIT_VERSUS_LEFT, 2029));
             if (row.lists == GAME_LINE)
                 player.lists_part().game_batting_lines.add(batting_line(STATS_SPLIT_OVERALL, 2030));
             if (row.lists == OPTIONS_SINCE) records.w().keep_career_splits = 2;
-            if (row.lists == SEASON_SINCE) league.season_year = 2029;
+            if (row.lists == SEASON_SINCE || row.lists == VERSUS_LEFT_SEASON_SINCE) league.season_year = 2029;
+            if (row.lists == OTHER_SEASON_SINCE) other.season_year = 2029;
             ASSERT_TRUE(player.put_away_lists());
-            const bool untrimmable =
-                row.lists == SETTLED || row.lists == OPTIONS_SINCE || row.lists == SEASON_SINCE;
-            EXPECT_EQ(player.released_untrimmable_stamp() != 0, untrimmable);
             records.w().keep_career_splits = 0;
             league.season_year = 2030;
+            other.season_year = 2030;
         }
         std::vector<int32_t> paged_in;
         records.page_in = [&](PLAYER& read) {
@@ -497,14 +517,16 @@ TEST(LeagueNewSeason, TheTurnReadsBackOnlyTheRetireesWhoseListsHoldWhatItTrims) 
         EXPECT_EQ(paged_in, row.read_back ? std::vector<int32_t>{player.id} : std::vector<int32_t>{});
         EXPECT_EQ(player.stats_loaded, row.read_back ? 1 : 0);
         if (row.read_back) {
-            // Trimmed: his overall line alone is left of the season's batting.
-            for (int32_t i = 0; i < player.lists().season_batting_lines.get_count(); ++i)
-                EXPECT_EQ(player.lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(i)->split_id,
-                          STATS_SPLIT_OVERALL);
             EXPECT_EQ(player.lists().game_batting_lines.get_count(), 0);
         } else {
             EXPECT_TRUE(player.has_put_away_lists());
+            records.load_retired_player(player);
         }
+        // The full work: trimmed (again), his lists lose nothing more.
+        const int32_t kept = player.lists().season_batting_lines.get_count();
+        player.drop_statistics_details(league.league_id);
+        EXPECT_EQ(player.lists().season_batting_lines.get_count(), kept);
+        EXPECT_EQ(kept, row.lists == EARLIER_VERSUS_LEFT ? 2 : row.lists == NEVER_READ ? 0 : 1);
         records.page_in = nullptr;
         player.retired = 0;  // out of the next case's turn
         player.unload_stats();
