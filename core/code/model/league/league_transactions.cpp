@@ -23,6 +23,7 @@
 #include "model/world/text_log_services.h"
 #include "model/world/world.h"
 #include "mytools/enum_position_texts.h"
+#include "mytools/prefetch.h"
 #include "mytools/random_draws.h"
 #include "zirk/ptrarray.h"
 #include "mytools/day_phase_clock.h"
@@ -164,7 +165,14 @@ void LEAGUE::get_free_agents(PTRARRAY& list) const {
     const PTRARRAY* players = lookups().active_players();
     if (players == nullptr) players = lookups().players();
     if (players == nullptr) return;
-    for (int32_t i = 0; i < players->get_count(); ++i) {
+    // Each record is read cold, and most only for the line of its free-agent mark: that line is asked for a
+    // few records ahead.
+    constexpr int32_t LOOKAHEAD = 8;
+    const int32_t count = players->get_count();
+    for (int32_t i = 0; i < count; ++i) {
+        if (i + LOOKAHEAD < count) {
+            if (const PLAYER* ahead = players->get_as<PLAYER>(i + LOOKAHEAD)) ask_for_line(&ahead->free_agent);
+        }
         PLAYER* player = players->get_as<PLAYER>(i);
         if (player == nullptr || player->free_agent == 0 || player->retired != 0 || player->deleted != 0 ||
             player->draft_eligible != 0 || player->hidden != 0 || player->injury_career_ending != 0)

@@ -38,7 +38,10 @@ int64_t round64(double value) { return round_to_int(value); }
 // with year 0): a game line for the team, or a season line for it in its league's season. Every club asks it
 // of every free agent on its walks of the market, and each answer walked all his lines: the teams his lines
 // name are read once for a run of walks (FREE_AGENT_MARKET_WALKS), by player, and read again once a line list
-// of his has gained or lost a line.
+// of his has gained or lost a line. Only a season line of the asked year can answer, and season lines are kept
+// in year order: the read goes back from his newest season line and stops at the first one before the year it
+// was made for, so that a long career's earlier seasons are not read every day; an ask for an earlier year
+// reads again down to that year.
 class PLAYED_FOR_TEAM_MEMO {
 public:
     // A run of market walks begins (the outermost of nested ones) or ends: what was read before is let go.
@@ -61,15 +64,17 @@ public:
             world->current_date.year * 10000 + world->current_date.month * 100 + world->current_date.day;
         KEPT& kept = kept_for(player.id);
         const COUNTS now = counts_of(player);
-        if (kept.run != run_ || kept.player != &player || kept.day != day || !(kept.counts == now)) {
+        const TEAM* team = lookups().team(team_id);
+        const int32_t year = lookups().league_season_year(team != nullptr ? team->league_id : 0);
+        if (kept.run != run_ || kept.player != &player || kept.day != day || !(kept.counts == now) ||
+            year < kept.first_year) {
             kept.run = run_;
             kept.player = &player;
             kept.day = day;
             kept.counts = now;
+            kept.first_year = year;
             read_lines(player, kept);
         }
-        const TEAM* team = lookups().team(team_id);
-        const int32_t year = lookups().league_season_year(team != nullptr ? team->league_id : 0);
         if (std::find(kept.game_teams.begin(), kept.game_teams.end(), team_id) != kept.game_teams.end()) return true;
         for (const SEASON& season : kept.seasons)
             if (season.team_id == team_id && season.year == year) return true;
@@ -89,6 +94,7 @@ private:
         uint64_t run = 0;
         const PLAYER* player = nullptr;
         int32_t day = 0;
+        int32_t first_year = 0;  // the seasons kept are those of this year and later
         COUNTS counts;
         std::vector<int32_t> game_teams;  // each team once
         std::vector<SEASON> seasons;
@@ -113,10 +119,12 @@ private:
     }
 
     template <typename LINE>
-    static void add_seasons(const PTRARRAY& lines, std::vector<SEASON>& seasons) {
-        for (int32_t i = 0; i < lines.get_count(); ++i) {
+    static void add_seasons(const PTRARRAY& lines, int32_t first_year, std::vector<SEASON>& seasons) {
+        for (int32_t i = lines.get_count() - 1; i >= 0; --i) {
             const LINE* line = lines.get_as<LINE>(i);
-            if (line != nullptr) seasons.push_back({line->year, line->team_id});
+            if (line == nullptr) continue;
+            if (line->year < first_year) break;
+            seasons.push_back({line->year, line->team_id});
         }
     }
 
@@ -125,8 +133,8 @@ private:
         kept.seasons.clear();
         add_game_teams<BASIC_BATTING_STATS>(player.lists().game_batting_lines, kept.game_teams);
         add_game_teams<BASIC_PITCHING_STATS>(player.lists().game_pitching_lines, kept.game_teams);
-        add_seasons<BASIC_BATTING_STATS>(player.lists().season_batting_lines, kept.seasons);
-        add_seasons<BASIC_PITCHING_STATS>(player.lists().season_pitching_lines, kept.seasons);
+        add_seasons<BASIC_BATTING_STATS>(player.lists().season_batting_lines, kept.first_year, kept.seasons);
+        add_seasons<BASIC_PITCHING_STATS>(player.lists().season_pitching_lines, kept.first_year, kept.seasons);
     }
 
     // The record of the player with the id, made empty on his first ask of the run. The players asked of are

@@ -196,9 +196,11 @@ bool open_to_approach(PLAYER& player, const LEAGUE& league, const TEAM* self, in
 }
 
 // The walks of the market for its candidates read each free agent's record, live part and offer list cold
-// (they lie apart in memory): each asks for the lines it reads of the record a few places ahead, and of the
-// live and club parts (whose addresses the record's lines then hold) half as far.
-constexpr int32_t MARKET_LOOKAHEAD = 6;
+// (they lie apart in memory): each asks for the lines it reads of the record a dozen places ahead, and of the
+// live and club parts (whose addresses the record's lines then hold) half as far. Most free agents are passed
+// over at the first test, so a place is soon passed and the lines must be asked for that far ahead to come
+// in time.
+constexpr int32_t MARKET_LOOKAHEAD = 12;
 void ask_ahead(const PTRARRAY& market, int32_t i) {
     const int32_t count = market.get_count();
     if (i + MARKET_LOOKAHEAD < count) {

@@ -222,6 +222,96 @@ TEST_F(Demands, AMarketRunAnswersEachFreeAgentByHisOwnLinesWhateverTheOrderOfThe
             << "up, player " << i;
 }
 
+// Records whose leagues answer their own season years, as a game's database does.
+class SEASON_YEAR_WORLD : public RECORD_WORLD {
+public:
+    int32_t league_season_year(int32_t league_id) const override {
+        const LEAGUE* found = league(league_id);
+        return found != nullptr ? found->season_year : calendar.current_date.year;
+    }
+};
+
+TEST(PlayedForTeamThisSeason, AMarketRunAnswersAsTheWholeWalkOfHisLines) {
+    // Within a run of market walks a free agent's season lines are read back from the newest only as far as
+    // the asked season. Careers as the roads leave them, each in year order: seasons for several clubs with
+    // one line of this season among them, an amateur line of the world's year after a past season, a
+    // trade's second line in this season, a move to a league still a season behind. Clubs 1..3 are in
+    // league 1 (season 2010), club 4 in league 2 (season 2009). Every answer is the whole walk's, asked
+    // first by a league of the later season and then by the earlier one, again after a line is added (a
+    // trade's) and on the next day.
+    SEASON_YEAR_WORLD world;
+    LEAGUE& major = world.add_league();
+    major.league_level = 1;
+    major.season_year = 2010;
+    major.league_state = 2;
+    LEAGUE& behind = world.add_league();
+    behind.league_level = 2;
+    behind.season_year = 2009;
+    behind.league_state = 2;
+    for (int32_t league_id : {1, 1, 1, 2}) world.add_team(league_id);
+
+    struct SEASON {
+        int16_t year;
+        int32_t team_id;
+        int32_t league_id;
+        bool pitching;
+    };
+    const std::vector<std::vector<SEASON>> careers = {
+        {{2006, 1, 1, false}, {2007, 2, 1, false}, {2008, 1, 1, false}, {2009, 4, 2, false}, {2010, 2, 1, false}},
+        {{2008, 3, 1, true}, {2009, 3, 1, true}, {2009, 4, 2, true}, {2010, 1, 1, true}, {2010, 3, 1, true}},
+        {{2005, 4, 2, false}, {2009, 4, 2, false}, {2010, 0, 9, false}},  // the amateur line of the world's year
+        {{2007, 1, 1, false}, {2008, 1, 1, false}, {2009, 1, 1, false}},  // none this season
+        {{2009, 2, 1, true}, {2009, 4, 2, false}, {2010, 3, 1, false}},
+    };
+    std::vector<PLAYER*> agents;
+    for (const std::vector<SEASON>& career : careers) {
+        PLAYER& p = world.add_player();
+        p.free_agent = 1;
+        for (const SEASON& season : career) {
+            const auto fill = [&season](auto* line) {
+                line->year = season.year;
+                line->team_id = season.team_id;
+                line->league_id = season.league_id;
+                line->split_id = 1;
+                return line;
+            };
+            if (season.pitching)
+                p.lists_part().season_pitching_lines.add(fill(new BASIC_PITCHING_STATS));
+            else
+                p.lists_part().season_batting_lines.add(fill(new BASIC_BATTING_STATS));
+        }
+        agents.push_back(&p);
+    }
+    // One run over all of it: what the run keeps must follow the added line and the new day.
+    const FREE_AGENT_MARKET_WALKS walks;
+    const auto check = [&](const char* when) {
+        for (int32_t team_id : {1, 2, 3, 4, 2, 4})
+            for (size_t i = 0; i < agents.size(); ++i) {
+                PLAYER& p = *agents[i];
+                const bool whole = p.has_played_for_team(0, team_id);
+                // refuses_to_negotiate asks the run's answer first; with no loyalty it is the answer itself.
+                p.personality_loyalty = 0;
+                EXPECT_EQ(p.refuses_to_negotiate(team_id), whole)
+                    << when << ": player " << i << ", club " << team_id;
+            }
+    };
+    check("first day");
+    EXPECT_TRUE(agents[0]->has_played_for_team(0, 4));   // league 2's season is 2009
+    EXPECT_TRUE(agents[1]->has_played_for_team(0, 3));
+    EXPECT_FALSE(agents[3]->has_played_for_team(0, 1));  // his seasons there are past ones
+
+    auto* traded = new BASIC_BATTING_STATS;
+    traded->year = 2010;
+    traded->team_id = 1;
+    traded->league_id = 1;
+    traded->split_id = 1;
+    agents[3]->lists_part().season_batting_lines.add(traded);
+    check("after a trade's line");
+    world.calendar.current_date.set_date(6, 2010, 2);
+    behind.season_year = 2010;
+    check("the next day, both leagues in 2010");
+}
+
 TEST_F(Demands, AFreeAgentRefusesTheClubHeBrokeOffWithInEveryPartOfTheYear) {
     // His answer to the club's offer decides, not another club's answer or another answer; and unlike the
     // refusal of the club he played for, a break-off holds in the off-season too.
