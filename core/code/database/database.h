@@ -440,6 +440,14 @@ public:
     // the list at the next day's end are the day's retired and deleted players.
     std::vector<int32_t> active_ids_at_day_end;
     std::vector<int32_t> players_added_since_day_end;
+    // What add_player's walk for the newest deleted slot last found: no player in the slots [from, to) was
+    // deleted, while person_deletions() reads deletions. A load begins it again.
+    struct NO_DELETED_SLOTS {
+        int32_t from = 0;
+        int32_t to = 0;
+        uint64_t deletions = 0;
+    };
+    NO_DELETED_SLOTS no_deleted_slots;
     bool day_end_walks_every_player = true;
     // Scratch of the roster pictures (not stored): for each player id the clubs' active and secondary lists
     // hold, the club holding him (its index in teams plus one; ROSTER_SLOT_SHARED where more than one club's

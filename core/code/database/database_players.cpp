@@ -761,6 +761,7 @@ void DATABASE::free_players() {
     clear_player_save_lists();
     active_players.remove_all();
     ptrarray_delete_all<PLAYER>(players);
+    no_deleted_slots = NO_DELETED_SLOTS();
 }
 
 void DATABASE::forget_player(const PLAYER* player) {
@@ -795,15 +796,29 @@ void DATABASE::add_player(PLAYER* player) {
     if (player == nullptr) return;
     if (is_on_active_list(*player)) active_players.add(player);
 
+    // The newest deleted slot is reused. A draft pool adds a thousand players to an old world of tens of
+    // thousands: the slots the last walk found without a deleted player are passed over while no one has been
+    // deleted since.
+    const int32_t count = players.get_count();
+    const NO_DELETED_SLOTS known = no_deleted_slots;
+    const bool known_holds =
+        known.deletions == person_deletions() && known.to <= count && known.from < known.to;
     int32_t slot = -1;
-    for (int32_t i = players.get_count() - 1; i >= 0; --i) {
+    for (int32_t i = count - 1; i >= 0; --i) {
+        if (known_holds && i < known.to && i >= known.from) {
+            i = known.from;  // the loop's step takes it to the slot before them
+            continue;
+        }
         const PLAYER* old = players.get_as<PLAYER>(i);
         if (old != nullptr && old->deleted != 0) {
             slot = i;
             break;
         }
     }
+    // The walk found no deleted player after the slot reused, or none at all.
+    int32_t clean_from = 0;
     if (slot >= 0) {
+        clean_from = slot;
         PLAYER* old = players.get_as<PLAYER>(slot);
         forget_player(old);
         players.set_at(slot, player);
@@ -813,6 +828,9 @@ void DATABASE::add_player(PLAYER* player) {
         players.add(player);
         slot = players.get_count() - 1;
     }
+    // The player added is in them unless he is deleted himself.
+    no_deleted_slots = {player->deleted != 0 ? slot + 1 : clean_from, players.get_count(),
+                        person_deletions()};
     player->id = slot + 1;
     players_added_since_day_end.push_back(player->id);
     if (player->face != nullptr) player->face->person_id = player->id;

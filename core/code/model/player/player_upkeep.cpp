@@ -5,10 +5,17 @@
 #include "model/player/awards.h"
 #include "model/player/player.h"
 
+namespace {
+uint64_t deletions = 0;
+}
+
 void mark_deleted(PERSON& person) {
     person.deleted = 1;
     person.delete_face();
+    ++deletions;
 }
+
+uint64_t person_deletions() { return deletions; }
 
 void induct_into_hall_of_fame(PLAYER& player, int32_t year) {
     player.hall_of_fame = 1;

@@ -11,6 +11,10 @@ class PLAYER;
 // Sets the person's deleted flag and frees his face (the face becomes null).
 void mark_deleted(PERSON& person);
 
+// How many times mark_deleted has run: what was read of the deleted flags while this stays the same still
+// holds of every person it read (a flag is set nowhere else but in reading a stored record).
+uint64_t person_deletions();
+
 // hall_of_fame 1, inducted = the year, and his Hall of Fame baseball card
 // ("Inducted to Hall of Fame", kind "hof").
 void induct_into_hall_of_fame(PLAYER& player, int32_t year);

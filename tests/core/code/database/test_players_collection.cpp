@@ -19,6 +19,7 @@
 #include "model/person/face_parameters.h"
 #include "model/player/awards.h"
 #include "model/player/player.h"
+#include "model/player/player_upkeep.h"
 #include "model/player/player_versions.h"
 #include "model/staff/human_manager.h"
 #include "model/stats/statistics_lines.h"
@@ -1045,6 +1046,57 @@ TEST_F(PlayersCollection, AddReusesTheHighestDeletedSlot) {
     EXPECT_FALSE(fs::exists(history_file));
     database->add_player(nullptr);
     EXPECT_EQ(database->players.get_count(), 11);
+}
+
+// Each add finds the newest deleted slot as a walk of every slot would, however the deletions came between
+// the adds: through the collection, marked on the record itself, inside the slots the last add's walk passed,
+// or in a collection loaded again to the same size.
+TEST_F(PlayersCollection, EveryAddFindsTheNewestDeletedSlotHoweverItCame) {
+    for (int32_t id = 1; id <= 12; ++id) database->add_player(make_player(0));
+    ASSERT_EQ(database->players.get_count(), 12);
+    struct STEP {
+        const char* what;
+        std::vector<int32_t> delete_ids;
+        bool through_collection;
+        int32_t expected_id;
+    };
+    const STEP steps[] = {
+        {"none deleted: a new slot", {}, false, 13},
+        {"marked on the record, inside the slots walked", {4}, false, 4},
+        {"none deleted since: a new slot", {}, false, 14},
+        {"deleted through the collection", {9}, true, 9},
+        {"two deleted: the newer first", {6, 2}, false, 6},
+        {"then the older", {}, false, 2},
+        {"none left: a new slot", {}, false, 15},
+        {"the newest slot", {15}, true, 15},
+        {"none left again", {}, false, 16},
+    };
+    for (const STEP& step : steps) {
+        for (int32_t id : step.delete_ids) {
+            PLAYER* doomed = at(id - 1);
+            if (step.through_collection)
+                database->delete_player(doomed);
+            else
+                mark_deleted(*doomed);
+        }
+        PLAYER* added = make_player(0);
+        database->add_player(added);
+        EXPECT_EQ(added->id, step.expected_id) << step.what;
+        EXPECT_EQ(at(step.expected_id - 1), added) << step.what;
+    }
+    EXPECT_EQ(database->players.get_count(), 16);
+
+    // Loaded again to the same size, with deleted records read as they are: what the walks found before no
+    // longer holds.
+    database->free_players();
+    for (int32_t id = 1; id <= 16; ++id) {
+        PLAYER* player = make_player(id);
+        player->deleted = id == 3 || id == 7 ? 1 : 0;
+        database->players.add(player);
+    }
+    PLAYER* added = make_player(0);
+    database->add_player(added);
+    EXPECT_EQ(added->id, 7);
 }
 
 // A deleted player without a history file is deleted without the history folder (a file for every player
