@@ -59,9 +59,7 @@ public:
         developed.push_back(player.id);
         return true;
     }
-    void compute_stats_value(PLAYER& player, bool last) override {
-        if (last) rerated.push_back(player.id);
-    }
+    void compute_stats_value(PLAYER& player) override { rerated.push_back(player.id); }
     void team_daily_upkeep(TEAM&) override {}
     bool claim_waiver_players(TEAM& team) override {
         team_work.push_back(team.team_id);

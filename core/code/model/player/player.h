@@ -1144,6 +1144,7 @@ public:
     void compute_values(const class COACH* evaluator, PLAYER_VALUES* output, bool use_shown,
                         bool full_starter);
     int32_t compute_stats_value(int32_t value, bool force, bool batting_slot);
+    void rerate_stats_values();
     double compute_season_performance(int32_t year, int32_t level);
     double get_current_season_performance();
     void update_season_performance();

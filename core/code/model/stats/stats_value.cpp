@@ -280,6 +280,19 @@ int32_t PLAYER::compute_stats_value(int32_t value, bool force, bool batting_slot
     return round_to_int(slot + value * (100 - values.stats_mod) / 100.0);
 }
 
+void PLAYER::rerate_stats_values() {
+    (void)compute_stats_value(0, true, true);
+    if (position == POSITION_PITCHER) {
+        (void)compute_stats_value(0, true, false);
+        return;
+    }
+    // A hitter's two parts are made alike, from his batting lines, the only difference being the slot written:
+    // the second is the first's copy (the weights' share, the scratch totals and the settled position are
+    // what a second computation would leave).
+    values.stats_value_pitching = values.stats_value;
+    stats_value_pitching_done = 1;
+}
+
 namespace {
 
 // A season's performance points and the qualifying shares they are weighed by.
@@ -300,6 +313,13 @@ void sum_season_performance(PLAYER& player, int32_t year, int32_t level, PERFORM
     profiles[0] = player.get_rating_profile();
     for (int32_t k = 1; k < YEARS; ++k) profiles[k] = profiles[0];
     int32_t best = -1;
+    // The league and the home park of the last line's: a season's lines are mostly one club's.
+    int32_t league_id = 0;
+    const LEAGUE* league = nullptr;
+    bool league_read = false;
+    int32_t park_team_id = 0;
+    PARK_FACTORS park;
+    bool park_read = false;
     int32_t open = YEARS;  // the seasons before this one are closed: a line of an earlier season was met
     int32_t first_open = 0;
     for (int32_t i = lines.get_count() - 1; i >= 0; --i) {
@@ -312,7 +332,11 @@ void sum_season_performance(PLAYER& player, int32_t year, int32_t level, PERFORM
         if (record->split_id != STATS_SPLIT_OVERALL && record->split_id != 0) continue;
         if (level != 0 && record->level_id != level) continue;
 
-        const LEAGUE* league = lookup_league(record->league_id);
+        if (!league_read || record->league_id != league_id) {
+            league_id = record->league_id;
+            league = lookup_league(league_id);
+            league_read = true;
+        }
         if (best < 0) {
             best = player.get_best_position();
             for (int32_t later = k + 1; later < YEARS; ++later) profiles[later] = player.get_rating_profile();
@@ -333,7 +357,12 @@ void sum_season_performance(PLAYER& player, int32_t year, int32_t level, PERFORM
         line.strikeouts = record->k;
         line.hit_by_pitch = record->hp;
         line.plate_appearances = record->ab + record->bb + record->hp + record->sf;
-        neutralize_batting_line(line, get_home_park_factors(record->team_id), profiles[k]);
+        if (!park_read || record->team_id != park_team_id) {
+            park_team_id = record->team_id;
+            park = get_home_park_factors(park_team_id);
+            park_read = true;
+        }
+        neutralize_batting_line(line, park, profiles[k]);
 
         const int32_t required =
             league != nullptr ? round_to_int(3.1 * league->rules_schedule_games_per_team) : 502;

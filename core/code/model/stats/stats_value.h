@@ -7,6 +7,8 @@
 //     blended with the cached statistical part (the stats_value slot with
 //     batting_slot set, stats_value_pitching otherwise); recomputes the part
 //     when forced or not ready;
+//   - rerate_stats_values(): both statistical parts made again, as the two
+//     forced compute_stats_value calls (the batting slot first) make them;
 //   - compute_season_performance(year, level): how far a hitter's OPS stood
 //     above or below his league's in the season (-25..25; level 0 any,
 //     pitchers 0);

@@ -63,9 +63,7 @@ bool DAY_SERVICES::develop_player(DATABASE& database, PLAYER& player) {
     return true;
 }
 
-void DAY_SERVICES::compute_stats_value(PLAYER& player, bool batting_slot) {
-    (void)player.compute_stats_value(0, true, batting_slot);
-}
+void DAY_SERVICES::compute_stats_value(PLAYER& player) { player.rerate_stats_values(); }
 
 void DAY_SERVICES::compute_values(PLAYER& player) { player.compute_values(nullptr, nullptr, false, false); }
 

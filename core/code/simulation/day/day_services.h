@@ -44,8 +44,8 @@ public:
     virtual void update_recent_value(PLAYER& player);
     // One weekly development step when his context allows it; true when it ran.
     virtual bool develop_player(DATABASE& database, PLAYER& player);
-    // The statistical value recomputed (last: the flag of the first call).
-    virtual void compute_stats_value(PLAYER& player, bool last);
+    // Both statistical parts of his values made again.
+    virtual void compute_stats_value(PLAYER& player);
     virtual void compute_values(PLAYER& player);
     // The day's player update values every player again. begin_day_values starts its walk (day: any number
     // that differs from one day to the next; nothing may change a league before the next call);

@@ -163,8 +163,7 @@ void WORLD_DAY::daily_player_update() {
         if (rerating_day) {
             const int16_t overall = player->values.overall_value;
             const int16_t talent = player->values.talent_value;
-            services_.compute_stats_value(*player, true);
-            services_.compute_stats_value(*player, false);
+            services_.compute_stats_value(*player);
             if (player->values.overall_value != overall || player->values.talent_value != talent)
                 player->team_changed = 1;
         }

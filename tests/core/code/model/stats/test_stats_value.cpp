@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <type_traits>
+#include <vector>
 
 #include "database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/stats/stats_value.h"
+#include "model/team/team.h"
+#include "model/world/park.h"
 #include "model/world/world.h"
 #include "mytools/enum_codes.h"
 #include "test_support.h"
@@ -387,5 +390,137 @@ TEST_F(StatsValueWorld, ACareerOverSeveralLevelsWeighsEachSeasonsLevels) {
         EXPECT_EQ(player.compute_stats_value(1000, true, true), row.value);
         EXPECT_EQ(player.values.stats_mod, row.stats_mod);
         EXPECT_EQ(row.pitcher ? player.pitching_stats().ip : player.batting_stats().pa, row.last_sum);
+    }
+}
+
+// The day's rerating makes both statistical parts in one call: what the two forced valuations make, the batting
+// slot first, for a hitter (whose second part is the first's copy), a hitter without a position yet and a
+// pitcher (whose parts differ), and again after a new line changes them.
+TEST_F(StatsValueWorld, TheRerateOfBothPartsIsTheTwoForcedValuations) {
+    struct LINE_ROW {
+        int16_t years_ago;
+        int32_t level;
+        int16_t time;
+        double vorp;
+    };
+    struct CASE {
+        const char* name;
+        int16_t position;
+        std::vector<LINE_ROW> lines;
+        LINE_ROW added;  // the line of the second rerating
+    };
+    const CASE cases[] = {
+        {"a hitter at two levels", 3, {{1, 2, 300, -4.0}, {0, 1, 200, 8.0}, {0, 3, 120, 6.0}}, {0, 1, 90, 9.0}},
+        {"a hitter without a position", 0, {{2, 7, 150, 5.0}, {0, 1, 300, 10.0}}, {0, 7, 40, -3.0}},
+        {"a pitcher", POSITION_PITCHER, {{1, 4, 90, 4.0}, {0, 2, 60, 6.0}, {0, 4, 40, -2.0}}, {0, 2, 30, 5.0}},
+    };
+    const auto add = [](PLAYER& player, const LINE_ROW& line) {
+        const auto year = static_cast<int16_t>(VALUE_SEASON - line.years_ago);
+        if (player.position == POSITION_PITCHER)
+            add_level_line<BASIC_PITCHING_STATS>(player.lists_part().season_pitching_lines, year, line.level,
+                                                 STATS_SPLIT_OVERALL, line.time, line.vorp);
+        else
+            add_level_line<BASIC_BATTING_STATS>(player.lists_part().season_batting_lines, year, line.level,
+                                                STATS_SPLIT_OVERALL, line.time, line.vorp);
+    };
+    for (const CASE& row : cases) {
+        SCOPED_TRACE(row.name);
+        PLAYER twice;
+        PLAYER once;
+        for (PLAYER* player : {&twice, &once}) {
+            player->position = row.position;
+            player->league_id = 1;
+            for (const LINE_ROW& line : row.lines) add(*player, line);
+        }
+        for (int32_t round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round == 0 ? "first rerating" : "after a new line");
+            if (round == 1) {
+                add(twice, row.added);
+                add(once, row.added);
+            }
+            (void)twice.compute_stats_value(0, true, true);
+            (void)twice.compute_stats_value(0, true, false);
+            once.rerate_stats_values();
+            EXPECT_EQ(once.values.stats_value, twice.values.stats_value);
+            EXPECT_EQ(once.values.stats_value_pitching, twice.values.stats_value_pitching);
+            EXPECT_EQ(once.values.stats_mod, twice.values.stats_mod);
+            EXPECT_EQ(once.stats_value_done, 1);
+            EXPECT_EQ(once.stats_value_pitching_done, 1);
+            EXPECT_EQ(once.position, twice.position);
+            EXPECT_EQ(once.batting_stats().pa, twice.batting_stats().pa);
+            EXPECT_EQ(once.pitching_stats().ip, twice.pitching_stats().ip);
+        }
+        if (row.position == POSITION_PITCHER) EXPECT_NE(once.values.stats_value, once.values.stats_value_pitching);
+        else EXPECT_EQ(once.values.stats_value, once.values.stats_value_pitching);
+    }
+}
+
+// Each batting line of a season is neutralised in its own club's park and measured against its own league,
+// however the clubs and leagues follow one another: with the season's lines short of a full season their
+// points add up, so the season's performance is the sum of what each line alone gives.
+TEST_F(StatsValueWorld, SeasonPerformanceNeutralisesEachLineInItsClubsParkAndLeague) {
+    const double factors[][3] = {{1.3, 1.2, 1.5}, {0.8, 0.9, 0.7}};  // average, doubles, home runs
+    for (const auto& factor : factors) {
+        PARK* park = new PARK;
+        park->avg_l = park->avg_r = factor[0];
+        park->d = factor[1];
+        park->t = 1.0;
+        park->hr_l = park->hr_r = factor[2];
+        database->add_park(park);
+    }
+    for (int32_t id = 1; id <= 3; ++id) {
+        TEAM* team = new TEAM;
+        team->team_id = id;
+        team->park_id = id == 2 ? 2 : 1;  // clubs 1 and 3 share a park
+        database->teams.add(team);
+    }
+    LEAGUE* other = new LEAGUE;
+    other->league_id = 2;
+    other->season_year = VALUE_SEASON;
+    other->league_state = 2;
+    other->rules_schedule_games_per_team = 120;
+    other->season_batting_totals[3].ops = 0.8;
+    world().leagues.add(other);
+    const auto line_of = [](int32_t league_id, int32_t team_id, int16_t hits) {
+        BASIC_BATTING_STATS* line = new BASIC_BATTING_STATS;
+        line->year = VALUE_SEASON;
+        line->league_id = league_id;
+        line->level_id = 1;
+        line->team_id = team_id;
+        line->split_id = STATS_SPLIT_OVERALL;
+        line->pa = 60;
+        line->ab = 52;
+        line->h = hits;
+        line->d = 3;
+        line->hr = 2;
+        line->bb = 7;
+        line->hp = 1;
+        return line;
+    };
+    struct ROW {
+        int32_t league_id;
+        int32_t team_id;
+        int16_t hits;
+    };
+    const std::vector<std::vector<ROW>> seasons = {
+        {{1, 1, 15}, {1, 2, 18}, {1, 1, 12}},
+        {{1, 2, 14}, {1, 2, 16}, {1, 0, 20}, {1, 3, 11}, {1, 1, 17}},
+        {{2, 1, 15}, {1, 1, 15}, {2, 1, 15}, {0, 1, 15}, {1, 1, 15}},
+    };
+    league->season_batting_totals[3].ops = 0.7;
+    for (const std::vector<ROW>& season : seasons) {
+        PLAYER whole;
+        whole.position = 3;
+        whole.league_id = 1;
+        double each = 0.0;
+        for (const ROW& row : season) {
+            whole.lists_part().season_batting_lines.add(line_of(row.league_id, row.team_id, row.hits));
+            PLAYER alone;
+            alone.position = 3;
+            alone.league_id = 1;
+            alone.lists_part().season_batting_lines.add(line_of(row.league_id, row.team_id, row.hits));
+            each += alone.compute_season_performance(VALUE_SEASON, 0);
+        }
+        EXPECT_NEAR(whole.compute_season_performance(VALUE_SEASON, 0), each, 1e-9);
     }
 }
