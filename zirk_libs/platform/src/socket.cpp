@@ -259,18 +259,19 @@ bool TCPIP::listen_on_host(uint16_t port, bool all_addresses)
     for (int32_t choice = 1;; ++choice) {
         group.in_use = true;
         group.port = port;
-        bool every_address = true;
+        bool picked_port_taken = false;
         for (uint32_t address : addresses) {
             const std::string text = format_ipv4_address(address);
             int32_t fd = -1;
             if (!open_listen_socket(fd, text.c_str(), group.port, buffer_size_, get_slot_count())) {
-                every_address = false;
+                // An address that fails before a port is picked fails whatever the port: another is no help.
+                if (group.port != 0) picked_port_taken = true;
                 continue;
             }
             if (group.port == 0) group.port = bound_port(fd);
             group.sockets.push_back(fd);
         }
-        if (port != 0 || every_address || group.sockets.empty() || choice == PORT_CHOICES) break;
+        if (port != 0 || !picked_port_taken || choice == PORT_CHOICES) break;
         close_group(group);
     }
     if (group.sockets.empty()) {
