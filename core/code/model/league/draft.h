@@ -158,6 +158,8 @@ public:
     void collect_draft_pool();
     // The next pick (straight or serpentine, the supplemental round after
     // round 1); ends the draft after its last round or when the pool is empty.
+    // Inside a run of automatic picks the pool kept is tested again instead of
+    // collected (see RUN_OF_PICKS).
     void next_pick();
     // Executes the pick of the team on the clock, then moves on.
     void make_pick(class PLAYER& player);
@@ -242,10 +244,32 @@ public:
     PTRARRAY added_picks;             // DRAFT_ADDED_PICK*, owned
 
 private:
+    // A run of automatic picks (run_to_end, complete_round, draft_until_user_pick): it starts with a
+    // collection of the pool, and within it a pick's next_pick tests again only the players kept in the
+    // pool. Between its picks nothing but a pick changes a player, and a pick changes no player it does not
+    // take: it only takes players off offer, never puts one on, so the players tested again are the pool a
+    // collection gives, in its order.
+    class RUN_OF_PICKS {
+    public:
+        explicit RUN_OF_PICKS(DRAFT& draft);
+        ~RUN_OF_PICKS() { --draft_.runs_of_picks_; }
+        RUN_OF_PICKS(const RUN_OF_PICKS&) = delete;
+        RUN_OF_PICKS& operator=(const RUN_OF_PICKS&) = delete;
+
+    private:
+        DRAFT& draft_;
+    };
+
+    // The player is on offer in this draft of the league (retired and deleted players aside).
+    bool is_on_offer(const class PLAYER& player, const class LEAGUE& league) const;
+    // The pool's players still on offer, in their order.
+    void test_pool_again();
     // The candidates of the pool for the team, best first (whole_list: a page's list, see
     // list_candidates); empty when nobody fits any fallback.
     void rank_candidates(TEAM& chooser, int32_t position, int32_t strategy, int32_t round, bool whole_list,
                          std::vector<class PLAYER*>& candidates);
+
+    int32_t runs_of_picks_ = 0;  // the runs of picks open, not stored
 };
 
 class RULE5_DRAFT : public DATA_DEVICE_CLIENT {

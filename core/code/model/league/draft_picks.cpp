@@ -190,36 +190,54 @@ bool is_of_first_year_draft_age(const PLAYER& player, const LEAGUE& feeder, cons
     return age > draft_age && (player.league_id != 0 || age <= draft_age + 1);
 }
 
+bool DRAFT::is_on_offer(const PLAYER& player, const LEAGUE& league) const {
+    const PLAYER* p = &player;
+    if (draft_type == DRAFT_EXPANSION) {
+        if (p->hidden != 0 || p->draft_protected != 0 || p->organization_id == 0) return false;
+        // The new clubs' own players (and one of them just taken) are not on offer.
+        const TEAM* organisation = lookups().team(p->organization_id);
+        if (organisation == nullptr || organisation->expansion_team != 0) return false;
+        return (p->league_id == league_id || organisation->league_id == league_id) &&
+               league.is_player_eligible(p->id, 0, false);
+    }
+    if (draft_type == DRAFT_FIRST_YEAR_PLAYER && p->unsigned_draft_pick != 0) return false;
+    if (p->hidden == 0 && p->draft_eligible != 0 && p->team_id == 0 &&
+        (p->draft_league_id == league_id || p->draft_league_id == 0) && league.is_player_eligible(p->id, 0, false))
+        return true;
+    if (draft_type != DRAFT_FIRST_YEAR_PLAYER || p->hidden != 0) return false;
+    if (p->league_id == 0 && p->last_league_id == 0) return false;
+    const LEAGUE* feeder = lookups().league(p->league_id);
+    if (feeder == nullptr) feeder = lookups().league(p->last_league_id);
+    if (feeder == nullptr || feeder->deleted != 0 || feeder->feeding_league_id != league_id) return false;
+    return is_of_first_year_draft_age(*p, *feeder, league.draft_date);
+}
+
 void DRAFT::collect_draft_pool() {
     pool.remove_all();
     const LEAGUE* league = lookups().league(league_id);
     if (league == nullptr || lookups().players() == nullptr) return;
-    // Every pick asks again, and only a player neither retired nor deleted is ever on offer.
-    const auto on_offer = [&](PLAYER& player) {
-        const PLAYER* p = &player;
-        if (draft_type == DRAFT_EXPANSION) {
-            if (p->hidden != 0 || p->draft_protected != 0 || p->organization_id == 0) return false;
-            // The new clubs' own players (and one of them just taken) are not on offer.
-            const TEAM* organisation = lookups().team(p->organization_id);
-            if (organisation == nullptr || organisation->expansion_team != 0) return false;
-            return (p->league_id == league_id || organisation->league_id == league_id) &&
-                   league->is_player_eligible(p->id, 0, false);
-        }
-        if (draft_type == DRAFT_FIRST_YEAR_PLAYER && p->unsigned_draft_pick != 0) return false;
-        if (p->hidden == 0 && p->draft_eligible != 0 && p->team_id == 0 &&
-            (p->draft_league_id == league_id || p->draft_league_id == 0) &&
-            league->is_player_eligible(p->id, 0, false))
-            return true;
-        if (draft_type != DRAFT_FIRST_YEAR_PLAYER || p->hidden != 0) return false;
-        if (p->league_id == 0 && p->last_league_id == 0) return false;
-        const LEAGUE* feeder = lookups().league(p->league_id);
-        if (feeder == nullptr) feeder = lookups().league(p->last_league_id);
-        if (feeder == nullptr || feeder->deleted != 0 || feeder->feeding_league_id != league_id) return false;
-        return is_of_first_year_draft_age(*p, *feeder, league->draft_date);
-    };
+    // Only a player neither retired nor deleted is ever on offer.
     static std::vector<PLAYER*> found;
-    collect_unretired_players(on_offer, found);
+    collect_unretired_players([&](PLAYER& player) { return is_on_offer(player, *league); }, found);
     for (PLAYER* player : found) pool.add(player);
+}
+
+void DRAFT::test_pool_again() {
+    const LEAGUE* league = lookups().league(league_id);
+    if (league == nullptr || lookups().players() == nullptr) {
+        pool.remove_all();
+        return;
+    }
+    for (int32_t i = pool.get_count() - 1; i >= 0; --i) {
+        const PLAYER* player = pool.get_as<PLAYER>(i);
+        if (player == nullptr || player->deleted != 0 || player->retired != 0 || !is_on_offer(*player, *league))
+            pool.remove_at(i);
+    }
+}
+
+DRAFT::RUN_OF_PICKS::RUN_OF_PICKS(DRAFT& draft) : draft_(draft) {
+    draft_.collect_draft_pool();
+    ++draft_.runs_of_picks_;
 }
 
 // --- Order by record and giving up picks ---------------------------------------------------
@@ -734,7 +752,10 @@ void DRAFT::make_pick(PLAYER& player) {
 }
 
 void DRAFT::next_pick() {
-    collect_draft_pool();
+    if (runs_of_picks_ > 0)
+        test_pool_again();
+    else
+        collect_draft_pool();
     started = 1;
     const LEAGUE* league = lookups().league(league_id);
     if (in_supplemental_round != 0) {
@@ -1012,7 +1033,7 @@ void DRAFT::make_automatic_pick() {
 }
 
 void DRAFT::run_to_end() {
-    collect_draft_pool();
+    const RUN_OF_PICKS run(*this);
     const LEAGUE* league = lookups().league(league_id);
     UI_SERVICES& ui = ui_services();
     std::string message = league != nullptr ? std::string(league->name.c_str()) + " Drafting" : "Drafting";

@@ -59,7 +59,7 @@ int32_t DRAFT::get_recommended_player_id() {
 
 void DRAFT::complete_round() {
     if (finished != 0) return;
-    collect_draft_pool();
+    const RUN_OF_PICKS run(*this);
     UI_SERVICES& ui = ui_services();
     ui.show_progress_dialog("Please wait...", drafting_text(league_id).c_str(), 1, false);
     const int32_t round = current_round;
@@ -78,7 +78,7 @@ void DRAFT::complete_round() {
 
 void DRAFT::draft_until_user_pick(int32_t users_team_id) {
     if (finished != 0) return;
-    collect_draft_pool();
+    const RUN_OF_PICKS run(*this);
     UI_SERVICES& ui = ui_services();
     ui.show_progress_dialog("Please wait...", drafting_text(league_id).c_str(), std::max(1, rounds - current_round),
                             false);

@@ -834,6 +834,119 @@ TEST_F(DraftRun, EachDraftEndsWithItsCleanUp) {
     EXPECT_EQ(league->next_draft_type, DRAFT_FIRST_YEAR_PLAYER);
 }
 
+// Passes the lines on to the world and, at each line of the draft log (a pick's last step before the next
+// one), notes the pool the pick chose from and the pool a fresh collection gives once the pick is made.
+class POOL_AT_EVERY_PICK final : public TEXT_LOG_SERVICES {
+public:
+    POOL_AT_EVERY_PICK(RECORD_WORLD& world, const DRAFT& draft) : world_(world), draft_(draft) {
+        install_text_log_services(this);
+    }
+    ~POOL_AT_EVERY_PICK() override { install_text_log_services(&world_); }
+    POOL_AT_EVERY_PICK(const POOL_AT_EVERY_PICK&) = delete;
+    POOL_AT_EVERY_PICK& operator=(const POOL_AT_EVERY_PICK&) = delete;
+
+    bool logs_suspended() const override { return world_.logs_suspended(); }
+    void add_line(const char* text, int32_t kind, int32_t entity_id) const override {
+        world_.add_line(text, kind, entity_id);
+        if (kind != TXT_LEAGUE_DRAFT_LOG) return;
+        chosen_from.push_back(ids_of(draft_.pool));
+        collected_after.push_back(fresh_pool(draft_));
+    }
+    // The pool a collection gives now, for a draft of that league and type.
+    static std::vector<int32_t> fresh_pool(const DRAFT& draft) {
+        DRAFT fresh;
+        fresh.league_id = draft.league_id;
+        fresh.draft_type = draft.draft_type;
+        fresh.collect_draft_pool();
+        return ids_of(fresh.pool);
+    }
+    static std::vector<int32_t> ids_of(const PTRARRAY& pool) {
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < pool.get_count(); ++i) ids.push_back(pool.get_as<PLAYER>(i)->id);
+        return ids;
+    }
+
+    mutable std::vector<std::vector<int32_t>> chosen_from;
+    mutable std::vector<std::vector<int32_t>> collected_after;
+
+private:
+    RECORD_WORLD& world_;
+    const DRAFT& draft_;
+};
+
+// A run of automatic picks keeps its pool and tests it again after each pick: every pick chooses from
+// exactly the pool, in its order, that a collection after the pick before gives. A first-year draft whose
+// picks go to bonus talks (off offer while unsigned), with a feeder league's player, a prospect of no
+// league's draft and players never on offer; an expansion draft taking players out of the league's clubs.
+TEST_F(DraftRun, EveryPickOfARunChoosesFromThePoolACollectionGives) {
+    make_league(3);
+    LEAGUE& colleges = world.add_league();
+    colleges.league_level = 9;
+    colleges.feeding_league_id = static_cast<int16_t>(league->league_id);
+    TEAM& college = world.add_team(colleges.league_id);
+    for (int32_t i = 0; i < 12; ++i) {
+        PLAYER& p = prospect(21, static_cast<int16_t>(100 + 37 * ((i * 5) % 12)));
+        p.position = 2 + i % 8;
+        p.bonus_demand = i % 3 == 0 ? 900000 : 0;
+        if (i == 4) p.draft_league_id = 0;
+        if (i == 7) p.hidden = 1;
+        if (i == 9) p.nation_id = 2;
+    }
+    PLAYER& feeder = prospect(22, 700);
+    feeder.draft_eligible = 0;
+    feeder.draft_league_id = 0;
+    feeder.date_of_birth.set_date(5, 1988, 1);
+    feeder.league_id = colleges.league_id;
+    feeder.team_id = feeder.organization_id = college.team_id;
+    college.roster[0] = feeder.id;
+    league->rules_foreigner_limit = -1;
+
+    DRAFT& first_year = negotiating_draft(3);
+    DRAFT& expansion = league->draft;
+    expansion.draft_type = DRAFT_EXPANSION;
+    expansion.draft_mode = DRAFT_STRAIGHT;
+    expansion.rounds = 4;
+    TEAM& new_club = add_team(*league, *division);
+    new_club.expansion_team = 1;
+    for (int32_t i = 0; i < 6; ++i) {
+        PLAYER& p = prospect(27, static_cast<int16_t>(300 + 50 * i));
+        p.draft_eligible = 0;
+        p.team_id = p.organization_id = ids[i % 3];
+        p.league_id = league->league_id;
+        p.draft_protected = i == 2 ? 1 : 0;
+        team(ids[i % 3]).roster[i / 3] = p.id;
+    }
+    const struct {
+        const char* what;
+        DRAFT* draft;
+        std::vector<int32_t> picking;
+    } cases[] = {
+        {"first-year draft", &first_year, {ids[0], ids[1], ids[2]}},
+        {"expansion draft", &expansion, {new_club.team_id}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DRAFT& draft = *c.draft;
+        for (int32_t round = 1; round <= draft.rounds; ++round)
+            for (size_t k = 0; k < c.picking.size(); ++k)
+                draft.add_pick(round, static_cast<int32_t>(k) + 1, c.picking[k]);
+        draft.current_round = 1;
+        draft.current_pick = 1;
+        const std::vector<int32_t> at_start = POOL_AT_EVERY_PICK::fresh_pool(draft);
+        ASSERT_GE(at_start.size(), 4u);
+        POOL_AT_EVERY_PICK seen(world, draft);
+        draft.run_to_end();
+        EXPECT_EQ(draft.finished, 1);
+        ASSERT_EQ(seen.chosen_from.size(), static_cast<size_t>(draft.rounds) * c.picking.size());
+        EXPECT_EQ(seen.chosen_from[0], at_start);
+        for (size_t k = 1; k < seen.chosen_from.size(); ++k) {
+            SCOPED_TRACE("pick " + std::to_string(k + 1));
+            EXPECT_EQ(seen.chosen_from[k], seen.collected_after[k - 1]);
+            EXPECT_LT(seen.chosen_from[k].size(), seen.chosen_from[k - 1].size());
+        }
+    }
+}
+
 // A listed player who is taken takes the entries linked behind him off the
 // list with him; an entry whose player is gone loses its link.
 TEST(DraftList, ATakenPlayerTakesHisLinkedEntriesOffTheList) {
