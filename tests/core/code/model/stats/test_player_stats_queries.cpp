@@ -127,6 +127,27 @@ TEST_F(PlayerStatsQueries, ListsAndLookups) {
     list.remove_all();
 }
 
+// A season line of the year and league, batting or pitching, answers; the newer lines are passed over and
+// a line of the year that does not match does not end the search.
+TEST_F(PlayerStatsQueries, SeasonStatsOfAYearAndLeagueAreFoundAmongNewerAndOtherLines) {
+    auto* pitching = new BASIC_PITCHING_STATS;
+    pitching->year = 2030;
+    pitching->team_id = 4;
+    pitching->league_id = 4;
+    player->lists_part().season_pitching_lines.add(pitching);
+    const struct {
+        int32_t year;
+        int32_t league_id;
+        bool has;
+    } cases[] = {
+        {2031, 1, true},  {2031, 2, true},  {2030, 2, true}, {2030, 1, true},   // the oldest line, under a later one of 2030
+        {2030, 4, true},                                                           // a pitching line only
+        {2031, 4, false}, {2029, 1, false}, {2032, 1, false}, {2030, 3, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(player->has_season_stats(c.year, -1, c.league_id), c.has) << c.year << " league " << c.league_id;
+}
+
 TEST_F(PlayerStatsQueries, MainPositionGoesToTheMostGamesOlderLineWinningTies) {
     const auto add = [&](int32_t year, int32_t position, int32_t games) {
         BASIC_FIELDING_STATS* line = new BASIC_FIELDING_STATS;
