@@ -200,7 +200,8 @@ public:
     PTRARRAY tasks;            // COACH_TASK*, owned: the queue of assignments
     // TEAM_HISTORY*, owned: one per season and team he worked for. A retired coach's records are put away
     // while nobody reads them (put_away_team_histories); asking for the list takes them back first. Asking
-    // for it to change (or for one record to change, get_team_history) counts as a change of the records.
+    // for it to change (or for one record but the newest to change, get_team_history) counts as a change of
+    // the records.
     PTRARRAY& team_histories() {
         ++histories_changes_;
         return held_team_histories();
@@ -223,8 +224,9 @@ public:
     // and doctor_value from his ratings (the manager value adds his
     // reputation, which reads the levels of his former teams).
     void compute_job_values(const COACH_WORLD& world);
-    // 0..10 from his season records, newest first: worked out again only when the records, the world or
-    // any team's level changed since the last time (work_out_reputation does it every time).
+    // 0..10 from his season records, newest first: the records but the newest are read again only when the
+    // records, the world or any team's level changed since the last time (work_out_reputation reads them
+    // all every time); the same sums in the same order either way.
     int32_t get_reputation(const COACH_WORLD& world) const;
     int32_t work_out_reputation(const COACH_WORLD& world) const;
     // quick_left from scout_value: 0 below 50, else (scout_value - 100) / 25 + 5.
@@ -302,12 +304,26 @@ private:
     mutable std::unique_ptr<std::vector<uint8_t>> put_away_histories_;
     // Counts the times his season records were handed out for changing, were emptied or read in.
     uint32_t histories_changes_ = 0;
-    // The reputation as last worked out, with what it was worked out from.
+    // What one season record adds to the running reputation total: its points, its bonus (0: none), the
+    // fired mark and the level of its team that scales the total (-1: a team no longer there, no scaling).
+    struct REPUTATION_SEASON {
+        double points = 0.0;
+        double bonus = 0.0;
+        uint8_t fired = 0;
+        int32_t team_level = -1;
+    };
+    // The parts of his records but the newest, newest first, as last read, with what they were read from.
+    // The newest record (the running season's, changed every game day) is read at every asking; handing it
+    // out for changing (get_team_history) leaves the older parts kept.
     struct REPUTATION_MEMO {
         const COACH_WORLD* world = nullptr;  // null: none kept
         uint32_t histories_changes = 0;
         uint32_t team_level_changes = 0;
-        int32_t value = 0;
+        int32_t count = 0;
+        bool newest_team_known = false;  // the newest record's team and its level, as last read
+        int32_t newest_team_id = 0;
+        int32_t newest_team_level = -1;
+        std::vector<REPUTATION_SEASON> older;
     };
     mutable REPUTATION_MEMO reputation_memo_;
 };

@@ -1,6 +1,7 @@
 // COACH: the job values derived from his ratings, his reputation, the quick-report allowance and his season
 // records.
 #include <algorithm>
+#include <utility>
 
 #include "model/staff/coach.h"
 #include "model/staff/coach_world.h"
@@ -61,40 +62,92 @@ void COACH::compute_job_values(const COACH_WORLD& world) {
         job_value(round_to_int((heal_legs + heal_arms + heal_back + heal_other + heal_rest) / 5.0));
 }
 
+namespace {
+
+// What the season record adds to the running reputation total, with its team's level.
+template <typename SEASON_PART>
+SEASON_PART reputation_part(const TEAM_HISTORY& season, int32_t team_level) {
+    SEASON_PART part;
+    part.points = (season.pct - 0.45) * 100.0;
+    if (season.won_playoffs != 0) {
+        part.bonus = 20.0;
+    } else if (season.made_playoffs != 0) {
+        part.bonus = 10.0;
+    } else if (season.position_in_division < 3) {
+        part.bonus = 5.0;
+    }
+    part.fired = season.fired;
+    part.team_level = team_level;
+    return part;
+}
+
+// The level of the record's team; -1 for a team no longer there.
+int32_t level_of_team(const COACH_WORLD& world, int32_t team_id) {
+    const TEAM* team = world.coach_world_team(team_id);
+    return team != nullptr ? team->level : -1;
+}
+
+// The running total after one more season: its points, its bonus, the firing, then the scaling by its
+// team's level, in that order.
+template <typename SEASON_PART>
+double add_reputation_part(double total, const SEASON_PART& part) {
+    total += part.points;
+    if (part.bonus != 0.0) total += part.bonus;
+    if (part.fired != 0) total -= 10.0;
+    if (part.team_level >= 0) total = scale_by_level(total, part.team_level);
+    return total;
+}
+
+// The reputation of the total over that many records.
+int32_t reputation_of_total(double total, int32_t count) {
+    if (count < 3) return count;
+    const int32_t grade = reputation_grade(total / count);
+    return count >= 7 ? grade : round_to_int((grade + 6) * 0.5);
+}
+
+}  // namespace
+
 int32_t COACH::get_reputation(const COACH_WORLD& world) const {
+    const PTRARRAY& seasons = team_histories();
+    const int32_t count = seasons.get_count();
+    if (count == 0) return 0;
     REPUTATION_MEMO& memo = reputation_memo_;
     if (memo.world != &world || memo.histories_changes != histories_changes_ ||
-        memo.team_level_changes != team_level_changes()) {
+        memo.team_level_changes != team_level_changes() || memo.count != count) {
         memo.world = &world;
         memo.histories_changes = histories_changes_;
         memo.team_level_changes = team_level_changes();
-        memo.value = work_out_reputation(world);
+        memo.count = count;
+        memo.newest_team_known = false;
+        memo.older.clear();
+        for (int32_t i = count - 2; i >= 0; --i) {
+            if (const TEAM_HISTORY* season = seasons.get_as<TEAM_HISTORY>(i))
+                memo.older.push_back(
+                    reputation_part<REPUTATION_SEASON>(*season, level_of_team(world, season->team_id)));
+        }
     }
-    return memo.value;
+    double total = 0.0;
+    if (const TEAM_HISTORY* newest = seasons.get_as<TEAM_HISTORY>(count - 1)) {
+        if (!memo.newest_team_known || newest->team_id != memo.newest_team_id) {
+            memo.newest_team_known = true;
+            memo.newest_team_id = newest->team_id;
+            memo.newest_team_level = level_of_team(world, newest->team_id);
+        }
+        total = add_reputation_part(total, reputation_part<REPUTATION_SEASON>(*newest, memo.newest_team_level));
+    }
+    for (const REPUTATION_SEASON& part : memo.older) total = add_reputation_part(total, part);
+    return reputation_of_total(total, count);
 }
 
 int32_t COACH::work_out_reputation(const COACH_WORLD& world) const {
     const int32_t count = team_histories().get_count();
-    if (count == 0) return 0;
     double total = 0.0;
     for (int32_t i = count - 1; i >= 0; --i) {
-        const TEAM_HISTORY* season = team_histories().get_as<TEAM_HISTORY>(i);
-        if (season == nullptr) continue;
-        total += (season->pct - 0.45) * 100.0;
-        if (season->won_playoffs != 0) {
-            total += 20.0;
-        } else if (season->made_playoffs != 0) {
-            total += 10.0;
-        } else if (season->position_in_division < 3) {
-            total += 5.0;
-        }
-        if (season->fired != 0) total -= 10.0;
-        const TEAM* team = world.coach_world_team(season->team_id);
-        if (team != nullptr) total = scale_by_level(total, team->level);
+        if (const TEAM_HISTORY* season = team_histories().get_as<TEAM_HISTORY>(i))
+            total = add_reputation_part(
+                total, reputation_part<REPUTATION_SEASON>(*season, level_of_team(world, season->team_id)));
     }
-    if (count < 3) return count;
-    const int32_t grade = reputation_grade(total / count);
-    return count >= 7 ? grade : round_to_int((grade + 6) * 0.5);
+    return reputation_of_total(total, count);
 }
 
 void COACH::update_quick_left() {
@@ -105,15 +158,21 @@ namespace {
 
 // The coach's record of that season and team (marks the coach changed); with create, a missing one is
 // appended with the team's league (a season he had no record of yet counts one more year of experience).
+// Only the record handed out may change: his newest (the running season's, every game day) leaves the
+// list counted unchanged, any other counts as a change of the list.
 template <typename LEAGUE_OF>
 TEAM_HISTORY* find_or_add_season(COACH& coach, int32_t year, int32_t wanted_team_id, bool create,
                                  LEAGUE_OF league_of) {
     coach.team_changed = 1;
     bool year_known = false;
-    for (int32_t i = coach.team_histories().get_count() - 1; i >= 0; --i) {
-        TEAM_HISTORY* season = coach.team_histories().get_as<TEAM_HISTORY>(i);
+    const PTRARRAY& seasons = std::as_const(coach).team_histories();
+    for (int32_t i = seasons.get_count() - 1; i >= 0; --i) {
+        TEAM_HISTORY* season = seasons.get_as<TEAM_HISTORY>(i);
         if (season == nullptr || season->year != year) continue;
-        if (season->team_id == wanted_team_id) return season;
+        if (season->team_id == wanted_team_id) {
+            if (i != seasons.get_count() - 1) (void)coach.team_histories();
+            return season;
+        }
         year_known = true;
     }
     if (!create) return nullptr;

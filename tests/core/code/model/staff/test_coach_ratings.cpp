@@ -139,6 +139,48 @@ TEST_F(CoachWorld, KeptReputationFollowsEveryChangeOfTheRecords) {
     }
 }
 
+// The running season's record is handed out every game day and read at every asking, the older records
+// are kept until one of them is handed out: each step changes the reputation, and each asking must give
+// what the whole walk of the records gives.
+TEST_F(CoachWorld, KeptReputationReadsTheRunningSeasonAtEveryAsking) {
+    COACH& c = *coach(1);
+    for (int32_t year = 2023; year <= 2030; ++year) add_season(c, 1, 0.5, 3);
+    for (int32_t i = 0; i < c.team_histories().get_count(); ++i)
+        c.team_histories().get_as<TEAM_HISTORY>(i)->year = 2023 + i;
+    ASSERT_EQ(c.get_reputation(*database), 6);  // eight seasons of 5 points: average 5
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        int32_t reputation;
+    } steps[] = {
+        {"the running season's record changed", [&] { c.get_team_history(2030, 1, false, *database)->pct = 0.75; },
+         7},
+        {"the running season's club changed for a minor league one",
+         [&] { c.get_team_history(2030, 1, false, *database)->team_id = 3; }, 6},
+        {"an earlier season's record changed",
+         [&] { c.get_team_history(2026, 1, false, *database)->won_playoffs = 1; }, 7},
+        {"a season added",
+         [&] {
+             TEAM_HISTORY* season = c.get_team_history(2031, 1, true, *database);
+             season->pct = 0.1;
+             season->position_in_division = 5;
+             season->fired = 1;
+         },
+         6},
+        {"his club's level changed",
+         [&] {
+             team(1)->level = 2;
+             ++team_level_changes();
+         },
+         5},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        EXPECT_EQ(c.get_reputation(*database), step.reputation) << step.name;
+        EXPECT_EQ(c.work_out_reputation(*database), step.reputation) << step.name;
+    }
+}
+
 TEST_F(CoachWorld, QuickReportsLeftFollowTheScoutValue) {
     const struct {
         uint8_t scout_value;
