@@ -302,8 +302,12 @@ private:
 
     mutable PTRARRAY team_histories_;
     mutable std::unique_ptr<std::vector<uint8_t>> put_away_histories_;
-    // Counts the times his season records were handed out for changing, were emptied or read in.
+    // Counts the times his season records were handed out for changing (the list, or one record but the
+    // newest), were emptied or read in; and the times his newest record was handed out.
     uint32_t histories_changes_ = 0;
+    uint32_t newest_history_changes_ = 0;
+    // The record get_team_history hands out, counted; null stays null.
+    TEAM_HISTORY* count_handed_out(TEAM_HISTORY* season);
     // What one season record adds to the running reputation total: its points, its bonus (0: none), the
     // fired mark and the level of its team that scales the total (-1: a team no longer there, no scaling).
     struct REPUTATION_SEASON {
@@ -312,14 +316,16 @@ private:
         uint8_t fired = 0;
         int32_t team_level = -1;
     };
-    // The parts of his records but the newest, newest first, as last read, with what they were read from.
-    // The newest record (the running season's, changed every game day) is read at every asking; handing it
-    // out for changing (get_team_history) leaves the older parts kept.
+    // The reputation and the parts of his records but the newest, newest first, as last worked out, with
+    // what they were read from. The newest record (the running season's, handed out every game day) is
+    // read again when it was handed out since; the older parts are kept meanwhile.
     struct REPUTATION_MEMO {
         const COACH_WORLD* world = nullptr;  // null: none kept
         uint32_t histories_changes = 0;
+        uint32_t newest_changes = 0;
         uint32_t team_level_changes = 0;
         int32_t count = 0;
+        int32_t value = 0;
         bool newest_team_known = false;  // the newest record's team and its level, as last read
         int32_t newest_team_id = 0;
         int32_t newest_team_level = -1;

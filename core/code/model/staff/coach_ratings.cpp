@@ -108,12 +108,15 @@ int32_t reputation_of_total(double total, int32_t count) {
 }  // namespace
 
 int32_t COACH::get_reputation(const COACH_WORLD& world) const {
+    REPUTATION_MEMO& memo = reputation_memo_;
+    bool older_kept = memo.world == &world && memo.histories_changes == histories_changes_ &&
+                      memo.team_level_changes == team_level_changes();
+    if (older_kept && memo.newest_changes == newest_history_changes_) return memo.value;
     const PTRARRAY& seasons = team_histories();
     const int32_t count = seasons.get_count();
-    if (count == 0) return 0;
-    REPUTATION_MEMO& memo = reputation_memo_;
-    if (memo.world != &world || memo.histories_changes != histories_changes_ ||
-        memo.team_level_changes != team_level_changes() || memo.count != count) {
+    older_kept = older_kept && memo.count == count;
+    memo.newest_changes = newest_history_changes_;
+    if (!older_kept) {
         memo.world = &world;
         memo.histories_changes = histories_changes_;
         memo.team_level_changes = team_level_changes();
@@ -127,7 +130,7 @@ int32_t COACH::get_reputation(const COACH_WORLD& world) const {
         }
     }
     double total = 0.0;
-    if (const TEAM_HISTORY* newest = seasons.get_as<TEAM_HISTORY>(count - 1)) {
+    if (const TEAM_HISTORY* newest = count > 0 ? seasons.get_as<TEAM_HISTORY>(count - 1) : nullptr) {
         if (!memo.newest_team_known || newest->team_id != memo.newest_team_id) {
             memo.newest_team_known = true;
             memo.newest_team_id = newest->team_id;
@@ -136,7 +139,8 @@ int32_t COACH::get_reputation(const COACH_WORLD& world) const {
         total = add_reputation_part(total, reputation_part<REPUTATION_SEASON>(*newest, memo.newest_team_level));
     }
     for (const REPUTATION_SEASON& part : memo.older) total = add_reputation_part(total, part);
-    return reputation_of_total(total, count);
+    memo.value = reputation_of_total(total, count);
+    return memo.value;
 }
 
 int32_t COACH::work_out_reputation(const COACH_WORLD& world) const {
@@ -158,8 +162,7 @@ namespace {
 
 // The coach's record of that season and team (marks the coach changed); with create, a missing one is
 // appended with the team's league (a season he had no record of yet counts one more year of experience).
-// Only the record handed out may change: his newest (the running season's, every game day) leaves the
-// list counted unchanged, any other counts as a change of the list.
+// The caller counts the record handed out (COACH::count_handed_out).
 template <typename LEAGUE_OF>
 TEAM_HISTORY* find_or_add_season(COACH& coach, int32_t year, int32_t wanted_team_id, bool create,
                                  LEAGUE_OF league_of) {
@@ -169,10 +172,7 @@ TEAM_HISTORY* find_or_add_season(COACH& coach, int32_t year, int32_t wanted_team
     for (int32_t i = seasons.get_count() - 1; i >= 0; --i) {
         TEAM_HISTORY* season = seasons.get_as<TEAM_HISTORY>(i);
         if (season == nullptr || season->year != year) continue;
-        if (season->team_id == wanted_team_id) {
-            if (i != seasons.get_count() - 1) (void)coach.team_histories();
-            return season;
-        }
+        if (season->team_id == wanted_team_id) return season;
         year_known = true;
     }
     if (!create) return nullptr;
@@ -188,15 +188,26 @@ TEAM_HISTORY* find_or_add_season(COACH& coach, int32_t year, int32_t wanted_team
 
 TEAM_HISTORY* COACH::get_team_history(int32_t year, int32_t wanted_team_id, bool create,
                                       const COACH_WORLD& world) {
-    return find_or_add_season(*this, year, wanted_team_id, create,
-                              [&] { return world.coach_world_team_league_id(wanted_team_id); });
+    return count_handed_out(find_or_add_season(*this, year, wanted_team_id, create, [&] {
+        return world.coach_world_team_league_id(wanted_team_id);
+    }));
 }
 
 TEAM_HISTORY* COACH::get_team_history(int32_t year, int32_t wanted_team_id, bool create) {
-    return find_or_add_season(*this, year, wanted_team_id, create, [&] {
+    return count_handed_out(find_or_add_season(*this, year, wanted_team_id, create, [&] {
         const TEAM* team = lookups().team(wanted_team_id);
         return team != nullptr ? team->league_id : 0;
-    });
+    }));
+}
+
+TEAM_HISTORY* COACH::count_handed_out(TEAM_HISTORY* season) {
+    if (season == nullptr) return nullptr;
+    const PTRARRAY& seasons = held_team_histories();
+    if (seasons.get(seasons.get_count() - 1) == season)
+        ++newest_history_changes_;
+    else
+        ++histories_changes_;
+    return season;
 }
 
 void COACH::get_career_record(MANAGER_CAREER_RECORD& record, int32_t wanted_league_id) const {
