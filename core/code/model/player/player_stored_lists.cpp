@@ -24,6 +24,7 @@
 #include "model/world/record_lookups.h"
 #include "model/world/stored_forms.h"
 #include "mytools/error_reports.h"
+#include "mytools/prefetch.h"
 #include "zirk/data_file.h"
 #include "zirk/data_io.h"
 
@@ -42,6 +43,8 @@ constexpr int64_t INDIVIDUAL_BATTING_STATS_SIZE = 7;
 constexpr int64_t PLAYER_AWARD_SIZE = 17;
 constexpr int64_t PLAYER_STREAK_SIZE = 21;
 constexpr int64_t PLAYER_LEAGUE_LEADER_SIZE = 17;
+// How many elements of a list written ahead of its element being written are asked for.
+constexpr int32_t WRITE_ASK_AHEAD = 4;
 
 // The data's whole length; -1 when the device cannot say.
 int64_t device_length(DATA_DEVICE& device) {
@@ -54,7 +57,20 @@ int64_t device_length(DATA_DEVICE& device) {
 // element and keeps nothing.
 template <typename T>
 void io_list(DATA_IO& io, PTRARRAY& list, int64_t min_size, bool skip = false) {
-    if (!skip || io.writing()) {
+    if (io.writing()) {
+        // The elements lie apart in memory, the more so in a long career whose lines were made over many
+        // seasons: each is asked for a few elements ahead of its write.
+        int32_t next = 0;
+        const int32_t count = list.get_count();
+        io_owned_list<T>(io, list, min_size, [&list, &next, count](DATA_IO& out, T& element) {
+            if (const int32_t ahead = next + WRITE_ASK_AHEAD; ahead < count)
+                if (const void* line = list.get(ahead)) ask_for_lines(line, sizeof(T));
+            ++next;
+            return io_element(out, element);
+        });
+        return;
+    }
+    if (!skip) {
         io_owned_list<T>(io, list, min_size);
         return;
     }

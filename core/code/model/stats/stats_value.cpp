@@ -15,6 +15,7 @@
 #include "model/world/world.h"
 #include "model/world/world_services.h"
 #include "mytools/enum_codes.h"
+#include "mytools/prefetch.h"
 #include "mytools/number_helpers.h"
 
 namespace {
@@ -28,6 +29,9 @@ constexpr int32_t PAR_RELIEVER = PITCHER_ROLE_RELIEVER;
 // year, as a sum's filter does) gathered in one walk of the list, in its order: the levels each season has a
 // line at, as PLAYER::season_line_levels gives them, and for a season and level the sum that
 // PLAYER::sum_batting_stats or sum_pitching_stats of that season and level makes.
+// How many lines ahead of the one being read the walk below asks for a line's keys.
+constexpr int32_t KEYS_ASK_AHEAD = 4;
+
 template <typename LINE>
 class VALUED_SEASON_LINES {
 public:
@@ -40,7 +44,13 @@ public:
     VALUED_SEASON_LINES(const PTRARRAY& lines, int32_t year, std::vector<ENTRY>& scratch)
         : entries_(scratch) {
         entries_.clear();
-        for (int32_t i = 0; i < lines.get_count(); ++i) {
+        const int32_t count = lines.get_count();
+        for (int32_t i = 0; i < count; ++i) {
+            // A long career's lines lie apart in memory: each line's keys are asked for a few lines ahead.
+            if (i + KEYS_ASK_AHEAD < count)
+                if (const LINE* ahead = lines.get_as<LINE>(i + KEYS_ASK_AHEAD))
+                    ask_for_lines(ahead, static_cast<size_t>(reinterpret_cast<const char*>(&ahead->split_id + 1) -
+                                                             reinterpret_cast<const char*>(ahead)));
             const LINE* line = lines.get_as<LINE>(i);
             if (line == nullptr || !stats_support::split_matches(STATS_SPLIT_OVERALL, line->split_id))
                 continue;
