@@ -269,32 +269,23 @@ bool open_to_approach(PLAYER& player, const LEAGUE& league, const TEAM* self, in
 // live and club parts (whose addresses the record's lines then hold) half as far. Most free agents are passed
 // over at the first test, so a place is soon passed and the lines must be asked for that far ahead to come
 // in time.
-// A live part the places know is asked for as far ahead as the record; only one they do not know waits for
-// the record's line.
 constexpr int32_t MARKET_LOOKAHEAD = 12;
-void ask_ahead(const PTRARRAY& market, MARKET_PARTS& parts, int32_t i) {
+void ask_ahead(const PTRARRAY& market, int32_t i) {
     const int32_t count = market.get_count();
     if (i + MARKET_LOOKAHEAD < count) {
         if (const PLAYER* p = market.get_as<PLAYER>(i + MARKET_LOOKAHEAD)) {
             ask_for_line(&p->free_agent);
             ask_for_line(&p->injury_left);
             ask_for_line(&p->values);
+            ask_for_line(p->live_part_link());
             ask_for_line(p->club_part_link());
-            if (const PLAYER_LIVE_PART* live = parts.known_live(i + MARKET_LOOKAHEAD, p)) {
-                ask_for_line_to_write(&live->ai_position);
-                ask_for_line_to_write(&live->working_values);
-            } else {
-                ask_for_line(p->live_part_link());
-            }
         }
     }
     if (i + MARKET_LOOKAHEAD / 2 < count) {
         if (const PLAYER* p = market.get_as<PLAYER>(i + MARKET_LOOKAHEAD / 2)) {
-            if (parts.known_live(i + MARKET_LOOKAHEAD / 2, p) == nullptr) {
-                if (const PLAYER_LIVE_PART* live = p->find_live_part()) {
-                    ask_for_line_to_write(&live->ai_position);
-                    ask_for_line_to_write(&live->working_values);
-                }
+            if (const PLAYER_LIVE_PART* live = p->find_live_part()) {
+                ask_for_line_to_write(&live->ai_position);
+                ask_for_line_to_write(&live->working_values);
             }
             if (const PLAYER_CLUB_PART* club = p->find_club_part()) ask_for_line(&club->contract_offers);
         }
@@ -563,7 +554,7 @@ bool TEAM::sign_free_agents_ai() {
         if (governing->rules_financials == 0) money = MONEY_WITHOUT_FINANCES;
         const bool big_budget = !affiliate && finances.budget / 20 < money;
         for (int32_t i = 0; i < market.get_count(); ++i) {
-            ask_ahead(market, parts, i);
+            ask_ahead(market, i);
             PLAYER* p = market.get_as<PLAYER>(i);
             if (p == nullptr || p->free_agent == 0 || p->injury_left >= 31 || in_candidates(p)) continue;
             if (!league->is_player_eligible(*p, self, false) || p->refuses_to_negotiate(team_id)) continue;
@@ -748,7 +739,7 @@ bool TEAM::sign_offseason_free_agents_ai() {
     MARKET_PARTS parts(*league);
     if (offers == nullptr) forget_market_positions(*league);
     for (int32_t i = 0; offers != nullptr && i < market.get_count(); ++i) {
-        ask_ahead(market, parts, i);
+        ask_ahead(market, i);
         PLAYER* p = market.get_as<PLAYER>(i);
         if (p == nullptr) continue;
         parts.live(i, *p).ai_position = 0;
@@ -777,7 +768,7 @@ bool TEAM::sign_offseason_free_agents_ai() {
         bool need = false;
         bool upgrade = false;
         for (int32_t i = 0; i < market.get_count() && !upgrade; ++i) {
-            ask_ahead(market, parts, i);
+            ask_ahead(market, i);
             PLAYER* p = market.get_as<PLAYER>(i);
             if (p == nullptr) continue;
             PLAYER_LIVE_PART& live = parts.live(i, *p);
@@ -809,7 +800,7 @@ bool TEAM::sign_offseason_free_agents_ai() {
 
     // The market's candidates and the roster it would field.
     for (int32_t i = 0; i < market.get_count(); ++i) {
-        ask_ahead(market, parts, i);
+        ask_ahead(market, i);
         PLAYER* p = market.get_as<PLAYER>(i);
         if (p == nullptr || p->free_agent == 0 || p->injury_left >= 30 || in_candidates(p)) continue;
         if (!league->is_player_eligible(*p, self, false) || p->refuses_to_negotiate(team_id)) continue;
