@@ -103,9 +103,9 @@ std::vector<PLAYER*>& counted_as_ours() {
     return list;
 }
 
-// The live parts of the market's players, place by place beside the list (the league keeps them from walk
-// to walk): the walks that forget or read a free agent's judged position reach his live part without first
-// reading his record for its address, and in a world long played the records and parts lie scattered. A
+// The live parts of the market's players, place by place beside a league's list and kept from walk to walk:
+// the walks that forget or read a free agent's judged position reach his live part without first reading
+// his record for its address, and in a world long played the records and parts lie pages apart. A
 // place stands while it names the player the list holds there and no live part has been let go since the
 // places were taken; otherwise it is taken again from the record.
 class MARKET_PARTS {
