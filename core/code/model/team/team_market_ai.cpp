@@ -116,7 +116,7 @@ public:
     // The live part of the player at the place, made when he has none (as PLAYER::live_part makes it).
     PLAYER_LIVE_PART& live(int32_t i, PLAYER& player) {
         forget_if_let_go();
-        PLACE& place = places_.places[static_cast<size_t>(i)];
+        PLACE& place = place_at(i);
         if (place.player != &player || place.live == nullptr) {
             place.player = &player;
             place.live = &player.live_part();
@@ -126,7 +126,7 @@ public:
     // The live part the place last found for the player, or null when it must be found from his record.
     const PLAYER_LIVE_PART* known_live(int32_t i, const PLAYER* player) {
         forget_if_let_go();
-        const PLACE& place = places_.places[static_cast<size_t>(i)];
+        const PLACE& place = place_at(i);
         return place.player == player ? place.live : nullptr;
     }
 
@@ -151,6 +151,12 @@ private:
         all.back().league_id = league.league_id;
         all.back().stamp = live_parts_let_go();
         return all.back();
+    }
+    // The place, the places grown to it should the list have grown since they were sized.
+    PLACE& place_at(int32_t i) {
+        const size_t at = static_cast<size_t>(i);
+        if (at >= places_.places.size()) places_.places.resize(at + 1);
+        return places_.places[at];
     }
     void forget_if_let_go() {
         const uint64_t stamp = live_parts_let_go();
