@@ -63,6 +63,7 @@ PLAYER::~PLAYER() {
     }
     unload_stats();
     clear_scouting_reports();
+    release_live_part();  // counted: a walk may hold the part's address
     // The texts, the contracts and the list buffers go with the members, the
     // face with the PERSON part; the offers belong to the database.
 }

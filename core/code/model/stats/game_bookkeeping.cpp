@@ -3,10 +3,12 @@
 #include "model/stats/game_bookkeeping.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <memory>
 
 #include "model/league/league.h"
+#include "model/player/live_part_count.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
 #include "model/stats/player_line_sorting.h"
@@ -156,7 +158,16 @@ PLAYER_LIVE_PART& PLAYER::live_part() {
     return *live_part_;
 }
 
-void PLAYER::release_live_part() { live_part_.reset(); }
+namespace {
+std::atomic<uint64_t> live_part_releases{0};
+}  // namespace
+
+void PLAYER::release_live_part() {
+    if (live_part_) live_part_releases.fetch_add(1, std::memory_order_relaxed);
+    live_part_.reset();
+}
+
+uint64_t live_parts_let_go() { return live_part_releases.load(std::memory_order_relaxed); }
 
 // --- Entering the game ----------------------------------------------------------------------------
 

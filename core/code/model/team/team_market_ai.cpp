@@ -2,6 +2,7 @@
 // and upgrades (minor-league deals at once, offers otherwise), the winter's bids for the major-league
 // roster, and the young free agents picked up on minor-league deals.
 #include <algorithm>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "model/contracts/record_offer_services.h"
 #include "model/league/league.h"
 #include "model/league/league_codes.h"
+#include "model/player/live_part_count.h"
 #include "model/player/player.h"
 #include "model/player/player_comparators.h"
 #include "model/player/player_services.h"
@@ -101,14 +103,87 @@ std::vector<PLAYER*>& counted_as_ours() {
     return list;
 }
 
+// The live parts of the market's players, place by place beside a league's list and kept from walk to walk:
+// the walks that forget or read a free agent's judged position reach his live part without first reading
+// his record for its address, and in a world long played the records and parts lie pages apart. A
+// place stands while it names the player the list holds there and no live part has been let go since the
+// places were taken; otherwise it is taken again from the record.
+class MARKET_PARTS {
+public:
+    explicit MARKET_PARTS(const LEAGUE& league) : places_(places_of(league)) {
+        places_.places.resize(static_cast<size_t>(league.free_agent_list.get_count()));
+    }
+    // The live part of the player at the place, made when he has none (as PLAYER::live_part makes it).
+    PLAYER_LIVE_PART& live(int32_t i, PLAYER& player) {
+        forget_if_let_go();
+        PLACE& place = place_at(i);
+        if (place.player != &player || place.live == nullptr) {
+            place.player = &player;
+            place.live = &player.live_part();
+        }
+        return *place.live;
+    }
+    // The live part the place last found for the player, or null when it must be found from his record.
+    const PLAYER_LIVE_PART* known_live(int32_t i, const PLAYER* player) {
+        forget_if_let_go();
+        const PLACE& place = place_at(i);
+        return place.player == player ? place.live : nullptr;
+    }
+
+private:
+    struct PLACE {
+        const PLAYER* player = nullptr;
+        PLAYER_LIVE_PART* live = nullptr;
+    };
+    // A league's places (its market list's), and live_parts_let_go() when they were taken.
+    struct LEAGUE_PLACES {
+        int32_t league_id = 0;
+        std::vector<PLACE> places;
+        uint64_t stamp = 0;
+    };
+    // One set for each league id that has had a market (a handful), in each thread. The league of a world
+    // loaded again finds its places naming players gone, whose parts were let go with them, or none.
+    static LEAGUE_PLACES& places_of(const LEAGUE& league) {
+        thread_local std::deque<LEAGUE_PLACES> all;  // a set found stays where it is as more are made
+        for (LEAGUE_PLACES& kept : all)
+            if (kept.league_id == league.league_id) return kept;
+        all.emplace_back();
+        all.back().league_id = league.league_id;
+        all.back().stamp = live_parts_let_go();
+        return all.back();
+    }
+    // The place, the places grown to it should the list have grown since they were sized.
+    PLACE& place_at(int32_t i) {
+        const size_t at = static_cast<size_t>(i);
+        if (at >= places_.places.size()) places_.places.resize(at + 1);
+        return places_.places[at];
+    }
+    void forget_if_let_go() {
+        const uint64_t stamp = live_parts_let_go();
+        if (places_.stamp == stamp) return;
+        std::fill(places_.places.begin(), places_.places.end(), PLACE{});
+        places_.stamp = stamp;
+    }
+    LEAGUE_PLACES& places_;
+};
+
 // Each evaluation of the market judges its free agents' positions afresh: a position left by an earlier
 // evaluation (another club's, an earlier day's) is no part of a saved world, so a loaded world would judge
 // the player anew and the two would go different ways. The evaluation's first walk of the market forgets
 // each player's as it passes him (nothing it does reads another's), or, when it makes no walk, this does.
-void forget_market_position(PLAYER& player) { player.live_part().ai_position = 0; }
-void forget_market_positions(const PTRARRAY& market) {
-    for (int32_t i = 0; i < market.get_count(); ++i)
-        if (PLAYER* p = market.get_as<PLAYER>(i)) forget_market_position(*p);
+constexpr int32_t FORGET_LOOKAHEAD = 16;
+void forget_market_positions(LEAGUE& league) {
+    const PTRARRAY& market = league.free_agent_list;
+    MARKET_PARTS parts(league);
+    const int32_t count = market.get_count();
+    for (int32_t i = 0; i < count; ++i) {
+        if (i + FORGET_LOOKAHEAD < count) {
+            if (const PLAYER_LIVE_PART* ahead =
+                    parts.known_live(i + FORGET_LOOKAHEAD, market.get_as<PLAYER>(i + FORGET_LOOKAHEAD)))
+                ask_for_line_to_write(&ahead->ai_position);
+        }
+        if (PLAYER* p = market.get_as<PLAYER>(i)) parts.live(i, *p).ai_position = 0;
+    }
 }
 
 // The market players an evaluation has judged starters (scratch, one team at a time).
@@ -360,11 +435,12 @@ bool TEAM::sign_free_agents_ai() {
         count_ideal_roster(counts);
         PTRARRAY& market = governing->free_agent_list;
         const bool any_offers = offers != nullptr && collection_names_team(*offers, team_id);
-        if (!any_offers) forget_market_positions(market);
+        MARKET_PARTS parts(*governing);
+        if (!any_offers) forget_market_positions(*governing);
         for (int32_t i = 0; any_offers && i < market.get_count(); ++i) {
             PLAYER* p = market.get_as<PLAYER>(i);
             if (p == nullptr) continue;
-            forget_market_position(*p);
+            parts.live(i, *p).ai_position = 0;
             if (p->free_agent == 0 || p->last_organization_id == head->team_id || p->injury_left != 0) continue;
             if (!p->club().contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT) &&
                 !p->club().contract_offers.favours_offer_from(team_id, *offers))
@@ -419,12 +495,12 @@ bool TEAM::sign_free_agents_ai() {
             for (int32_t i = 0; i < market.get_count(); ++i) {
                 PLAYER* p = market.get_as<PLAYER>(i);
                 if (p == nullptr) continue;
-                if (p->live_part().ai_position < POSITION_PITCHER ||
-                    p->live_part().ai_position > POSITION_STARTING_PITCHER) {
-                    p->live_part().ai_position = p->get_best_position();
-                    if (p->live_part().ai_position == POSITION_STARTING_PITCHER) judged_starters.push_back(p);
+                PLAYER_LIVE_PART& live = parts.live(i, *p);
+                if (live.ai_position < POSITION_PITCHER || live.ai_position > POSITION_STARTING_PITCHER) {
+                    live.ai_position = p->get_best_position();
+                    if (live.ai_position == POSITION_STARTING_PITCHER) judged_starters.push_back(p);
                 }
-                const int32_t entry = p->live_part().ai_position;
+                const int32_t entry = live.ai_position;
                 PLAYER* holder = entry >= 1 && entry < TABLE_ENTRIES ? weakest[entry] : nullptr;
                 if (holder == nullptr) {
                     upgrade = true;
@@ -489,8 +565,9 @@ bool TEAM::sign_free_agents_ai() {
             if (p == nullptr || p->free_agent == 0 || p->injury_left >= 31 || in_candidates(p)) continue;
             if (!league->is_player_eligible(*p, self, false) || p->refuses_to_negotiate(team_id)) continue;
             if (!big_budget && !p->accepts_minor_league_contract(head->team_id, true)) continue;
-            p->live_part().working_values = p->values;
-            if (p->live_part().ai_position == 0) p->live_part().ai_position = p->get_best_position();
+            PLAYER_LIVE_PART& live = parts.live(i, *p);
+            live.working_values = p->values;
+            if (live.ai_position == 0) live.ai_position = p->get_best_position();
             if (affiliate &&
                 p->values.talent_value < round_to_int(1.2 * governing->position_level(0, p->get_position_or_role()))) {
                 p->live_part().working_values.overall_value = p->live_part().working_values.offensive_value =
@@ -665,12 +742,13 @@ bool TEAM::sign_offseason_free_agents_ai() {
     const int32_t days_to_start =
         world != nullptr ? CALENDAR_DATE::get_days_difference(league->start_date, world->current_date) : 0;
     PTRARRAY& market = league->free_agent_list;
-    if (offers == nullptr) forget_market_positions(market);
+    MARKET_PARTS parts(*league);
+    if (offers == nullptr) forget_market_positions(*league);
     for (int32_t i = 0; offers != nullptr && i < market.get_count(); ++i) {
         ask_ahead(market, i);
         PLAYER* p = market.get_as<PLAYER>(i);
         if (p == nullptr) continue;
-        forget_market_position(*p);
+        parts.live(i, *p).ai_position = 0;
         if (p->free_agent == 0 || (p->position == POSITION_DESIGNATED_HITTER && !dh)) continue;
         if (p->injury_left != 0 && p->injury_left >= days_to_start + 10) continue;
         if (!p->club().contract_offers.has_pending_contract_offer(team_id, CONTRACT_OFFER_FREE_AGENT) &&
@@ -699,10 +777,10 @@ bool TEAM::sign_offseason_free_agents_ai() {
             ask_ahead(market, i);
             PLAYER* p = market.get_as<PLAYER>(i);
             if (p == nullptr) continue;
-            if (p->live_part().ai_position < POSITION_PITCHER ||
-                p->live_part().ai_position > POSITION_STARTING_PITCHER)
-                p->live_part().ai_position = p->get_best_position();
-            const int32_t entry = p->live_part().ai_position;
+            PLAYER_LIVE_PART& live = parts.live(i, *p);
+            if (live.ai_position < POSITION_PITCHER || live.ai_position > POSITION_STARTING_PITCHER)
+                live.ai_position = p->get_best_position();
+            const int32_t entry = live.ai_position;
             PLAYER* holder = entry >= 1 && entry < TABLE_ENTRIES ? weakest[entry] : nullptr;
             if (holder == nullptr) {
                 need = true;
@@ -733,8 +811,9 @@ bool TEAM::sign_offseason_free_agents_ai() {
         if (p == nullptr || p->free_agent == 0 || p->injury_left >= 30 || in_candidates(p)) continue;
         if (!league->is_player_eligible(*p, self, false) || p->refuses_to_negotiate(team_id)) continue;
         if (league->parent_league_id != 0 && !p->accepts_minor_league_contract(team_id, false)) continue;
-        p->live_part().working_values = p->values;
-        if (p->live_part().ai_position == 0) p->live_part().ai_position = p->get_best_position();
+        PLAYER_LIVE_PART& live = parts.live(i, *p);
+        live.working_values = p->values;
+        if (live.ai_position == 0) live.ai_position = p->get_best_position();
         pool.push_back(p);
     }
     ROSTER_FILL_VARIANT variant = plain_variant(r);

@@ -2,8 +2,11 @@
 // signings, the winter bids and the young free agents on minor-league deals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/offer_list.h"
@@ -342,6 +345,52 @@ TEST_F(FULL_ROSTER_MARKET, AWorkhorseCountedAsOursIsAPitcherAgainAfterTheUpgrade
     EXPECT_EQ(ours.live().working_values.overall_value, 110);  // counted
     EXPECT_EQ(ours.live().ai_position, POSITION_PITCHER);
     EXPECT_NE(theirs.live().ai_position, POSITION_STARTING_PITCHER);
+}
+
+TEST_F(FULL_ROSTER_MARKET, EachDaysWalksReachEveryFreeAgentsOwnLivePartHoweverTheListChanged) {
+    // With no offer of the team's and nobody better than its own, the day's walks forget every market
+    // player's position and judge it afresh: each ends with his own best position, whatever his part held.
+    // Between days the list is made in another order, loses and gains players, and a player's live part
+    // is let go and made again elsewhere: a walk that reached a part by an address kept from an earlier day
+    // would judge the wrong player or write to a part that is gone.
+    constexpr uint8_t LEFT_OVER = POSITION_DESIGNATED_HITTER;
+    std::vector<PLAYER*> players;
+    for (int32_t position = POSITION_CATCHER; position <= POSITION_RIGHT_FIELD; ++position) {
+        PLAYER& p = free_agent(29, 1, 1);
+        p.position = static_cast<uint8_t>(position);
+        players.push_back(&p);
+    }
+    const auto make_list = [&](const std::vector<PLAYER*>& order) {
+        league->free_agent_list.remove_all();
+        for (PLAYER* p : order) league->free_agent_list.add(p);
+    };
+    const auto run_day = [&](const char* what) {
+        for (PLAYER* p : players) p->live_part().ai_position = LEFT_OVER;
+        EXPECT_FALSE(team->sign_free_agents_ai()) << what;
+        for (int32_t i = 0; i < league->free_agent_list.get_count(); ++i) {
+            PLAYER* p = league->free_agent_list.get_as<PLAYER>(i);
+            EXPECT_EQ(p->live().ai_position, p->get_best_position()) << what << ": place " << i;
+        }
+    };
+    run_day("the first day");
+    make_list({players.rbegin(), players.rend()});
+    run_day("the list the other way round");
+    make_list({players.begin() + 3, players.end()});
+    run_day("the first three gone");
+    make_list(players);
+    run_day("all back");
+    {
+        // His new part cannot take the old one's address: another part holds it meanwhile.
+        PLAYER& moved = *players[4];
+        moved.release_live_part();
+        const auto in_the_old_place = std::make_unique<PLAYER_LIVE_PART>();
+        moved.live_part();
+        make_list(players);
+        run_day("a part let go and made again");
+    }
+    std::rotate(players.begin(), players.begin() + 2, players.end());
+    make_list(players);
+    run_day("two moved to the end");
 }
 
 }  // namespace
