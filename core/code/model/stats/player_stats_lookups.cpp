@@ -74,19 +74,6 @@ bool any_season_line(const PLAYER& player, PREDICATE keep) {
            first_line<BASIC_PITCHING_STATS>(player.lists().season_pitching_lines, false, keep) != nullptr;
 }
 
-// A season line of the year passes. Season lines are kept in year order: the walk goes back from the newest
-// and stops at the first line of an earlier year, so that a long career's earlier seasons are not read.
-template <typename LINE, typename PREDICATE>
-bool any_line_of_year(const PTRARRAY& lines, int32_t year, PREDICATE keep) {
-    for (int32_t i = lines.get_count() - 1; i >= 0; --i) {
-        const LINE* line = lines.get_as<LINE>(i);
-        if (line == nullptr) continue;
-        if (line->year < year) return false;
-        if (line->year == year && keep(*line)) return true;
-    }
-    return false;
-}
-
 template <typename LINE>
 int32_t max_year(const PTRARRAY& lines) {
     int32_t year = 0;
@@ -330,11 +317,10 @@ bool PLAYER::has_played_for_team(int32_t year, int32_t team_id) {
 
 bool PLAYER::has_season_stats(int32_t year, int32_t sub_league, int32_t league_id) {
     load_lists(*this);
-    const auto keep = [&](const auto& l) {
-        return l.league_id == league_id && (sub_league == -1 || team_in_sub_league(l.team_id, sub_league));
-    };
-    return any_line_of_year<BASIC_BATTING_STATS>(lists().season_batting_lines, year, keep) ||
-           any_line_of_year<BASIC_PITCHING_STATS>(lists().season_pitching_lines, year, keep);
+    return any_season_line(*this, [&](const auto& l) {
+        return l.year == year && l.league_id == league_id &&
+               (sub_league == -1 || team_in_sub_league(l.team_id, sub_league));
+    });
 }
 
 bool PLAYER::has_line_for_team_year(int32_t team_id, int32_t year) {
