@@ -15,6 +15,7 @@
 #include "model/player/fielding_grades.h"
 #include "model/player/pitch_repertoire.h"
 #include "model/player/player.h"
+#include "model/stats/player_line_sorting.h"
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "model/world/nation.h"
@@ -491,6 +492,8 @@ PLAYER* convert_legacy_player(DATABASE& database, int32_t league_id, const std::
     player->apply_split_ratios();
     generate_person_personality(*player);
     generate_player_injury_proneness(*player, false);
+    // The history's slots need not run by year; the lines go in the order a load gives them.
+    sort_season_lines_by_year(*player);
     database.add_player(player);
     return player;
 }

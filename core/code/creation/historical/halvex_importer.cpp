@@ -20,6 +20,7 @@
 #include "model/league/sub_league.h"
 #include "model/player/awards.h"
 #include "model/player/player.h"
+#include "model/stats/player_line_sorting.h"
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
@@ -580,6 +581,7 @@ PLAYER* HALVEX_IMPORTER::import_player(const HISTORICAL_ROW& row) {
         set_batting_line_teams(*player);
         set_pitching_line_teams(*player);
         import_player_awards(*player, false);
+        sort_season_lines_by_year(*player);
         return player;
     }
     auto* player = new PLAYER;
@@ -598,6 +600,8 @@ PLAYER* HALVEX_IMPORTER::import_player(const HISTORICAL_ROW& row) {
     import_player_awards(*player, true);
     set_fielding_experience(*player);
     player->draft_league_id = league_id_;
+    // The rows came in the files' order; the lines go in the order a load gives them.
+    sort_season_lines_by_year(*player);
     player->retired = 1;
     for (int32_t a = database_.active_players.get_count() - 1; a >= 0; --a)
         if (database_.active_players.get(a) == player) database_.active_players.remove_at(a);

@@ -13,6 +13,7 @@
 #include "model/player/fielding_from_stats.h"
 #include "model/player/player.h"
 #include "model/player/player_sub_records.h"
+#include "model/stats/player_line_sorting.h"
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "model/world/nation.h"
@@ -475,6 +476,8 @@ PLAYER* HISTORICAL_IMPORTER::create_player(const HISTORICAL_ROW& row) {
         delete line;
     }
     player->facial_type = year0 - player->experience < 1947 ? 4 : 0;
+    // The rows came in the files' order; the lines go in the order a load gives them.
+    sort_season_lines_by_year(*player);
     return player;
 }
 

@@ -451,9 +451,7 @@ void PLAYER::finish_read(int32_t version) {
 
     // Season lines in order: by year, then level and league (fielding: by
     // year, then position, level and league); equal lines keep their order.
-    lists_part().season_batting_lines.sort<BASIC_BATTING_STATS>(compare_stat_lines_by_year, 1);
-    lists_part().season_pitching_lines.sort<BASIC_PITCHING_STATS>(compare_stat_lines_by_year, 1);
-    lists_part().season_fielding_lines.sort(compare_fielding_stat_lines_by_year, 1);
+    sort_season_lines_by_year(*this);
 
     if (!player_version_keeps_overall_ratings(version)) blend_overall_ratings();
 }

@@ -1,6 +1,7 @@
 // The orders of a player's season lines and the reversed name order.
 #include "model/stats/player_line_sorting.h"
 
+#include "model/player/player.h"
 #include "model/stats/statistics_lines.h"
 #include "zirk/zirk_string.h"
 
@@ -54,4 +55,11 @@ int16_t compare_fielding_stat_lines_by_year(const BASIC_FIELDING_STATS* a, const
 
 int32_t compare_names_descending(bool ignore_case, const char* a, const char* b) {
     return compare_text_folded(b != nullptr ? b : "", a != nullptr ? a : "", ignore_case);
+}
+
+void sort_season_lines_by_year(PLAYER& player) {
+    PLAYER_STATS_LISTS& lists = player.lists_part();
+    lists.season_batting_lines.sort<BASIC_BATTING_STATS>(compare_stat_lines_by_year, 1);
+    lists.season_pitching_lines.sort<BASIC_PITCHING_STATS>(compare_stat_lines_by_year, 1);
+    lists.season_fielding_lines.sort(compare_fielding_stat_lines_by_year, 1);
 }

@@ -148,6 +148,26 @@ TEST_F(HistoricalPlayers, UnknownClubsMakeFreeAgentsAndPlayersWithoutTheSeasonRe
     EXPECT_EQ(retired->lists().awards.get_as<PLAYER_AWARD>(0)->year, 1911);
 }
 
+// Rows out of year order in the file: his career comes in year order, as a load of the world gives it, so
+// that what walks his seasons back from the newest finds them.
+TEST_F(HistoricalPlayers, CareerLinesComeInYearOrderWhateverTheFilesOrder) {
+    folder_with(
+        "cobbty01,1927,1,ZZZ,AL,134,490,104,175,32,7,5,93,22,16,67,12,,5,,,\n"
+        "cobbty01,1925,2,DET,AL,20,60,9,20,4,1,1,12,2,1,8,3,,0,,,\n"
+        "cobbty01,1924,1,DET,AL,155,625,115,211,38,10,4,79,23,14,85,18,,1,,,\n"
+        "cobbty01,1926,1,DET,AL,79,233,48,79,18,5,4,62,9,4,26,2,,1,,,\n"
+        "cobbty01,1925,1,DET,AL,121,415,97,157,31,12,12,102,13,9,65,12,,3,,,\n");
+    HISTORICAL_IMPORTER importer(*database);
+    ASSERT_TRUE(importer.import_new_league());
+    PLAYER* cobb = player_of(importer, "cobbty01");
+    ASSERT_NE(cobb, nullptr);
+    EXPECT_EQ(years_of_batting(cobb->lists().season_batting_lines),
+              (std::vector<int32_t>{1924, 1925, 1925, 1926}));
+    // Lines of one year keep the file's order.
+    EXPECT_EQ(cobb->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(1)->ab, 60);
+    EXPECT_EQ(cobb->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(2)->ab, 415);
+}
+
 TEST_F(HistoricalPlayers, LinesFollowTheRecordsRules) {
     const std::string folder = folder_with(
         "zzplay01,1910,1,NYA,AL,150,500,60,150,20,5,2,50,10,,40,,,,,,\n"
