@@ -237,10 +237,13 @@ TEST_F(HalvexImport, PresentPlayersAreLinkedAndHistoricalOnesComeRetired) {
     EXPECT_EQ(award(*present_, 9, 1990), nullptr);
     EXPECT_EQ(award(*present_, 6, 1990), nullptr);
     EXPECT_EQ(present_->hall_of_fame, 0);
+    // His lines come in year order (the world held them the other way round), each on its season's club.
     ASSERT_EQ(present_->lists().season_batting_lines.get_count(), 2);
-    EXPECT_EQ(present_->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->team_id,
+    EXPECT_EQ(present_->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->year, 1987);
+    EXPECT_EQ(present_->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->team_id, 0);
+    EXPECT_EQ(present_->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(1)->year, 1988);
+    EXPECT_EQ(present_->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(1)->team_id,
               yankees_->team_id);
-    EXPECT_EQ(present_->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(1)->team_id, 0);
 
     // A player of the history only: retired, his lines on the clubs of their seasons, all his awards, his
     // position and experience from his fielding, the Hall of Fame.
