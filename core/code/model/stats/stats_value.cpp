@@ -25,13 +25,13 @@ constexpr int32_t LEVELS_VALUED = 7;
 constexpr int32_t PAR_STARTER = PITCHER_ROLE_STARTER;
 constexpr int32_t PAR_RELIEVER = PITCHER_ROLE_RELIEVER;
 
+// How many lines ahead of the one being read the walk below asks for a line's keys.
+constexpr int32_t KEYS_ASK_AHEAD = 4;
+
 // The overall lines of the three valued seasons (year, year - 1, year - 2; a season year of 0 takes every
 // year, as a sum's filter does) gathered in one walk of the list, in its order: the levels each season has a
 // line at, as PLAYER::season_line_levels gives them, and for a season and level the sum that
 // PLAYER::sum_batting_stats or sum_pitching_stats of that season and level makes.
-// How many lines ahead of the one being read the walk below asks for a line's keys.
-constexpr int32_t KEYS_ASK_AHEAD = 4;
-
 template <typename LINE>
 class VALUED_SEASON_LINES {
 public:
