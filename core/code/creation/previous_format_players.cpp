@@ -493,7 +493,7 @@ PLAYER* convert_legacy_player(DATABASE& database, int32_t league_id, const std::
     generate_person_personality(*player);
     generate_player_injury_proneness(*player, false);
     // The history's slots need not run by year; the lines go in the order a load gives them.
-    sort_season_lines_by_year(*player);
+    if (PLAYER_STATS_LISTS* lists = player->find_lists_part()) sort_season_lines_by_year(*lists);
     database.add_player(player);
     return player;
 }

@@ -581,7 +581,7 @@ PLAYER* HALVEX_IMPORTER::import_player(const HISTORICAL_ROW& row) {
         set_batting_line_teams(*player);
         set_pitching_line_teams(*player);
         import_player_awards(*player, false);
-        sort_season_lines_by_year(*player);
+        if (PLAYER_STATS_LISTS* lists = player->find_lists_part()) sort_season_lines_by_year(*lists);
         return player;
     }
     auto* player = new PLAYER;
@@ -601,7 +601,7 @@ PLAYER* HALVEX_IMPORTER::import_player(const HISTORICAL_ROW& row) {
     set_fielding_experience(*player);
     player->draft_league_id = league_id_;
     // The rows came in the files' order; the lines go in the order a load gives them.
-    sort_season_lines_by_year(*player);
+    if (PLAYER_STATS_LISTS* lists = player->find_lists_part()) sort_season_lines_by_year(*lists);
     player->retired = 1;
     for (int32_t a = database_.active_players.get_count() - 1; a >= 0; --a)
         if (database_.active_players.get(a) == player) database_.active_players.remove_at(a);

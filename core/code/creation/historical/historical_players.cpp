@@ -477,7 +477,7 @@ PLAYER* HISTORICAL_IMPORTER::create_player(const HISTORICAL_ROW& row) {
     }
     player->facial_type = year0 - player->experience < 1947 ? 4 : 0;
     // The rows came in the files' order; the lines go in the order a load gives them.
-    sort_season_lines_by_year(*player);
+    if (PLAYER_STATS_LISTS* lists = player->find_lists_part()) sort_season_lines_by_year(*lists);
     return player;
 }
 

@@ -451,7 +451,7 @@ void PLAYER::finish_read(int32_t version) {
 
     // Season lines in order: by year, then level and league (fielding: by
     // year, then position, level and league); equal lines keep their order.
-    sort_season_lines_by_year(*this);
+    sort_season_lines_by_year(lists_part());
 
     if (!player_version_keeps_overall_ratings(version)) blend_overall_ratings();
 }

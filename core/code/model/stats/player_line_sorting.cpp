@@ -57,8 +57,7 @@ int32_t compare_names_descending(bool ignore_case, const char* a, const char* b)
     return compare_text_folded(b != nullptr ? b : "", a != nullptr ? a : "", ignore_case);
 }
 
-void sort_season_lines_by_year(PLAYER& player) {
-    PLAYER_STATS_LISTS& lists = player.lists_part();
+void sort_season_lines_by_year(PLAYER_STATS_LISTS& lists) {
     lists.season_batting_lines.sort<BASIC_BATTING_STATS>(compare_stat_lines_by_year, 1);
     lists.season_pitching_lines.sort<BASIC_PITCHING_STATS>(compare_stat_lines_by_year, 1);
     lists.season_fielding_lines.sort(compare_fielding_stat_lines_by_year, 1);

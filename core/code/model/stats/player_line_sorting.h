@@ -9,7 +9,7 @@
 class BASIC_BATTING_STATS;
 class BASIC_PITCHING_STATS;
 class BASIC_FIELDING_STATS;
-class PLAYER;
+struct PLAYER_STATS_LISTS;
 
 // Year ascending when ascending is set (descending otherwise), then
 // compare_stat_lines_by_level.
@@ -33,7 +33,7 @@ int16_t compare_fielding_stat_lines_by_level(const BASIC_FIELDING_STATS* a, cons
 // ascending use sorts names in reverse; null counts as the empty text.
 int32_t compare_names_descending(bool ignore_case, const char* a, const char* b);
 
-// His season lines put in the orders above, batting and pitching lines by year and fielding lines by year and
-// position (ascending), as a load leaves them; equal lines keep their order. A career built from rows in a
-// file's order is sorted so at once: the walks back from the newest season rely on it.
-void sort_season_lines_by_year(PLAYER& player);
+// A player's season lines put in the orders above, batting and pitching lines by year and fielding lines by
+// year and position (ascending), as a load leaves them; equal lines keep their order. A career built from
+// rows in a file's order is sorted so at once: the walks back from the newest season rely on it.
+void sort_season_lines_by_year(PLAYER_STATS_LISTS& lists);
