@@ -57,10 +57,16 @@ void get_next_file_name(ZIRK_STRING& out, const FOLDER& folder, const char* pref
     std::vector<FOLDER_ENTRY> listed;
     folder.list_entries(listed, pattern, MATCH_ENDS_WITH_IGNORE_CASE, false, false);
 
+    // The files are ordered by their lower-cased names; each keeps its real name for the answer.
     const std::string_view wanted_prefix(prefix != nullptr ? prefix : "");
     std::vector<const FOLDER_ENTRY*> files;
-    for (const FOLDER_ENTRY& entry : listed) {
-        if (!entry.is_folder && begins_ignoring_case(entry.name, wanted_prefix)) files.push_back(&entry);
+    std::vector<std::string> real_names(listed.size());
+    for (size_t i = 0; i < listed.size(); ++i) {
+        FOLDER_ENTRY& entry = listed[i];
+        if (entry.is_folder || !begins_ignoring_case(entry.name, wanted_prefix)) continue;
+        real_names[i] = entry.name;
+        for (char* c = entry.name; *c != '\0'; ++c) *c = lower_ascii(*c);
+        files.push_back(&entry);
     }
     if (files.empty()) return;
     std::stable_sort(files.begin(), files.end(), [](const FOLDER_ENTRY* a, const FOLDER_ENTRY* b) {
@@ -76,7 +82,7 @@ void get_next_file_name(ZIRK_STRING& out, const FOLDER& folder, const char* pref
             }
         }
     }
-    out.assign(files[chosen]->name);
+    out.assign(real_names[static_cast<size_t>(files[chosen] - listed.data())].c_str());
 }
 
 int32_t compare_file_entries(const FOLDER_ENTRY& a, const FOLDER_ENTRY& b, bool ascending) {

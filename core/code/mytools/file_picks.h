@@ -14,7 +14,8 @@ bool pick_random_png_file(const char* prefix, const FOLDER& folder, ZIRK_STRING&
 
 // The file of the folder that follows current: the files (not folders) whose
 // names end with the pattern (any case; null or empty: every file) and begin
-// with the prefix (any case), sorted by name in byte order. The entry after
+// with the prefix (any case), sorted by their lower-cased names in byte
+// order; the answer is the file's real name. The entry after
 // current (found ignoring case), the last wrapping to the first; the first
 // entry when current is null or not among them; empty when there is none.
 void get_next_file_name(ZIRK_STRING& out, const FOLDER& folder, const char* prefix, const char* pattern,

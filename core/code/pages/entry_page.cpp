@@ -30,6 +30,7 @@
 #include "model/world/world.h"
 #include "mytools/file_utilities.h"
 #include "mytools/log_file.h"
+#include "mytools/path_parts.h"
 #include "mytools/ui_services.h"
 #include "pages/game_import/game_import.h"
 #include "pages/new_game/new_game_page.h"
@@ -93,9 +94,7 @@ bool preset_abandon_pending = false;
 bool world_present() { return gs_game_database != nullptr && !gs_game_database->get_game_name().is_empty(); }
 
 bool saved_game_folder_exists(const DATABASE& database) {
-    FOLDER saved;
-    return set_folder_to_saved_games(saved) && !database.get_league_folder_name().is_empty() &&
-           saved.file_exists(database.get_league_folder_name().c_str());
+    return !database.get_league_folder_name().is_empty() && saved_game_exists(database.get_league_folder_name());
 }
 
 // Saves the current world (when loaded) and deletes it.
@@ -438,9 +437,7 @@ int32_t ENTRY_PAGE::monitor() {
     }
     if (entry.continue_current_league) {
         entry.continue_current_league = false;
-        FOLDER saved;
-        if (world_present() && set_folder_to_saved_games(saved) &&
-            saved.file_exists(gs_game_database->get_league_folder_name().c_str()) &&
+        if (world_present() && saved_game_folder_exists(*gs_game_database) &&
             (gs_game_database->loaded != 0 || gs_game_database->load_database(true))) {
             show_starting_page();
             return 11;
@@ -470,11 +467,7 @@ int32_t ENTRY_PAGE::open_world_file() {
     entry.world_file.clear();
     entry.continue_current_league = false;
 
-    std::string folder_name = name;
-    if (folder_name.size() < 3 || folder_name.compare(folder_name.size() - 3, 3, ".lg") != 0) folder_name += ".lg";
-    FOLDER saved;
-    if (!set_folder_to_saved_games(saved) || !is_acceptable_game_name(folder_name) ||
-        !saved.enter_folder(folder_name.c_str(), false)) {
+    if (!is_acceptable_game_name(name) || !saved_game_exists(ZIRK_STRING(name.c_str()))) {
         error_msgbox("Could not find league folder.", ("Requested database name is " + name).c_str());
         return 0;
     }

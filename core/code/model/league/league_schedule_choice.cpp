@@ -13,6 +13,7 @@
 #include "mytools/date_texts.h"
 #include "mytools/enum_stats_texts.h"
 #include "mytools/file_name_texts.h"
+#include "mytools/file_picks.h"
 #include "mytools/log_file.h"
 #include "mytools/random_draws.h"
 #include "mytools/ui_services.h"
@@ -33,41 +34,22 @@ bool open_schedule_folder(FOLDER& folder) {
     return folder.set_path("$MYCUSTDATA") && folder.enter_folder("schedules", true);
 }
 
-// The schedule files whose lower-cased names begin with the lower-cased
-// prefix, sorted by their lower-cased names; each keeps its real name.
-std::vector<std::string> schedule_files(const FOLDER& folder, const std::string& prefix) {
-    std::vector<std::pair<std::string, std::string>> found;  // lower-cased, real
-    if (prefix.empty()) return {};
-    const std::string wanted = lower(prefix);
-    std::vector<FOLDER_ENTRY> entries;
-    folder.list_entries(entries, ".lsdl", MATCH_ENDS_WITH_IGNORE_CASE, false, false);
-    for (const FOLDER_ENTRY& entry : entries) {
-        const std::string name = lower(entry.name);
-        if (name.compare(0, wanted.size(), wanted) == 0) found.emplace_back(name, entry.name);
-    }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::string> names;
-    for (const auto& item : found) names.push_back(item.second);
-    return names;
-}
-
-// The first file with the prefix; "" when none.
+// The first schedule file whose name begins with the prefix (any case), in the order of their lower-cased
+// names; "" when none, and for an empty prefix.
 std::string first_file(const FOLDER& folder, const std::string& prefix) {
-    const std::vector<std::string> names = schedule_files(folder, prefix);
-    return names.empty() ? std::string() : names.front();
+    if (prefix.empty()) return std::string();
+    ZIRK_STRING name;
+    get_next_file_name(name, folder, prefix.c_str(), ".lsdl", nullptr);
+    return name.c_str();
 }
 
 // The file after previous among those with the prefix (wrapping to the
 // first; the first when previous is not among them); "" when none.
 std::string next_file(const FOLDER& folder, const std::string& prefix, const std::string& previous) {
-    const std::vector<std::string> names = schedule_files(folder, prefix);
-    if (names.empty()) return std::string();
-    const std::string wanted = lower(previous);
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (lower(names[i]) == wanted) return names[(i + 1) % names.size()];
-    }
-    return names.front();
+    if (prefix.empty()) return std::string();
+    ZIRK_STRING name;
+    get_next_file_name(name, folder, prefix.c_str(), ".lsdl", previous.c_str());
+    return name.c_str();
 }
 
 std::string valid_file_name(const std::string& name) {

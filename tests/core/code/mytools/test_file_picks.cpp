@@ -64,13 +64,14 @@ TEST_F(FilePicks, RandomPngPickWithoutCandidatesGivesAnEmptyName) {
 TEST_F(FilePicks, NextFileFollowsTheCurrentOneAndWraps) {
     for (const char* name : {"a1.lsdl", "A2.lsdl", "a3.LSDL", "b1.lsdl", "a4.txt"}) add_file(name);
     add_folder("a5.lsdl");
-    // Byte order puts the upper-case name first: A2.lsdl, a1.lsdl, a3.LSDL.
+    // The lower-cased names give the order (byte order of the real names would put "A2" first): a1.lsdl,
+    // A2.lsdl, a3.LSDL; each answer is the real name.
     const struct {
         const char* current;
         const char* next;
     } cases[] = {
-        {nullptr, "A2.lsdl"},   {"A2.lsdl", "a1.lsdl"}, {"a2.LSDL", "a1.lsdl"},
-        {"a1.lsdl", "a3.LSDL"}, {"a3.lsdl", "A2.lsdl"}, {"unknown.lsdl", "A2.lsdl"},
+        {nullptr, "a1.lsdl"},   {"a1.lsdl", "A2.lsdl"}, {"a2.LSDL", "a3.LSDL"},
+        {"A2.lsdl", "a3.LSDL"}, {"a3.lsdl", "a1.lsdl"}, {"unknown.lsdl", "a1.lsdl"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.current ? c.current : "(null)");
