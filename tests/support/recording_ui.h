@@ -95,6 +95,13 @@ public:
         }
         return false;
     }
+    // The first box with the title whose text begins with the start; null when there is none.
+    const BOX* find(const std::string& title, const std::string& start) const {
+        for (const BOX& box : boxes) {
+            if (box.title == title && box.text.rfind(start, 0) == 0) return &box;
+        }
+        return nullptr;
+    }
     // Every box as "title|text".
     std::vector<std::string> box_lines() const {
         std::vector<std::string> lines;

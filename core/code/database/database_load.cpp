@@ -19,11 +19,13 @@
 #include "model/team/team.h"
 #include "model/world/nation.h"
 #include "model/world/world.h"
+#include "mytools/app_framework_services.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
 #include "zirk/config_file.h"
 #include "zirk/engine_messages.h"
 #include "zirk/game_random.h"
+#include "zirk/platform_clock.h"
 
 uint8_t gs_load_real_pictures = 1;
 uint8_t gs_load_photofit_files = 1;
@@ -91,13 +93,13 @@ void progress(const char* message) {
     ui_services().step_progress_dialog();
 }
 
-// OK/Cancel question; true for OK.
-bool ask_ok(const char* title, const char* text, const char* detail) {
-    return msgbox(title, (std::string(text) + "\n\n" + detail).c_str(), MSGBOX_OK_CANCEL) == MSGBOX_RESULT_OK;
+// OK/Cancel question with its detail and the box's key (the help page its "Help" opens); true for OK.
+bool ask_ok(const char* title, const char* text, const char* detail, const char* key) {
+    return msgbox_with_help(title, text, MSGBOX_OK_CANCEL, key, detail) == MSGBOX_RESULT_OK;
 }
 
-void tell(const char* title, const char* text, const char* detail) {
-    msgbox(title, (std::string(text) + "\n\n" + detail).c_str(), MSGBOX_OK);
+void tell(const char* title, const char* text, const char* detail, const char* key) {
+    msgbox_with_help(title, text, MSGBOX_OK, key, detail);
 }
 
 // Reads one db.cfg switch; a missing key is written as "1" and the switch
@@ -186,9 +188,12 @@ bool DATABASE::load_database(bool check_world) {
                                      : "Your league files as they were before the restore are kept in the folder " +
                                            last_incident_folder + ".";
         tell("Database Problem", "The restored league files could not be loaded either.",
-             (kept + " Click OK to return to the previous screen.").c_str());
+             (kept + " Click OK to return to the previous screen.").c_str(), nullptr);
     };
     if (!has_league_folder_name()) return false;
+    // With the performance tests on, the load is timed.
+    const bool timed = app_framework_settings().enable_performance_tests != 0;
+    const uint32_t started = timed ? get_tick_count() : 0;
     assets_refresh = gs_upgrade_flag;
     gs_upgrade_flag = 0;
     if (!create_league_folders()) return false;
@@ -244,7 +249,8 @@ bool DATABASE::load_database(bool check_world) {
                 "Database Problem",
                 "A problem occurred the last time you saved, and your saved game may have been corrupted.",
                 "Click OK to have WEXO restore your game to the state of the last previous successful save. "
-                "Click Cancel to return to the previous screen without loading the saved game.")) {
+                "Click Cancel to return to the previous screen without loading the saved game.",
+                "db_save_flag_is_set")) {
             return false;
         }
         if (!save_db_incident_files() &&
@@ -254,7 +260,8 @@ bool DATABASE::load_database(bool check_world) {
                 "due "
                 "to a lack of disk space.",
                 "You can continue with the restore, but there will be no way to retrieve your potentially "
-                "damaged saved game files. Click Cancel to return to the previous game screen.")) {
+                "damaged saved game files. Click Cancel to return to the previous game screen.",
+                "could_not_backup_current_files")) {
             return false;
         }
         if (restore_from_auto_save_folder()) {
@@ -263,13 +270,13 @@ bool DATABASE::load_database(bool check_world) {
             restored_after_broken_save = true;
             // Only a completed restore ends the marker's story.
             delete_save_marker(settings_folder);
-        } else if (
-            msgbox("Error",
-                   "One or more of the saved game files could not be restored, perhaps due to an operating "
-                   "system permissions problem or a locked file.\n\nWould you like to try loading the game "
-                   "anyway? We recommend you click Cancel, try to understand what happened, and then try "
-                   "loading the saved game again.",
-                   MSGBOX_YES_NO_CANCEL) != MSGBOX_RESULT_YES) {
+        } else if (msgbox_with_help("Error",
+                                    "One or more of the saved game files could not be restored, perhaps due to an "
+                                    "operating system permissions problem or a locked file.",
+                                    MSGBOX_YES_NO_CANCEL, "could_not_restore_save_game_files",
+                                    "Would you like to try loading the game anyway? We recommend you click Cancel, "
+                                    "try to understand what happened, and then try loading the saved game "
+                                    "again.") != MSGBOX_RESULT_YES) {
             return false;
         }
     }
@@ -308,7 +315,8 @@ bool DATABASE::load_database(bool check_world) {
         tell("Success", "Your saved game has been restored to the point of the last successful save.",
              "The potentially damaged files have been backed up to the folder /incident in your league "
              "folder. "
-             "Loading the saved game now.");
+             "Loading the saved game now.",
+             "last_successful_save_restored");
     if (!result) {
         // A world that did not read is never upgraded and saved.
         gs_upgrade_flag = 0;
@@ -317,7 +325,8 @@ bool DATABASE::load_database(bool check_world) {
                 "Click OK to save the current files in a folder named 'incident' inside your league folder "
                 "now "
                 "and to let WEXO try to restore your game to the state of the last previous successful save. "
-                "Click Cancel to return to the previous screen.")) {
+                "Click Cancel to return to the previous screen.",
+                "problem_occurred_while_loading_league")) {
             return false;
         }
         if (save_db_incident_files()) {
@@ -325,7 +334,8 @@ bool DATABASE::load_database(bool check_world) {
                         "WEXO saved the potentially damaged database files in a folder named 'incident' "
                         "inside your "
                         "league folder.",
-                        "Click OK to restore the league files, or Cancel to restore the files manually.")) {
+                        "Click OK to restore the league files, or Cancel to restore the files manually.",
+                        "incident_files_saved")) {
                 return false;
             }
         } else if (
@@ -334,7 +344,8 @@ bool DATABASE::load_database(bool check_world) {
                 "The process failed to back up your potentially damaged saved game files, possibly due "
                 "to a lack of disk space.",
                 "You can continue with the restore, but there will be no way to retrieve your potentially "
-                "damaged saved game files. Click Cancel to return to the previous game screen.")) {
+                "damaged saved game files. Click Cancel to return to the previous game screen.",
+                "could_not_save_incident_files")) {
             return false;
         }
         if (gs_dat_file_mode != DAT_FILE_MODE_AUTO_SAVE || !restore_from_auto_save_folder()) {
@@ -343,12 +354,13 @@ bool DATABASE::load_database(bool check_world) {
                  "using the "
                  "Restore feature in the Preferences dialog. Please do not delete the 'incident' folder "
                  "inside your "
-                 "league folder now. The files there will probably be helpful for finding the problem.");
+                 "league folder now. The files there will probably be helpful for finding the problem.",
+                 "auto_save_not_active");
             return false;
         }
         restored_on_load = 1;
         tell("Database Restored", "WEXO restored the league files from the auto-save folder.",
-             "Click OK to try loading your saved game from the last valid save.");
+             "Click OK to try loading your saved game from the last valid save.", "auto_save_restored");
         result = load_database_files();
         if (!result) {
             tell_restored_files_unloadable();
@@ -407,6 +419,11 @@ bool DATABASE::load_database(bool check_world) {
 
     // Every world starts with its texts read afresh (the news layer's text engine).
     if (news_services.load_world_texts != nullptr && !news_services.load_world_texts(*this)) return false;
+    if (timed) {
+        add_to_log_file("Performance Test",
+                        ("DATABASE::load_database = " + std::to_string(get_tick_count() - started) + " msec.").c_str(),
+                        true);
+    }
     ui_services().close_progress_dialog();
     // Log lines of days simulated after the last save, left by a crash.
     if (result && world != nullptr && gs_game_database == this) check_date_simulated(*this, world->current_date);

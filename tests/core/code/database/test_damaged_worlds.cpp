@@ -403,7 +403,12 @@ TEST_F(DamagedWorlds, StaleMarkerWithoutACompleteBackupLosesNoWorld) {
         DATABASE db("Case.lg");
         ASSERT_TRUE(db.load_database(true)) << c.what;
         EXPECT_FALSE(ui.saw("Success", "")) << c.what;
-        EXPECT_TRUE(ui.saw("Error", "One or more of the saved game files could not be restored")) << c.what;
+        // The question offers Help, Yes, No and Cancel; "Help" opens the box's own page.
+        const small_world::BOX* failed = ui.find("Error", "One or more of the saved game files could not be restored");
+        ASSERT_NE(failed, nullptr) << c.what;
+        EXPECT_EQ(failed->buttons, MSGBOX_YES_NO_CANCEL) << c.what;
+        EXPECT_EQ(failed->help_topic, "could_not_restore_save_game_files") << c.what;
+        EXPECT_NE(failed->text.find("\n\nWould you like to try loading the game anyway?"), std::string::npos) << c.what;
         EXPECT_EQ(small_world::difference(fingerprint(db), expected[1]), "") << c.what;
 
         // A failing save rolls back to the league's world, which became the

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 
 #include "database/data_file_header.h"
+#include "mytools/app_framework_services.h"
+#include "mytools/log_file.h"
 #include "small_world.h"
 #include "zirk/game_random.h"
 
@@ -116,6 +119,11 @@ TEST_F(DatabaseLoad, MarkerOfAnInterruptedSaveRestoresTheAutoSaveCopy) {
     EXPECT_TRUE(
         ui.saw("Success", "Your saved game has been restored to the point of the last successful save."));
     EXPECT_FALSE(fs::exists(league("Test.lg", "settings/db_save_flag.txt")));
+    // Each box names its own help page.
+    ASSERT_NE(ui.find("Database Problem", "A problem occurred the last time you saved"), nullptr);
+    EXPECT_EQ(ui.find("Database Problem", "A problem occurred the last time you saved")->help_topic,
+              "db_save_flag_is_set");
+    EXPECT_EQ(ui.find("Success", "")->help_topic, "last_successful_save_restored");
     bool incident = false;
     for (const auto& entry : fs::directory_iterator(league("Test.lg"))) {
         const std::string name = entry.path().filename().string();
@@ -206,6 +214,23 @@ TEST_F(DatabaseLoad, FailedLoadIsNeverASuccessAndLeadsToTheRestore) {
         }
         if (c.loads) {
             EXPECT_EQ(small_world::difference(fingerprint(db), expected), "");
+            // The questions and notices of the restore, each with its detail below the text and its help page.
+            const struct {
+                const char* title;
+                const char* text;
+                const char* key;
+            } boxes[] = {
+                {"Database Problem", "A problem occurred while loading the league files.\n\nClick OK to save",
+                 "problem_occurred_while_loading_league"},
+                {"Incident Files Saved", "WEXO saved the potentially damaged database files", "incident_files_saved"},
+                {"Database Restored", "WEXO restored the league files from the auto-save folder.\n\nClick OK",
+                 "auto_save_restored"},
+            };
+            for (const auto& box : boxes) {
+                const small_world::BOX* shown = ui.find(box.title, box.text);
+                ASSERT_NE(shown, nullptr) << box.title;
+                EXPECT_EQ(shown->help_topic, box.key) << box.title;
+            }
         }
         db.free_database();
     }
@@ -231,6 +256,23 @@ TEST_F(DatabaseLoad, WorldFileChecks) {
     EXPECT_TRUE(ui.saw("Error", "WEXO cannot load this database because the file world.dat is missing!"));
     EXPECT_FALSE(missing.loaded);
     missing.free_database();
+}
+
+// With the performance tests on, a load writes its time to the log; without them it writes none.
+TEST_F(DatabaseLoad, ThePerformanceTestsTimeTheLoad) {
+    save_variant("Test.lg", 0);
+    const std::regex timing("Performance Test: DATABASE::load_database = [0-9]+ msec\\.");
+    for (const bool timed : {false, true}) {
+        app_framework_settings().enable_performance_tests = timed ? 1 : 0;
+        startup_log_text() = "";
+        DATABASE db("Test.lg");
+        ASSERT_TRUE(db.load_database(true));
+        const std::string log = startup_log_text().c_str();
+        startup_log_text().free_text();
+        EXPECT_EQ(std::regex_search(log, timing), timed) << log;
+        db.free_database();
+    }
+    app_framework_settings().enable_performance_tests = 0;
 }
 
 // The categories of the shipped default text file.
