@@ -36,19 +36,16 @@ bool speaks(const PERSON& person, int32_t language) {
     return person.language_ids[0] == language || person.language_ids[1] == language;
 }
 
-// A uniform pick among the world's nations (all when continent is -1).
+// A uniform pick among the world's nations (all when continent is -1, else those of the continent).
 int32_t any_nation(const DATABASE& database, int32_t continent) {
     const WORLD* world = database.world;
     if (world == nullptr) return 0;
-    std::vector<const NATION*> candidates;
-    for (int32_t i = 0; i < world->nations.get_count(); ++i) {
-        const NATION* nation = world->nations.get_as<NATION>(i);
-        if (nation != nullptr && (continent < 0 || nation->continent_id == continent))
-            candidates.push_back(nation);
-    }
-    if (candidates.empty()) return 0;
-    return candidates[static_cast<size_t>(random_1_to_n(static_cast<int32_t>(candidates.size())) - 1)]
-        ->nation_id;
+    PTRARRAY of_continent{0, 0};
+    if (continent >= 0) database.list_nations_of_continent(of_continent, continent);
+    const PTRARRAY& candidates = continent >= 0 ? of_continent : world->nations;
+    if (candidates.get_count() == 0) return 0;
+    const NATION* nation = candidates.get_as<NATION>(random_1_to_n(candidates.get_count()) - 1);
+    return nation != nullptr ? nation->nation_id : 0;
 }
 
 // The nation of that name; the fallback when the world has none of it.
@@ -357,8 +354,14 @@ bool make_son_of_former_player(DATABASE& database, PLAYER& prospect, LEAGUE& lea
     if (fathers.size() <= 10) return false;
     const PLAYER& father =
         *fathers[static_cast<size_t>(random_1_to_n(static_cast<int32_t>(fathers.size())) - 1)];
-    const std::string last = std::string(father.get_last_name().c_str()) + " Jr.";
-    prospect.set_last_name(last.c_str(), &database);
+    // A father without a last name leaves his son without one.
+    const std::string father_last = father.get_last_name().c_str();
+    if (father_last.empty()) {
+        prospect.last_name = nullptr;
+        prospect.last_name_id = 0;
+    } else {
+        prospect.set_last_name((father_last + " Jr.").c_str(), &database);
+    }
     prospect.first_name = father.first_name;
     prospect.first_name_id = father.first_name_id;
     prospect.facial_type = father.facial_type;

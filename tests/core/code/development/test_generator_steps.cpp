@@ -547,6 +547,25 @@ TEST_F(Generator, AmericanHomeNationMix) {
     EXPECT_GT(100.0 * nations[USA] / draws, 70.0);
 }
 
+// A home nation of continent 6 keeps nine in ten of its players; the rest come from any nation of its
+// continent, never from another one.
+TEST_F(Generator, ANationOfContinentSixDrawsItsOthersFromItsContinent) {
+    WORLD& world = *database->world;
+    development_world::add_nation(world, 40, "Home Isle", 2, 6, 0);
+    development_world::add_nation(world, 41, "Near Isle", 2, 6, 0);
+    development_world::add_nation(world, 42, "Far Land", 2, 5, 0);
+    std::map<int32_t, int32_t> nations;
+    constexpr int32_t draws = 4000;
+    for (int32_t i = 0; i < draws; ++i) {
+        PERSON person;
+        pick_random_nationality(*database, person, nullptr, 40);
+        ++nations[person.nation_id];
+    }
+    EXPECT_EQ(nations[40] + nations[41], draws);
+    // Of the tenth drawn from the continent, half stays at home.
+    EXPECT_NEAR(100.0 * nations[41] / draws, 5.0, 1.5);
+}
+
 TEST_F(Generator, SonsNeedElevenFathersAndNickNamesNeedEleven) {
     LEAGUE* major = league(MAJOR_LEAGUE);
     PLAYER prospect;
@@ -688,6 +707,37 @@ TEST_F(Generator, AScopedSearchAsksEachPlayerOnce) {
         EXPECT_FALSE(son(20));
     }
     EXPECT_FALSE(son(18));
+    gs_game_database = previous;
+}
+
+// The son of a former player takes his father's last name with " Jr.", once more when it has one; a father
+// without a last name leaves the son without one.
+TEST_F(Generator, AFormerPlayersSonTakesHisFathersLastName) {
+    DATABASE* const previous = gs_game_database;
+    gs_game_database = database.get();
+    const struct {
+        const char* father;
+        const char* son;
+    } cases[] = {{"Stone", "Stone Jr."}, {"Stone Jr.", "Stone Jr. Jr."}, {nullptr, ""}};
+    for (const auto& c : cases) {
+        SetUp();
+        gs_game_database = database.get();
+        for (int32_t n = 0; n < 11; ++n) {
+            PLAYER* father = add_former_player(*database, n, 45, false, MAJOR_LEAGUE);
+            if (c.father != nullptr) {
+                father->set_last_name(c.father, database.get());
+            } else {
+                father->last_name = nullptr;
+                father->last_name_id = 0;
+            }
+        }
+        PLAYER prospect;
+        prospect.age = 18;
+        database->assign_default_person_names(prospect);
+        ASSERT_TRUE(make_son_of_former_player(*database, prospect, *league(MAJOR_LEAGUE))) << c.son;
+        EXPECT_STREQ(prospect.get_last_name().c_str(), c.son);
+        EXPECT_EQ(prospect.last_name_id, c.father != nullptr ? prospect.last_name->id : 0) << c.son;
+    }
     gs_game_database = previous;
 }
 
