@@ -4,6 +4,7 @@
 #include "creation/team_cities.h"
 #include "creation/team_colours.h"
 #include "creation/team_staff.h"
+#include "creation/world_finishing.h"
 #include "database/database.h"
 #include "faces/fictional_pictures.h"
 #include "model/league/league.h"
@@ -46,6 +47,10 @@ PLAYER* CREATION_PLAYER_SERVICES::add_generated_player(TEAM& team) {
 }
 
 void CREATION_PLAYER_SERVICES::generate_fictional_pictures() { ::generate_fictional_pictures(); }
+
+void CREATION_PLAYER_SERVICES::populate_nations() {
+    if (gs_game_database != nullptr) ::populate_nations(*gs_game_database, false);
+}
 
 CREATION_PLAYER_SERVICES& creation_player_services() {
     static CREATION_PLAYER_SERVICES services;

@@ -23,6 +23,8 @@ public:
     PLAYER* add_generated_player(TEAM& team) override;
     // The loaded world's fictional pictures (faces/fictional_pictures.h).
     void generate_fictional_pictures() override;
+    // The loaded world's nations' player pools (creation/world_finishing.h).
+    void populate_nations() override;
 };
 
 // The one object the application installs.

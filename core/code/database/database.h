@@ -1027,7 +1027,9 @@ public:
     void free_database();
     // The repair pass run after loading and before saving: sub-league
     // indexes, players held by two teams, dead and duplicate roster entries,
-    // All-Star teams and the teams' league ids.
+    // the teams' league ids and, for the current world, missing All-Star
+    // teams made and the nations' pools kept to hidden players (refilled
+    // when they hold fewer than ten).
     void check_consistency();
     // Its step for players held by two teams (neither All-Star nor inactive):
     // of a pair, a human team keeps him against a computer team, else the

@@ -1,5 +1,5 @@
-// The consistency check: the repair pass over sub-league indexes, rosters, All-Star teams and the teams'
-// league ids.
+// The consistency check: the repair pass over sub-league indexes, rosters, All-Star teams, the teams'
+// league ids and the nations' player pools.
 #include <unordered_map>
 #include <vector>
 
@@ -8,23 +8,12 @@
 #include "model/league/league.h"
 #include "model/league/sub_league.h"
 #include "model/player/player.h"
+#include "model/player/player_services.h"
 #include "model/team/team.h"
+#include "model/world/nation.h"
 #include "model/world/world.h"
 
 namespace {
-
-// Clears the id from the four player-id lists of the team: the active roster
-// and the disabled list always, the roster and the 40-man roster when asked.
-// (The team's own removal also clears its depth charts, lineups and pitching
-// staff; it takes this one's place once the team operations are built.)
-void remove_id_from_team_lists(TEAM& team, int32_t player_id, bool from_roster, bool from_secondary) {
-    for (int32_t k = 0; k < TEAM_ROSTER_SLOTS; ++k) {
-        if (team.active_roster[k] == player_id) team.active_roster[k] = 0;
-        if (team.disabled_list[k] == player_id) team.disabled_list[k] = 0;
-        if (from_roster && team.roster[k] == player_id) team.roster[k] = 0;
-        if (from_secondary && team.secondary_roster[k] == player_id) team.secondary_roster[k] = 0;
-    }
-}
 
 // A team whose rosters the two-team check compares.
 bool takes_part_in_roster_check(const TEAM* team) {
@@ -78,7 +67,7 @@ void DATABASE::resolve_players_on_two_teams() {
                     if (player->retired != 0 && player->stats_loaded == 0) db.load_retired_player(player);
                     TEAM* keeper = s->human_team == 0 && p->human_team != 0 ? p : s;
                     TEAM* loser = keeper == p ? s : p;
-                    remove_id_from_team_lists(*loser, player_id, true, true);
+                    loser->remove_player_from_lists(player, true, true);
                     player->join_team(keeper->team_id, keeper->league_id, keeper->parent_team_id);
                 }
             }
@@ -96,12 +85,12 @@ static void repair_roster(DATABASE& db, TEAM& team) {
         PLAYER* player =
             player_id <= db.players.get_count() ? db.players.get_as<PLAYER>(player_id - 1) : nullptr;
         if (player == nullptr) {
-            remove_id_from_team_lists(team, player_id, true, true);
+            team.remove_player_id_from_all_lists(player_id);
             continue;
         }
         if (player->retired != 0 && player->stats_loaded == 0) db.load_retired_player(player);
         if (player->deleted != 0 || player->team_id == 0) {
-            remove_id_from_team_lists(team, player_id, true, true);
+            team.remove_player_from_lists(player, true, true);
             player->make_free_agent();
         }
     }
@@ -123,30 +112,63 @@ void DATABASE::check_consistency() {
         if (team != nullptr && team->allstar_team == 0) repair_roster(*this, *team);
     }
 
-    if (world != nullptr) {
-        for (int32_t l = 0; l < world->leagues.get_count(); ++l) {
-            LEAGUE* league = world->leagues.get_as<LEAGUE>(l);
-            if (league == nullptr || league->deleted != 0) continue;
-            // A league without both All-Star teams has them created here
-            // (when it plays an All-Star game) once the league operations
-            // provide that.
-            for (int32_t j = 0; j < league->sub_leagues.get_count(); ++j) {
-                const SUB_LEAGUE* sub_league = league->sub_leagues.get_as<SUB_LEAGUE>(j);
-                if (sub_league == nullptr) continue;
-                for (int32_t d = 0; d < sub_league->divisions.get_count(); ++d) {
-                    const DIVISION* division = sub_league->get_division(d);
-                    if (division == nullptr) continue;
-                    for (int32_t i = 0; i < division->get_team_count(); ++i) {
-                        TEAM* team = get_team(division->get_team_id(i));
-                        if (team == nullptr) continue;
-                        team->league_id = league->league_id;
-                        team->sub_league_id = j;
-                    }
+    if (world == nullptr) return;
+    // The league operations that make All-Star teams and players act on the program's current world: a
+    // database that is not the current one has its rosters and league ids repaired only.
+    const bool current = gs_game_database == this;
+    for (int32_t l = 0; l < world->leagues.get_count(); ++l) {
+        LEAGUE* league = world->leagues.get_as<LEAGUE>(l);
+        if (league == nullptr || league->deleted != 0) continue;
+        // A league without both All-Star teams makes them (when it plays an All-Star game).
+        if (current && (get_team(league->allstar_team_id0) == nullptr || get_team(league->allstar_team_id1) == nullptr))
+            league->create_allstar_teams();
+        for (int32_t j = 0; j < league->sub_leagues.get_count(); ++j) {
+            const SUB_LEAGUE* sub_league = league->sub_leagues.get_as<SUB_LEAGUE>(j);
+            if (sub_league == nullptr) continue;
+            for (int32_t d = 0; d < sub_league->divisions.get_count(); ++d) {
+                const DIVISION* division = sub_league->get_division(d);
+                if (division == nullptr) continue;
+                for (int32_t i = 0; i < division->get_team_count(); ++i) {
+                    TEAM* team = get_team(division->get_team_id(i));
+                    if (team == nullptr) continue;
+                    team->league_id = league->league_id;
+                    team->sub_league_id = j;
                 }
             }
         }
     }
-    // The nations' player pools are cleared of every player that is not
-    // hidden (each entry replaced by a new player of that nation) and refilled
-    // when they run low, once the nations keep such pools.
+    if (!current) return;
+
+    // The nations' pools hold hidden players only: every entry of a player who is not hidden makes way for a
+    // new player of that nation, in the players' order and, for each, the nations' order.
+    std::unordered_map<int32_t, int32_t> pooled;  // player id: pool entries holding it
+    int64_t pool_entries = 0;
+    for (int32_t n = 0; n < world->nations.get_count(); ++n) {
+        const NATION* nation = world->nations.get_as<NATION>(n);
+        if (nation == nullptr) continue;
+        for (const int32_t id : nation->player_ids) ++pooled[id];
+        pool_entries += static_cast<int64_t>(nation->player_ids.size());
+    }
+    if (!pooled.empty()) {
+        const int32_t count = players.get_count();  // players made here are hidden
+        for (int32_t i = 0; i < count; ++i) {
+            const PLAYER* player = players.get_as<PLAYER>(i);
+            if (player == nullptr || player->hidden != 0 || pooled.count(player->id) == 0) continue;
+            for (int32_t n = 0; n < world->nations.get_count(); ++n) {
+                NATION* nation = world->nations.get_as<NATION>(n);
+                if (nation == nullptr) continue;
+                const size_t before = nation->player_ids.size();
+                if (!nation->remove_player_id(player->id)) continue;
+                const size_t removed = before - nation->player_ids.size();
+                for (size_t k = 0; k < removed; ++k) nation->add_generated_player(*this);
+            }
+        }
+        pool_entries = 0;
+        for (int32_t n = 0; n < world->nations.get_count(); ++n) {
+            if (const NATION* nation = world->nations.get_as<NATION>(n))
+                pool_entries += static_cast<int64_t>(nation->player_ids.size());
+        }
+    }
+    // Pools run dry are filled again.
+    if (pool_entries < 10 && world->hidden_players_enabled != 0) player_services().populate_nations();
 }

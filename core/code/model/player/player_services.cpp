@@ -306,6 +306,7 @@ PLAYER* PLAYER_SERVICES::add_generated_player(TEAM&) {
 }
 
 void PLAYER_SERVICES::generate_fictional_pictures() { record_stand_in("generate_fictional_pictures"); }
+void PLAYER_SERVICES::populate_nations() { record_stand_in("populate_nations"); }
 
 bool PLAYER_SERVICES::set_transactions_quiet(bool) {
     record_stand_in("set_transactions_quiet");

@@ -277,6 +277,8 @@ public:
     virtual PLAYER* add_generated_player(TEAM& team);
     // The face pictures of the world's fictional players, when the world makes them upon player creation.
     virtual void generate_fictional_pictures();
+    // The player pools of the loaded world's nations filled (populate_nations, without progress).
+    virtual void populate_nations();
     // Sets the loaded world's quiet mark (no team writes transaction texts while it is set) or clears it;
     // the mark as it was.
     virtual bool set_transactions_quiet(bool quiet);

@@ -14,7 +14,9 @@
 #include "model/league/league.h"
 #include "model/league/sub_league.h"
 #include "model/player/player.h"
+#include "model/player/player_services.h"
 #include "model/team/team.h"
+#include "model/world/nation.h"
 #include "model/world/world.h"
 #include "test_support.h"
 
@@ -238,6 +240,119 @@ TEST_F(ConsistencyCheck, SubLeagueIndexesAndLeagueIds) {
     EXPECT_EQ(team(2)->sub_league_id, 1);
     EXPECT_EQ(team(3)->league_id, 12);
     EXPECT_EQ(team(3)->sub_league_id, 0);
+}
+
+// A player a team loses leaves its lineups, depth charts and pitching staff as well as its lists: the
+// loser of a player on two rosters, a deleted player and an id of nobody.
+TEST_F(ConsistencyCheck, ATeamThatLosesAPlayerLosesHimFromItsChartsToo) {
+    build({{0, 0, 0, {1, 2, 7}, {1}}, {0, 0, 0, {1}, {1}}}, 2);
+    player(1)->team_id = 2;
+    player(2)->team_id = 1;
+    player(2)->deleted = 1;
+    TEAM& loser = *team(1);
+    for (const int32_t id : {1, 2, 7}) {
+        const int32_t k = id == 7 ? 2 : id - 1;
+        loser.lineups[0][k].player_id = id;
+        loser.depth_charts[0][2 + k].starter_id = id;
+        loser.rotation[k] = id;
+    }
+    team(2)->lineups[0][0].player_id = 1;
+    player(1)->is_active = 1;
+    database->check_consistency();
+    for (const int32_t id : {1, 2, 7}) {
+        const int32_t k = id == 7 ? 2 : id - 1;
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(on_roster(loser, id));
+        EXPECT_EQ(loser.lineups[0][k].player_id, 0);
+        EXPECT_EQ(loser.depth_charts[0][2 + k].starter_id, 0);
+        EXPECT_EQ(loser.rotation[k], 0);
+    }
+    // The keeper's own chart keeps him.
+    EXPECT_TRUE(on_roster(*team(2), 1));
+    EXPECT_EQ(team(2)->lineups[0][0].player_id, 1);
+    EXPECT_EQ(player(1)->team_id, 2);
+    EXPECT_EQ(player(2)->free_agent, 1);
+}
+
+// Player services that count the refills of the nations' pools.
+class POOL_REFILLS : public PLAYER_SERVICES {
+public:
+    void populate_nations() override { ++refills; }
+    int32_t refills = 0;
+};
+
+// For the current world: a league without both All-Star teams makes them, the nations' pools lose every
+// player who is not hidden to a new one of the nation, and pools run dry are filled again.
+TEST_F(ConsistencyCheck, TheCurrentWorldGetsItsAllStarTeamsAndItsPoolsOfHiddenPlayers) {
+    DATABASE* const previous = gs_game_database;
+    PLAYER_SERVICES& previous_services = player_services();
+    POOL_REFILLS services;
+    install_player_services(&services);
+    static int32_t generated = 0;
+    generated = 0;
+    NATION::install_player_generator([](DATABASE& db, NATION& nation) -> PLAYER* {
+        auto* made = new PLAYER;
+        made->hidden = 1;
+        db.add_player(made);
+        nation.add_player_id(made->id);
+        ++generated;
+        return made;
+    });
+
+    build({{0, 0, 0, {}, {}}, {0, 0, 0, {}, {}}}, 3);
+    player(2)->hidden = 1;
+    database->world = new WORLD;
+    for (const int32_t id : {1, 2}) {
+        auto* league = new LEAGUE;
+        league->league_id = id;
+        league->allstar_game = 1;
+        for (int32_t j = 0; j < 2; ++j) {
+            auto* sub_league = new SUB_LEAGUE(j);
+            auto* division = new DIVISION(0);
+            division->add_team_id(j + 1);
+            sub_league->divisions.add(division);
+            league->sub_leagues.add(sub_league);
+        }
+        database->world->leagues.add(league);
+    }
+    // League 2 has both of its teams already (the two clubs stand in for them).
+    LEAGUE& second = *database->world->leagues.get_as<LEAGUE>(1);
+    second.allstar_team_id0 = 1;
+    second.allstar_team_id1 = 2;
+    auto* nation = new NATION;
+    nation->nation_id = 1;
+    nation->player_ids = {1, 2, 1, 3};
+    database->world->nations.add(nation);
+    player(3)->hidden = 1;
+
+    // A database that is not the current world only has its rosters and league ids repaired.
+    gs_game_database = nullptr;
+    database->check_consistency();
+    EXPECT_EQ(database->teams.get_count(), 2);
+    EXPECT_EQ(generated, 0);
+
+    gs_game_database = database.get();
+    database->world->hidden_players_enabled = 1;
+    database->check_consistency();
+    const LEAGUE& first = *database->world->leagues.get_as<LEAGUE>(0);
+    ASSERT_EQ(database->teams.get_count(), 4);
+    EXPECT_EQ(first.allstar_team_id0, 3);
+    EXPECT_EQ(first.allstar_team_id1, 4);
+    EXPECT_EQ(database->get_team(3)->allstar_team, 1);
+    EXPECT_EQ(second.allstar_team_id0, 1);
+    // Both entries of player 1 went, each replaced by a new hidden player; the hidden ones stay.
+    EXPECT_EQ(generated, 2);
+    EXPECT_EQ(nation->player_ids, (ID_LIST{2, 3, 4, 5}));
+    // Four entries are fewer than ten: the pools are filled again.
+    EXPECT_EQ(services.refills, 1);
+    // Without hidden players the world's pools are left as they are.
+    database->world->hidden_players_enabled = 0;
+    database->check_consistency();
+    EXPECT_EQ(services.refills, 1);
+
+    NATION::install_player_generator(nullptr);
+    install_player_services(&previous_services);
+    gs_game_database = previous;
 }
 
 }  // namespace
