@@ -127,13 +127,13 @@ public:
         append_hit_location(text_, facts_.ball_type, facts_.hit_location);
         return *this;
     }
-    // The cheers of the short play-by-play: sound 10 at the crowd's level (at least 80) and more, or 9.
-    LINE& cheer(int32_t more) {
-        if (short_mode()) shown_game_->queue_sound(10, std::max(shown_game_->crowd_level(), 80) + more);
+    // The cheers of the short play-by-play: the loud one (sound 10) or sound 9 (GAME::queue_sound_kind9_10).
+    LINE& cheer() {
+        if (short_mode()) shown_game_->queue_sound_kind9_10(true);
         return *this;
     }
     LINE& cheer9() {
-        if (short_mode()) shown_game_->queue_sound(9, std::max(shown_game_->crowd_level(), 80));
+        if (short_mode()) shown_game_->queue_sound_kind9_10(false);
         return *this;
     }
     // A kept line is tagged with its kind; a line of the short play-by-play goes as it is (its markup was
@@ -246,7 +246,7 @@ void write_multiple_play(LINE& line, int32_t a1, int32_t a2) {
 }
 
 void write_error(LINE& line, int32_t a1, int32_t a2) {
-    line.cheer(5);
+    line.cheer();
     switch (a2) {
         case 0:
             line.prefix()
@@ -368,7 +368,7 @@ void write_bunt(LINE& line, int32_t a1, int32_t a2, int32_t a3) {
     const GAME_LOG_FACTS& game = line.game();
     const int32_t f1 = game.ball_fielder;
     const int32_t f2 = game.covering_fielder;
-    if (a2 == 2 || a2 == 3) line.cheer(5);
+    if (a2 == 2 || a2 == 3) line.cheer();
     line.prefix();
     if (a2 == 0) {
         line.lit("Ball");
@@ -519,17 +519,17 @@ void write_event_line(LINE& line) {
             line.add();
             break;
         case 9:
-            line.prefix().lit("<b>DOUBLE</b> ").location().cheer(5);
+            line.prefix().lit("<b>DOUBLE</b> ").location().cheer();
             if (a2 == 1) line.lit(" - OUT at third base trying to stretch hit.");
             line.add();
             break;
         case 11:
-            line.cheer(5).prefix().lit("<b>TRIPLE</b> ").location().add();
+            line.cheer().prefix().lit("<b>TRIPLE</b> ").location().add();
             break;
         case 12: {
             static const char* const kinds[] = {" <b>SOLO HOME RUN</b> ", " <b>2-RUN HOME RUN</b> ",
                                                 " <b>3-RUN HOME RUN</b> ", " <b>GRAND SLAM HOME RUN</b> "};
-            line.cheer(5).prefix().lit(kinds[std::min(game.count_runners(), 3)]).location();
+            line.cheer().prefix().lit(kinds[std::min(game.count_runners(), 3)]).location();
             if (a2 == 1) {
                 line.lit(" (Inside the Park)");
             } else {
@@ -539,7 +539,7 @@ void write_event_line(LINE& line) {
             break;
         }
         case 13: {
-            line.cheer(5).prefix();
+            line.cheer().prefix();
             const int32_t f1 = game.ball_fielder;
             const int32_t f2 = game.covering_fielder;
             if (a1 == 1) {
@@ -564,14 +564,14 @@ void write_event_line(LINE& line) {
             break;
         }
         case 14:
-            line.cheer(5).prefix().lit(" Fly out, F").number(game.ball_fielder).lit(" ").location().add();
+            line.cheer().prefix().lit(" Fly out, F").number(game.ball_fielder).lit(" ").location().add();
             break;
         case 15:
-            line.cheer(5);
+            line.cheer();
             write_fielders_choice(line, a1, a2, a3, a4);
             break;
         case 16:
-            line.cheer(5);
+            line.cheer();
             write_multiple_play(line, a1, a2);
             break;
         case 17:

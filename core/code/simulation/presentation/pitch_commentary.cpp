@@ -170,7 +170,7 @@ public:
         const int32_t type = game_.ball_type;
         const int32_t depth = game_.ball_depth;
         if (type == BALL_FLY || (type == BALL_LINE_DRIVE && depth > 2 && random_coin_flip())) {
-            game_.queue_sound(10, std::max(game_.crowd_level(), 80) + 5);
+            game_.queue_sound_kind9_10(true);
             const bool deep = depth == 4 || (depth == 3 && random_coin_flip());
             if (type == BALL_LINE_DRIVE || (deep && game_.fielding_difficulty > 2)) {
                 line(225);
@@ -181,10 +181,10 @@ public:
                 line(224);
             }
         } else if (type == BALL_POPUP) {
-            game_.queue_sound(10, std::max(game_.crowd_level(), 80) + 5);
+            game_.queue_sound_kind9_10(true);
             line(depth > 1 ? 227 : 226);
         } else {
-            game_.queue_sound(10, std::max(game_.crowd_level(), 80) + 5);
+            game_.queue_sound_kind9_10(true);
             line(228);
         }
     }
