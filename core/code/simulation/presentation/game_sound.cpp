@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "mytools/random_draws.h"
+#include "zirk/debug_stream.h"
 #include "zirk/sound_buffer_set.h"
 
 GAME_SOUND* gs_game_sound = nullptr;
@@ -81,7 +82,10 @@ GAME_SOUND::GAME_SOUND(bool disabled, const FOLDER& custom_data) : random_(1) {
 }
 
 GAME_SOUND::~GAME_SOUND() {
-    if (buffers_ != nullptr) buffers_->stop(-1);
+    if (buffers_ == nullptr) return;
+    buffers_->stop(-1);
+    sound_manager_stream().print("Shutdown\n");
+    buffers_.reset();
 }
 
 const std::vector<std::string>& GAME_SOUND::group(int32_t id) const {

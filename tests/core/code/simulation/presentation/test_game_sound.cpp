@@ -13,6 +13,8 @@
 #include "simulation/presentation/commentary_presentation.h"
 #include "simulation/presentation/game_sound.h"
 #include "test_support.h"
+#include "zirk/debug_stream.h"
+#include "zirk/engine_messages.h"
 #include "zirk/folder.h"
 #include "zirk/game_random.h"
 #include "zirk/sound_buffer_errors.h"
@@ -98,6 +100,25 @@ TEST_F(GameSoundTest, SwitchedOffThereAreNoBuffersAndNoGroups) {
     sound.stop_all_sounds();
     EXPECT_FALSE(sound.is_playing(3));
     EXPECT_FALSE(sound.is_playing(13));
+}
+
+// The end of the game sound is told to the sound debug stream when its buffers existed: the buffers are
+// stopped, "Shutdown" is written, and then they go.
+TEST_F(GameSoundTest, TheEndOfTheSoundIsTracedAsShutdown) {
+    static std::string traced;
+    set_message_box_handler([](const char* title, const char* text) {
+        if (std::string(title) == "Sound Manager Debug") traced += text;
+    });
+    sound_manager_stream().set_flags(DEBUG_STREAM::WRITE_TO_POPUP_DIALOG);
+    for (const bool disabled : {true, false}) {
+        traced.clear();
+        { GAME_SOUND sound(disabled, custom); }
+        const size_t end = traced.rfind("Shutdown\n");
+        EXPECT_EQ(end != std::string::npos, !disabled) << traced;
+        if (!disabled) EXPECT_NE(traced.find("destoyed", end), std::string::npos) << traced;
+    }
+    sound_manager_stream().set_flags(0);
+    set_message_box_handler(nullptr);
 }
 
 TEST_F(GameSoundTest, CuesPlayOnTheirBuffersOncePerPlay) {
