@@ -1,6 +1,7 @@
 // A draft run pick by pick: the pool, the picks with their texts and logs, the next pick, the end of the
 // draft, the automatic pick with the computer's choice, and the queries of the current pick.
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -357,14 +358,20 @@ int32_t DRAFT::choose_needed_position(int32_t round) {
         }
         if (team_has_affiliate(*team) && !(league != nullptr && league->historical_league != 0 && league->season_year < 2010))
             return 0;
-        for (int32_t id : team->roster) {
+        // The roster and the picks still in their bonus talks.
+        const auto count_player = [&counts](int32_t id) {
             const PLAYER* p = id != 0 ? lookups().player(id) : nullptr;
-            if (p == nullptr) continue;
+            if (p == nullptr) return;
             if (p->position == 1) {
                 ++counts[is_starter(*p) ? 11 : 12];
             } else if (p->position >= 2 && p->position <= 10) {
                 ++counts[p->position];
             }
+        };
+        for (int32_t id : team->roster) count_player(id);
+        for (int32_t id : team->unsigned_draft_picks) {
+            if (std::find(std::begin(team->roster), std::end(team->roster), id) == std::end(team->roster))
+                count_player(id);
         }
         wanted_relievers = (dh ? 5 : 6) - (stamina <= 0 ? 1 : 0) - (relievers_setting < 1 ? 1 - relievers_setting : 0);
         std::vector<int32_t> candidates;

@@ -321,6 +321,34 @@ TEST_F(DraftChoice, StrategyAndWantedPositionByDraftAndRound) {
     EXPECT_EQ(draft->choose_player(0, 1, 0), strong);
 }
 
+// From round 4 of a first-year draft a club without affiliates fills what its roster lacks, and a pick still
+// in his bonus talks counts as one of its players: a club with one catcher wants a second one until it has
+// drafted him.
+TEST_F(DraftChoice, LaterRoundsCountThePicksInBonusTalksAsTheClubsOwn) {
+    league->ai_rotation_size = 5;
+    int32_t slot = 0;
+    const auto hold = [&](int32_t position, int32_t role) {
+        auto* held = new PLAYER;
+        held->position = position;
+        held->role = static_cast<uint8_t>(role);
+        database.add_player(held);
+        team->roster[slot++] = held->id;
+        return held;
+    };
+    for (int32_t position = 2; position <= 9; ++position) hold(position, 0);
+    for (int32_t i = 0; i < 6; ++i) hold(1, 11);  // more starters than the rotation
+    for (int32_t i = 0; i < 8; ++i) hold(1, 12);  // more relievers than wanted
+    draft->add_pick(4, 1, team->team_id);
+    draft->current_round = 4;
+    EXPECT_EQ(draft->choose_needed_position(0), 2);
+
+    auto* catcher = new PLAYER;
+    catcher->position = 2;
+    database.add_player(catcher);
+    team->unsigned_draft_picks.push_back(catcher->id);
+    EXPECT_EQ(draft->choose_needed_position(0), 0);
+}
+
 // A wanted closer falls back to a middle reliever, then to any position.
 TEST_F(DraftChoice, AWantedCloserFallsBackToAMiddleRelieverThenAnyPosition) {
     auto* reliever = new PLAYER;
