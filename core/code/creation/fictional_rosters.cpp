@@ -216,6 +216,7 @@ ROSTER_TEMPLATE_COUNTS roster_template_counts(const LEAGUE& league, bool designa
 
 void generate_fictional_teams(DATABASE& database) {
     if (database.world == nullptr) return;
+    database.filling_with_fictional_players = 1;
     WORLD& world = *database.world;
     UI_SERVICES& ui = ui_services();
     ui.show_progress_dialog("Please wait...", "Generating Fictional Teams", database.teams.get_count(), false);
@@ -287,11 +288,13 @@ void generate_fictional_teams(DATABASE& database) {
         if (LEAGUE* league = world.leagues.get_as<LEAGUE>(l)) compute_league_average_ratings(*league);
     }
     ui.close_progress_dialog();
+    database.filling_with_fictional_players = 0;
 }
 
 void fill_league_with_fictional_players(DATABASE& database, int32_t league_id) {
     LEAGUE* b = database.get_league(league_id);
     if (b == nullptr) return;
+    database.filling_with_fictional_players = 1;
     const bool inaugural = starts_with_inaugural_draft(b);
     const std::vector<TEAM*> teams = league_teams(database, *b);
     const bool no_people = b->creation_has_teams != 0;
@@ -329,4 +332,5 @@ void fill_league_with_fictional_players(DATABASE& database, int32_t league_id) {
     // its teams' finances.
     b->create_initial_contracts(nullptr, false);
     if (!inaugural && b->parent_league_id == 0) b->setup_team_finances(nullptr, false, false);
+    database.filling_with_fictional_players = 0;
 }

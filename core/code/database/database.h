@@ -731,6 +731,10 @@ public:
     // roster routines write no 40-man texts and designate nobody meanwhile.
     // Not stored.
     uint8_t initial_setup = 0;
+    // Set while fictional players and staff are made for the world's
+    // leagues (generate_fictional_teams, fill_league_with_fictional_players).
+    // Not stored.
+    uint8_t filling_with_fictional_players = 0;
 
     // --- Parks, weather, injuries, scouting sets (database_places.cpp) --------
     // (places collections)

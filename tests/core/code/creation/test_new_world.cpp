@@ -2,6 +2,7 @@
 // teams, staff, parks and files, and the same seed giving the same world.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -209,6 +210,28 @@ TEST_F(NewWorld, AFictionalWorldIsCreatedAndStarted) {
                 EXPECT_TRUE(fs::exists(league("Alpha.lg", "news/html/images/" + stem + "_" + size + ".png"))) << size;
         }
     }
+}
+
+// The database carries its filling mark while the fictional teams are made, and not after.
+TEST_F(NewWorld, TheDatabaseIsMarkedAsBeingFilledWhileItsTeamsAreMade) {
+    class FILLING_WATCH : public test_support::RECORDING_UI {
+    public:
+        void step_progress_dialog() override {
+            RECORDING_UI::step_progress_dialog();
+            if (dialog_open && dialogs.back().find("Generating Fictional Teams") != std::string::npos &&
+                gs_game_database != nullptr)
+                marks.push_back(gs_game_database->filling_with_fictional_players);
+        }
+        std::vector<int32_t> marks;
+    };
+    FILLING_WATCH watch;
+    install_ui_services(&watch);
+    DATABASE* database = make(small_world("Filled"), 5);
+    install_ui_services(&ui);
+    ASSERT_NE(database, nullptr);
+    ASSERT_FALSE(watch.marks.empty());
+    EXPECT_EQ(std::count(watch.marks.begin(), watch.marks.end(), 1), static_cast<int64_t>(watch.marks.size()));
+    EXPECT_EQ(database->filling_with_fictional_players, 0);
 }
 
 TEST_F(NewWorld, TheSameSeedGivesTheSameWorld) {
