@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <string>
@@ -97,21 +98,32 @@ bool import_name_file(DATABASE& database, const FOLDER& folder, const char* file
     UI_SERVICES& ui = ui_services();
     ui.show_progress_dialog("Please wait...", message, static_cast<int32_t>(lines.size()) / IMPORT_PROGRESS_LINES,
                             false);
+    // A weight is taken as written; one that gives the name no chance, or more than the weight can hold,
+    // refuses its line (a weight of 0 or below would break the draw of its set).
+    TEXT_FILE_PROBLEMS problems(file_name, "import_names_text_files");
     int32_t number = 0;
     for (const std::string& line : lines) {
         if (++number % IMPORT_PROGRESS_LINES == 0) ui.step_progress_dialog();
         if (line.size() < min_length) continue;
         const NAME_LINE fields = split_name_line(line);
         if (fields.count == 0) continue;
+        const int32_t weight = fields.count >= 2 ? text_to_int(fields.fields[1]) : 1;
+        if (weight <= 0 || weight > INT16_MAX) {
+            problems.note(number, (weight <= 0 ? "the weight is not above 0, the line is not taken: \""
+                                               : "the weight is out of its range, the line is not taken: \"") +
+                                      fields.fields[1] + "\"");
+            continue;
+        }
         PERSON_NAME* entry = append_entry(database);
         if (entry == nullptr) break;
         entry->name = name_text(fields.fields[0], first);
-        entry->weight = fields.count >= 2 ? clamp_weight(text_to_int(fields.fields[1])) : 1;
+        entry->weight = static_cast<int16_t>(weight);
         entry->name_group = fields.count >= 3 ? text_to_int(fields.fields[2]) : 0;
         entry->is_first_name = first ? 1 : 0;
         database.join_name_set(*entry);
     }
     ui.close_progress_dialog();
+    problems.report();
     return true;
 }
 

@@ -220,27 +220,38 @@ TEST_F(WorldTextFiles, OverLongLinesAreDroppedWhole) {
 PERSON_NAME* entry(DATABASE& database, int32_t index) { return database.names.get_as<PERSON_NAME>(index); }
 
 TEST_F(WorldTextFiles, NamesImportReadsEachLineAsTheFormatSays) {
-    write("first_names.txt", "Al\n12,5,3\nBo,250,7\nCy,250,45\nDi,40000,1\nEd,-3,1\n");
+    // Weights are taken as written; one of 0 or below, or beyond what a weight holds, refuses its line, and
+    // the file's refused lines are one log line naming the first.
+    write("first_names.txt", "Al\n12,5,3\nBo,250,7\nCy,250,45\nDi,20000,1\nEd,-3,1\nFy,40000,1\nGu,0,2\n");
     write("names.txt", "Xu\nLongname,9,7\n");
     write("nick_names.txt", "Ace\n\nXu\n");
+    startup_log_text() = "";
     ASSERT_TRUE(import_names_text_files(*database));
-    ASSERT_EQ(database->names.get_count(), 10);
+    const std::string log = startup_log_text().c_str();
+    startup_log_text().free_text();
+    EXPECT_NE(log.find("first_names.txt, line 6: the weight is not above 0, the line is not taken: \"-3\" "
+                       "(3 problems in all)"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find(".txt, line", log.find(".txt, line") + 1), std::string::npos) << "names.txt is sound";
+    ASSERT_EQ(database->names.get_count(), 9);
     struct CASE {
         int32_t index;
         const char* text;
         int32_t weight;
         int32_t set;
-    } cases[] = {{0, "Al", 1, 0},    {1, "Joe", 5, 3},       {2, "Bo", 250, 7}, {3, "Cy", 250, 45},
-                 {4, "Di", 10000, 1}, {5, "Ed", 1, 1},       {6, "Xu", 1, 0},   {7, "Longname", 9, 7}};
+    } cases[] = {{0, "Al", 1, 0}, {1, "Joe", 5, 3}, {2, "Bo", 250, 7}, {3, "Cy", 250, 45},
+                 {4, "Di", 20000, 1}, {5, "Xu", 1, 0}, {6, "Longname", 9, 7}};
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_STREQ(entry(*database, c.index)->name.c_str(), c.text);
         EXPECT_EQ(entry(*database, c.index)->weight, c.weight);
         EXPECT_EQ(entry(*database, c.index)->name_group, c.set);
     }
-    EXPECT_EQ(entry(*database, 8)->is_nick_name, 1);
+    EXPECT_EQ(entry(*database, 7)->is_nick_name, 1);
     EXPECT_EQ(database->first_name_lists[7].get_count(), 1);
-    EXPECT_EQ(database->first_name_totals[1], 10001);
+    EXPECT_EQ(database->first_name_lists[2].get_count(), 0);
+    EXPECT_EQ(database->first_name_totals[1], 20000);
     EXPECT_EQ(database->last_name_totals[7], 9);
     for (int32_t i = 0; i < database->names.get_count(); ++i) EXPECT_EQ(entry(*database, i)->id, i + 1);
 
@@ -256,11 +267,11 @@ TEST_F(WorldTextFiles, NamesImportReadsEachLineAsTheFormatSays) {
     PERSON_NAME* added = entry(*database, database->names.get_count() - 1);
     EXPECT_STREQ(added->name.c_str(), "New");
     EXPECT_EQ(added->weight, 1);
-    EXPECT_EQ(entry(*database, 7)->is_nick_name, 1);  // Longname
+    EXPECT_EQ(entry(*database, 6)->is_nick_name, 1);  // Longname
     EXPECT_EQ(database->last_name_lists[7].get_count(), 0);
     EXPECT_EQ(database->last_name_totals[7], 0);
     EXPECT_EQ(database->last_name_totals[0], 3);
-    EXPECT_EQ(entry(*database, 9)->excluded_from_draws, 1);  // the nick "Xu" was not in the file
+    EXPECT_EQ(entry(*database, 8)->excluded_from_draws, 1);  // the nick "Xu" was not in the file
     for (int32_t set = 0; set < DATABASE_NAME_SETS; ++set) {
         int32_t sum = 0;
         for (int32_t i = 0; i < database->first_name_lists[set].get_count(); ++i)
