@@ -54,7 +54,6 @@ bool create_random_team(DATABASE& database, int32_t league_id, TEAM& team) {
     PARK* added = park.release();
     database.add_park(added);
     team.park_id = added->park_id;
-    if (league != nullptr) league->setup_team_finances(&team, false, true);
     team.list_roster();
     for (int32_t i = 0; i < team.player_list.get_count(); ++i) {
         PLAYER* player = team.player_list.get_as<PLAYER>(i);

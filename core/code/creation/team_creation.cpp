@@ -78,12 +78,6 @@ TEAM* add_team_record(DATABASE& database, LEAGUE& league, int32_t s, int32_t d, 
     return team;
 }
 
-int64_t round_half_away_64(double x) { return std::llround(x); }
-
-int32_t clamp32(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
 }  // namespace
 
 TEAM* create_league_team(DATABASE& database, LEAGUE& league, int32_t s, int32_t d, int32_t parent_team_id) {
@@ -92,8 +86,8 @@ TEAM* create_league_team(DATABASE& database, LEAGUE& league, int32_t s, int32_t 
     if (team == nullptr) return nullptr;
     team->parent_team_id = parent_team_id;
     team->nation_id = league.nation_id;
-    // Its city, nickname, colours, logo, ballpark and finances; a league whose nation has no city keeps the
-    // team's place-holder names.
+    // Its city, nickname, colours, logo and ballpark; a league whose nation has no city keeps the team's
+    // place-holder names.
     if (create_random_team(database, league.league_id, *team)) {
         if (PARK* park = database.get_park(team->park_id)) park->assign_weather();
     } else {
@@ -103,6 +97,8 @@ TEAM* create_league_team(DATABASE& database, LEAGUE& league, int32_t s, int32_t 
     create_initial_staff(database, *team, true);
     if (league.parent_league_id == 0) create_new_owner(database, *team);
     league.draft.make_random_draft_order();
+    // The finances of a new team, which measure its owner's spending too.
+    if (league.parent_league_id == 0 && league.rules_financials != 0) league.setup_team_finances(team, false, true);
     return team;
 }
 
@@ -119,111 +115,11 @@ TEAM* create_expansion_team(DATABASE& database, LEAGUE& league, const EXPANSION_
     give_random_park(database, *team);
     create_initial_staff(database, *team, false);
     if (league.parent_league_id == 0 && league.rules_financials != 0) {
-        set_created_team_finances(league, *team, true);
+        // The owner comes first: the new team's budget follows his spending.
         create_new_owner(database, *team);
+        league.setup_team_finances(team, false, true);
     }
     return team;
-}
-
-void set_created_team_finances(LEAGUE& league, TEAM& team, bool expansion) {
-    FINANCIAL_BLOCK& now = team.finances;
-    FINANCIAL_BLOCK& last = team.last_finances;
-    now = FINANCIAL_BLOCK();
-    last = FINANCIAL_BLOCK();
-
-    // The average payroll, the new team counted even before the division lists it.
-    PTRARRAY teams{0, 0};
-    league.get_teams(teams);
-    int64_t total = 0;
-    int64_t count = 0;
-    bool counted = false;
-    for (int32_t i = 0; i < teams.get_count(); ++i) {
-        TEAM* member = teams.get_as<TEAM>(i);
-        if (member == nullptr) continue;
-        counted = counted || member == &team;
-        total += static_cast<int64_t>(member->get_player_payroll(true, false)) + member->get_staff_payroll();
-        ++count;
-    }
-    if (!counted) {
-        total += static_cast<int64_t>(team.get_player_payroll(true, false)) + team.get_staff_payroll();
-        ++count;
-    }
-    const int64_t average = round_half_away_64(static_cast<double>(total) / static_cast<double>(count));
-
-    int32_t market = LEAGUE::get_market_size(average, average);
-    if (expansion) market -= 2;
-    now.market = static_cast<int16_t>(market);
-    if (league.rules_media_contract_fixed != 0) {
-        now.media_contract = league.rules_average_media_contract;
-    } else {
-        const uint32_t m = static_cast<uint32_t>(league.rules_average_media_contract);
-        const int64_t step = round_half_away_64(static_cast<double>(m - m / 4) / 5.0);
-        now.media_contract = clamp32(static_cast<int64_t>(league.rules_average_media_contract) + step * (market - 6));
-    }
-    now.media_contract_expires = league.historical_league != 0 ? 1 : rnd(3);
-    const int32_t interest = expansion ? 70 : std::min(95, (market - 5) * rnd(7) + 60);
-    now.fan_interest = static_cast<int16_t>(interest);
-    const int32_t loyalty = expansion ? rnd(5) + 4 : static_cast<int32_t>(round_half_away_64(interest / 10.0)) + rnd(5) - 3;
-    now.fan_loyalty = static_cast<int16_t>(std::clamp(loyalty, 2, 10));
-    double price = league.rules_average_ticket_price;
-    if (!expansion) {
-        if (interest > 80) price *= 1.1;
-        if (interest < 40) price *= 0.9;
-        if (interest < 20) price *= 0.9;
-    }
-    now.ticket_price = price;
-
-    const int64_t attendance = league.rules_average_attendance;
-    const int64_t base = round_half_away_64(0.2 * static_cast<double>(attendance));
-    int64_t expected = base + interest * round_half_away_64(static_cast<double>(attendance - base) / 60.0);
-    const PARK* park = team.park_id != 0 ? gs_game_database != nullptr ? gs_game_database->get_park(team.park_id) : nullptr
-                                         : nullptr;
-    if (park != nullptr && expected > park->capacity) expected = round_half_away_64(0.99 * park->capacity);
-    const int32_t games = league.rules_schedule_games_per_team;
-    last.gate_revenue =
-        clamp32(static_cast<int64_t>(static_cast<double>(static_cast<int64_t>(games / 2) * expected) * price));
-    last.attendance = clamp32(round_half_away_64(games * 0.5 * static_cast<double>(expected)));
-    now.media_revenue = now.media_contract;
-    last.media_revenue = now.media_contract;
-    last.player_expenses = clamp32(average);
-    last.staff_expenses = 0;
-
-    const WORLD* world = gs_game_database != nullptr ? gs_game_database->world : nullptr;
-    if (world != nullptr && world->scouting_system_enabled != 0) {
-        now.scouting_budget = league.rules_average_scouting_budget;
-        now.scouting_major = 40;
-        now.scouting_minor = 20;
-        now.scouting_amateur = 30;
-        now.scouting_international = 10;
-        if (!expansion && league.rules_foreigner_limit == -1) {
-            now.scouting_amateur = 40;
-            now.scouting_international = 0;
-        }
-    }
-
-    const double share = expansion ? 0.079 : interest / 100.0 * 0.07 + 0.03;
-    int64_t merchandising = round_half_away_64((((market - 5) / 50.0 + 1.0) * (now.fan_loyalty / 10.0) * 2.5 + 4.0) *
-                                            league.rules_average_ticket_price * share *
-                                            static_cast<double>(last.attendance));
-    if (games != 0) merchandising = round_half_away_64(static_cast<double>(merchandising) * 162.0 / games);
-    last.merchandising_revenue = clamp32(merchandising);
-
-    // A money step below 1 counts as 1.
-    const int64_t step = 10 * static_cast<int64_t>(std::max(1, league.money_round_step));
-    const int64_t income = static_cast<int64_t>(last.media_revenue) + last.merchandising_revenue + last.gate_revenue;
-    now.budget = clamp32(income / step * step);
-    last.budget = now.budget;
-
-    const auto balance = [&] {
-        return static_cast<int64_t>(last.playoff_revenue) + last.cash + income - last.scouting_budget -
-               last.stadium_expenses - average;
-    };
-    const int64_t opening = balance();
-    now.cash = clamp32(std::max<int64_t>(0, opening));
-    if (opening >= 0 && league.rules_revenue_sharing != 0 && opening > league.rules_cash_maximum)
-        last.cash = league.rules_cash_maximum;
-    now.previous_balance = clamp32(expansion ? balance() : opening);
-    now.cash = std::min(now.cash, league.rules_cash_maximum / 5);
 }
 
 // --- Affiliates of new teams --------------------------------------------------------------

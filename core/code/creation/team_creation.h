@@ -1,5 +1,5 @@
 // New teams of an existing league: a generic team added to a division, a team the user described for an
-// expansion, their first-season finances, the affiliates new top teams are given, and a roster filled with
+// expansion, the affiliates new top teams are given, and a roster filled with
 // generated players.
 #pragma once
 
@@ -14,24 +14,20 @@ class TEAM;
 // A new team in division d of sub-league s with the parent team (0: an
 // independent team): added to the database and the division, completed by
 // create_random_team (a random city of the league's nation as its name,
-// nickname, colours and logo, a random ballpark, its finances in a top league
-// with financial rules), the park's weather, its first staff, an owner in a
-// top league, the league's draft order made anew. Null, nothing changed, when
-// the division does not exist.
+// nickname, colours and logo, a random ballpark), the park's weather, its
+// first staff, an owner in a top league, the league's draft order made anew
+// and, in a top league with financial rules, a new team's finances
+// (LEAGUE::setup_team_finances). Null, nothing changed, when the division
+// does not exist.
 TEAM* create_league_team(DATABASE& database, LEAGUE& league, int32_t sub_league_index, int32_t division_index,
                          int32_t parent_team_id);
 // The team the entry describes (its names; its division code is sub-league
 // index x 100 + division index), marked as an expansion team: added to the
 // database and the division, the city of its name in the league's nation,
 // colours and logo, a random ballpark, its first staff; in a top league with
-// financial rules its finances as an expansion team's and an owner. The
-// draft order stays. Null, nothing changed, when the division does not exist.
+// financial rules an owner and a new team's finances. The draft order stays.
+// Null, nothing changed, when the division does not exist.
 TEAM* create_expansion_team(DATABASE& database, LEAGUE& league, const EXPANSION_TEAM_ENTRY& entry);
-// The finances of a team just created in the league, from the league's
-// average payroll (the team counted): a created team's or, with expansion,
-// an expansion team's market, media contract, fans, ticket price, last
-// season's revenues, budget, cash and scouting budgets.
-void set_created_team_finances(LEAGUE& league, TEAM& team, bool expansion);
 
 // The new top teams of the league (entry i describes team i; its division
 // code alone is read) get affiliates in the league's minor leagues, as many

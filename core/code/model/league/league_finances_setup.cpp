@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "model/league/league.h"
+#include "model/staff/coach.h"
+#include "model/staff/owner_traits.h"
 #include "model/team/team.h"
 #include "model/world/park.h"
 #include "model/world/record_lookups.h"
@@ -22,9 +24,12 @@ int64_t floor_to_step(int64_t value, int64_t step) { return step > 0 ? value / s
 
 int64_t round64(double x) { return x >= 0.0 ? static_cast<int64_t>(x + 0.5) : -static_cast<int64_t>(-x + 0.5); }
 
-// The owner's spending trait (1..10); 0 when the team has no owner or its
-// owner carries no trait yet, which takes the budget rule of a team without one.
-int32_t owner_fiscal_trait(const TEAM&) { return 0; }
+// The spending trait (1..10) of the team's owner; 0 when the team has no
+// owner, which takes the budget rule of a team without one.
+int32_t owner_fiscal_trait(const TEAM& team) {
+    const COACH* owner = team.staff[TEAM_STAFF_OWNER] != 0 ? lookups().coach(team.staff[TEAM_STAFF_OWNER]) : nullptr;
+    return owner != nullptr ? owner_fiscal(*owner) : 0;
+}
 
 }  // namespace
 
@@ -52,6 +57,10 @@ void LEAGUE::setup_team_finances(TEAM* only_team, bool draft_budget_mode, bool n
     const int64_t u = money_round_step > 0 ? money_round_step : 1;
     PTRARRAY teams{0, 0};
     get_teams(teams);
+    // A new team not yet placed in a division counts as one of the league's.
+    bool listed = only_team == nullptr;
+    for (int32_t t = 0; t < teams.get_count() && !listed; ++t) listed = teams.get_as<TEAM>(t) == only_team;
+    if (!listed) teams.add(only_team);
     if (teams.get_count() == 0) return;
     int64_t payrolls = 0;
     for (int32_t t = 0; t < teams.get_count(); ++t) {

@@ -6,6 +6,7 @@
 #include "model/league/league.h"
 #include "model/league/sub_league.h"
 #include "model/player/player.h"
+#include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/world/park.h"
 #include "record_world.h"
@@ -154,6 +155,33 @@ TEST_F(LeagueMoney, TeamFinancesOfANewLeague) {
     league->rules_media_contract_fixed = 1;
     league->setup_team_finances(nullptr, false, false);
     EXPECT_EQ(team->finances.media_contract, 30000000);
+}
+
+// The owner's spending trait sets the opening budget: a good year's income is held to the planned spending
+// times 1.1 plus a hundredth per point of the trait, and to 1.1 times it without an owner.
+TEST_F(LeagueMoney, TheOwnersSpendingSetsTheOpeningBudget) {
+    team->park_id = 1;
+    league->money_round_step = 10000;
+    // The planned spending: five times the slot bonus base, nobody under contract.
+    league->slot_bonus_baseline = 1500000;
+    const struct {
+        int32_t fiscal;  // 0: no owner
+        int32_t budget;
+    } cases[] = {{0, 8200000}, {1, 8300000}, {10, 9000000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fiscal);
+        team->staff[TEAM_STAFF_OWNER] = 0;
+        if (c.fiscal != 0) {
+            COACH& owner = world.add_coach();
+            owner.spare_b = static_cast<int16_t>(c.fiscal);
+            team->staff[TEAM_STAFF_OWNER] = owner.id;
+        }
+        team->finances = FINANCIAL_BLOCK();
+        team->last_finances = FINANCIAL_BLOCK();
+        league->setup_team_finances(nullptr, false, false);
+        EXPECT_EQ(team->finances.budget, c.budget);
+        EXPECT_EQ(team->last_finances.budget, c.budget);
+    }
 }
 
 }  // namespace
