@@ -24,6 +24,7 @@
 #include "model/world/world.h"
 #include "mytools/random_draws.h"
 #include "zirk/folder.h"
+#include "zirk/image.h"
 
 namespace {
 
@@ -48,6 +49,29 @@ void take_identity(DATABASE& database, TEAM& team, const HISTORICAL_ROW& row, bo
         create_default_colors_and_logo(database, team);
         create_random_team_logo(database, team);
         randomize_uniform_colors(team);
+    }
+}
+
+// The club's cap and jersey logos, looked up in the world's folders and then the custom data's, read into a
+// scratch picture: a logo file found gives the club the colours its name carries.
+void load_uniform_logos(DATABASE& database, TEAM& team) {
+    IMAGE scratch;
+    const struct {
+        LEAGUE_FOLDER world;
+        const char* custom;
+        bool cap;
+    } kinds[] = {{LEAGUE_FOLDER_BALLCAPS, "ballcaps", true}, {LEAGUE_FOLDER_JERSEYS, "jerseys", false}};
+    for (const auto& kind : kinds) {
+        const FOLDER* world_folder = database.get_folder(kind.world);
+        if (world_folder == nullptr) continue;
+        FOLDER custom;
+        const bool has_custom = custom.set_path("$MYCUSTDATA") && custom.enter_folder(kind.custom, false);
+        const FOLDER& from = has_custom ? custom : *world_folder;
+        if (kind.cap) {
+            team.load_cap_logo(scratch, *world_folder, from);
+        } else {
+            team.load_jersey_logo(scratch, *world_folder, from);
+        }
     }
 }
 
@@ -112,8 +136,9 @@ bool update_historical_teams(DATABASE& database, LEAGUE& league) {
             park->assign_weather();
             create_initial_staff(database, *team, false);
             create_new_owner(database, *team);
+            load_uniform_logos(database, *team);
             if (league.parent_league_id == 0 && league.rules_financials != 0) {
-                set_created_team_finances(league, *team, true);
+                league.setup_team_finances(team, false, true);
                 team->finances.market = 3;
                 team->finances.fan_interest = 60;
                 team->finances.fan_loyalty = static_cast<int16_t>(std::clamp(random_1_to_n(5) + 3, 2, 10));

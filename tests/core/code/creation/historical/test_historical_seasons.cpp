@@ -29,6 +29,9 @@
 #include "model/world/text_log_services.h"
 #include "mytools/enum_codes.h"
 #include "simulation/day/world_day.h"
+#include "zirk/colour.h"
+#include "zirk/folder.h"
+#include "zirk/image.h"
 
 namespace {
 
@@ -341,6 +344,22 @@ TEST_F(HistoricalSeasons, TheClubsFollowTheRecordIntoTheComingSeason) {
     // The record's own 1969 after a 1968 season: two divisions of six in each sub-league, new franchises in
     // Canada and elsewhere with parks, 162 games, a best-of-five first round, the folded club back.
     ASSERT_TRUE(test_support::write_file(folder + "/Teams.csv", teams));
+    // The saved world's uniform folders, and a cap and a jersey logo of the coming Montreal club in the
+    // custom data, whose names carry their colours.
+    FOLDER saved_before;
+    const bool had_saved_games = is_folder_macro_defined("$SAVEDGAMES") && saved_before.set_path("$SAVEDGAMES");
+    FOLDER saved_games;
+    ASSERT_TRUE(saved_games.set_absolute_path(aliases.temp.path().c_str()));
+    define_folder_macro("$SAVEDGAMES", saved_games);
+    ASSERT_TRUE(database->create_league_folders());
+    for (const char* kind : {"ballcaps", "jerseys"}) fs::create_directories(aliases.temp.file(kind));
+    IMAGE logo;
+    logo.set_size(4, 3);
+    logo.clear(make_colour(10, 20, 30), true);
+    ASSERT_TRUE(logo.save_png(test_support::folder_at(aliases.temp.file("ballcaps")),
+                              "caps_logo_montreal_expos_255000000_FFFFFF.png"));
+    ASSERT_TRUE(logo.save_png(test_support::folder_at(aliases.temp.file("jerseys")),
+                              "jerseys_logo_montreal_expos_000000255.png"));
     made.season_year = 1968;
     ASSERT_TRUE(update_historical_teams(*database, made));
     for (int32_t s = 0; s < 2; ++s) {
@@ -360,6 +379,17 @@ TEST_F(HistoricalSeasons, TheClubsFollowTheRecordIntoTheComingSeason) {
     EXPECT_EQ(expos->nation_id, database->get_nation_id("Canada"));
     EXPECT_EQ(expos->expansion_team, 1);
     ASSERT_NE(database->get_park(expos->park_id), nullptr);
+    // Its logos were read: their colours are the club's, and the saved world keeps them.
+    EXPECT_EQ(expos->ballcaps_main_color, static_cast<int32_t>(0xFFFF0000u));
+    EXPECT_EQ(expos->ballcaps_visor_color, static_cast<int32_t>(0xFFFFFFFFu));
+    EXPECT_EQ(expos->jersey_main_color, static_cast<int32_t>(0xFF0000FFu));
+    EXPECT_TRUE(database->get_folder(LEAGUE_FOLDER_BALLCAPS)->file_exists("caps_logo_montreal_expos.png"));
+    EXPECT_TRUE(database->get_folder(LEAGUE_FOLDER_JERSEYS)->file_exists("jerseys_logo_montreal_expos.png"));
+    if (had_saved_games) {
+        define_folder_macro("$SAVEDGAMES", saved_before);
+    } else {
+        remove_folder_macro("$SAVEDGAMES");
+    }
     EXPECT_EQ(club("MIN")->inactive, 0);
     EXPECT_STREQ(club("MIN")->name.c_str(), "Minnesota");
     EXPECT_TRUE(day_services().stand_in_calls.empty());
