@@ -375,6 +375,8 @@ public:
     // strategy (nothing after 2010); the totals, engine and position modifiers (the last row of the year
     // in "total_modifiers.txt", or "_neutralized" with ratings_base_neutralized) and their export as one
     // row; the ten creation modifiers of historical_year (or the next year) from "era_modifiers.txt".
+    // In the parks, money and modifier rows an empty field (a value the era's data cannot give) keeps the
+    // park's or league's value, and a money value derived from it is left too.
     void import_historical_totals();
     void import_ballparks(int32_t year);
     void import_historical_financials(bool import_attendance);

@@ -58,6 +58,8 @@ struct ERA_ROW {
 
     int32_t count() const { return static_cast<int32_t>(fields.size()); }
     const char* text(int32_t n) const { return n >= 0 && n < count() ? fields[n].c_str() : ""; }
+    // The field holds a value: an empty field (one the era's data cannot give) keeps what it would set.
+    bool has(int32_t n) const { return text(n)[0] != '\0'; }
     int32_t integer(int32_t n) const { return text_to_int32(text(n)); }
     double decimal(int32_t n) const { return std::strtod(text(n), nullptr); }
     // A money amount: "$", ",", "/" and "." dropped, the rest a whole number.
@@ -211,21 +213,22 @@ void LEAGUE::import_ballparks(int32_t year) {
         }
         PARK* park = team != nullptr && team->park_id >= 1 ? lookups().park(team->park_id) : nullptr;
         if (park == nullptr) continue;
+        // Each value the row gives; an empty field keeps the park's.
         const auto factor = [&](int32_t n) { return (row.decimal(n) + 1.0) * 0.5; };
-        park->name = row.text(5);
-        park->avg = park->avg_l = park->avg_r = factor(7);
-        park->d = factor(8);
-        park->t = factor(9);
-        park->hr = park->hr_l = park->hr_r = factor(10);
-        park->capacity = row.integer(14);
+        if (row.has(5)) park->name = row.text(5);
+        if (row.has(7)) park->avg = park->avg_l = park->avg_r = factor(7);
+        if (row.has(8)) park->d = factor(8);
+        if (row.has(9)) park->t = factor(9);
+        if (row.has(10)) park->hr = park->hr_l = park->hr_r = factor(10);
+        if (row.has(14)) park->capacity = row.integer(14);
         if (std::strcmp(row.text(15), "o") == 0) park->type = 0;
         if (std::strcmp(row.text(15), "d") == 0) park->type = 1;
         if (std::strcmp(row.text(15), "r") == 0) park->type = 2;
         if (std::strcmp(row.text(16), "g") == 0) park->turf = 0;
         if (std::strcmp(row.text(16), "t") == 0) park->turf = 1;
         for (int32_t k = 0; k < 7; ++k) {
-            park->distances[k] = static_cast<int16_t>(row.integer(17 + k));
-            park->wall_heights[k] = static_cast<int16_t>(row.integer(24 + k));
+            if (row.has(17 + k)) park->distances[k] = static_cast<int16_t>(row.integer(17 + k));
+            if (row.has(24 + k)) park->wall_heights[k] = static_cast<int16_t>(row.integer(24 + k));
         }
     }
 }
@@ -246,17 +249,23 @@ void LEAGUE::import_historical_financials(bool import_attendance) {
     }
     if (current == nullptr) return;
     if (previous == nullptr) previous = current;
-    rules_cash_maximum = current->amount(2);
-    rules_average_coach_salary = current->amount(3);
-    rules_average_scouting_budget = clamp_to_int32(int64_t{rules_average_coach_salary} * 10);
-    rules_minimum_salary = current->amount(4);
-    for (int32_t tier = 0; tier < LEAGUE_SALARY_TIERS; ++tier)
-        rules_player_salary[LEAGUE_SALARY_TIERS - 1 - tier] = previous->amount(5 + tier);
-    slot_bonus_baseline = rules_player_salary[2];
+    // Each amount the rows give; an empty field keeps the league's (a minimum salary of 0 would be no
+    // rule at all), and what follows from it is computed only with it.
+    if (current->has(2)) rules_cash_maximum = current->amount(2);
+    if (current->has(3)) {
+        rules_average_coach_salary = current->amount(3);
+        rules_average_scouting_budget = clamp_to_int32(int64_t{rules_average_coach_salary} * 10);
+    }
+    if (current->has(4)) rules_minimum_salary = current->amount(4);
+    for (int32_t tier = 0; tier < LEAGUE_SALARY_TIERS; ++tier) {
+        if (previous->has(5 + tier)) rules_player_salary[LEAGUE_SALARY_TIERS - 1 - tier] = previous->amount(5 + tier);
+    }
+    if (previous->has(10)) slot_bonus_baseline = rules_player_salary[2];
+    if (import_attendance && current->has(14)) rules_average_attendance = round_to_int(current->amount(14) * 1.1);
+    if (current->has(15)) rules_average_ticket_price = current->decimal_amount(15);
+    if (!current->has(13)) return;
     const int64_t media = round_to_int(current->amount(13) * 1.2) + 5 * int64_t{rules_player_salary[2]};
     rules_average_media_contract = clamp_to_int32(media);
-    if (import_attendance) rules_average_attendance = round_to_int(current->amount(14) * 1.1);
-    rules_average_ticket_price = current->decimal_amount(15);
     const int32_t games = rules_schedule_games_per_team;
     if (games != 0 && games != 162) {
         const double scaled = static_cast<double>(static_cast<uint32_t>(rules_average_media_contract)) *
@@ -308,10 +317,13 @@ void LEAGUE::import_total_modifiers() {
         if (row.year() != historical_year ||
             !row_is_whole(row, TOTAL_MODIFIER_FIELDS, "LEAGUE::import_total_modifiers"))
             continue;
-        for (int32_t field = 1; field <= 22; ++field) *total_modifier_slot(*this, field) = row.decimal(field);
+        // An empty field keeps the league's modifier.
+        for (int32_t field = 1; field <= 22; ++field) {
+            if (row.has(field)) *total_modifier_slot(*this, field) = row.decimal(field);
+        }
         for (int32_t p = 1; p <= 9; ++p) {
-            position_range_modifier[p] = row.decimal(23 + 2 * (p - 1));
-            position_error_modifier[p] = row.decimal(24 + 2 * (p - 1));
+            if (row.has(23 + 2 * (p - 1))) position_range_modifier[p] = row.decimal(23 + 2 * (p - 1));
+            if (row.has(24 + 2 * (p - 1))) position_error_modifier[p] = row.decimal(24 + 2 * (p - 1));
         }
     }
 }
@@ -354,7 +366,10 @@ void LEAGUE::import_historical_creation_modifiers(bool next_year) {
                                  &player_creation_modifier_strikeouts, &player_creation_modifier_stuff,
                                  &player_creation_modifier_movement,   &player_creation_modifier_control,
                                  &player_creation_modifier_speed,      &player_creation_modifier_fielding};
-        for (int32_t k = 0; k < 10; ++k) *slots[k] = row.decimal(k + 1);
+        // An empty field keeps the league's modifier.
+        for (int32_t k = 0; k < 10; ++k) {
+            if (row.has(k + 1)) *slots[k] = row.decimal(k + 1);
+        }
         return;
     }
 }
@@ -424,7 +439,7 @@ void LEAGUE::adjust_total_modifiers(int32_t ip_per_start_weight, int32_t complet
     // A field the season's line leaves empty has nothing to compare: its modifier stays (scale passes over
     // a value that is no number).
     const auto R = [&](int32_t n) {
-        return real->text(n)[0] != '\0' ? real->decimal(n) : std::numeric_limits<double>::quiet_NaN();
+        return real->has(n) ? real->decimal(n) : std::numeric_limits<double>::quiet_NaN();
     };
 
     // The season compared: the one just played, or this one while its playoffs run.
@@ -479,7 +494,7 @@ void LEAGUE::adjust_total_modifiers(int32_t ip_per_start_weight, int32_t complet
     if (p.gb > 0) scale(engine_mod_groundball, R(32), rate(p.gb + b.gdp, p.gb + b.gdp + line_drives + p.fb));
     scale(engine_mod_sac_fly, R(40), rate(b.sf, outs - p.k));
     const double bunts = rate(b.sh, b.ab);
-    if (real->text(11)[0] != '\0')
+    if (real->has(11))
         engine_mod_sac_bunt = bunts > 0.0 ? real->integer(11) / AB / bunts * engine_mod_sac_bunt : 1.0;
     engine_mod_sac_bunt = std::min(engine_mod_sac_bunt, 50.0);
     const double first = b.h + b.bb + b.hp - b.d - b.t - b.hr;
@@ -522,7 +537,7 @@ void LEAGUE::adjust_total_modifiers(int32_t ip_per_start_weight, int32_t complet
                 n >= 7 ? sum_world_fielding(*this, season, 7, 9) : sum_world_fielding(*this, season, n, n);
             // A position the season's row leaves empty has nothing to compare.
             const int32_t field = n == 1 ? 21 : n <= 6 ? n + 13 : 20;
-            if (real_fielding->text(field)[0] == '\0') continue;
+            if (!real_fielding->has(field)) continue;
             const double real_pct = real_fielding->decimal(field);
             const double pct = scratch_fielding_totals.pct;
             if (pct > 0.0 && pct < 1.0) {

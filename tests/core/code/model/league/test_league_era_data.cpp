@@ -236,4 +236,74 @@ TEST(LeagueEraData, BallparksOfTheYearGoToTheParksOfTheLeaguesTeams) {
     EXPECT_EQ(park.wall_heights[6], 313);
 }
 
+// An empty field is a value the era's data cannot give: the park, the money rules and the modifiers keep
+// their own, and a money value derived from an empty one is left as well.
+TEST(LeagueEraData, AnEmptyFieldKeepsTheParksAndTheLeaguesValue) {
+    ERA_WORLD w;
+    PARK& park = w.records.add_park();
+    park.name = "Old Grounds";
+    park.capacity = 31000;
+    park.d = 0.95;
+    park.distances[3] = 400;
+    park.wall_heights[0] = 12;
+    w.records.team(1)->park_id = park.park_id;
+    w.records.team(1)->historical_id = "BOS";
+    // Only the name and the batting factor.
+    w.write("era_ballparks.txt", "1950,AL,BOS,BOS,BOS07,Fenway Park,,1.2,,,,,,,,,,,,,,,,,,,,,,,\n");
+    w.league->import_ballparks(1950);
+    EXPECT_STREQ(park.name.c_str(), "Fenway Park");
+    EXPECT_DOUBLE_EQ(park.avg, 1.1);
+    EXPECT_DOUBLE_EQ(park.d, 0.95);
+    EXPECT_EQ(park.capacity, 31000);
+    EXPECT_EQ(park.distances[3], 400);
+    EXPECT_EQ(park.wall_heights[0], 12);
+
+    // The money rules: the minimum salary and the tiers of the year before, the attendance; no cash
+    // maximum, coach salary, media base or ticket price.
+    LEAGUE& league = *w.league;
+    league.rules_cash_maximum = 7;
+    league.rules_average_coach_salary = 8;
+    league.rules_average_scouting_budget = 80;
+    league.rules_average_media_contract = 9000000;
+    league.rules_average_ticket_price = 12.5;
+    league.rules_schedule_games_per_team = 154;
+    league.slot_bonus_baseline = 11;
+    w.write("financials.txt", "1949,,,,400000,8,7,6,5,4,3,2,1,,20000,\n1950,,,,500000,,,,,,,,,,25000,\n");
+    league.import_historical_financials(true);
+    EXPECT_EQ(league.rules_minimum_salary, 500000);
+    EXPECT_EQ(league.rules_player_salary[7], 8);
+    EXPECT_EQ(league.rules_player_salary[0], 1);
+    EXPECT_EQ(league.slot_bonus_baseline, 3);
+    EXPECT_EQ(league.rules_average_attendance, 27500);
+    EXPECT_EQ(league.rules_cash_maximum, 7);
+    EXPECT_EQ(league.rules_average_coach_salary, 8);
+    EXPECT_EQ(league.rules_average_scouting_budget, 80);
+    EXPECT_DOUBLE_EQ(league.rules_average_ticket_price, 12.5);
+    // Neither made anew nor scaled to the schedule again.
+    EXPECT_EQ(league.rules_average_media_contract, 9000000);
+    // A year whose tiers are empty in the row before keeps the tiers and the slot bonus base.
+    league.historical_year = 1951;
+    w.write("financials.txt", "1950,,,,500000,,,,,,,,,,25000,\n1951,,,,,,,,,,,,,,,\n");
+    league.import_historical_financials(false);
+    EXPECT_EQ(league.rules_minimum_salary, 500000);
+    EXPECT_EQ(league.rules_player_salary[7], 8);
+    EXPECT_EQ(league.slot_bonus_baseline, 3);
+
+    // The modifiers: the empty ones stay.
+    std::string row = "1951,0.9";
+    for (int32_t field = 2; field <= 40; ++field) row += ",";
+    w.write("total_modifiers.txt", row + "\n");
+    league.engine_mod_line_dp = 1.3;
+    league.position_error_modifier[4] = 1.2;
+    league.import_total_modifiers();
+    EXPECT_DOUBLE_EQ(league.league_totals_mod_h, 0.9);
+    EXPECT_DOUBLE_EQ(league.engine_mod_line_dp, 1.3);
+    EXPECT_DOUBLE_EQ(league.position_error_modifier[4], 1.2);
+    w.write("era_modifiers.txt", "1951,,1.2,,,,,,,,\n");
+    league.player_creation_modifier_contact = 0.8;
+    league.import_historical_creation_modifiers(false);
+    EXPECT_DOUBLE_EQ(league.player_creation_modifier_contact, 0.8);
+    EXPECT_DOUBLE_EQ(league.player_creation_modifier_gap, 1.2);
+}
+
 }  // namespace
