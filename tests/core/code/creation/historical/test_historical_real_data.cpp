@@ -19,6 +19,7 @@
 #include "model/team/team_history.h"
 #include "model/player/player.h"
 #include "model/stats/statistics_lines.h"
+#include "model/world/park.h"
 
 namespace {
 
@@ -148,9 +149,54 @@ TEST_F(HistoricalRealData, The1977HistoryHoldsEveryClubSeasonOfTheRecord) {
     EXPECT_EQ(made->league_totals_k, sums[7]);
 }
 
+// A historical league of 2010 made with the shipped era files: its minimum salary and attendance of 2010,
+// the salary tiers of 2009 (and its slot bonus base from them), its clubs' parks of the season; what the
+// record cannot give (the cash maximum, coach salaries, the ticket price, the parks' size) keeps the
+// league's and the park's own value.
+TEST_F(HistoricalRealData, AHistoricalLeagueTakesTheShippedEraFilesOfItsSeason) {
+    use_folder(teams_only());
+    for (const char* name : {"era_stats", "era_fielding", "era_ballparks", "financials", "era_modifiers"}) {
+        fs::copy_file(test_support::source_folder() + "/data/database/" + name + ".txt",
+                      aliases.temp.file(std::string("database/") + name + ".txt"), fs::copy_options::overwrite_existing);
+    }
+    options().import_players = 0;
+    options().import_year = 2010;
+    HISTORICAL_IMPORTER importer(*database);
+    ASSERT_TRUE(importer.import_new_league());
+    LEAGUE* made = database->get_league(importer.league_id());
+    EXPECT_EQ(made->rules_minimum_salary, 400000);
+    EXPECT_EQ(made->rules_player_salary[7], 15000000);
+    EXPECT_EQ(made->rules_player_salary[0], 750000);
+    EXPECT_EQ(made->slot_bonus_baseline, made->rules_player_salary[2]);
+    EXPECT_EQ(made->rules_average_attendance, 33069);  // 30,063 a game, times 1.1
+    EXPECT_EQ(made->rules_cash_maximum, 10000000);
+    EXPECT_EQ(made->rules_average_coach_salary, 200000);
+    EXPECT_DOUBLE_EQ(made->rules_average_ticket_price, 15.0);
+    EXPECT_DOUBLE_EQ(made->player_creation_modifier_contact, 1.0);
+
+    TEAM* boston = nullptr;
+    for (int32_t i = 0; i < database->teams.get_count(); ++i) {
+        TEAM* team = database->teams.get_as<TEAM>(i);
+        if (team->league_id == made->league_id && std::string(team->historical_id.c_str()) == "BOS") boston = team;
+    }
+    ASSERT_NE(boston, nullptr);
+    PARK* park = database->get_park(boston->park_id);
+    ASSERT_NE(park, nullptr);
+    park->capacity = 37000;
+    park->name = "";
+    // The league's operations find its clubs in the current world.
+    DATABASE* const previous = gs_game_database;
+    gs_game_database = database.get();
+    made->import_ballparks(2010);
+    gs_game_database = previous;
+    EXPECT_STREQ(park->name.c_str(), "Fenway Park II");
+    EXPECT_DOUBLE_EQ(park->hr, (1.06 + 1.0) * 0.5);  // the batting park factor of 106
+    EXPECT_EQ(park->capacity, 37000);
+}
+
 TEST_F(HistoricalRealData, ShippedEraFilesAreTheScriptsOutput) {
     if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
-    for (const char* name : {"era_stats", "era_fielding"}) {
+    for (const char* name : {"era_stats", "era_fielding", "era_ballparks", "financials", "era_modifiers"}) {
         SCOPED_TRACE(name);
         const std::string written = aliases.temp.file(std::string(name) + ".txt");
         const std::string command = "python3 '" + test_support::source_folder() + "/tools/historical/make_" + name +
