@@ -15,9 +15,9 @@ bool DATABASE::restore_from_auto_save_folder() {
     if (league != nullptr) auto_save = *league;
     if (league == nullptr || !auto_save.enter_folder(AUTO_SAVE_FOLDER_NAME, false)) {
         add_to_log_file(log_name, "Could not open folder 'auto-save'!", true);
-        msgbox("Error",
-               "Could not open folder 'auto-save'!\n\nThe restore process failed because there is no folder "
-               "'auto-save' in your league folder!");
+        msgbox_with_help("Error", "Could not open folder 'auto-save'!", MSGBOX_OK, "could_not_open_auto_save",
+                         "The restore process failed because there is no folder 'auto-save' in your league "
+                         "folder!");
         add_to_log_file(log_name, "Problems occured while restoring from auto-save folder", true);
         return false;
     }
