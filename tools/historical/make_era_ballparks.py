@@ -23,7 +23,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_era_stats import number, read, season_rows  # noqa: E402
+from make_era_stats import arguments, number, read, season_rows  # noqa: E402
 
 FIELDS = 31
 
@@ -49,10 +49,7 @@ def factor(text):
 
 
 def main():
-    folder = sys.argv[1]
-    here = os.path.dirname(os.path.abspath(__file__))
-    output = sys.argv[2] if len(sys.argv) > 2 else os.path.join(here, "..", "..", "data", "database",
-                                                                "era_ballparks.txt")
+    folder, output = arguments("era_ballparks.txt")
     teams = read(os.path.join(folder, "Teams.csv"))
     parks = main_parks(read(os.path.join(folder, "HomeGames.csv")))
     park_names = {row["park.key"]: row["park.name"] for row in read(os.path.join(folder, "Parks.csv"))}

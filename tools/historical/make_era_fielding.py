@@ -17,7 +17,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_era_stats import number, read, season_rows  # noqa: E402
+from make_era_stats import arguments, number, read, season_rows  # noqa: E402
 
 FIELDS = 22
 # The field of each position of Fielding.csv.
@@ -38,10 +38,7 @@ def percentages(lines):
 
 
 def main():
-    folder = sys.argv[1]
-    here = os.path.dirname(os.path.abspath(__file__))
-    output = sys.argv[2] if len(sys.argv) > 2 else os.path.join(here, "..", "..", "data", "database",
-                                                                "era_fielding.txt")
+    folder, output = arguments("era_fielding.txt")
     teams = read(os.path.join(folder, "Teams.csv"))
     fielding_path = os.path.join(folder, "Fielding.csv")
     fielding = read(fielding_path) if os.path.exists(fielding_path) else []

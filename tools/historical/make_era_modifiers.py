@@ -15,16 +15,13 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_era_stats import number, read  # noqa: E402
+from make_era_stats import arguments, number, read  # noqa: E402
 
 FIELDS = 11
 
 
 def main():
-    folder = sys.argv[1]
-    here = os.path.dirname(os.path.abspath(__file__))
-    output = sys.argv[2] if len(sys.argv) > 2 else os.path.join(here, "..", "..", "data", "database",
-                                                                "era_modifiers.txt")
+    folder, output = arguments("era_modifiers.txt")
     teams = read(os.path.join(folder, "Teams.csv"))
     last = max(number(row["yearID"]) for row in teams)
     lines = [",".join([str(year)] + [""] * (FIELDS - 1)) for year in range(1871, last + 1)]

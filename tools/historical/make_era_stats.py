@@ -61,11 +61,15 @@ def read(path):
         return list(csv.DictReader(stream))
 
 
-def main():
-    folder = sys.argv[1]
+def arguments(file_name):
+    """The folder of the tables and the file to write: the second argument, else the shipped file of that name."""
     here = os.path.dirname(os.path.abspath(__file__))
-    output = sys.argv[2] if len(sys.argv) > 2 else os.path.join(here, "..", "..", "data", "database",
-                                                                "era_stats.txt")
+    output = sys.argv[2] if len(sys.argv) > 2 else os.path.join(here, "..", "..", "data", "database", file_name)
+    return sys.argv[1], output
+
+
+def main():
+    folder, output = arguments("era_stats.txt")
     teams = read(os.path.join(folder, "Teams.csv"))
     pitching = read(os.path.join(folder, "Pitching.csv"))
     last = max(number(row["yearID"]) for row in teams)

@@ -24,7 +24,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_era_stats import number, read, season_rows  # noqa: E402
+from make_era_stats import arguments, number, read, season_rows  # noqa: E402
 
 FIELDS = 16
 # The tiers' shares of the season's players, highest tier first (fields 5 to 12).
@@ -67,10 +67,7 @@ def counted_attendance(home_games, year):
 
 
 def main():
-    folder = sys.argv[1]
-    here = os.path.dirname(os.path.abspath(__file__))
-    output = sys.argv[2] if len(sys.argv) > 2 else os.path.join(here, "..", "..", "data", "database",
-                                                                "financials.txt")
+    folder, output = arguments("financials.txt")
     teams = read(os.path.join(folder, "Teams.csv"))
     home_games = read(os.path.join(folder, "HomeGames.csv"))
     salaries = {}
