@@ -127,11 +127,13 @@ TEST_F(GameImportTest, ASavedWorldIsCopiedWithoutItsPageLinksLoadedAndConverted)
         EXPECT_EQ(db.coach_world_find_scouting_report(1, player->id), nullptr) << player->id;
     }
     EXPECT_EQ(players, 60);
-    // The club with an owner keeps him; each other club gets a new one of its own.
+    // The club with an owner keeps him; each other club gets a new one of its own. (The All-Star teams the
+    // load makes for the leagues have none.)
     std::vector<int32_t> owners;
     for (int32_t i = 0; i < db.teams.get_count(); ++i) {
         const TEAM* team = db.teams.get_as<TEAM>(i);
         ASSERT_NE(team, nullptr);
+        if (team->allstar_team != 0) continue;
         const int32_t owner = team->staff[TEAM_STAFF_OWNER];
         EXPECT_NE(db.get_coach(owner), nullptr) << i;
         owners.push_back(owner);
