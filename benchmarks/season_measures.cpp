@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <tuple>
@@ -361,6 +362,7 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
     double expected_batting_hr = 0.0, expected_pitching_hr = 0.0;
     int64_t fielder_ab = 0, fielder_hr = 0, expected_pitching_outs = 0;
     std::map<int32_t, int32_t> busiest_reliever;  // games in relief by club
+    std::map<int32_t, std::vector<int32_t>> club_starts;  // each starter's starts, by club
     int64_t times_on_first = 0;
     double runners_speed = 0.0, runners_stealing = 0.0;
     for (int32_t i = 0; i < database.players.get_count(); ++i) {
@@ -426,6 +428,7 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
             player_bb += line->bb;
             player_hra += line->hra;
             const int32_t relief_games = line->g - line->gs;
+            if (line->team_id != 0 && line->gs > 0) club_starts[line->team_id].push_back(line->gs);
             if (line->team_id != 0 && relief_games > 0) {
                 int32_t& busiest = busiest_reliever[line->team_id];
                 busiest = std::max(busiest, relief_games);
@@ -538,6 +541,16 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
     int64_t busiest_sum = 0;
     for (const auto& [team, games] : busiest_reliever) busiest_sum += games;
     f.busiest_reliever_mean = ratio(busiest_sum, static_cast<double>(busiest_reliever.size()));
+    for (auto& [team, starts_of_club] : club_starts) {
+        std::sort(starts_of_club.begin(), starts_of_club.end(), std::greater<>());
+        for (size_t rank = 0; rank < 8 && rank < starts_of_club.size(); ++rank)
+            f.starts_by_rank[rank] += starts_of_club[rank];
+        f.starters_used += static_cast<double>(starts_of_club.size());
+    }
+    if (!club_starts.empty()) {
+        for (double& rank_starts : f.starts_by_rank) rank_starts /= static_cast<double>(club_starts.size());
+        f.starters_used /= static_cast<double>(club_starts.size());
+    }
     std::sort(qualified_era.begin(), qualified_era.end());
     std::sort(qualified_k9.begin(), qualified_k9.end());
     std::sort(qualified_avg.begin(), qualified_avg.end());
@@ -961,6 +974,10 @@ std::string season_json(const SEASON_RUN& run) {
     leaders.add("most_relief_games", static_cast<int64_t>(f.most_relief_games));
     leaders.add("busiest_reliever_mean", f.busiest_reliever_mean, 1);
     leaders.add("relievers_90_games", static_cast<int64_t>(f.relievers_90_games));
+    std::string by_rank = "[";
+    for (int32_t rank = 0; rank < 8; ++rank) by_rank += (rank > 0 ? "," : "") + number(f.starts_by_rank[rank], 1);
+    leaders.add("starts_by_rank", by_rank + "]");
+    leaders.add("starters_used", f.starters_used, 1);
     std::string faults = "[";
     for (const std::string& name : spread_faults(f)) faults += (faults.size() > 1 ? ",\"" : "\"") + name + "\"";
     leaders.add("outside_real_spread", faults + "]");
@@ -990,6 +1007,9 @@ std::string season_json(const SEASON_RUN& run) {
     json.add("storylines_ended", run.storylines_ended);
     json.add("discovered_abroad", run.discovered_abroad);
     json.add("trading_block_changes", run.trading_block_changes);
+    json.add("pitcher_injuries_15", run.pitcher_injuries_15);
+    json.add("starter_injuries_15", run.starter_injuries_15);
+    json.add("starter_injury_days", run.starter_injury_days);
     if (!run.census.empty()) {
         JSON_LINE census;
         for (const CENSUS_KIND& kind : run.census) {
@@ -1149,6 +1169,32 @@ void BENCH_WORLD::count_activity(SEASON_RUN& run, bool first_day) {
     state.hidden_in_pools = std::move(hidden);
 }
 
+namespace {
+
+// The injuries that began since yesterday among the pitchers of the league's clubs (`injured`: who was
+// injured yesterday, by the players' places).
+void count_new_injuries(DATABASE& db, int32_t league_id, std::vector<uint8_t>& injured, SEASON_RUN& run) {
+    injured.resize(static_cast<size_t>(db.players.get_count()), 0);
+    for (int32_t i = 0; i < db.players.get_count(); ++i) {
+        const PLAYER* player = db.players.get_as<PLAYER>(i);
+        const bool now = player != nullptr && player->injury_is_injured != 0 && player->injury_left > 0;
+        const bool began = now && injured[static_cast<size_t>(i)] == 0;
+        injured[static_cast<size_t>(i)] = now ? 1 : 0;
+        if (!began || player->retired != 0 || player->team_id < 1 || player->position != POSITION_PITCHER ||
+            player->injury_length < 15)
+            continue;
+        const auto* team = db.teams.get_as<TEAM>(player->team_id - 1);
+        if (!is_team_of(team, league_id)) continue;
+        ++run.pitcher_injuries_15;
+        if (player->role == PITCHER_ROLE_STARTER) {
+            ++run.starter_injuries_15;
+            run.starter_injury_days += player->injury_length;
+        }
+    }
+}
+
+}  // namespace
+
 bool BENCH_WORLD::simulate_season(SEASON_RUN& run, std::string& error) {
     DATABASE& db = database();
     LEAGUE& league = top_league();
@@ -1159,6 +1205,7 @@ bool BENCH_WORLD::simulate_season(SEASON_RUN& run, std::string& error) {
     run.rosters_legal = opened && rosters_legal(db, league);
     int32_t season_year = league.season_year;
     if (!activity_.known) count_activity(run, true);
+    std::vector<uint8_t> injured;
     // A year of days and some spare: a season that never ends is reported, not waited for.
     for (int32_t days = 0; days < 800; ++days) {
         const CLOCK::time_point start = CLOCK::now();
@@ -1167,6 +1214,7 @@ bool BENCH_WORLD::simulate_season(SEASON_RUN& run, std::string& error) {
         run.games += count_played_today(world);
         if (!simulate_one_day(day, db, error)) return false;
         count_activity(run, false);
+        if (opened && !regular_season_measured) count_new_injuries(db, league.league_id, injured, run);
         if (!opened && league.league_state == LEAGUE_STATE_REGULAR_SEASON) {
             opened = true;
             season_year = league.season_year;

@@ -119,6 +119,10 @@ struct LEAGUE_SEASON_FIGURES {
     int32_t most_relief_games = 0;
     double busiest_reliever_mean = 0.0;
     int32_t relievers_90_games = 0;
+    // The starts of each club's pitchers in the order of their starts, the club's most first, averaged over
+    // the clubs (eight places), and the pitchers who started a game for a club, averaged likewise.
+    double starts_by_rank[8] = {};
+    double starters_used = 0.0;
 };
 
 // The spread of the 2009 major leagues' qualified pitchers (162 innings), which the default league totals
@@ -179,6 +183,9 @@ struct SEASON_RUN {
     int64_t storylines_ended = 0;
     int64_t discovered_abroad = 0;
     int64_t trading_block_changes = 0;
+    // The top league's injuries of the regular season, each counted on the day it began: those of its
+    // pitchers of 15 days or more, those of its starting pitchers (role starter), and their days.
+    int64_t pitcher_injuries_15 = 0, starter_injuries_15 = 0, starter_injury_days = 0;
     // Empty unless asked for.
     std::vector<CENSUS_KIND> census;
 };

@@ -51,11 +51,13 @@ def club_seasons(path):
 
 
 def relief_seasons(path):
-    """{year: (pitcher games, {club: busiest reliever's relief games}, most relief games)} of the AL and NL.
+    """{year: (pitcher games, {club: busiest reliever's relief games}, most relief games, starts)} of the AL
+    and NL; starts: {club: the starts of each of its starters}.
 
     A pitcher's stint with one club is one line, as the benchmark counts one line per club."""
     games = Counter()
     busiest = defaultdict(dict)
+    starts = defaultdict(lambda: defaultdict(list))
     with open(path, newline="", encoding="utf-8") as file:
         for row in csv.DictReader(file):
             if row["lgID"] not in MAJOR_LEAGUES:
@@ -65,7 +67,21 @@ def relief_seasons(path):
             games[year] += g
             clubs = busiest[year]
             clubs[row["teamID"]] = max(clubs.get(row["teamID"], 0), g - gs)
-    return {year: (games[year], clubs, max(clubs.values())) for year, clubs in busiest.items()}
+            if gs > 0:
+                starts[year][row["teamID"]].append(gs)
+    return {year: (games[year], clubs, max(clubs.values()), starts[year]) for year, clubs in busiest.items()}
+
+
+def starts_by_rank(starts, places=8):
+    """The mean over the clubs of the starts of each club's starters in the order of their starts, and the
+    mean count of its starters."""
+    ranks = [0.0] * places
+    for club_starts in starts.values():
+        ordered = sorted(club_starts, reverse=True)
+        for rank in range(min(places, len(ordered))):
+            ranks[rank] += ordered[rank]
+    clubs = len(starts)
+    return [r / clubs for r in ranks], sum(len(v) for v in starts.values()) / clubs
 
 
 def hitting_seasons(batting, club_games):
@@ -175,8 +191,9 @@ def real_seasons(first, last, teams, pitching, batting=None):
         if year not in clubs or not pitchers.get(year) or year not in relief:
             continue
         figures, faults = season_faults(clubs[year], pitchers[year], league_era_2009, hitting.get(year))
-        pitcher_games, busiest, most = relief[year]
+        pitcher_games, busiest, most, starts = relief[year]
         figures["pitchers_per_game"] = pitcher_games / sum(g for _, _, _, _, g in clubs[year])
+        figures["starts_by_rank"], figures["starters_used"] = starts_by_rank(starts)
         figures["busiest_reliever_mean"] = statistics.mean(busiest.values())
         figures["most_relief_games"] = most
         seasons.append((year, figures, faults))

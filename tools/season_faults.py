@@ -146,6 +146,21 @@ def main(argv):
     print(f"qualified pitchers a season: {statistics.mean(x['qualified_pitchers'] for x in leaders):.1f}, "
           f"{thirty} of them with 30 starts or more"
           f" ({span}: {real_mean('qualified_pitchers')}, {real_mean('qualified_30_starts')})")
+    # How a club's starts are shared among its starters, the one with the most first.
+    if all("starts_by_rank" in x for x in leaders):
+        ranks = [statistics.mean(x["starts_by_rank"][i] for x in leaders) for i in range(8)]
+        real_ranks = ([statistics.mean(f["starts_by_rank"][i] for _, f, _ in real) for i in range(8)]
+                      if real else [])
+        print(f"a club's starts by starter: {', '.join(f'{r:.1f}' for r in ranks)}; starters "
+              f"{statistics.mean(x['starters_used'] for x in leaders):.1f}"
+              f" ({span}: {', '.join(f'{r:.1f}' for r in real_ranks) or '-'}; starters {real_mean('starters_used')})")
+    if all("starter_injuries_15" in s for s in seasons):
+        clubs = [s["teams"] for s in seasons]
+        print("injuries of 15 days or more a club season: pitchers "
+              f"{statistics.mean(s['pitcher_injuries_15'] / c for s, c in zip(seasons, clubs)):.2f}, starters "
+              f"{statistics.mean(s['starter_injuries_15'] / c for s, c in zip(seasons, clubs)):.2f} "
+              f"({statistics.mean(s['starter_injury_days'] / max(1, s['starter_injuries_15']) for s in seasons):.0f}"
+              " days each)")
     print(f"pitchers a club game: {statistics.mean(s['pitchers_per_game'] for s in seasons):.2f}"
           f" ({span}: mean {real_mean('pitchers_per_game')}, {real_span('pitchers_per_game')})")
     print(f"each club's busiest reliever: {statistics.mean(x['busiest_reliever_mean'] for x in leaders):.1f} games"
