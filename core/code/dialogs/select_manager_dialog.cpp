@@ -9,7 +9,6 @@
 #include "framework/dialog_base.h"
 #include "framework/global_commands.h"
 #include "framework/text_box.h"
-#include "model/player/player_comparators.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
@@ -62,7 +61,7 @@ SELECT_MANAGER_DIALOG::SELECT_MANAGER_DIALOG(bool must)
         }
     }
     std::stable_sort(managers.begin(), managers.end(), [](const HUMAN_MANAGER* a, const HUMAN_MANAGER* b) {
-        return compare_persons_by_name(a, b, 0) < 0;
+        return compare_human_managers_by_last_name(a, b, 1) < 0;
     });
     if (!setup()) error_msgbox("SELECT_MANAGER_DIALOG::SELECT_MANAGER_DIALOG - unable to setup");
 }
