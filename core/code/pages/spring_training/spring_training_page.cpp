@@ -284,10 +284,15 @@ void SPRING_PAGE::create_leaders_tab(LEAGUE& league, bool pitching) {
                                         "Position: " + leader_position_text(user.leader_position),
                                         leader_position_items());
     // The boxes fill what the menus above them leave; the pitching boxes start a gap below the menu and keep
-    // 28 pixels of the height for it.
+    // 28 pixels of the height for it, but never run past the frame (a gap above 4 pixels would take the last
+    // row that far below it).
     const int32_t top = gap + 24;
-    const LEADER_GRID grid = leader_grid(panel_frame->get_centre_width(), panel_frame->get_centre_height(), gap, 6, 3,
-                                         pitching ? 28 : top);
+    const int32_t height = panel_frame->get_centre_height();
+    LEADER_GRID grid = leader_grid(panel_frame->get_centre_width(), height, gap, 6, 3, pitching ? 28 : top);
+    if (pitching && top + 3 * grid.box_height + 2 * gap > height) {
+        grid.box_height = (height - top - 2 * gap) / 3;
+        grid.places = leader_box_places(grid.box_height);
+    }
     const int32_t kind = known ? user.leader_players : 0;
     const int32_t position = pitching ? 0 : user.leader_position;
     for (int32_t k = 0; k < 18; ++k) {

@@ -229,12 +229,17 @@ TEST_F(SPRING_PAGE_TEST, ThePitchingBoxesStartAGapBelowTheMenu) {
     ASSERT_EQ(page->boxes.size(), 18u);
     ASSERT_NE(page->panel_frame->centre, nullptr);
     const int32_t gap = get_skin_constant("MIDDLE_AREA_PANEL_X_GAP");
-    const int32_t height = (page->panel_frame->get_centre_height() - 2 * gap - 28) / 3;
+    // The height the page keeps for the boxes, unless the last row would then run past the frame.
+    const int32_t frame_height = page->panel_frame->get_centre_height();
+    const int32_t height =
+        std::min((frame_height - 2 * gap - 28) / 3, (frame_height - (gap + 24) - 2 * gap) / 3);
     const WM_SCRIPT& first = *page->boxes[0].content;
     EXPECT_EQ(first.x, page->panel_frame->centre->x);
     EXPECT_EQ(first.y - page->panel_frame->centre->y, gap + 24);
     EXPECT_EQ(first.height, height);
     EXPECT_EQ(page->boxes[6].content->y - first.y, height + gap);
+    const WM_SCRIPT& last = *page->boxes[17].content;
+    EXPECT_LE(last.y + last.height, page->panel_frame->centre->y + frame_height);
 }
 
 // A tab opens a new spring page, which sets the lists' shared level to the current league's and their split to
