@@ -530,6 +530,9 @@ void install_help_hooks() {
     };
     hooks.open_index = show_help_index;
     hooks.open_named = show_named_help;
+    hooks.open_named_outside = [](const char* name) {
+        if (help_engine() != nullptr) show_help_page(nullptr, HELP_FOR_WIDGET, 0, 0, 0, name, true);
+    };
     hooks.open_manual = show_manual;
     hooks.available = [] { return help_engine() != nullptr; };
     hooks.start = [] {

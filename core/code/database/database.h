@@ -228,8 +228,11 @@ public:
     // The team's league id; 0 when no team has the id.
     int32_t get_team_league_id(int32_t team_id) const;
     // The person of a kind (PERSON_TYPE: 0 player, 1 coach, 2 human manager)
-    // at slot id - 1 of its collection; null for another kind.
-    PERSON* get_person(int32_t id, int32_t kind) const;
+    // at slot id - 1 of its collection; null for another kind. A retired
+    // player whose record is not loaded yet is first read from "retired.dat".
+    PERSON* get_person(int32_t id, int32_t kind);
+    // The same without reading a retired player in (his name and ids only).
+    PERSON* find_person(int32_t id, int32_t kind) const;
     // The names database: the entry at slot id - 1.
     PERSON_NAME* get_name(int32_t name_id) const;
     // The entry with that text, restricted to a names set unless set_id is

@@ -42,7 +42,7 @@ COLLECTION_FILE faces_file_row(const char* function_name) {
 // and not deleted. Kind 2 falls back to the coaches.
 PERSON* find_face_owner(const DATABASE& db, int32_t kind, int32_t person_id) {
     auto find_in = [&](int32_t list_kind) -> PERSON* {
-        PERSON* person = db.get_person(person_id, list_kind);
+        PERSON* person = db.find_person(person_id, list_kind);
         return person != nullptr && person->id == person_id && person->deleted == 0 ? person : nullptr;
     };
     if (kind == PERSON_TYPE_PLAYER || kind == PERSON_TYPE_COACH) return find_in(kind);

@@ -114,13 +114,20 @@ int32_t DATABASE::get_team_league_id(int32_t team_id) const {
 
 // --- Persons and names -------------------------------------------------------------------
 
-PERSON* DATABASE::get_person(int32_t id, int32_t kind) const {
+PERSON* DATABASE::find_person(int32_t id, int32_t kind) const {
     const PTRARRAY* list = nullptr;
     if (kind == PERSON_TYPE_PLAYER) list = &players;
     if (kind == PERSON_TYPE_COACH) list = &coaches;
     if (kind == PERSON_TYPE_MANAGER) list = &human_managers;
     if (list == nullptr || id < 1) return nullptr;
     return list->get_as<PERSON>(id - 1);
+}
+
+PERSON* DATABASE::get_person(int32_t id, int32_t kind) {
+    PERSON* person = find_person(id, kind);
+    if (kind != PERSON_TYPE_PLAYER) return person;
+    // A player's lookup pages him in when he is retired.
+    return dynamic_cast<PLAYER*>(person) != nullptr ? get_player(id) : person;
 }
 
 PERSON_NAME* DATABASE::get_name(int32_t name_id) const {
@@ -199,7 +206,7 @@ const ZIRK_STRING& DATABASE::get_team_abbreviation_in_year(int32_t team_id, int3
 
 const ZIRK_STRING& DATABASE::get_player_name(int32_t player_id, bool with_nickname) const {
     static LOOKUP_RING ring;
-    const PERSON* player = get_person(player_id, PERSON_TYPE_PLAYER);
+    const PERSON* player = find_person(player_id, PERSON_TYPE_PLAYER);
     return ring.take(player != nullptr ? player->get_full_name(with_nickname).c_str() : " ");
 }
 

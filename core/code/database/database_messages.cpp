@@ -79,7 +79,7 @@ bool concerns_by_level(const DATABASE& database, const MAIL_MESSAGE& message, co
     }
     for (int32_t player_id : message.player_ids) {
         if (player_id == 0) continue;
-        const PERSON* player = database.get_person(player_id, PERSON_TYPE_PLAYER);
+        const PERSON* player = database.find_person(player_id, PERSON_TYPE_PLAYER);
         if (player == nullptr) continue;
         if (by_team && player->team_id == manager.team_id) return true;
         if (by_organization && player->organization_id == manager.organization_id) return true;

@@ -44,7 +44,7 @@ public:
     const PTRARRAY* coaches() const override { return loaded() ? &database_->coaches : nullptr; }
     const PTRARRAY* active_players() const override { return loaded() ? &database_->active_players : nullptr; }
     PERSON* person(int32_t id, int32_t kind) const override {
-        return database_ != nullptr ? database_->get_person(id, kind) : nullptr;
+        return database_ != nullptr ? database_->find_person(id, kind) : nullptr;
     }
     void load_retired_player(PLAYER& player) const override {
         if (database_ != nullptr) database_->load_retired_player(&player);

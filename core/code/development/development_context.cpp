@@ -34,7 +34,7 @@ int32_t rate_band(int32_t v) {
 
 COACH* staff_member(const DATABASE& database, const TEAM* team, int32_t slot) {
     if (team == nullptr || team->staff[slot] <= 0) return nullptr;
-    PERSON* person = database.get_person(team->staff[slot], PERSON_TYPE_COACH);
+    PERSON* person = database.find_person(team->staff[slot], PERSON_TYPE_COACH);
     return person != nullptr && person->deleted == 0 ? static_cast<COACH*>(person) : nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "browser/help_engine.h"
 #include "database/database.h"
 #include "framework/global_commands.h"
 #include "framework/local_user.h"
@@ -24,6 +25,8 @@
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
+#include "zirk/input_keys.h"
+#include "zirk/input_state.h"
 
 namespace {
 
@@ -31,6 +34,8 @@ constexpr int32_t ADD_MANAGER_DIALOG_WIDTH = 840;
 constexpr int32_t ADD_MANAGER_DIALOG_HEIGHT = 480;
 constexpr int32_t HELP_FIRST = 20000000;
 constexpr int32_t HELP_LAST = 29999075;
+// The dialog's own help (F1).
+constexpr int32_t HELP_DIALOG_ID = 1001;
 
 // The dialog that the boxes it opens (password, question, error) answer to.
 ADD_MANAGER_DIALOG* open_manager_dialog = nullptr;
@@ -95,6 +100,8 @@ ADD_MANAGER_DIALOG::ADD_MANAGER_DIALOG(SKIN_HOLDER& skin_in, bool setup, DATABAS
             }
         }
     }
+    // The game's own set-up cannot be left without a manager.
+    if (setup_mode) set_button_enabled(false, BUTTON_NEGATIVE);
     if (!create_objects()) error_msgbox("ADD_MANAGER_DIALOG::ADD_MANAGER_DIALOG - unable to setup");
 }
 
@@ -365,7 +372,19 @@ int32_t ADD_MANAGER_DIALOG::monitor() {
         update_manager_list();
         return 0;
     }
+    if (input_state.last_key == VK_F1) {
+        input_state.last_key = -1;
+        open_help_for(nullptr, HELP_DIALOG_ID);
+        return 0;
+    }
     return DIALOG_BASE::monitor();
+}
+
+int32_t ADD_MANAGER_DIALOG::animate(bool top_level) {
+    const int32_t result = DIALOG_BASE::animate(top_level);
+    // A handled press enables the action buttons again; the set-up's "Cancel" stays off.
+    if (setup_mode) set_button_enabled(false, BUTTON_NEGATIVE);
+    return result;
 }
 
 void ADD_MANAGER_DIALOG::commit_new_managers() {
@@ -477,7 +496,10 @@ int32_t ADD_MANAGER_DIALOG::handle_id(WM_SCREEN_OBJECT* widget, int32_t id) {
         local_user().manager_birth_date = selected_manager->date_of_birth;
         return 0;
     }
-    if (id >= HELP_FIRST && id <= HELP_LAST) return 0;  // the help of the screen has no pages yet
+    if (id >= HELP_FIRST && id <= HELP_LAST) {
+        open_help_for(nullptr, id);
+        return 0;
+    }
     if (id >= ID_FIRST_TEAM && id <= ID_LAST_TEAM) {
         if (selected_manager == nullptr) return 0;
         const int32_t team_id = id - ID_UNEMPLOYED;

@@ -26,6 +26,7 @@ public:
                        intptr_t owner);
     ~ADD_MANAGER_DIALOG() override;
     int32_t monitor() override;
+    int32_t animate(bool top_level = false) override;
     static int32_t handle_callback(WM_SCREEN_OBJECT* widget, intptr_t dialog, intptr_t id);
 
     // For the owner, on the confirm button: the typed names become the selected manager's, and every new

@@ -95,8 +95,6 @@ int32_t owner_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t) {
         void (*enter)() = dialog_owner.enter_world;
         wm_close_all_dialogs();
         if (enter != nullptr) enter();
-        // A world of several managers asks which of them plays (the upper bar opens the choice).
-        if (count_active_human_managers() > 1) select_manager_pending = true;
         return 10;
     }
     if (code == LOAD_GAME_DIALOG::ID_CANCEL && dialog->restore_requested != 0) {
@@ -111,6 +109,7 @@ void enter_loaded_world_from_bar() {
     wm_refresh_all_areas();
     const PAGE_LINK& link = page_links().starting;
     if (link.page_id == 0 || !link.create_page()) open_page(5, 1, 0);
+    ask_for_manager_at_start(false);
 }
 
 }  // namespace

@@ -78,6 +78,15 @@ std::string db_cfg_value(const char* key) {
 
 WORLD* world() { return gs_game_database != nullptr ? gs_game_database->world : nullptr; }
 
+// The box of an account data file that could not be saved: its "Help" opens the help id's page, "OK" closes it.
+constexpr int32_t ACCOUNT_FILE_HELP = 30000097;
+constexpr int32_t ID_ACCOUNT_BOX_OK = 30006;
+int32_t account_box_callback(WM_SCREEN_OBJECT*, intptr_t code, intptr_t) {
+    if (code != ACCOUNT_FILE_HELP) return 4;
+    open_help_for(nullptr, ACCOUNT_FILE_HELP);
+    return 0;
+}
+
 }  // namespace
 
 FTP_INFO_DIALOG::FTP_INFO_DIALOG(SKIN_HOLDER& skin, bool is_commissioner)
@@ -392,9 +401,7 @@ int32_t FTP_INFO_DIALOG::handle_code(int32_t id, WM_SCREEN_OBJECT* source) {
         return 0;
     }
     switch (id) {
-    case ID_CLOSE:
-        close_dialog();
-        return 4;
+    case ID_CLOSE: return close_dialog() ? 4 : 0;
     case ID_HELP:
     case ID_CHOOSER_HELP: open_help_for(nullptr, HELP_PAGE); return 0;
     case ID_EMAIL_TEST: email_test(); return 0;
@@ -435,7 +442,7 @@ int32_t FTP_INFO_DIALOG::handle_code(int32_t id, WM_SCREEN_OBJECT* source) {
     }
 }
 
-void FTP_INFO_DIALOG::close_dialog() {
+bool FTP_INFO_DIALOG::close_dialog() {
     DATABASE& database = *gs_game_database;
     WORLD& w = *database.world;
     CONFIG_FILE* settings = database.league_settings;
@@ -453,20 +460,30 @@ void FTP_INFO_DIALOG::close_dialog() {
         w.forced_ftp_mode = list != nullptr ? static_cast<int32_t>(list->selected_value) : 0;
         if (settings != nullptr) settings->set_value("force_ftp_mode", std::to_string(w.forced_ftp_mode).c_str());
     }
-    if (!commissioner) return;
+    if (!commissioner) return true;
     // A text the files would cut is refused by its field's name.
     for (bool file : {true, false}) {
         if (const char* label = find_too_long_account_text(w, file)) {
             msgbox("Error!", (std::string(label) + " is longer than 85 characters and cannot be saved.").c_str());
-            return;
+            return true;
         }
     }
+    const char* failed = nullptr;
     if (!save_accounts_data(database, true)) {
-        msgbox("Error!", "Could not save commish account data file!");
+        failed = "Could not save commish account data file!";
     } else if (!save_accounts_data(database, false)) {
-        msgbox("Error!", "Could not save general manager's account data file!");
+        failed = "Could not save general manager's account data file!";
+    }
+    if (failed != nullptr) {
+        auto* box = new MESSAGE_BOX(skin_holder(), "Error!", failed,
+                                    BUTTON_CHOICE{"Help", ACCOUNT_FILE_HELP, 0, BUTTON_HELP},
+                                    BUTTON_CHOICE{"OK", ID_ACCOUNT_BOX_OK, 0, BUTTON_ACKNOWLEDGE}, account_box_callback);
+        add_top_level_object(box, false);
+        box->show();
+        return false;
     }
     load_accounts_data(database);
+    return true;
 }
 
 int32_t FTP_INFO_DIALOG::monitor() {

@@ -44,7 +44,8 @@ public:
     // Runs a widget's id; the widget gives its text or state. 4 closes the dialog.
     int32_t handle_code(int32_t id, WM_SCREEN_OBJECT* widget);
     // "Close": keys and preferences to "db.cfg", the commissioner's account data files written and reloaded.
-    void close_dialog();
+    // False, with a box saying which file, when an account data file could not be saved (the dialog stays).
+    bool close_dialog();
     // The general manager's account data file from a chosen folder into the league's settings folder.
     void import_account_file(const class FOLDER& chosen);
 

@@ -1,6 +1,8 @@
 // The commissioner's league file upload dialog.
 #include "dialogs/online_league_upload_dialog.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 
@@ -9,6 +11,7 @@
 #include "framework/dialog_base.h"
 #include "framework/online_options.h"
 #include "model/world/world.h"
+#include "mytools/file_name_texts.h"
 #include "mytools/path_parts.h"
 #include "mytools/program_launch.h"
 #include "mytools/ui_services.h"
@@ -346,11 +349,13 @@ bool LEAGUE_FILES_UPLOAD_DIALOG::start_upload() {
     FOLDER folder;
     std::ifstream in;
     if (folder.set_absolute_path(destination.c_str()) && !archive_name.empty())
-        in.open(folder.get_file_path(archive_name.c_str()), std::ios::binary);
+        in.open(folder.get_file_path(archive_name.c_str()), std::ios::binary | std::ios::ate);
     if (!in) {
         set_status("Error: could not open source file");
         return false;
     }
+    archive_size_ = static_cast<int64_t>(in.tellg());
+    shown_percent_ = 0;
     upload_ready_ = true;
     ui_services().show_progress_dialog("Uploading file... (Hit ESC to cancel)", "Starting...", 100, true);
     return true;
@@ -367,7 +372,20 @@ bool LEAGUE_FILES_UPLOAD_DIALOG::upload_archive() {
     if (folder.set_absolute_path(destination.c_str())) {
         std::string text;
         apply_online_options();
-        uploaded = upload_league_archive(*gs_game_database, folder, archive_name, text);
+        // The progress box follows the transfer: its bar to the percentage sent, its message the archive's size.
+        const auto progress = [this](int32_t percent) {
+            UI_SERVICES& ui = ui_services();
+            if (percent != shown_percent_) {
+                for (; shown_percent_ < percent && shown_percent_ < 100; ++shown_percent_) ui.step_progress_dialog();
+                shown_percent_ = percent;
+                const auto size = static_cast<int32_t>(std::min<int64_t>(archive_size_, INT32_MAX));
+                ui.set_progress_message(("Uploading " + std::string(get_file_size_string(size).c_str())).c_str());
+            }
+            return ui.progress_dialog_open() && ui.progress_cancel_requested();
+        };
+        uploaded = upload_league_archive(*gs_game_database, folder, archive_name, text, progress);
+        // The client reports at most every 300 ms: a quick transfer ends on the full bar all the same.
+        if (uploaded) progress(100);
         set_status(text);
     }
     const std::string kept = status_;

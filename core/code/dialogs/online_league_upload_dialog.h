@@ -78,6 +78,9 @@ private:
     std::map<int32_t, WM_SCREEN_OBJECT*> widgets_;
     std::string status_;
     bool upload_ready_ = false;
+    // The archive being uploaded: its size and the percentage the progress box shows.
+    int64_t archive_size_ = 0;
+    int32_t shown_percent_ = 0;
     class DATABASE* owner_ = nullptr;  // the world the dialog was opened on
 };
 

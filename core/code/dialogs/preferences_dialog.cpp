@@ -192,6 +192,9 @@ void show_in_dialog_area(WM_DIALOG* box) {
     box->show();
 }
 
+constexpr const char* USER_DATA_PATH_TITLE = "User data path";
+constexpr int32_t USER_DATA_PATH_HELP = 20000028;
+
 void message(const char* title, const char* text, int32_t help, int32_t ok) {
     show_in_dialog_area(new MESSAGE_BOX(skin_holder(), title, text, BUTTON_CHOICE{"Help", help, 0, BUTTON_HELP},
                              BUTTON_CHOICE{"OK", ok, 0, BUTTON_ACKNOWLEDGE},
@@ -229,20 +232,22 @@ int32_t closed(int32_t code) {
     if (code == ok_result) {
         if (!dialog->action_changes()) error_msgbox("UPPER_AREA_PAGE::handle - unable to action changes");
         const int32_t path = dialog->apply_user_data_path();
+        // A changed or refused path is said over the dialog, which stays open; a changed one counts as the
+        // path in force from then on, so that the next OK closes the dialog.
         if (path == 0) {
-            show_in_dialog_area(new MESSAGE_BOX(skin_holder(), "User data path",
-                                     "You have changed the user data path. This change will take effect when "
-                                     "you restart the game.\n"
-                                     "Please close WEXO, and move any folders and files from the original "
-                                     "user data path to the new "
-                                     "user data path, before restarting WEXO.",
-                                     PREFERENCES_DIALOG::ID_LOG_BOX_OK, 0, BUTTON_ACKNOWLEDGE,
-                                     PREFERENCES_DIALOG::box_callback));
-        } else if (path == 2) {
-            show_in_dialog_area(new MESSAGE_BOX(
-                skin_holder(), "Error",
-                "You have entered an invalid user data path! Please correct it or use 'reset'.",
-                PREFERENCES_DIALOG::ID_LOG_BOX_OK, 0, BUTTON_ACKNOWLEDGE, PREFERENCES_DIALOG::box_callback));
+            if (dialog->path_field != nullptr) dialog->initial_data_path = dialog->path_field->get_text();
+            message(USER_DATA_PATH_TITLE,
+                    "You have changed the user data path. This change will take effect when you restart the "
+                    "game.\nPlease close WEXO, and move any folders and files from the original user data path "
+                    "to the new user data path, before restarting WEXO.",
+                    USER_DATA_PATH_HELP, PREFERENCES_DIALOG::ID_LOG_BOX_OK);
+            return 0;
+        }
+        if (path == 2) {
+            message(USER_DATA_PATH_TITLE,
+                    "You have entered an invalid user data path! Please correct it or use 'reset'.",
+                    USER_DATA_PATH_HELP, PREFERENCES_DIALOG::ID_LOG_BOX_OK);
+            return 0;
         }
         return 4;
     }
@@ -797,6 +802,11 @@ int32_t PREFERENCES_DIALOG::handle_callback(WM_SCREEN_OBJECT* widget, intptr_t d
 }
 
 int32_t PREFERENCES_DIALOG::box_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t) {
+    // A box's "Help" opens the page of its help id and leaves the box open.
+    if (code >= 20000000 && code <= 30000099) {
+        open_help_for(nullptr, static_cast<int32_t>(code));
+        return 0;
+    }
     if (shown_preferences_dialog == nullptr) return 4;
     std::string text;
     for (WM_SCREEN_OBJECT* object = widget; object != nullptr; object = object->get_parent()) {

@@ -18,6 +18,7 @@
 #include "framework/text_box.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/world.h"
 #include "mytools/file_utilities.h"
 #include "mytools/ui_services.h"
 #include "wm_button.h"
@@ -134,6 +135,17 @@ bool abandon_new_game(const PREVIOUS_WORLD& previous) {
     if (previous.loaded && !previous.folder_name.empty() && load_world_named(previous.folder_name)) return true;
     gs_game_database = new DATABASE(previous.folder_name.empty() ? nullptr : previous.folder_name.c_str());
     return false;
+}
+
+void release_copied_world_managers(DATABASE& database) {
+    for (int32_t id = 1; id <= database.teams.get_count(); ++id) {
+        TEAM* team = database.get_team(id);
+        if (team == nullptr) continue;
+        team->human_team = 0;
+        team->human_id = 0;
+    }
+    database.free_human_managers();
+    if (database.world != nullptr) database.world->notices_suppressed = 1;
 }
 
 std::string read_quickstart_description(const FOLDER& quickstart) {
@@ -282,12 +294,7 @@ bool LOAD_QUICKSTART_DIALOG::create_game() {
     }
     // The quick-start's managers go: the user sets his own up.
     DATABASE& database = *gs_game_database;
-    for (int32_t i = 0; i < database.human_managers.get_count(); ++i) {
-        const auto* manager = database.human_managers.get_as<HUMAN_MANAGER>(i);
-        if (manager == nullptr || manager->team_id <= 0) continue;
-        if (TEAM* team = database.get_team(manager->team_id)) team->human_id = 0;
-    }
-    database.free_human_managers();
+    release_copied_world_managers(database);
     add_top_level(new ADD_MANAGER_DIALOG(skin_holder(), true, database, "Set Up Your Manager", "OK", ID_MANAGER_OK,
                                          ID_MANAGER_CANCEL, box_callback, 0));
     return true;

@@ -28,6 +28,11 @@ PREVIOUS_WORLD previous_world_of(const DATABASE* database);
 // else only named, as "Continue" offers it.
 bool abandon_new_game(const PREVIOUS_WORLD& previous);
 
+// A world copied from a ready-made one starts without human managers: every club a human ran is the
+// computer's again (no longer marked as a human's nor linked to one), the managers go, and the world counts as
+// being set up (new messages raise no notice until its first day is played).
+void release_copied_world_managers(DATABASE& database);
+
 class LOAD_QUICKSTART_DIALOG : public DIALOG_BASE {
 public:
     enum : int32_t {

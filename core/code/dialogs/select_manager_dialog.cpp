@@ -8,8 +8,8 @@
 #include "database/database.h"
 #include "framework/dialog_base.h"
 #include "framework/global_commands.h"
+#include "framework/screen_frame.h"
 #include "framework/text_box.h"
-#include "model/player/player_comparators.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
@@ -35,6 +35,9 @@ SELECT_MANAGER_DIALOG* shown_select_manager_dialog = nullptr;
 // The online account data are read again on a change of manager; the online leagues bring them.
 void load_accounts_data() {}
 
+// The choice asked for at start is of a world that was open before: its "Cancel" keeps the world.
+bool choice_keeps_world = false;
+
 }  // namespace
 
 int32_t count_active_human_managers() {
@@ -45,6 +48,14 @@ int32_t count_active_human_managers() {
         if (manager != nullptr && manager->deleted == 0) ++count;
     }
     return count;
+}
+
+bool world_chooses_manager_at_start() { return world_is_loaded() && count_active_human_managers() > 1; }
+
+void ask_for_manager_at_start(bool world_was_open) {
+    if (!world_chooses_manager_at_start()) return;
+    choice_keeps_world = world_was_open;
+    select_manager_pending = true;
 }
 
 SELECT_MANAGER_DIALOG::SELECT_MANAGER_DIALOG(bool must)
@@ -62,7 +73,7 @@ SELECT_MANAGER_DIALOG::SELECT_MANAGER_DIALOG(bool must)
         }
     }
     std::stable_sort(managers.begin(), managers.end(), [](const HUMAN_MANAGER* a, const HUMAN_MANAGER* b) {
-        return compare_persons_by_name(a, b, 0) < 0;
+        return compare_human_managers_by_last_name(a, b, 1) < 0;
     });
     if (!setup()) error_msgbox("SELECT_MANAGER_DIALOG::SELECT_MANAGER_DIALOG - unable to setup");
 }
@@ -285,5 +296,9 @@ SELECT_MANAGER_DIALOG* open_select_manager_dialog(bool must_choose) {
 }
 
 void install_select_manager_dialog() {
-    set_select_manager_opener([](bool must_choose) { return open_select_manager_dialog(must_choose) != nullptr; });
+    set_select_manager_opener([](bool must_choose) {
+        const bool frees_world = must_choose && !choice_keeps_world;
+        choice_keeps_world = false;
+        return open_select_manager_dialog(frees_world) != nullptr;
+    });
 }

@@ -65,3 +65,9 @@ SELECT_MANAGER_DIALOG* open_select_manager_dialog(bool must_choose);
 void install_select_manager_dialog();
 // The loaded world's human managers that are not deleted.
 int32_t count_active_human_managers();
+// Whether the loaded world has its manager chosen at start: a world of several active managers.
+bool world_chooses_manager_at_start();
+// On a road into the loaded world: when it has its manager chosen at start, the upper bar opens "Select
+// Manager" on its next frame. Its "Cancel" frees a world loaded for the choice unsaved; for a world that was
+// open before (world_was_open) it only closes the choice.
+void ask_for_manager_at_start(bool world_was_open);

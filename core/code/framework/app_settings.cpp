@@ -18,6 +18,7 @@
 #include "mytools/ui_services.h"
 #include "news/social_posts.h"
 #include "news/text_engine.h"
+#include "simulation/day/world_day.h"
 #include "simulation/presentation/commentary_presentation.h"
 #include "wm_settings.h"
 #include "zirk/text_file.h"
@@ -279,6 +280,8 @@ void apply_app_settings(const APP_SETTINGS& settings) {
     APP_FRAMEWORK_SETTINGS& framework = app_framework_settings();
     framework.use_player_involvement_caches = settings.use_player_involvement_caches != 0 ? 1 : 0;
     framework.enable_performance_tests = settings.enable_performance_tests == 1 ? 1 : 0;
+    // The day driver times its days for the same setting.
+    performance_tests_enabled = framework.enable_performance_tests;
     copy_browser_setting(framework.my_browser_exe, settings.my_browser_exe);
     copy_browser_setting(framework.my_browser_cmd, settings.my_browser_cmd);
     APPLICATION_SETTINGS& frame = application_settings();

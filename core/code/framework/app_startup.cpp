@@ -133,12 +133,22 @@ bool deferred_done = false;
 // Set by the start-up: a run that ended before it (--help) has nothing to save or free.
 bool startup_ran = false;
 
-void copy_hint_file_from_program() {
+// The folders of the customisable data that a first installation needs, and the tips copied into them: a
+// start that cannot make them ends with its message.
+void prepare_customisable_data(const FOLDER& custom) {
+    for (const char* name : {"debug", "saved_games", "misc"}) {
+        FOLDER made(custom);
+        if (!made.enter_folder(name, true))
+            startup_failure(std::string("Could not create folder ") + name + ". Please reinstall Fenwold Baseball.");
+    }
     FOLDER source;
-    if (!open_default_data_folder(source) || !source.enter_folder("misc") || !source.file_exists("hints.txt")) return;
-    FOLDER target("$MYCUSTDATA");
+    if (!open_default_data_folder(source))
+        startup_failure("Could not open folder /default_data. Please reinstall Fenwold Baseball.");
+    if (!source.enter_folder("misc", false))
+        startup_failure("Could not open user default folder misc. Please reinstall Fenwold Baseball.");
+    FOLDER target(custom);
     if (!target.enter_folder("misc", true) || !source.copy_file_to("hints.txt", target, "hints.txt"))
-        log_line("Could not copy hints.txt into the customisable data folder");
+        startup_failure("Could not copy file hints.txt to user data folder. Please reinstall Fenwold Baseball.");
 }
 
 // The skin chosen by the settings, else the first skin folder in byte order that loads.
@@ -487,13 +497,7 @@ void app_startup(const APP_COMMAND_LINE& options) {
         if (!why.empty()) log_line(why);
     }
     define_folder_macro("$MYCUSTDATA", custom);
-    if (request_install_basic_user_data) {
-        for (const char* name : {"debug", "saved_games", "misc"}) {
-            FOLDER made(custom);
-            if (!made.enter_folder(name, true)) log_line(std::string("Could not create the folder ") + name);
-        }
-        copy_hint_file_from_program();
-    }
+    if (request_install_basic_user_data) prepare_customisable_data(custom);
 
     // The user data with the saved games.
     FOLDER user;
@@ -746,12 +750,17 @@ void load_basic_game_data() {
     if (request_install_basic_user_data) install_basic_user_data();
     install_patches("cust_data");
     animate_loading();
-    // The help set, rebuilt from its templates when its index is missing; the pages' own templates.
-    if (help_hooks().start != nullptr) help_hooks().start();
-    animate_loading();
     trace("startup", "loading facegen & opengl...");
     start_run_face_pictures();
     trace("startup", myfacegen != nullptr ? "facegen has been loaded" : "facegen has NOT been loaded");
+    animate_loading();
+    // The help set, rebuilt from its templates when its index is missing; the pages' own templates.
+    if (help_hooks().start != nullptr) {
+        help_hooks().start();
+        trace("startup", "Help engine loaded");
+        trace("startup", "Help engine ID list filled");
+        trace("startup", "Help files checked");
+    }
     animate_loading();
     if (gs_game_database == nullptr) {
         // The world the local user played last, offered by "Continue" (loaded only when asked).

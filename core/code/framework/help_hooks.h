@@ -12,6 +12,7 @@ struct HELP_HOOKS {
     void (*open_for)(WM_SCREEN_OBJECT* object, int32_t id) = nullptr;  // a box's help button (its help id)
     void (*open_index)() = nullptr;                            // the help menu's "Help Index"
     void (*open_named)(const char* name) = nullptr;            // a help page by its name ("backup_options")
+    void (*open_named_outside)(const char* name) = nullptr;    // the same in the web browser (a modal box's Help)
     void (*open_manual)() = nullptr;                           // the help menu's "Manual"
     bool (*available)() = nullptr;                             // the help set is there
     void (*start)() = nullptr;                                 // at start-up

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <new>
 
+#include "framework/help_hooks.h"
 #include "framework/text_box.h"
 #include "wm_button.h"
 #include "wm_script.h"
@@ -119,8 +120,12 @@ BLOCKING_MSG_BOX::BLOCKING_MSG_BOX(int32_t timeout, int32_t set, const char* tit
 int32_t BLOCKING_MSG_BOX::button_handler(WM_SCREEN_OBJECT* button, intptr_t box, intptr_t) {
     auto* self = reinterpret_cast<BLOCKING_MSG_BOX*>(box);
     if (self == nullptr) return 0;
-    // "Help" leaves the box open (there is no help system yet).
-    if (button == self->help_button) return 0;
+    // "Help" shows the box's help page in the web browser (the box holds the screen until it is answered)
+    // and leaves the box open.
+    if (button == self->help_button) {
+        if (help_hooks().open_named_outside != nullptr) help_hooks().open_named_outside(self->help_page.c_str());
+        return 0;
+    }
     for (int32_t i = 0; i < 3; ++i) {
         if (self->answer_buttons[i] != nullptr && self->answer_buttons[i] == button) self->result = self->answer_codes[i];
     }

@@ -63,11 +63,12 @@ bool ftp_put_whole(FTP_CLIENT& client, const FOLDER& folder, const std::string& 
 }
 
 bool upload_league_archive(DATABASE& database, const FOLDER& folder, const std::string& archive_name,
-                           std::string& status) {
+                           std::string& status, const std::function<bool(int32_t percent)>& progress) {
     if (database.world == nullptr) return false;
     const TRANSFER_SETTINGS& record = database.world->league_file_upload;
     FTP_CLIENT client;
     client.set_timeouts();
+    if (progress) client.set_upload_progress(progress);
     if (!client.open(record.password.c_str(), record.user.c_str(), record.host.c_str(),
                      static_cast<uint16_t>(record.port), get_effective_ftp_mode(&database, record.transfer_mode),
                      record.security_mode)) {

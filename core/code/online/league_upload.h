@@ -4,6 +4,7 @@
 // successful upload is kept in the settings folder.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "online/league_files.h"
@@ -28,9 +29,10 @@ LEAGUE_FILES_SELECTION default_league_files_selection(DATABASE& database);
 bool ftp_put_whole(FTP_CLIENT& client, const FOLDER& folder, const std::string& name);
 
 // Uploads the archive of the folder; the status text ("Archive file has been uploaded" or the error).
-// True on success, when the upload time is written too.
+// True on success, when the upload time is written too. progress, when given, hears the transfer's percentage
+// as it goes; its true answer cancels the transfer.
 bool upload_league_archive(DATABASE& database, const FOLDER& folder, const std::string& archive_name,
-                           std::string& status);
+                           std::string& status, const std::function<bool(int32_t percent)>& progress = {});
 
 // The automator's league-file step: files list, archive and upload with the defaults; each stage's line
 // goes to the log. False at the first failure.

@@ -1,6 +1,7 @@
 // The report upload: file by file along the files list, or the archive whole.
 #include "online/report_upload.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -110,6 +111,7 @@ bool REPORT_UPLOAD::start_upload(const std::string& list_name) {
     finished_ = false;
     uploaded_ = 0;
     errors_ = 0;
+    missing_.clear();
     remote_folder_.clear();
     return true;
 }
@@ -158,6 +160,15 @@ void REPORT_UPLOAD::lost_connection() {
 void REPORT_UPLOAD::end_list_status() {
     std::string text = "Uploaded " + std::to_string(uploaded_) + " files, out of " + std::to_string(total_);
     text += errors_ == 0 ? std::string(".") : ", with " + std::to_string(errors_) + " errors";
+    if (!missing_.empty()) {
+        // The files the list names that this computer does not have, the first few by name.
+        text += errors_ == 0 ? " " : ". ";
+        text += "Not found on this computer: ";
+        const size_t named = std::min<size_t>(missing_.size(), REPORT_UPLOAD_MISSING_NAMED);
+        for (size_t i = 0; i < named; ++i) text += (i > 0 ? ", " : "") + missing_[i];
+        if (missing_.size() > named) text += " and " + std::to_string(missing_.size() - named) + " more";
+        text += ".";
+    }
     set_status(text);
 }
 
@@ -195,10 +206,11 @@ bool REPORT_UPLOAD::upload_next_file() {
         return after_call(false);
     }
     if (!local->file_exists(name.c_str())) {
-        // Nothing to send: counted as an error, not as uploaded.
+        // Nothing to send: the step is done (the rest of the set goes on) and the file is named at the end.
         last_error_ = "Could not upload file because source file does not exist: " + name;
-        ++errors_;
-        return after_call(false);
+        missing_.push_back(name);
+        ++uploaded_;
+        return after_call(true);
     }
     const std::string remote = std::string(database_.world->report_upload.path.c_str()) + folder_of_code;
     for (int32_t attempt = 1;; ++attempt) {

@@ -4,8 +4,9 @@
 //
 // A file whose transfer fails is tried again after a reconnection (at most four connection attempts in a
 // row, 3 s apart, then "Lost connection"); after three failed tries it is given up and counted as an
-// error, as is a file missing on this computer. The archive is sent under a temporary name and renamed
-// once complete. Nothing here opens a window: the upload dialog and the automator drive it.
+// error. A file missing on this computer is passed over as done, and the status at the end of the list names
+// the missing files. The archive is sent under a temporary name and renamed once complete. Nothing here opens
+// a window: the upload dialog and the automator drive it.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,8 @@ constexpr int32_t REPORT_UPLOAD_TRIES = 3;
 // Connection attempts in a row before the upload ends with "Lost connection".
 constexpr int32_t REPORT_UPLOAD_RECONNECTS = 4;
 constexpr int32_t REPORT_UPLOAD_RECONNECT_PAUSE_MS = 3000;
+// The missing files the final status names; more are counted.
+constexpr size_t REPORT_UPLOAD_MISSING_NAMED = 10;
 
 class REPORT_UPLOAD {
 public:
@@ -54,6 +57,8 @@ public:
     int32_t errors() const { return errors_; }
     const std::string& status() const { return status_; }
     const std::string& last_error() const { return last_error_; }
+    // The list's files this computer did not have, in list order.
+    const std::vector<std::string>& missing_files() const { return missing_; }
     const std::string& box_title() const { return box_title_; }
     const std::string& box_text() const { return box_text_; }
     int64_t archive_size() const { return archive_size_; }
@@ -80,6 +85,7 @@ private:
     DATABASE& database_;
     std::unique_ptr<FTP_CLIENT> client_;
     std::vector<std::string> lines_;  // the list while open
+    std::vector<std::string> missing_;
     size_t next_line_ = 0;
     bool list_open_ = false;
     int32_t total_ = 0;

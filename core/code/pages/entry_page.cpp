@@ -15,6 +15,7 @@
 #include "dialogs/load_game_dialog.h"
 #include "dialogs/preferences_dialog.h"
 #include "dialogs/quickstart_dialogs.h"
+#include "dialogs/select_manager_dialog.h"
 #include "dialogs/small_setting_dialogs.h"
 #include "framework/dialog_base.h"
 #include "framework/game_installation.h"
@@ -86,10 +87,6 @@ ADD_MANAGER_DIALOG* enclosing_manager_dialog(WM_SCREEN_OBJECT* object) {
         if (auto* dialog = dynamic_cast<ADD_MANAGER_DIALOG*>(object)) return dialog;
     return nullptr;
 }
-
-// The world before the preset game being set up, and its set-up's "Cancel" to serve at the next frame.
-PREVIOUS_WORLD world_before_preset;
-bool preset_abandon_pending = false;
 
 bool world_present() { return gs_game_database != nullptr && !gs_game_database->get_game_name().is_empty(); }
 
@@ -240,11 +237,12 @@ void open_starting_page() {
 
 }  // namespace
 
-void show_starting_page() {
+void show_starting_page(bool world_was_open) {
     // The start screen stays behind the game frame until its pages have drawn.
     copy_screen_to_background();
     show_game_frame();
     open_starting_page();
+    ask_for_manager_at_start(world_was_open);
     wm_refresh_all_areas();
 }
 
@@ -254,6 +252,8 @@ void show_starting_page_after_load() {
     wm_refresh_all_areas();
     open_starting_page();
     wm_close_all_dialogs();
+    wm_refresh_all_areas();
+    ask_for_manager_at_start(false);
     wm_refresh_all_areas();
 }
 
@@ -421,14 +421,6 @@ int32_t ENTRY_PAGE::monitor() {
         msgbox("Your game will be slow!", startup_notes.c_str(), MSGBOX_OK, 5);
         return 0;
     }
-    if (preset_abandon_pending) {
-        // The new game's folder goes and the world before it is offered again by "Continue".
-        preset_abandon_pending = false;
-        abandon_new_game(world_before_preset);
-        world_before_preset = PREVIOUS_WORLD{};
-        wm_refresh_all_areas();
-        return 6;
-    }
     START_SCREEN_REQUESTS& entry = start_screen_requests();
     if (entry.show_debug_dialog) {
         entry.show_debug_dialog = false;
@@ -437,9 +429,10 @@ int32_t ENTRY_PAGE::monitor() {
     }
     if (entry.continue_current_league) {
         entry.continue_current_league = false;
+        const bool was_open = world_present() && gs_game_database->loaded != 0;
         if (world_present() && saved_game_folder_exists(*gs_game_database) &&
             (gs_game_database->loaded != 0 || gs_game_database->load_database(true))) {
-            show_starting_page();
+            show_starting_page(was_open);
             return 11;
         }
     }
@@ -496,8 +489,12 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t va
             open_entry_box("Error!", text.c_str(), ENTRY_ERROR_OK);
             return 0;
         }
-        if (gs_game_database != nullptr && (gs_game_database->loaded != 0 || gs_game_database->load_database(true))) {
-            show_starting_page();
+        if (gs_game_database != nullptr && gs_game_database->loaded != 0) {
+            show_starting_page(true);
+            return 11;
+        }
+        if (gs_game_database != nullptr && gs_game_database->load_database(true)) {
+            show_starting_page(false);
             return 11;
         }
         open_load_error_box();
@@ -583,8 +580,17 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t va
         return 11;
     }
     case ENTRY_MANAGER_CANCEL:
-        // The new game is given up once the set-up dialog, which holds it, has closed.
-        preset_abandon_pending = true;
+        // The teams chosen in the set-up are not taken: the managers who have none yet keep none.
+        if (world_present()) {
+            DATABASE& database = *gs_game_database;
+            for (int32_t i = 0; i < database.human_managers.get_count(); ++i) {
+                auto* manager = database.human_managers.get_as<HUMAN_MANAGER>(i);
+                if (manager != nullptr && manager->deleted == 0 && manager->team_id > 0 && manager->league_id == 0)
+                    manager->team_id = 0;
+            }
+        }
+        // "Continue" now names the new game, which stays.
+        if (WM_SCREEN_AREA* area = wm_area(WM_AREA_ENTRY)) area->refresh_requested = 1;
         return 4;
     case ENTRY_PRESET_CANCEL:
     case ENTRY_CLOSE_BOX:
@@ -636,11 +642,9 @@ int32_t ENTRY_PAGE::preset_game_named(const std::string& name) {
         return 0;
     }
 
-    // The previous world is saved and let go; it comes back when the new one does not load, or when the
-    // manager set-up is cancelled.
+    // The previous world is saved and let go; it comes back when the new one does not load.
     std::string previous;
     if (gs_game_database != nullptr) previous = gs_game_database->get_league_folder_name().c_str();
-    world_before_preset = previous_world_of(gs_game_database);
     drop_current_world();
     if (!load_world(folder_name.c_str())) {
         DATABASE* failed = gs_game_database;
@@ -659,9 +663,7 @@ int32_t ENTRY_PAGE::preset_game_named(const std::string& name) {
     }
     // A preset world starts without human managers: the user sets his own up.
     DATABASE& database = *gs_game_database;
-    for (int32_t id = 1; id <= database.teams.get_count(); ++id)
-        if (TEAM* team = database.get_team(id)) team->human_id = 0;
-    database.free_human_managers();
+    release_copied_world_managers(database);
     // The copied world counts as newly started until its first day is simulated.
     if (database.world != nullptr) database.world->first_day = 1;
     // Every club, in list order, takes its logo as the user keeps it (a picture under its name), then its cap

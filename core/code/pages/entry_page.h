@@ -90,7 +90,9 @@ void open_world_file_from_command_line(const char* path);
 // hides it) the lower bar.
 void show_game_frame();
 // The game frame with the starting page (the manager's home page when none is kept), after a load.
-void show_starting_page();
+// world_was_open: the world was loaded before this road into it (the choice of its manager, when the world
+// asks for one, then only closes on "Cancel").
+void show_starting_page(bool world_was_open = false);
 void show_starting_page_after_load();
 // Repaints the background for a page opened from the start screen; for the new-game roads also disables
 // both bars and makes a fresh setup database.

@@ -35,6 +35,8 @@ std::shared_ptr<const WAV_SAMPLES> read_wav_samples(DATA_DEVICE& file) {
 
 }  // namespace
 
+bool sound_output_is_open() { return sound_output_open; }
+
 int32_t sound_buffer_volume_level(int32_t volume) {
     const int32_t level = std::clamp(volume, 0, 100) * 50 - 5000;
     return level > -5000 ? level : SOUND_VOLUME_SILENT;

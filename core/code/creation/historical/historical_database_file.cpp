@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "mytools/log_file.h"
+#include "mytools/ui_services.h"
 #include "zirk/folder.h"
 
 const char* const HISTORICAL_DATABASE_FILE = "historical_database.odb";
@@ -134,7 +135,8 @@ void write_historical_database(const std::vector<std::pair<HISTORICAL_TABLE, HIS
     }
 }
 
-bool read_historical_database(const std::string& bytes, HISTORICAL_DATABASE& database, std::string& why) {
+bool read_historical_database(const std::string& bytes, HISTORICAL_DATABASE& database, std::string& why,
+                              const std::function<void(int32_t read, int32_t count)>& progress) {
     const auto refuse = [&](const std::string& text) {
         why = std::string(HISTORICAL_DATABASE_FILE) + ": " + text;
         database = HISTORICAL_DATABASE();
@@ -156,7 +158,9 @@ bool read_historical_database(const std::string& bytes, HISTORICAL_DATABASE& dat
                       std::to_string(bytes.size()) + " bytes of the file can hold");
     database = HISTORICAL_DATABASE();
     database.entries.resize(static_cast<size_t>(count));
+    if (progress) progress(0, count);
     for (int32_t i = 0; i < count; ++i) {
+        if (progress && i > 0 && i % HISTORICAL_DATABASE_PROGRESS_RECORDS == 0) progress(i, count);
         HISTORICAL_DB_ENTRY& entry = database.entries[static_cast<size_t>(i)];
         transfer_entry(io, entry);
         if (!io.ok) return refuse("record " + std::to_string(i + 1) + " is cut short by the end of the file");
@@ -185,7 +189,22 @@ const HISTORICAL_DATABASE* open_historical_database(const FOLDER& folder, bool* 
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     auto database = std::make_unique<HISTORICAL_DATABASE>();
     std::string why;
-    if (!read_historical_database(bytes, *database, why)) {
+    // The load has a progress dialog of its own, a step every 10,000 records, unless a step that shows one
+    // reads it.
+    UI_SERVICES& ui = ui_services();
+    const bool own_dialog = !ui.progress_dialog_open();
+    const auto progress = [&](int32_t read, int32_t count) {
+        if (!own_dialog) return;
+        if (read == 0) {
+            ui.show_progress_dialog("Please wait...", "Loading Database", count / HISTORICAL_DATABASE_PROGRESS_RECORDS,
+                                    false);
+        } else {
+            ui.step_progress_dialog();
+        }
+    };
+    const bool read = read_historical_database(bytes, *database, why, progress);
+    if (own_dialog) ui.close_progress_dialog();
+    if (!read) {
         kept.erase(path.string());
         add_to_log_file("HISTORICAL_IMPORTER", why.c_str(), true);
         if (damaged != nullptr) *damaged = true;

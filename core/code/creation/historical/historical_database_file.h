@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,15 @@ void write_historical_database(const std::vector<std::pair<HISTORICAL_TABLE, HIS
 // Reads the bytes of a converted file. False, with the record and the rule in why, when the count does
 // not fit the bytes that hold it (every record takes at least 3), a record names no kind of the file, or
 // the bytes end before the records do or go on after them; nothing is allocated beyond what the bytes hold.
-bool read_historical_database(const std::string& bytes, HISTORICAL_DATABASE& database, std::string& why);
+// progress, when given, is called with 0 and the count once the count is read, then after every
+// HISTORICAL_DATABASE_PROGRESS_RECORDS records with the records read so far.
+constexpr int32_t HISTORICAL_DATABASE_PROGRESS_RECORDS = 10000;
+bool read_historical_database(const std::string& bytes, HISTORICAL_DATABASE& database, std::string& why,
+                              const std::function<void(int32_t read, int32_t count)>& progress = {});
 
 // The converted file of the folder, read once and kept while it is unchanged; null when the folder has none
-// or it cannot be read (damaged then set, the reason logged under "HISTORICAL_IMPORTER").
+// or it cannot be read (damaged then set, the reason logged under "HISTORICAL_IMPORTER"). Its reading shows
+// the progress dialog "Loading Database" (a step every 10,000 records) unless one is open already.
 const HISTORICAL_DATABASE* open_historical_database(const FOLDER& folder, bool* damaged = nullptr);
 
 // Converts the folder's tables into its "historical_database.odb": written under a temporary name and renamed

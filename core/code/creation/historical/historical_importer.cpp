@@ -1,6 +1,7 @@
 // The historical importer: its options, its row lists, the load step and the order of a league import.
 #include "creation/historical/historical_importer.h"
 
+#include "creation/historical/historical_database_file.h"
 #include "database/database.h"
 #include "database/league_removal.h"
 #include "model/player/player.h"
@@ -101,7 +102,11 @@ bool HISTORICAL_IMPORTER::read_league_rows() {
         if (history ? y <= y0 : y == y0) list_player(historical_field(row, 0));
     };
 
-    ui_services().show_progress_dialog("Please wait...", "Loading Database", 0, false);
+    // From the converted file (loaded under its own progress first) the tables are sorted out of its records;
+    // else they are read from their files.
+    bool damaged = false;
+    const bool converted = open_historical_database(target_.import_settings.folder, &damaged) != nullptr;
+    ui_services().show_progress_dialog("Please wait...", converted ? "Sorting Database" : "Loading Database", 0, false);
     const auto in_window = [&](const HISTORICAL_ROW& row) { return window(year(row)); };
     if (!load_table(HISTORICAL_BATTING, in_window, neutralized ? std::function<void(const HISTORICAL_ROW&)>() : selects)) return false;
     if (!load_table(HISTORICAL_PITCHING, in_window, neutralized ? std::function<void(const HISTORICAL_ROW&)>() : selects)) return false;

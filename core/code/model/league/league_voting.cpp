@@ -12,6 +12,7 @@
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
+#include "mytools/enum_codes.h"
 
 namespace {
 
@@ -43,9 +44,9 @@ bool finish_award_voting(LEAGUE& league, const AWARD_BALLOTS& ballots) {
                                                        {ballots.pitcher[s][0], AWARD_PITCHER_OF_THE_YEAR},
                                                        {ballots.rookie[s][0], AWARD_ROOKIE_OF_THE_YEAR}};
         for (const auto& [winner, kind] : winners) {
-            // The news reads the winner's season as the league's own award sums it.
-            winner->sum_pitching_stats(league.season_year, league.league_id, 0, s, 0);
-            winner->sum_batting_stats(league.season_year, league.league_id, 0, s, 0);
+            // The news reads the winner's regular season in this league, every sub-league, level and club.
+            winner->sum_season_pitching_stats(league.league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
+            winner->sum_season_batting_stats(league.league_id, 0, 0, STATS_SPLIT_OVERALL, -1);
             give_season_award_winner(league, kind, *winner, s);
         }
         if (PLAYER* custom = ballots.custom[s][0]) custom->add_award(league.league_id, s, AWARD_CUSTOM, 0);

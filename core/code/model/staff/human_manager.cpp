@@ -1,9 +1,12 @@
 // HUMAN_MANAGER: construction, destruction, the password, the commissioner rights and the notes.
 #include "model/staff/human_manager.h"
 
+#include <cstring>
+
 #include "model/team/team.h"
 #include "model/team/team_history.h"
 #include "model/world/record_lookups.h"
+#include "model/world/world.h"
 #include "mytools/error_reports.h"
 #include "mytools/random_draws.h"
 
@@ -72,13 +75,27 @@ bool HUMAN_MANAGER::set_password(const char* text) {
 bool HUMAN_MANAGER::check_password(const char* text, bool commissioner_session) const {
     if (use_password == 0 || !password.is_set()) return true;
     if (commissioner_session) return true;
-    return password.matches(text);
+    if (password.matches(text)) return true;
+    // The world's commissioner password opens every manager.
+    const WORLD* world = lookups().world();
+    return world != nullptr && world->password.matches(text);
 }
 
 void HUMAN_MANAGER::generate_password_key() {
     if (!password.renew_salt()) {
         silent_error_msg("HUMAN_MANAGER::generate_password_key - could not draw a new salt", nullptr);
     }
+}
+
+int16_t compare_human_managers_by_last_name(const HUMAN_MANAGER* a, const HUMAN_MANAGER* b, int32_t flag) {
+    if (a->last_name == nullptr || b->last_name == nullptr) {
+        if (a->last_name == b->last_name) return 0;
+        return static_cast<int16_t>(a->last_name == nullptr ? 1 : -1);
+    }
+    int32_t order = std::strcmp(a->last_name->get_name().c_str(), b->last_name->get_name().c_str());
+    if (order == 0) order = a->id < b->id ? -1 : (a->id > b->id ? 1 : 0);
+    if (order == 0) return 0;
+    return static_cast<int16_t>((order < 0) == (flag != 0) ? -1 : 1);
 }
 
 // --- Rights -------------------------------------------------------------------------

@@ -7,9 +7,8 @@
 // reminders, the seasons he managed and the teams that offered him a job.
 //
 // The password is kept only as a salted, slow hash (PASSWORD_HASH); the
-// text itself is never stored. A commissioner may open any manager, but
-// through an explicit check of his own rights (check_password), never by a
-// password shared with the other managers.
+// text itself is never stored. The world's commissioner password opens any
+// manager (check_password).
 //
 // Files: human_manager.cpp (construction, password, rights),
 // human_manager_stored_form.cpp (the human_managers.dat record and the
@@ -90,7 +89,7 @@ public:
     // True when the text opens this manager: always when he uses no password
     // or has none; with commissioner_session set (the caller acts for a
     // commissioner who has logged in with his own password); else when the
-    // text is his password.
+    // text is his password or the loaded world's commissioner password.
     bool check_password(const char* text, bool commissioner_session = false) const;
     // Draws a new salt for the stored password, so that no text opens him
     // until set_password gives him a new one.
@@ -233,3 +232,7 @@ private:
     // The fields of the team-file block, both directions.
     bool serialize_team_file_block(DATA_IO& io);
 };
+
+// The managers by last name, byte by byte (flag set A..Z, clear Z..A), equal names by person id in the same
+// direction; a manager without a last name comes after those with one whatever the flag.
+int16_t compare_human_managers_by_last_name(const HUMAN_MANAGER* a, const HUMAN_MANAGER* b, int32_t flag);

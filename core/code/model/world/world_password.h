@@ -23,6 +23,9 @@ public:
     // case-sensitive), which then grants access until the world is loaded
     // again.
     bool check_password(const char* text);
+    // True when a password is set and the text is it; grants nothing and
+    // ignores the access granted in this session.
+    bool matches(const char* text) const { return hash.is_set() && text != nullptr && hash.matches(text); }
     // True when a password is set.
     bool is_set() const { return hash.is_set(); }
     // Takes the password of an older file: the enciphered text and the key

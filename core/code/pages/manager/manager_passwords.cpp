@@ -73,17 +73,6 @@ std::string MANAGER_HOME_PAGE::typed_password(int32_t slot) {
     return text;
 }
 
-// The manager's check with the commissioner password accepted in its place.
-static bool manager_password_accepted(WORLD& world, const HUMAN_MANAGER& manager, const std::string& text) {
-    if (manager.check_password(text.c_str())) return true;
-    if (!world.password.is_set()) return false;
-    const uint8_t given = world.password.password_given;
-    world.password.password_given = 0;
-    const bool commissioner = world.password.check_password(text.c_str());
-    if (!commissioner) world.password.password_given = given;
-    return commissioner && manager.check_password(text.c_str(), true);
-}
-
 int32_t MANAGER_HOME_PAGE::handle_password_event(WM_SCREEN_OBJECT* object, int32_t event) {
     DATABASE* database = gs_game_database;
     HUMAN_MANAGER* manager = password_manager();
@@ -116,7 +105,7 @@ int32_t MANAGER_HOME_PAGE::handle_password_event(WM_SCREEN_OBJECT* object, int32
     case 34: {
         // The old password confirmed: the password goes.
         const std::string text = typed_password(2);
-        if (!manager_password_accepted(world, *manager, text)) {
+        if (!manager->check_password(text.c_str())) {
             open_message_box(0, "Error!", "Wrong Password entered!");
             return 4;
         }
@@ -128,7 +117,7 @@ int32_t MANAGER_HOME_PAGE::handle_password_event(WM_SCREEN_OBJECT* object, int32
     }
     case 25: {
         const std::string text = typed_password(2);
-        if (!manager_password_accepted(world, *manager, text)) {
+        if (!manager->check_password(text.c_str())) {
             open_message_box(0, "Error!", "Wrong Password entered!");
             return 4;
         }

@@ -3,6 +3,7 @@
 #include "pages/nation/nation_page.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -311,8 +312,9 @@ void NATION_PAGE::create_editor_tab(NATION& nation) {
     put_grid_row(*grid, row++, {caption("Nation Abbriviation"), add_field(NATION_EVENT_ABBREVIATION, 0, nation.abbreviation.c_str())},
             two);
     put_grid_row(*grid, row++, {caption("Nationality"), add_field(NATION_EVENT_NATIONALITY, 0, nation.name_nationality.c_str())}, two);
-    // The population is the sum of the nation's cities (loading sets it so): shown, not edited.
-    put_grid_row(*grid, row++, {caption("Population"), grid_text_cell("GRID_ENTRY_LEFT", format_thousands(nation.population).c_str())}, two);
+    // Typed here it lasts until the world is loaded again, which sets it to the sum of the nation's cities.
+    put_grid_row(*grid, row++, {caption("Population"), add_field(NATION_EVENT_POPULATION, 0, std::to_string(nation.population))},
+                 two);
     WM_LIST_BOX* programme = list_box(NATION_EVENT_PROGRAMME, 0, r);
     for (int32_t level = 0; level <= 5; ++level) programme->add_item(baseball_quality_name(level), level, false);
     programme->select_value(nation.baseball_quality, true);
@@ -426,6 +428,17 @@ int32_t NATION_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intpt
         set_message("");
         nation->name_nationality.assign(text.c_str());
         return 0;
+    case NATION_EVENT_POPULATION: {
+        int64_t population = 0;
+        if (!blank && (!read_editor_whole_number(text.c_str(), population) || population < 0 ||
+                       population > INT32_MAX)) {
+            set_message("Population takes a whole number of 0 or more");
+            return 0;
+        }
+        set_message("");
+        nation->population = static_cast<int32_t>(population);
+        return 0;
+    }
     case NATION_EVENT_PROGRAMME:
         if (chosen < 0 || chosen > 5) return 0;
         nation->baseball_quality = chosen;
@@ -449,7 +462,7 @@ int32_t NATION_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intpt
         return 0;
     }
     case NATION_EVENT_ADD:
-        open_question_box(0, PAGE_EVENT_NO, NATION_EVENT_ADD_OK, "Question",
+        open_question_box(-1, PAGE_EVENT_NO, NATION_EVENT_ADD_OK, "Question",
                           "ARE YOU SURE? This will add a new nation. Keep in mind that nations can not deleted!");
         return 0;
     case NATION_EVENT_ADD_OK: {

@@ -971,7 +971,9 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::extra_monitor() {
                 open_page(5, 1, 0);
             }
             clear_recent_page_links();
+            // The page history starts again with the new game: the program's and the pages area's.
             history_clear();
+            wm_forget_history();
             for (int32_t index : {WM_AREA_UPPER, WM_AREA_LOWER})
                 if (WM_SCREEN_AREA* area = wm_area(index)) area->refresh_requested = 1;
             return 11;

@@ -482,20 +482,11 @@ void PARK_PAGE::add_picture_view(PARK& park, int32_t left, bool ball_locations) 
         markers[drag_id] = label;
     };
     if (ball_locations) {
-        // A marker of a location at the picture's edge stands inside the picture, and one that would cover a
-        // marker placed before it moves down beside it until both can be read.
-        std::vector<std::pair<int32_t, int32_t>> placed;
+        // A location's square has its upper left corner on the location; one at the picture's edge stands
+        // inside the picture.
         for (int32_t j = 0; j < PARK_DEFAULT_BALL_LOCATIONS; ++j) {
             const int32_t mx = std::clamp<int32_t>(set.ball_locations_x[j], 0, 640 - 28);
-            int32_t my = std::clamp<int32_t>(set.ball_locations_y[j], 0, 480 - 14);
-            for (int32_t tries = 0; tries < 40; ++tries) {
-                const auto covered = std::find_if(placed.begin(), placed.end(), [&](const std::pair<int32_t, int32_t>& p) {
-                    return std::abs(p.first - mx) < 28 && std::abs(p.second - my) < 14;
-                });
-                if (covered == placed.end()) break;
-                my = covered->second + 14 <= 480 - 14 ? covered->second + 14 : 0;
-            }
-            placed.emplace_back(mx, my);
+            const int32_t my = std::clamp<int32_t>(set.ball_locations_y[j], 0, 480 - 14);
             place(set.ball_locations_x[j], set.ball_locations_y[j], 0, 0, nullptr, ball_location_code(j), "VERDANA_WHITE_BP",
                   100 + j, mx, my, mx + 27, my + 13);
         }
@@ -907,8 +898,12 @@ int32_t PARK_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_
             target = y ? &set.ball_locations_y[value] : &set.ball_locations_x[value];
         }
         int64_t number = 0;
-        if (target == nullptr || text == nullptr || *text == '\0') return 0;
-        if (whole(y ? "Y Coordinate" : "X Coordinate", -32768, 32767, number)) {
+        if (target == nullptr) return 0;
+        if (text == nullptr || *text == '\0') {
+            // An emptied field is the point 0.
+            set_message("");
+            *target = 0;
+        } else if (whole(y ? "Y Coordinate" : "X Coordinate", -32768, 32767, number)) {
             set_message("");
             *target = static_cast<int16_t>(number);
         }

@@ -24,6 +24,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/date_texts.h"
+#include "mytools/log_file.h"
 #include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
 #include "pages/browser/browser_page.h"
@@ -43,6 +44,7 @@
 #include "zirk/engine_messages.h"
 #include "zirk/input_key_queue.h"
 #include "zirk/input_state.h"
+#include "zirk/platform_clock.h"
 #include "zirk/ptrarray.h"
 
 namespace {
@@ -429,6 +431,14 @@ int32_t LEAGUE_SCHEDULE_PAGE::simulate_to_shown_date() {
     // The simple loop: a key pressed, a notice for the user or the day driver's refusal stops it after the day.
     KEY_QUEUE keys;
     input_state.last_key = -1;
+    // Timed, as the day driver's own profile, when the performance tests are on.
+    const bool timed = performance_tests_enabled != 0;
+    const uint32_t started = timed ? get_tick_count() : 0;
+    if (timed)
+        add_to_log_file("Performance Test",
+                        (std::string("AID_SIM_TO_DATE starting, date = ") + date_to_string(world->current_date, 2).c_str())
+                            .c_str(),
+                        true);
     UNATTENDED_GAME_COUNTS counts;
     PTRARRAY day;
     get_games_on_date(world->scheduled_games, day, league_id, world->current_date);
@@ -450,6 +460,12 @@ int32_t LEAGUE_SCHEDULE_PAGE::simulate_to_shown_date() {
     }
     day.remove_all();
     unattended_game_error_summary();
+    if (timed)
+        add_to_log_file("Performance Test",
+                        ("AID_SIM_TO_DATE = " + std::to_string(get_tick_count() - started) + " msec., date = " +
+                         date_to_string(world->current_date, 2).c_str())
+                            .c_str(),
+                        true);
     KEY_QUEUE::clear();
     shown_date = world->current_date;
     load_games();

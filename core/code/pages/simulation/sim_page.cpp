@@ -8,7 +8,6 @@
 #include "framework/app_framework.h"
 #include "framework/local_user.h"
 #include "framework/page_factory.h"
-#include "framework/page_history.h"
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
 #include "framework/screen_frame.h"
@@ -64,7 +63,14 @@ void follow_calendar_strip() {
 
 SIM_PAGE::SIM_PAGE(int32_t code, int32_t value, const CALENDAR_DATE& target)
     : PAGE_BASE(SIM_PAGE_ID), league_id(local_user().active_league_id), command(code), argument(value),
-      target_date(target) {}
+      target_date(target) {
+    // The page the run starts from stays in the pages area's history behind this page, so that the run's end
+    // can go back to it.
+    if (WM_SCREEN_AREA* area = wm_area(WM_AREA_MAIN)) {
+        WM_PAGE_SLOT& shown = area->slots[area->current_slot];
+        if (shown.create_callback != nullptr) shown.keep_in_history = 1;
+    }
+}
 
 SIM_PAGE::~SIM_PAGE() { auto_play_state().running = false; }
 
@@ -199,20 +205,18 @@ int32_t SIM_PAGE::end_run(bool from_monitor) {
     for (const int32_t index : {WM_AREA_UPPER, WM_AREA_LOWER})
         if (WM_SCREEN_AREA* bar = wm_area(index)) bar->refresh_requested = 1;
     unattended_game_error_summary();
-    PAGE_HISTORY& history = page_history();
-    if (from_monitor && history.current >= 0) {
-        // The page the run started from is the history's current entry (this page is not recorded).
-        PAGE_LINK link;
-        if (history_get_page_link(link)) {
-            history.moving = true;
-            history.moved_to = history.current;
-            auto_play_state().returned = true;
-            if (link.create_page()) return 10;
-            history.moving = false;
-            history.moved_to = -1;
-            auto_play_state().returned = false;
-        }
+    // The page the run started from, kept in the pages area's history just before this page.
+    WM_SCREEN_AREA* area = wm_area(WM_AREA_MAIN);
+    const int32_t start = area != nullptr && area->current_slot > 0 ? area->current_slot - 1 : -1;
+    if (start >= 0) area->slots[start].keep_in_history = 0;
+    if (from_monitor && start >= 0) {
+        // Back to it: this page goes and the kept page builds itself again on the next switch.
+        auto_play_state().returned = true;
+        wm_goto_history_slot(start);
+        return 10;
     }
+    // The stop button, or no page to go back to: the schedule page takes this page's place alone.
+    if (start >= 0) wm_remove_history_slot(start);
     if (!open_page(16, 0, 0)) fatal_error_exit("SIM_PAGE::end_run - unable to create the schedule page");
     return 10;
 }

@@ -60,6 +60,8 @@ namespace {
 
 constexpr int32_t SPRING_MENU_CODE = 1;
 constexpr int32_t GAME_TYPE_SPRING = 2;
+// The statistics split of the spring training games.
+constexpr int32_t SPRING_TRAINING_SPLIT = 19;
 const LEADER_CATEGORY_ROW SPRING_GAMES_CATEGORY = {"Games Pitched", " Games", 601, LEADER_INTEGER, false};
 
 void put_text(WM_GRID& grid, int32_t column, int32_t row, const char* style, const std::string& text) {
@@ -76,7 +78,15 @@ bool make_spring_page(const PAGE_LINK& link) {
 
 // --- Construction and the link ---------------------------------------------------------------------
 
-SPRING_PAGE::SPRING_PAGE(int32_t tab) : PAGE_BASE(SPRING_PAGE_ID), tab_item_id(tab) {}
+SPRING_PAGE::SPRING_PAGE(int32_t tab) : PAGE_BASE(SPRING_PAGE_ID), tab_item_id(tab) {
+    // The spring pages' shared list settings: the current league's level (kept when it names no league) and
+    // the spring training split.
+    PLAYER_LIST_STATE& state = player_list_state();
+    if (gs_game_database != nullptr)
+        if (const LEAGUE* league = gs_game_database->get_league(local_user().active_league_id))
+            state.scope_level = league->league_level;
+    state.split = SPRING_TRAINING_SPLIT;
+}
 
 SPRING_PAGE::SPRING_PAGE(const PAGE_LINK& link) : PAGE_BASE(SPRING_PAGE_ID) {
     league_id = -1;
@@ -181,7 +191,7 @@ void SPRING_PAGE::create_page() {
         std::sort(found.begin(), found.end(), [](const PLAYER* a, const PLAYER* b) { return a->id < b->id; });
         found.erase(std::unique(found.begin(), found.end()), found.end());
         for (PLAYER* player : found) spring_players.add(player);
-        player_list_state().split = 19;
+        player_list_state().split = SPRING_TRAINING_SPLIT;
         player_list_panel = new PLAYER_LIST_PANEL(spring_players, std::max(panel_frame->get_centre_width() - 1, 10),
                                                   std::max(panel_frame->get_centre_height() - 1, 10),
                                                   PLAYER_LIST_LEAGUE_STATS, 0, panel_frame, 0, 0);
@@ -273,10 +283,16 @@ void SPRING_PAGE::create_leaders_tab(LEAGUE& league, bool pitching) {
         position_menu = add_leader_menu(*panel_frame, SPRING_MENU_CODE, gap + 300,
                                         "Position: " + leader_position_text(user.leader_position),
                                         leader_position_items());
-    // The boxes fill what the menus above them leave.
-    const int32_t top = pitching ? 24 : gap + 24;
-    const LEADER_GRID grid =
-        leader_grid(panel_frame->get_centre_width(), panel_frame->get_centre_height(), gap, 6, 3, top);
+    // The boxes fill what the menus above them leave; the pitching boxes start a gap below the menu and keep
+    // 28 pixels of the height for it, but never run past the frame (a gap above 4 pixels would take the last
+    // row that far below it).
+    const int32_t top = gap + 24;
+    const int32_t height = panel_frame->get_centre_height();
+    LEADER_GRID grid = leader_grid(panel_frame->get_centre_width(), height, gap, 6, 3, pitching ? 28 : top);
+    if (pitching && top + 3 * grid.box_height + 2 * gap > height) {
+        grid.box_height = (height - top - 2 * gap) / 3;
+        grid.places = leader_box_places(grid.box_height);
+    }
     const int32_t kind = known ? user.leader_players : 0;
     const int32_t position = pitching ? 0 : user.leader_position;
     for (int32_t k = 0; k < 18; ++k) {

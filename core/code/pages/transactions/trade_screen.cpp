@@ -359,6 +359,8 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_summary_column(int32_t left, int32_t 
 
 namespace {
 constexpr int16_t FINDER_ADD_WIDTH = 34;
+// The empty column between the age and the grades.
+constexpr int16_t FINDER_GAP_WIDTH = 8;
 }  // namespace
 
 void LEAGUE_TRANSACTIONS_PAGE::build_trade_finder(WM_SCRIPT& box) {
@@ -371,8 +373,8 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_finder(WM_SCRIPT& box) {
     const bool grades = trade_rows_show_grades();
     // The "Add" buttons keep their width whether the list scrolls or not (a share of the width left by the
     // scroll bar cut their caption).
-    static const int16_t with_grades[] = {6, 2, 2, 1, 4, 5, -FINDER_ADD_WIDTH};
-    static const int16_t without[] = {3, 1, 1, 1, -FINDER_ADD_WIDTH};
+    static const int16_t with_grades[] = {3, 1, 1, -FINDER_GAP_WIDTH, 2, 2, -FINDER_ADD_WIDTH};
+    static const int16_t without[] = {3, 1, 1, -FINDER_GAP_WIDTH, -FINDER_ADD_WIDTH};
     const int32_t columns = grades ? 7 : 5;
     const int16_t* weights = grades ? with_grades : without;
     finder_grid =

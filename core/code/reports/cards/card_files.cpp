@@ -66,10 +66,7 @@ RECORD* live_record(DATABASE_COLLECTION& list, int32_t i) {
 }
 
 PERSON* person_by_kind(DATABASE& database, int32_t kind, int32_t id) {
-    PERSON* person = nullptr;
-    if (kind == 0) person = database.get_player(id);
-    else if (kind == 1) person = database.get_coach(id);
-    else if (kind == 2) person = database.get_human_manager(id);
+    PERSON* person = database.get_person(id, kind);
     return person != nullptr && person->deleted == 0 ? person : nullptr;
 }
 

@@ -132,7 +132,8 @@ bool GAME_REPLAY::serialize(DATA_IO& io) {
 
 std::unique_ptr<GAME_REPLAY> load_replay(const FOLDER& folder, const char* name) {
     if (name == nullptr || !folder.file_exists(name)) return nullptr;
-    DATA_FILE* file = open_data_file_savely(folder, name, SAVELY_READ, true);
+    // A file that stays locked is said (the caller then says the replay could not be loaded).
+    DATA_FILE* file = open_data_file_savely(folder, name, SAVELY_READ, false);
     if (file == nullptr) return nullptr;
     auto replay = std::make_unique<GAME_REPLAY>();
     const bool read = replay->get_from_data_device(*file);

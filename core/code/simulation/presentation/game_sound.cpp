@@ -92,6 +92,8 @@ const std::vector<std::string>& GAME_SOUND::group(int32_t id) const {
     return id >= 0 && id < GAME_SOUND_GROUPS ? groups_[static_cast<size_t>(id)] : no_files();
 }
 
+bool GAME_SOUND::has_sound_output() const { return buffers_ != nullptr && sound_output_is_open(); }
+
 bool GAME_SOUND::is_playing(int32_t buffer) const { return buffers_ != nullptr && buffers_->is_playing(buffer); }
 
 void GAME_SOUND::set_volume(int32_t buffer, int32_t volume) {

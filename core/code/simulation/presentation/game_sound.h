@@ -49,6 +49,9 @@ public:
     // A playing buffer's volume (0..100, clamped).
     void set_volume(int32_t buffer, int32_t volume);
     bool has_buffers() const { return buffers_ != nullptr; }
+    // The buffers are there and the sound output opened for them (a machine without an audio device plays
+    // silently).
+    bool has_sound_output() const;
     const std::vector<std::string>& group(int32_t id) const;
 
 private:

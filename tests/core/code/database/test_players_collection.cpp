@@ -95,6 +95,21 @@ protected:
     std::unique_ptr<DATABASE> database;
 };
 
+TEST_F(PlayersCollection, APersonLookupOfARetiredPlayerReadsHimInAndANameLookupDoesNot) {
+    save_players({{1, false}, {2, true}, {3, false}});
+    ASSERT_TRUE(database->load_players());
+    PLAYER* retired = at(1);
+    ASSERT_EQ(retired->stats_loaded, 0);
+    EXPECT_EQ(database->find_person(2, PERSON_TYPE_PLAYER), retired);
+    EXPECT_EQ(retired->stats_loaded, 0);
+    database->get_player_name(2);
+    EXPECT_EQ(retired->stats_loaded, 0);
+    EXPECT_EQ(database->get_person(2, PERSON_TYPE_PLAYER), retired);
+    EXPECT_EQ(retired->stats_loaded, 1);
+    EXPECT_EQ(retired->lists().awards.get_count(), 1);
+    EXPECT_EQ(database->get_person(2, 3), nullptr);
+}
+
 TEST_F(PlayersCollection, RetiredPlayersStayOnDiskUntilAskedFor) {
     save_players({{1, false}, {2, true}, {3, false}});
     ASSERT_TRUE(database->load_players());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../framework/ui_test_fixture.h"
+#include "browser/help_engine.h"
 #include "creation/fictional_league.h"
 #include "creation/new_world.h"
 #include "database/database.h"
@@ -35,6 +36,7 @@
 #include "wm_system.h"
 #include "zirk/folder.h"
 #include "zirk/game_random.h"
+#include "zirk/input_keys.h"
 
 namespace {
 
@@ -150,8 +152,8 @@ TEST_F(ManagersDialogTest, ANewWorldGetsItsFirstManagerAndTheTeamMenusShareNoTea
     EXPECT_STREQ(first->get_first_name().c_str(), "Pat");
     EXPECT_EQ(dialog.first_name, "Pat");
     EXPECT_EQ(first->date_of_birth.year, 1970);
-    // The owner gives the new game up on "Cancel", so it is offered in the set-up too.
-    EXPECT_TRUE(dialog.button_of_kind(BUTTON_NEGATIVE)->enabled);
+    // The set-up cannot be left without a manager.
+    EXPECT_FALSE(dialog.button_of_kind(BUTTON_NEGATIVE)->enabled);
     EXPECT_TRUE(dialog.is_positive_enabled());
     // The years of a world starting in 2010 whose date is 2012.
     ASSERT_NE(dialog.birth_date_selector, nullptr);
@@ -266,6 +268,53 @@ TEST_F(ManagersDialogTest, FromTheBarsNobodyIsSelectedAndAddingAsksForTheWorldPa
     setup_->world->password.password_given = 0;
     ADD_MANAGER_DIALOG& again = *open(false);
     EXPECT_EQ(again.add_button->value, ADD_MANAGER_DIALOG::ID_ADD_ASKING);
+}
+
+TEST_F(ManagersDialogTest, F1AndTheHelpOfTheWrongPasswordAndTheDeleteQuestionOpenTheHelp) {
+    add_manager("Ann", "Lee");
+    HUMAN_MANAGER* second = add_manager("Bob", "Kay");
+    make_it_the_game();
+    fs::create_directories(temp_.file("help"));
+    make_help_engine(temp_.file("help"), test_support::source_folder() + "/data/help/templates");
+    struct CASE {
+        const char* what;
+        bool password_given;
+    };
+    for (const CASE c : {CASE{"F1", true}, CASE{"the wrong password", false}, CASE{"the delete question", true}}) {
+        SCOPED_TRACE(c.what);
+        wm_close_all_dialogs();
+        frame();
+        ASSERT_TRUE(setup_->world->password.set_password("commish"));
+        setup_->world->password.password_given = c.password_given ? 1 : 0;
+        ADD_MANAGER_DIALOG& dialog = *open(false);
+        if (std::string(c.what) == "F1") {
+            harness.window().tap_key(VK_F1);
+            frame(2);
+        } else {
+            if (c.password_given) {
+                act(dialog, ADD_MANAGER_DIALOG::ID_FIRST_MANAGER + second->id);
+                frame(2);
+                act(dialog, ADD_MANAGER_DIALOG::ID_DELETE_ASKS);
+            } else {
+                act(dialog, ADD_MANAGER_DIALOG::ID_ADD_ASKING);
+                frame();
+                auto* box = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_newest_visible_top_level());
+                ASSERT_NE(box, nullptr);
+                box->get_field()->set_text("wrong");
+                box->set_button_enabled(true, BUTTON_POSITIVE);
+                press(*box, BUTTON_POSITIVE);
+            }
+            frame();
+            auto* asked = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+            ASSERT_NE(asked, nullptr);
+            EXPECT_EQ(asked->get_button(0).id, c.password_given ? 20000015 : 20000009);
+            press(*asked, BUTTON_HELP);
+        }
+        EXPECT_TRUE(help_window_open());
+    }
+    wm_close_all_dialogs();
+    frame();
+    delete_help_engine();
 }
 
 TEST_F(ManagersDialogTest, TypedNamesReachTheListOnlyOnANewSelection) {

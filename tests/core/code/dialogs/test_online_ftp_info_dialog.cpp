@@ -11,7 +11,9 @@
 #include "database/account_data_files.h"
 #include "database/database.h"
 #include "dialogs/online_ftp_info_dialog.h"
+#include "framework/dialog_base.h"
 #include "framework/global_commands.h"
+#include "framework/text_box.h"
 #include "recording_ui.h"
 #include "small_world.h"
 #include "test_support.h"
@@ -230,6 +232,33 @@ TEST_F(FtpInfoDialogTest, CloseKeepsTheCommissionersFilesAndTheManagersPreferenc
     EXPECT_EQ(database_->world->prefer_html_download, 1);
     EXPECT_EQ(database_->world->forced_ftp_mode, 2);
     EXPECT_FALSE(settings.file_exists(ACCOUNTS_COMMISSIONER_FILE));
+}
+
+TEST_F(FtpInfoDialogTest, AnAccountFileThatCannotBeSavedIsSaidWithItsHelpAndTheDialogStays) {
+    const FOLDER& settings = *database_->get_folder(LEAGUE_FOLDER_SETTINGS);
+    struct CASE {
+        const char* blocked;
+        const char* text;
+    };
+    const CASE cases[] = {
+        {ACCOUNTS_COMMISSIONER_FILE, "Could not save commish account data file!"},
+        {ACCOUNTS_GENERAL_MANAGERS_FILE, "Could not save general manager's account data file!"},
+    };
+    for (const CASE& c : cases) {
+        // A folder where the file should go.
+        fs::create_directories(settings.get_file_path(c.blocked));
+        FTP_INFO_DIALOG* dialog = open_dialog(true);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->handle_code(FTP_INFO_DIALOG::ID_CLOSE, nullptr), 0) << c.blocked;
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+        ASSERT_NE(box, nullptr);
+        EXPECT_STREQ(box->get_title_label()->get_text(), "Error!");
+        EXPECT_EQ(box->get_text_box()->get_text(), c.text);
+        ASSERT_NE(box->button_of_kind(BUTTON_HELP), nullptr);
+        EXPECT_EQ(box->get_button(0).id, 30000097);
+        EXPECT_NE(box->button_of_kind(BUTTON_ACKNOWLEDGE), nullptr);
+        fs::remove_all(settings.get_file_path(c.blocked));
+    }
 }
 
 }  // namespace

@@ -8,11 +8,15 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../framework/ui_test_fixture.h"
 #include "database/database.h"
 #include "dialogs/online_league_upload_dialog.h"
+#include "local_ftp_server.h"
 #include "model/league/league.h"
+#include "model/world/world.h"
+#include "mytools/file_name_texts.h"
 #include "recording_ui.h"
 #include "small_world.h"
 #include "test_support.h"
@@ -205,6 +209,39 @@ TEST_F(LeagueUploadDialogTest, TheStepsAndTheirFailures) {
     EXPECT_EQ(dialog->status(), "Error: could not open source file");
     EXPECT_FALSE(dialog->upload_archive());
     EXPECT_EQ(dialog->status(), "Error: Archive file not found");
+}
+
+// During the upload the progress box follows the transfer: its bar fills and its message names the archive's
+// size, instead of staying at "Starting...".
+TEST_F(LeagueUploadDialogTest, TheUploadsProgressBoxFollowsTheTransfer) {
+    if (!test_support::LOCAL_FTP_SERVER::available()) GTEST_SKIP() << "pure-ftpd is not installed (or not root)";
+    test_support::LOCAL_FTP_SERVER server;
+    ASSERT_TRUE(server.start());
+    server.give_to_user();
+    TRANSFER_SETTINGS& record = database_->world->league_file_upload;
+    record.host = "127.0.0.1";
+    record.user = test_support::LOCAL_FTP_SERVER::USER;
+    record.password = test_support::LOCAL_FTP_SERVER::PASSWORD;
+    record.port = server.port();
+    record.path = "/league";
+    record.transfer_mode = 2;
+    LEAGUE_FILES_UPLOAD_DIALOG* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->update_files_status());
+    ASSERT_TRUE(dialog->run_create_archive());
+    const std::string archive = folder(LEAGUE_FOLDER_IMPORT_EXPORT).get_file_path(dialog->archive_name.c_str());
+    const auto size = static_cast<int32_t>(fs::file_size(archive));
+    ui_.dialogs.clear();
+    ui_.progress.clear();
+    ui_.steps = 0;
+    ASSERT_TRUE(dialog->start_upload());
+    EXPECT_EQ(ui_.dialogs, (std::vector<std::string>{"Uploading file... (Hit ESC to cancel)|Starting...|100"}));
+    EXPECT_TRUE(dialog->upload_archive());
+    EXPECT_EQ(dialog->status(), "Archive file has been uploaded");
+    EXPECT_EQ(ui_.steps, 100);
+    ASSERT_FALSE(ui_.progress.empty());
+    EXPECT_EQ(ui_.progress.back(), "Uploading " + std::string(get_file_size_string(size).c_str()));
+    EXPECT_TRUE(fs::exists(server.home() + "/league/" + dialog->archive_name));
 }
 
 }  // namespace

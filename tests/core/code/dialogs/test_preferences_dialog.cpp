@@ -396,11 +396,13 @@ TEST_F(PreferencesDialogTest, TheCustomDataPathIsWrittenOnlyWhenChangedAndOnlyTo
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->get_text_box()->get_text(),
               "You have entered an invalid user data path! Please correct it or use 'reset'.");
+    EXPECT_STREQ(box->get_title_label()->get_text(), "User data path");
+    EXPECT_EQ(box->get_button(0).id, 20000028);
     click(*box->button_of_kind(BUTTON_ACKNOWLEDGE));
     EXPECT_EQ(stored("paths.cfg", "path_user_data"), "/old");
+    // The dialog stays open to have the path corrected.
+    ASSERT_EQ(wm_newest_visible_top_level(), dialog);
 
-    dialog = open_from_bar();
-    ASSERT_NE(dialog, nullptr);
     dialog->path_field->set_text(temp_.file("newdata").c_str());
     EXPECT_EQ(dialog->apply_user_data_path(), 0);
     const std::string expected = fs::canonical(temp_.file("newdata")).string();
@@ -410,6 +412,32 @@ TEST_F(PreferencesDialogTest, TheCustomDataPathIsWrittenOnlyWhenChangedAndOnlyTo
     EXPECT_EQ(dialog->apply_user_data_path(), 0);
     EXPECT_EQ(stored("paths.cfg", "path_user_data"), "");
     EXPECT_EQ(stored("paths.cfg", "path_cust_data"), "");
+}
+
+TEST_F(PreferencesDialogTest, AChangedDataPathIsSaidOverTheDialogWhoseNextOkCloses) {
+    P* dialog = open_from_bar();
+    ASSERT_NE(dialog, nullptr);
+    dialog->path_field->set_text(temp_.file("newdata").c_str());
+    click(*dialog->button_of_kind(BUTTON_POSITIVE));
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->get_title_label()->get_text(), "User data path");
+    EXPECT_EQ(box->get_text_box()->get_text().rfind("You have changed the user data path.", 0), 0u);
+    ASSERT_NE(box->button_of_kind(BUTTON_HELP), nullptr);
+    EXPECT_EQ(box->get_button(0).id, 20000028);
+    // "Help" asks for the help id's page (here without a help set, which a box of its own says); the box stays.
+    click(*box->button_of_kind(BUTTON_HELP));
+    auto* help = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(help, box);
+    EXPECT_STREQ(help->get_title_label()->get_text(), "Help");
+    click(*help->button_of_kind(BUTTON_ACKNOWLEDGE));
+    ASSERT_EQ(wm_newest_visible_top_level(), box);
+    click(*box->button_of_kind(BUTTON_ACKNOWLEDGE));
+    ASSERT_EQ(wm_newest_visible_top_level(), dialog);
+    click(*dialog->button_of_kind(BUTTON_POSITIVE));
+    EXPECT_EQ(wm_newest_visible_top_level(), nullptr);
+    EXPECT_EQ(stored("paths.cfg", "path_user_data"), fs::canonical(temp_.file("newdata")).string());
 }
 
 TEST_F(PreferencesDialogTest, TheFolderChosenForTheDataPathIsWrittenAtOnce) {

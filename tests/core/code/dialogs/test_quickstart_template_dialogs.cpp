@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -22,7 +23,9 @@
 #include "framework/dialog_base.h"
 #include "framework/screen_frame.h"
 #include "framework/text_box.h"
+#include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/world/world.h"
 #include "mytools/ui_services.h"
 #include "news/text_engine.h"
 #include "recording_ui.h"
@@ -246,6 +249,35 @@ TEST_F(QuickstartDialogTest, AQuickStartIsSavedAndAGameStartsFromIt) {
     frame(3);
     EXPECT_EQ(entered_, 1);
     EXPECT_EQ(dynamic_cast<LOAD_QUICKSTART_DIALOG*>(wm_newest_visible_top_level()), nullptr);
+}
+
+TEST_F(QuickstartDialogTest, TheClubTheQuickStartsManagerRanIsOfferedInTheSetUp) {
+    {
+        DATABASE source("Source.lg");
+        ASSERT_NO_FATAL_FAILURE(small_world::build_world(source, 1));
+        small_world::run_team_one_by_the_manager(source);
+        source.human_managers.get_as<HUMAN_MANAGER>(0)->team_id = 1;
+        DATABASE* previous = gs_game_database;
+        gs_game_database = &source;
+        ASSERT_TRUE(source.save_database(false));
+        gs_game_database = previous;
+        source.free_database();
+    }
+    ASSERT_NO_FATAL_FAILURE(make_quickstart("Source.lg", "Run.quick", "run"));
+    LOAD_QUICKSTART_DIALOG* load = open_load();
+    ASSERT_NE(load, nullptr);
+    load->handle_code(0, nullptr);
+    type_into(load->name_field, "Taken Over", *load, LOAD_QUICKSTART_DIALOG::ID_NAME_CHANGED);
+    ASSERT_TRUE(load->create_game());
+    const TEAM* club = gs_game_database->get_team(1);
+    ASSERT_NE(club, nullptr);
+    EXPECT_EQ(club->human_team, 0);
+    EXPECT_EQ(club->human_id, 0);
+    EXPECT_EQ(gs_game_database->world->notices_suppressed, 1);
+    auto* managers = dynamic_cast<ADD_MANAGER_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(managers, nullptr);
+    EXPECT_NE(std::find(managers->offered_team_ids.begin(), managers->offered_team_ids.end(), 1),
+              managers->offered_team_ids.end());
 }
 
 TEST_F(QuickstartDialogTest, CancellingTheManagerSetUpGivesTheNewGameUpAndEntersThePreviousWorld) {

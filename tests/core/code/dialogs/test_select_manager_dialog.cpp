@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../framework/ui_test_fixture.h"
 #include "database/database.h"
@@ -197,6 +198,31 @@ TEST_F(SelectManagerDialogTest, AProtectedManagerIsSwitchedOnlyWithHisPassword) 
     EXPECT_EQ(database_->current_human_manager, cal_);
     EXPECT_EQ(database_->world->password.password_given, 0);  // he is no commissioner
     EXPECT_EQ(remembered(), -99);  // the password path does not remember him
+}
+
+TEST_F(SelectManagerDialogTest, ManagersAreListedByLastNameByteByByteAndThoseWithoutOneLast) {
+    HUMAN_MANAGER* nameless = add_manager("Dee", "Nobody");
+    nameless->last_name = nullptr;
+    HUMAN_MANAGER* de_leon = add_manager("Don", "de Leon");
+    HUMAN_MANAGER* second_gray = add_manager("Gil", "Gray");
+    SELECT_MANAGER_DIALOG* dialog = open_from_bar();
+    ASSERT_NE(dialog, nullptr);
+    const std::vector<HUMAN_MANAGER*> expected = {bea_, cal_, ada_, second_gray, de_leon, nameless};
+    EXPECT_EQ(dialog->managers, expected);
+}
+
+TEST_F(SelectManagerDialogTest, TheCommissionerPasswordOpensAProtectedManager) {
+    ASSERT_TRUE(database_->world->password.set_password("boss"));
+    SELECT_MANAGER_DIALOG* dialog = open_from_bar();
+    ASSERT_NE(dialog, nullptr);
+    click_manager(*dialog, cal_);
+    click(*dialog->select_button);
+    auto* box = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    type("boss");
+    click(*box->button_of_kind(BUTTON_POSITIVE));
+    EXPECT_EQ(shown(), nullptr);
+    EXPECT_EQ(database_->current_human_manager, cal_);
 }
 
 TEST_F(SelectManagerDialogTest, AManagerWithoutPasswordEndsTheCommissionerSession) {

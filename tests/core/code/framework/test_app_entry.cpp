@@ -25,6 +25,7 @@
 #include "framework/app_startup.h"
 #include "framework/dialog_base.h"
 #include "framework/game_installation.h"
+#include "framework/help_hooks.h"
 #include "framework/local_user.h"
 #include "framework/placeholder_page.h"
 #include "stand_in_pages.h"
@@ -50,6 +51,8 @@
 #include "zirk/config_file.h"
 #include "zirk/data_file.h"
 #include "zirk/engine_messages.h"
+#include "zirk/sound_buffer_errors.h"
+#include "zirk/sound_mixer.h"
 #include "zirk/folder.h"
 #include "zirk/game_random.h"
 #include "zirk/image.h"
@@ -326,6 +329,32 @@ TEST_F(AppEntryTest, NosoundLeavesTheGameSoundWithoutBuffersOrGroups) {
     for (int32_t group = 0; group < GAME_SOUND_GROUPS; ++group) EXPECT_TRUE(gs_game_sound->group(group).empty());
     gs_game_sound->play_crowd_sound(1, 80, true);
     EXPECT_FALSE(gs_game_sound->is_playing(1));
+}
+
+// Sound asked for on a machine whose audio output does not open is said in a box and the game goes on
+// silent; "nosound" and an output that opens say nothing.
+TEST_F(AppEntryTest, SoundWithoutAnAudioOutputIsSaidAtTheStart) {
+    static std::string boxes;
+    struct CASE {
+        const char* option;
+        bool output;
+        bool told;
+    };
+    for (const CASE c : {CASE{nullptr, false, true}, CASE{"nosound", false, false}, CASE{nullptr, true, false}}) {
+        SCOPED_TRACE(c.told);
+        boxes.clear();
+        set_message_box_handler([](const char*, const char* text) { boxes += text; });
+        if (c.output) set_sound_output([] { return SOUND_OK; }, [] {});
+        ASSERT_EQ(c.option != nullptr ? run_entry({c.option}) : run_entry({}), 0);
+        wm_run_frame();
+        set_message_box_handler(nullptr);
+        EXPECT_EQ(boxes.find("APP_FRAMEWORK::startup() - could not initialize sound!") != std::string::npos, c.told)
+            << boxes;
+        ASSERT_NE(gs_game_sound, nullptr);
+        application_shutdown();
+        release_single_instance_lock();
+        set_sound_output(nullptr, nullptr);
+    }
 }
 
 // With the face content in the customisable data a start makes the face generator; "nofacegen" leaves it
@@ -615,6 +644,32 @@ TEST_F(AppEntryTest, ACleanFirstStartWritesTheDefaultsAndTakesTheUsersFolderForI
     EXPECT_FALSE(std::filesystem::exists(user_config_folder() / "app.cfg"));  // nothing written again
 }
 
+// A first start that cannot put the tips into the customisable data ends with its message.
+TEST_F(AppEntryTest, AFirstStartWithoutItsTipsEndsWithTheirMessage) {
+    namespace fs = std::filesystem;
+    struct CASE {
+        const char* removed;
+        const char* message;
+    };
+    const CASE cases[] = {
+        {"default_data/misc/hints.txt",
+         "Could not copy file hints\\.txt to user data folder\\. Please reinstall Fenwold Baseball\\."},
+        {"default_data/misc", "Could not open user default folder misc\\. Please reinstall Fenwold Baseball\\."},
+        {"default_data", "Could not open folder /default_data\\. Please reinstall Fenwold Baseball\\."},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.removed);
+        // The program's folder loses it; its data folder has no default data of its own.
+        prepare_program_data(aliases_.temp.path());
+        fs::remove_all(fs::path(aliases_.temp.path()) / c.removed);
+        test_support::TEMP_FOLDER program_data;
+        prepare_program_data(program_data.path());
+        fs::remove_all(fs::path(program_data.path()) / "default_data");
+        const std::string option = "path_app_data=" + program_data.path();
+        EXPECT_EXIT(run_entry({option.c_str()}), ended_with_failure, c.message);
+    }
+}
+
 // Settings a user adds to the program's app.cfg with an editor that ends its lines with LF alone (the file
 // itself has CR LF ends) are read and kept through a start, which rewrites the file.
 class BadInputAppEntryTest : public AppEntryTest {};
@@ -886,8 +941,12 @@ TEST_F(AppEntryTest, AProfileSavedSignedOutStartsTheNextRunSignedOut) {
 }
 
 TEST_F(AppEntryTest, InTraceModeTheShutdownTraceEndsWithItsLastStep) {
+    // A help set that makes nothing stands for the help.
+    const HELP_HOOKS saved_hooks = help_hooks();
+    help_hooks().start = [] {};
     ASSERT_EQ(run_entry({"tracemode"}), 0);
     wm_run_frame();
+    help_hooks() = saved_hooks;
     // The preference files, the trace streams' among them, go with the user data once the start found it.
     const std::string user_data = alias_path("$MYUSERDATA");
     EXPECT_EQ(alias_path("$USERPREFS"), user_data);
@@ -896,6 +955,12 @@ TEST_F(AppEntryTest, InTraceModeTheShutdownTraceEndsWithItsLastStep) {
     EXPECT_FALSE(is_folder_macro_defined("$USERPREFS"));
     std::string trace = test_support::read_file(user_data + "/debug/wexo_trace.txt");
     ASSERT_FALSE(trace.empty());
+    // The start brings the face pictures up before the help.
+    const size_t faces = trace.find("startup: facegen has");
+    const size_t help = trace.find("startup: Help engine loaded");
+    ASSERT_NE(faces, std::string::npos);
+    ASSERT_NE(help, std::string::npos);
+    EXPECT_LT(faces, help);
     // The steps of the objects this run made, in their order.
     size_t at = 0;
     for (const char* step : {"Saving local user data", "Clearing templates", "Deleting db object", "Deleting db_new object",

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/dialog_base.h"
+#include "framework/help_hooks.h"
 #include "framework/message_box.h"
 #include "framework/progress_dialog.h"
 #include "framework/text_box.h"
@@ -252,6 +253,22 @@ TEST_F(DialogTest, TheModalBoxAnswersItsButtonsAndItsTimeOut) {
     answer_captions = {"No"};
     EXPECT_EQ(msgbox("Quit", "50% done", 2, "second line", nullptr, -1), MODAL_NO);
     EXPECT_EQ(observed_text, "50% done\nsecond line\n");
+}
+
+std::vector<std::string> help_pages_opened;
+
+TEST_F(DialogTest, TheModalBoxHelpOpensItsHelpPageAndKeepsTheBoxOpen) {
+    set_blocking_box_observer(answer_with);
+    help_pages_opened.clear();
+    const HELP_HOOKS saved = help_hooks();
+    help_hooks().open_named_outside = [](const char* name) { help_pages_opened.emplace_back(name); };
+    answer_captions = {"Help", "Yes"};
+    EXPECT_EQ(msgbox("Question", "Replace it?", 3, nullptr, "replace_existing_baseball_card", -1), MODAL_YES);
+    // Without a page of its own the box's text names its help.
+    answer_captions = {"Help", "Help", "No"};
+    EXPECT_EQ(msgbox("Question", "Keep it?", 3, nullptr, nullptr, -1), MODAL_NO);
+    help_hooks() = saved;
+    EXPECT_EQ(help_pages_opened, (std::vector<std::string>{"replace_existing_baseball_card", "Keep it?", "Keep it?"}));
 }
 
 TEST_F(DialogTest, LongTimeOutsDoNotWrapRound) {

@@ -95,13 +95,13 @@ TEST_F(ReportUpload, AListOfFilesLandsInTheFoldersOfItsCodes) {
     EXPECT_EQ(sent, 1);
 }
 
-TEST_F(ReportUpload, MissingFilesAndFilesTheServerRefusesCountAsErrors) {
+TEST_F(ReportUpload, AMissingFileIsPassedOverAndNamedAndAFileTheServerRefusesIsAnError) {
     ASSERT_TRUE(write_file(local(LEAGUE_FOLDER_HTML_TEAMS, "refused.html"), "x"));
     ASSERT_TRUE(write_file(local(LEAGUE_FOLDER_HTML_TEAMS, "team.html"), "team"));
     block_on_server("/reports/html/teams/refused.html");
     write_list("c\tmissing.html\nc\trefused.html\nc\tteam.html\n");
     ASSERT_TRUE(upload_.start_upload("web_files.txt"));
-    EXPECT_FALSE(upload_.upload_next_file());
+    EXPECT_TRUE(upload_.upload_next_file());
     EXPECT_EQ(upload_.last_error(), "Could not upload file because source file does not exist: missing.html");
     // Tried three times, reconnecting in between, then given up.
     EXPECT_FALSE(upload_.upload_next_file());
@@ -109,8 +109,23 @@ TEST_F(ReportUpload, MissingFilesAndFilesTheServerRefusesCountAsErrors) {
     EXPECT_EQ(std::count(statuses_.begin(), statuses_.end(), "Uploading refused.html (2 out of 3)"), 3);
     EXPECT_TRUE(upload_.uploading());
     run_list();
-    EXPECT_EQ(upload_.status(), "Uploaded 1 files, out of 3, with 2 errors");
+    EXPECT_EQ(upload_.status(),
+              "Uploaded 2 files, out of 3, with 1 errors. Not found on this computer: missing.html.");
     EXPECT_EQ(read_file(server_.home() + "/reports/html/teams/team.html"), "team");
+}
+
+// The automator's loop goes on past files this computer lacks, and its result names them.
+TEST_F(ReportUpload, TheAutomatorsLoopPassesOverMissingFiles) {
+    ASSERT_TRUE(write_file(local(LEAGUE_FOLDER_HTML, "page_1.html"), "one"));
+    write_list("a\tgone_1.html\na\tpage_1.html\na\tgone_2.html\n");
+    ASSERT_TRUE(upload_.start_upload("web_files.txt"));
+    int32_t calls = 0;
+    while (upload_.uploading() && upload_.upload_next_file()) ++calls;
+    EXPECT_EQ(calls, 4);  // three lines and the end of the list
+    EXPECT_TRUE(upload_.finished());
+    EXPECT_EQ(upload_.missing_files(), (std::vector<std::string>{"gone_1.html", "gone_2.html"}));
+    EXPECT_EQ(upload_.status(), "Uploaded 3 files, out of 3. Not found on this computer: gone_1.html, gone_2.html.");
+    EXPECT_EQ(read_file(server_.home() + "/reports/html/page_1.html"), "one");
 }
 
 TEST_F(ReportUpload, AServerThatRefusesConnectionsEndsWithLostConnection) {

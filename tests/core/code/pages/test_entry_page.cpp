@@ -27,6 +27,7 @@
 #include "framework/page_base.h"
 #include "framework/page_links.h"
 #include "framework/placeholder_page.h"
+#include "dialogs/select_manager_dialog.h"
 #include "framework/screen_frame.h"
 #include "framework/text_box.h"
 #include "model/staff/human_manager.h"
@@ -448,6 +449,48 @@ TEST_F(EntryPageTest, ContinueLoadsTheWorldOnceAndShowsTheGameFrame) {
     EXPECT_TRUE(ui_.errors.empty());
 }
 
+// A world of several managers has its manager chosen on every road in: "Continue", the continue option and a
+// world file of the command line. Only a world loaded for the choice is freed by its "Cancel".
+TEST_F(EntryPageTest, EveryRoadIntoAWorldOfSeveralManagersAsksWhichOfThemPlays) {
+    {
+        DATABASE database("Pair.lg");
+        ASSERT_NO_FATAL_FAILURE(small_world::build_world(database, 0));
+        database.add_human_manager(new HUMAN_MANAGER);
+        ASSERT_TRUE(database.save_database(false));
+        database.free_database();
+    }
+    install_select_manager_dialog();
+    const auto chooser = [] { return dynamic_cast<SELECT_MANAGER_DIALOG*>(wm_newest_visible_top_level()); };
+    const auto entered = [&](const char* road, bool frees_world) {
+        SCOPED_TRACE(road);
+        frame(3);
+        SELECT_MANAGER_DIALOG* dialog = chooser();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->must_choose, frees_world);
+        wm_close_all_dialogs();
+        frame();
+    };
+    gs_game_database = new DATABASE("Pair.lg");
+    start();
+    click(*entry_page->main_buttons[0]);
+    entered("Continue, loading the world", true);
+    ASSERT_NO_FATAL_FAILURE(back_to_start_screen());
+    click(*entry_page->main_buttons[0]);
+    entered("Continue of the open world", false);
+
+    ASSERT_NO_FATAL_FAILURE(back_to_start_screen());
+    gs_game_database->free_database();
+    start_screen_requests().continue_current_league = true;
+    frame();
+    entered("the continue option", true);
+
+    ASSERT_NO_FATAL_FAILURE(back_to_start_screen());
+    open_world_file_from_command_line("/home/user/Pair.wexolg");
+    frame();
+    entered("a world file", true);
+    set_select_manager_opener(nullptr);
+}
+
 TEST_F(EntryPageTest, ContinueOnAGoneFolderSaysSoAndMakesNoFolder) {
     // The world "Continue" names was renamed or removed outside the program.
     gs_game_database = new DATABASE("Gone.lg");
@@ -488,8 +531,15 @@ TEST_F(EntryPageTest, ImportChoosesTheWorldFileOfAnOldLeagueFolderThenAsksForThe
 }
 
 TEST_F(EntryPageTest, ThePresetGameCopiesTheQuickStartWorld) {
-    // The quick-start world and the world the user had.
-    save_fixture_world("Majors.lg");
+    // The quick-start world, whose first club its manager runs, and the world the user had.
+    {
+        DATABASE majors("Majors.lg");
+        ASSERT_NO_FATAL_FAILURE(small_world::build_world(majors, 0));
+        small_world::run_team_one_by_the_manager(majors);
+        majors.human_managers.get_as<HUMAN_MANAGER>(0)->team_id = 1;
+        ASSERT_TRUE(majors.save_database(false));
+        majors.free_database();
+    }
     const fs::path quick = path("custom/quickstart_games/Majors.quick");
     fs::create_directories(quick.parent_path());
     fs::copy(path("saved/Majors.lg"), quick, fs::copy_options::recursive);
@@ -586,11 +636,17 @@ TEST_F(EntryPageTest, ThePresetGameCopiesTheQuickStartWorld) {
     HUMAN_MANAGER* manager = gs_game_database->human_managers.get_as<HUMAN_MANAGER>(0);
     EXPECT_EQ(set_up->selected_manager, manager);
     EXPECT_EQ(manager->new_in_dialog, 1);
+    // The club the copied world's manager ran is the computer's again, and offered.
+    EXPECT_EQ(gs_game_database->get_team(1)->human_team, 0);
+    EXPECT_EQ(gs_game_database->get_team(1)->human_id, 0);
+    EXPECT_NE(std::find(set_up->offered_team_ids.begin(), set_up->offered_team_ids.end(), 1),
+              set_up->offered_team_ids.end());
+    EXPECT_EQ(gs_game_database->world->notices_suppressed, 1);
     ASSERT_FALSE(set_up->offered_team_ids.empty());
     const int32_t team_id = set_up->offered_team_ids.front();
-    // A named game can be given up: "Cancel" is offered.
+    // The game's own set-up is not left without a manager: "Cancel" is off.
     ASSERT_NE(set_up->button_of_kind(BUTTON_NEGATIVE), nullptr);
-    EXPECT_EQ(set_up->button_of_kind(BUTTON_NEGATIVE)->enabled, 1);
+    EXPECT_EQ(set_up->button_of_kind(BUTTON_NEGATIVE)->enabled, 0);
     ADD_MANAGER_DIALOG::handle_callback(set_up->add_button, reinterpret_cast<intptr_t>(set_up), team_id + 20);
     frame(2);
     EXPECT_EQ(manager->team_id, team_id);
@@ -635,26 +691,31 @@ TEST_F(EntryPageTest, ThePresetGameCopiesTheQuickStartWorld) {
     wm_close_all_dialogs();
     frame();
 
-    // "Cancel" of the manager set-up gives the new game up: its folder goes and the world before it (loaded)
-    // comes back, as "Continue" offers it.
+    // "Cancel" of the manager set-up (its code; the button is off) takes back the teams chosen and keeps the
+    // new game, which "Continue" now names.
     click(*entry_page->main_buttons[2]);
     dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_newest_visible_top_level());
     ASSERT_NE(dialog, nullptr);
-    dialog->get_field()->set_text("Given Up");
+    dialog->get_field()->set_text("Kept");
     frame();
     click(*dialog->button_of_kind(BUTTON_POSITIVE));
     frame();
-    EXPECT_TRUE(fs::exists(path("saved/Given Up.lg/world.dat")));
+    EXPECT_TRUE(fs::exists(path("saved/Kept.lg/world.dat")));
     set_up = dynamic_cast<ADD_MANAGER_DIALOG*>(wm_newest_visible_top_level());
     ASSERT_NE(set_up, nullptr);
-    click(*set_up->button_of_kind(BUTTON_NEGATIVE));
+    HUMAN_MANAGER* chooser = set_up->selected_manager;
+    ASSERT_NE(chooser, nullptr);
+    ADD_MANAGER_DIALOG::handle_callback(set_up->add_button, reinterpret_cast<intptr_t>(set_up),
+                                        set_up->offered_team_ids.front() + 20);
+    EXPECT_GT(chooser->team_id, 0);
+    EXPECT_EQ(entry_page->handle(set_up, ENTRY_MANAGER_CANCEL, 0), 4);
+    wm_close_all_dialogs();
     frame(3);
-    EXPECT_EQ(dynamic_cast<ADD_MANAGER_DIALOG*>(wm_newest_visible_top_level()), nullptr);
-    EXPECT_FALSE(fs::exists(path("saved/Given Up.lg")));
+    EXPECT_EQ(chooser->team_id, 0);
+    EXPECT_TRUE(fs::exists(path("saved/Kept.lg/world.dat")));
     ASSERT_NE(gs_game_database, nullptr);
-    EXPECT_STREQ(gs_game_database->get_game_name().c_str(), "My Game");
-    EXPECT_EQ(gs_game_database->loaded, 1);
-    EXPECT_STREQ(local_user().last_world_name.c_str(), "My Game.lg");
+    EXPECT_STREQ(gs_game_database->get_game_name().c_str(), "Kept");
+    EXPECT_STREQ(entry_page->main_buttons[0]->get_text(), "Continue (Kept)");
     EXPECT_TRUE(area_shown(WM_AREA_ENTRY));
 
     // A copy whose world does not load is removed, and the previous world is loaded again.
@@ -667,7 +728,7 @@ TEST_F(EntryPageTest, ThePresetGameCopiesTheQuickStartWorld) {
     click(*dialog->button_of_kind(BUTTON_POSITIVE));
     EXPECT_FALSE(fs::exists(path("saved/Third.lg")));
     ASSERT_NE(gs_game_database, nullptr);
-    EXPECT_STREQ(gs_game_database->get_game_name().c_str(), "My Game");
+    EXPECT_STREQ(gs_game_database->get_game_name().c_str(), "Kept");
     EXPECT_EQ(gs_game_database->loaded, 1);
     EXPECT_EQ(newest_message(), LOAD_FAILED);
 }

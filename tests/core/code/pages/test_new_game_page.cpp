@@ -510,10 +510,15 @@ TEST_F(NewGamePageTest, StartGameOpensTheManagersDialogWhoseConfirmCreatesTheGam
         EXPECT_EQ(wm_newest_visible_top_level(), nullptr);
     }
     setup().human_managers.get_as<HUMAN_MANAGER>(0)->use_password = 0;
+    // The pages area's history goes with the new game too: a page kept in it would stay behind the new one.
+    WM_SCREEN_AREA& pages = *wm_area(WM_AREA_MAIN);
+    pages.slots[pages.current_slot].keep_in_history = 1;
     click(*static_cast<WM_BUTTON*>(page()->start_button));
     ASSERT_NE(new_game_managers_dialog(), nullptr);
     click(*new_game_managers_dialog()->button_of_kind(BUTTON_POSITIVE));
     frame(3);
+    EXPECT_EQ(pages.slot_count, 1);
+    EXPECT_EQ(pages.current_slot, 0);
     ASSERT_NE(gs_game_database, nullptr);
     EXPECT_NE(gs_game_database->loaded, 0);
     STAND_IN_PAGE* home = shown_stand_in_page();

@@ -16,6 +16,9 @@
 
 struct SOUND_VOICE;
 
+// True while the sound output is open (some buffer lives and the output opened for it).
+bool sound_output_is_open();
+
 // Buffer volume (0-100, clamped) in hundredths of a decibel:
 // volume x 50 - 5000, and -10000 (silence) for volume 0.
 int32_t sound_buffer_volume_level(int32_t volume);

@@ -82,6 +82,18 @@ TEST(HistoricalDatabaseRecords, FieldsAreSplitInPlaceInEitherByteOrder) {
     }
 }
 
+TEST(HistoricalDatabaseRecords, TheReadReportsItsCountAndEveryTenThousandRecords) {
+    std::vector<std::pair<HISTORICAL_TABLE, HISTORICAL_ROW>> rows(25001, {HISTORICAL_BATTING, {"a", "1900"}});
+    std::string bytes;
+    write_historical_database(rows, false, bytes);
+    HISTORICAL_DATABASE read;
+    std::string why;
+    std::vector<std::pair<int32_t, int32_t>> reported;
+    ASSERT_TRUE(read_historical_database(bytes, read, why,
+                                         [&](int32_t done, int32_t count) { reported.emplace_back(done, count); }));
+    EXPECT_EQ(reported, (std::vector<std::pair<int32_t, int32_t>>{{0, 25001}, {10000, 25001}, {20000, 25001}}));
+}
+
 class HistoricalDatabaseFile : public HISTORICAL_WORLD {
 protected:
     std::string folder_copy(const char* name, const char* layout) {
@@ -124,6 +136,23 @@ TEST_F(HistoricalDatabaseFile, TheConversionWritesEveryDataLineAndImportsReadItA
         ASSERT_TRUE(test_support::write_file(folder + "/Teams.csv", "yearID,lgID,teamID\n"));
         EXPECT_TRUE(import_1927(folder) == from_tables);
     }
+}
+
+// An import from the converted file loads it under its own progress (a step every 10,000 records) and sorts
+// the tables out of it under "Sorting Database".
+TEST_F(HistoricalDatabaseFile, AnImportFromTheConvertedFileLoadsThenSortsIt) {
+    const std::string folder = folder_copy("converted", "databank");
+    std::string message;
+    ASSERT_TRUE(convert_historical_database(test_support::folder_at(folder), message));
+    const int32_t records = data_lines(historical_test::fixture_folder("databank"), true);
+    use_folder(folder);
+    options().import_complete_history = 1;
+    ui.dialogs.clear();
+    HISTORICAL_IMPORTER importer(*database);
+    ASSERT_TRUE(importer.import_new_league());
+    ASSERT_GE(ui.dialogs.size(), 2u);
+    EXPECT_EQ(ui.dialogs[0], "Please wait...|Loading Database|" + std::to_string(records / 10000));
+    EXPECT_EQ(ui.dialogs[1], "Please wait...|Sorting Database|0");
 }
 
 TEST_F(HistoricalDatabaseFile, AMissingTableLeavesNoFileAndIsNamed) {

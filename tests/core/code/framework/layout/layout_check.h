@@ -160,6 +160,17 @@ inline bool is_ancestor(const WM_SCREEN_OBJECT* ancestor, const WM_SCREEN_OBJECT
     return false;
 }
 
+// Markers the user places by dragging them over a picture (a drag call-back each, side by side under one
+// parent, no grid's cells) stand where the user put them: they may cover one another, and each is taken by
+// the part of it left to see.
+inline bool placed_markers(const WM_SCREEN_OBJECT& a, const WM_SCREEN_OBJECT& b) {
+    const auto* first = dynamic_cast<const WM_BUTTON*>(&a);
+    const auto* second = dynamic_cast<const WM_BUTTON*>(&b);
+    return first != nullptr && second != nullptr && first->drag_callback != nullptr &&
+           second->drag_callback != nullptr && a.get_parent() == b.get_parent() && a.get_parent() != nullptr &&
+           dynamic_cast<const WM_GRID*>(a.get_parent()) == nullptr;
+}
+
 class CHECK {
 public:
     std::vector<FAULT> faults;
@@ -191,7 +202,7 @@ public:
                 if (area == nullptr || area->visible == 0) continue;
                 if (const WM_SCREEN_OBJECT* found = drawn_on_top(*area, cx, cy)) top = found;
             }
-            if (top != nullptr && !is_ancestor(button, top))
+            if (top != nullptr && !is_ancestor(button, top) && !placed_markers(*button, *top))
                 add(FAULT_KIND::COVERED, describe(*button) + " is drawn over by " + describe(*top));
         }
         for (WM_SCREEN_OBJECT* window : wm_top_level_list)

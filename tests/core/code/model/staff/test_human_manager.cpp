@@ -402,6 +402,19 @@ TEST_F(HumanManager, PasswordCheckAndTheCommissionersExplicitRight) {
     EXPECT_TRUE(m.check_password("Sinker"));
 }
 
+TEST_F(HumanManager, TheWorldsCommissionerPasswordOpensEveryManager) {
+    HUMAN_MANAGER m;
+    m.use_password = 1;
+    ASSERT_TRUE(m.set_password("Curve"));
+    EXPECT_FALSE(m.check_password("Boss"));
+    // Setting it grants this session; the grant alone opens no manager.
+    ASSERT_TRUE(database->world->password.set_password("Boss"));
+    EXPECT_TRUE(m.check_password("Boss"));
+    EXPECT_TRUE(m.check_password("Curve"));
+    EXPECT_FALSE(m.check_password("boss"));
+    EXPECT_FALSE(m.check_password(nullptr));
+}
+
 TEST_F(HumanManager, PendingPasswordIsNotStoredSoALoadCannotBlankThePassword) {
     HUMAN_MANAGER m;
     m.use_password = 1;
@@ -542,3 +555,29 @@ TEST_F(HumanManager, DamagedRecordsFail) {
 }
 
 }  // namespace
+
+TEST(HumanManagerOrder, LastNameBytesThenIdAndTheNamelessLastInBothDirections) {
+    PERSON_NAME zed;
+    zed.name = "Zed";
+    PERSON_NAME de_leon;
+    de_leon.name = "de Leon";
+    HUMAN_MANAGER a, b, c, nameless;
+    a.id = 4;
+    a.last_name = &zed;
+    b.id = 2;
+    b.last_name = &zed;
+    c.id = 1;
+    c.last_name = &de_leon;
+    nameless.id = 3;
+    // Flag set: "Zed" (2, then 4) before "de Leon"; flag clear the reverse; the nameless last in both.
+    EXPECT_LT(compare_human_managers_by_last_name(&b, &a, 1), 0);
+    EXPECT_LT(compare_human_managers_by_last_name(&a, &c, 1), 0);
+    EXPECT_GT(compare_human_managers_by_last_name(&b, &a, 0), 0);
+    EXPECT_GT(compare_human_managers_by_last_name(&a, &c, 0), 0);
+    for (const int32_t flag : {0, 1}) {
+        EXPECT_GT(compare_human_managers_by_last_name(&nameless, &c, flag), 0);
+        EXPECT_LT(compare_human_managers_by_last_name(&c, &nameless, flag), 0);
+        EXPECT_EQ(compare_human_managers_by_last_name(&nameless, &nameless, flag), 0);
+    }
+    a.last_name = b.last_name = c.last_name = nullptr;  // the names belong to this test
+}

@@ -13,7 +13,9 @@
 
 #include "../simulation/season_page_fixture.h"
 #include "database/database.h"
+#include "framework/local_user.h"
 #include "framework/page_factory.h"
+#include "framework/panel_frame.h"
 #include "framework/screen_frame.h"
 #include "model/league/division.h"
 #include "model/league/league.h"
@@ -22,7 +24,10 @@
 #include "model/stats/stats_spans.h"
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
+#include "pages/lists/player_list_panel.h"
 #include "pages/spring_training/spring_training_page.h"
+#include "wm_script.h"
+#include "wm_skin_access.h"
 
 namespace season_pages_test {
 namespace {
@@ -216,6 +221,45 @@ TEST_F(SPRING_PAGE_TEST, StandingsOfADivisionByGamesBehindThenTeamId) {
         open_spring(SPRING_TAB_BATTING);
     }
     division->teams = saved;
+}
+
+TEST_F(SPRING_PAGE_TEST, ThePitchingBoxesStartAGapBelowTheMenu) {
+    SPRING_PAGE* page = open_spring(SPRING_TAB_PITCHING);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->boxes.size(), 18u);
+    ASSERT_NE(page->panel_frame->centre, nullptr);
+    const int32_t gap = get_skin_constant("MIDDLE_AREA_PANEL_X_GAP");
+    // The height the page keeps for the boxes, unless the last row would then run past the frame.
+    const int32_t frame_height = page->panel_frame->get_centre_height();
+    const int32_t height =
+        std::min((frame_height - 2 * gap - 28) / 3, (frame_height - (gap + 24) - 2 * gap) / 3);
+    const WM_SCRIPT& first = *page->boxes[0].content;
+    EXPECT_EQ(first.x, page->panel_frame->centre->x);
+    EXPECT_EQ(first.y - page->panel_frame->centre->y, gap + 24);
+    EXPECT_EQ(first.height, height);
+    EXPECT_EQ(page->boxes[6].content->y - first.y, height + gap);
+    const WM_SCRIPT& last = *page->boxes[17].content;
+    EXPECT_LE(last.y + last.height, page->panel_frame->centre->y + frame_height);
+}
+
+// A tab opens a new spring page, which sets the lists' shared level to the current league's and their split to
+// the spring games'; a current league that names none keeps the level.
+TEST_F(SPRING_PAGE_TEST, ANewSpringPageSetsTheListsLevelAndTheSpringSplit) {
+    for (const bool known : {true, false}) {
+        SCOPED_TRACE(known);
+        SPRING_PAGE* page = open_spring(SPRING_TAB_STANDINGS);
+        ASSERT_NE(page, nullptr);
+        player_list_state().scope_level = 9;
+        player_list_state().split = 3;
+        if (!known) local_user().active_league_id = 999;
+        page->panel_frame->selected_id = SPRING_TAB_SORTABLE;
+        EXPECT_EQ(page->handle(page->panel_frame, 0, 0), 10);
+        EXPECT_EQ(player_list_state().scope_level, known ? league().league_level : 9);
+        EXPECT_EQ(player_list_state().split, 19);
+        act(10);
+        local_user().active_league_id = league().league_id;
+    }
+    reset_player_list_state();
 }
 
 TEST_F(SPRING_PAGE_TEST, StandingsSortableTableAndLink) {

@@ -296,6 +296,16 @@ TEST_F(VOTE_PAGE_TEST, FinishRefusesAnEmptyPlaceAndGivesTheBallotsThroughTheLeag
     PLAYER& winner = *hitters[0];
     TEAM* club = w().database->get_team(winner.team_id);
     ASSERT_NE(club, nullptr);
+    // The first sub-league's rookie award goes to a batter of the other sub-league: the news reads his season
+    // whatever sub-league he played in.
+    PLAYER* crossing = nullptr;
+    for (size_t i = 13; i < hitters.size() && crossing == nullptr; ++i) {
+        const TEAM* team = w().database->get_team(hitters[i]->team_id);
+        hitters[i]->sum_season_batting_stats(l.league_id, 0, 0, 1, -1);
+        if (team != nullptr && team->sub_league_id == 1 && hitters[i]->batting_stats().ab > 0) crossing = hitters[i];
+    }
+    ASSERT_NE(crossing, nullptr);
+    page->ballots.rookie[0][0] = crossing;
     const int32_t saved_bonus = winner.contract.mvp_bonus;
     const uint8_t saved_financials = l.rules_financials;
     winner.contract.mvp_bonus = 12345;
@@ -323,7 +333,12 @@ TEST_F(VOTE_PAGE_TEST, FinishRefusesAnEmptyPlaceAndGivesTheBallotsThroughTheLeag
     ASSERT_NE(page, nullptr);
     page->ballots.pitcher[1][0] = pitchers[1];
     const int32_t messages_before = w().database->messages.get_count();
+    crossing->batting_stats() = BATTING_STATS();
     EXPECT_TRUE(finish_award_voting(l, page->ballots));
+    const int32_t read_at_bats = crossing->batting_stats().ab;
+    crossing->sum_season_batting_stats(l.league_id, 0, 0, 1, -1);
+    EXPECT_GT(read_at_bats, 0);
+    EXPECT_EQ(read_at_bats, crossing->batting_stats().ab);
     // The defense award's list is a line a winner from its first character on.
     int32_t defense_news = 0;
     for (int32_t i = messages_before; i < w().database->messages.get_count(); ++i) {

@@ -94,8 +94,15 @@ TEST_F(NATION_PAGE_TEST, OnlyACommissionerHasTheEditorTab) {
 TEST_F(NATION_PAGE_TEST, TheEditorsEditsAndTheirRefusals) {
     NATION& nation = first();
     open(nation.nation_id, NATION_TAB_EDITOR);
-    // The population is the cities' sum, shown and not edited.
-    EXPECT_EQ(page()->field(3), nullptr);
+    // The population is typed (until a load sums the cities again); empty is 0, a word is refused.
+    ASSERT_NE(page()->field(NATION_EVENT_POPULATION), nullptr);
+    type(NATION_EVENT_POPULATION, 0, "1250000");
+    EXPECT_EQ(nation.population, 1250000);
+    type(NATION_EVENT_POPULATION, 0, "many");
+    EXPECT_EQ(page()->message, "Population takes a whole number of 0 or more");
+    EXPECT_EQ(nation.population, 1250000);
+    type(NATION_EVENT_POPULATION, 0, "");
+    EXPECT_EQ(nation.population, 0);
     choose(NATION_EVENT_PROGRAMME, 0, 5);
     EXPECT_EQ(nation.baseball_quality, 5);
     EXPECT_EQ(nation.quality_total, 500);
@@ -143,6 +150,13 @@ TEST_F(NATION_PAGE_TEST, NewNationsTakeTheLowestFreeId) {
     for (int32_t i = 0; i < nations.get_count(); ++i)
         static_cast<NATION*>(nations.get(i))->nation_id = i < static_cast<int32_t>(ids.size()) ? ids[static_cast<size_t>(i)] : 100 + i;
     open(1, NATION_TAB_EDITOR);
+    // The question has no "Help".
+    act(nullptr, NATION_EVENT_ADD);
+    auto* question = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->button_of_kind(BUTTON_HELP), nullptr);
+    EXPECT_NE(question->button_of_kind(BUTTON_POSITIVE), nullptr);
+    wm_close_all_dialogs();
     act(nullptr, NATION_EVENT_ADD_OK);
     EXPECT_EQ(page()->nation_id, 6);
     const NATION* added = database_->find_nation(6);

@@ -417,6 +417,37 @@ TEST_F(PARK_PAGE_TEST, CoordinatesAndBallLocationsOfTheSetOnShow) {
     });
 }
 
+TEST_F(PARK_PAGE_TEST, AnEmptiedFieldIsZeroAndALocationSquareStandsOnItsPoint) {
+    PARK& shown = park(0);
+    shown.day.positions_x[4] = 55;
+    shown.day.ball_locations_x[12] = 45;
+    // Three locations on one point, and one beyond the picture's right and lower edges.
+    for (const int32_t j : {20, 21, 22}) {
+        shown.day.ball_locations_x[j] = 200;
+        shown.day.ball_locations_y[j] = 150;
+    }
+    shown.day.ball_locations_x[30] = 700;
+    shown.day.ball_locations_y[30] = 479;
+    open(PARK_TAB_PICTURES, shown.park_id);
+    type(PARK_EVENT_PLAYER_X, 4, "");
+    EXPECT_EQ(shown.day.positions_x[4], 0);
+    open(PARK_TAB_BALL_LOCATIONS, shown.park_id);
+    type(PARK_EVENT_BALL_X, 12, "");
+    EXPECT_EQ(shown.day.ball_locations_x[12], 0);
+    const WM_SCREEN_OBJECT* view = page()->picture_view;
+    ASSERT_NE(view, nullptr);
+    for (const int32_t j : {20, 21, 22}) {
+        const WM_BUTTON* square = page()->markers[100 + j];
+        ASSERT_NE(square, nullptr) << j;
+        EXPECT_EQ(square->x - view->x, 200) << j;
+        EXPECT_EQ(square->y - view->y, 150) << j;
+    }
+    const WM_BUTTON* edge = page()->markers[130];
+    ASSERT_NE(edge, nullptr);
+    EXPECT_LE(edge->x + edge->width, view->x + 640);
+    EXPECT_LE(edge->y + edge->height, view->y + 480);
+}
+
 // "Load daytime picture" and "Load night picture": the chooser on the ballparks folder; a file chosen elsewhere
 // is copied there (over one of the same name), one already there only gives its name, a file that cannot be
 // copied changes nothing; the names survive save and load.

@@ -24,13 +24,16 @@
 #include "model/team/team_identity.h"
 #include "model/world/schedule_store.h"
 #include "model/world/scheduled_game.h"
+#include "mytools/date_texts.h"
 #include "mytools/enum_codes.h"
+#include "mytools/log_file.h"
 #include "mytools/ui_services.h"
 #include "pages/simulation/league_schedule_page.h"
 #include "pages/simulation/sim_page.h"
-#include "reports/report_makers.h"
 #include "recording_ui.h"
+#include "reports/report_makers.h"
 #include "season_page_fixture.h"
+#include "simulation/day/world_day.h"
 #include "wm_menu.h"
 #include "zirk/folder.h"
 #include "zirk/image.h"
@@ -397,6 +400,27 @@ TEST_F(SCHEDULE_PAGE_TEST, SimpleLoopRunsToTheShownDate) {
     act(6);
 }
 
+TEST_F(SCHEDULE_PAGE_TEST, TheSimpleLoopIsTimedWhenThePerformanceTestsAreOn) {
+    local_user().auto_play_display = 0;
+    const CALENDAR_DATE target = days_from_today(2);
+    LEAGUE_SCHEDULE_PAGE* page = open_schedule(&target);
+    ASSERT_NE(page, nullptr);
+    const std::string start = std::string("AID_SIM_TO_DATE starting, date = ") +
+                              date_to_string(world().current_date, 2).c_str();
+    performance_tests_enabled = 1;
+    startup_log_text() = "";
+    EXPECT_EQ(page->handle(nullptr, SCHEDULE_SIMULATE_TO_DATE, 0), 6);
+    performance_tests_enabled = 0;
+    const std::string log = startup_log_text().c_str();
+    startup_log_text() = ZIRK_STRING();
+    const std::string end = std::string(" msec., date = ") + date_to_string(world().current_date, 2).c_str();
+    EXPECT_NE(log.find("Performance Test: " + start), std::string::npos) << log;
+    const size_t done = log.find("Performance Test: AID_SIM_TO_DATE = ");
+    ASSERT_NE(done, std::string::npos) << log;
+    EXPECT_NE(log.find(end, done), std::string::npos) << log;
+    act(6);
+}
+
 // Quiet services under which a key is pressed while a day is simulated.
 class KEY_DURING_THE_DAY : public QUIET_UI_SERVICES {
 public:
@@ -465,6 +489,27 @@ TEST_F(SCHEDULE_PAGE_TEST, StandInButtonsOpenTheirBoxes) {
         frame(2);
     }
     EXPECT_NE(dynamic_cast<LEAGUE_SCHEDULE_PAGE*>(shown_page()), nullptr);
+}
+
+TEST_F(SCHEDULE_PAGE_TEST, AReplayFileThatDoesNotOpenIsNamedBeforeTheReplayIsGivenUp) {
+    ASSERT_NE(open_schedule(), nullptr);
+    // A folder in the replay file's place opens as no file does.
+    const FOLDER* replays = gs_game_database->get_folder(LEAGUE_FOLDER_REPLAYS);
+    ASSERT_NE(replays, nullptr);
+    const std::filesystem::path blocked = std::filesystem::path(replays->get_os_path()) / "replay_1.rpl";
+    std::filesystem::create_directories(blocked);
+    test_support::RECORDING_UI ui;
+    install_ui_services(&ui);
+    EXPECT_EQ(shown_page()->handle(nullptr, GAME_REPLAY + 1, 0), 0);
+    install_ui_services(nullptr);
+    std::filesystem::remove_all(blocked);
+    frame(2);
+    EXPECT_TRUE(ui.saw("Error", "open_data_file_savely - could not open file '")) << ui.box_lines().size();
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(std::string(box->get_text_box()->get_text()), "This replay could not be loaded!");
+    wm_close_all_dialogs();
+    frame(2);
 }
 
 TEST_F(SCHEDULE_PAGE_TEST, EndOfPlayoffsIsOfferedDuringThePlayoffsOnly) {

@@ -22,6 +22,7 @@
 #include "season_page_fixture.h"
 #include "wm_button.h"
 #include "wm_script.h"
+#include "wm_system.h"
 #include "zirk/input_keys.h"
 
 namespace season_pages_test {
@@ -93,12 +94,18 @@ TEST_F(SIM_PAGE_TEST, RunToTodayEndsAtOnceWithTheBarsBack) {
 TEST_F(SIM_PAGE_TEST, NaturalEndReturnsToThePageItStartedFrom) {
     ASSERT_TRUE(open_page(LEAGUE_STANDINGS_PAGE_ID, 0, 0));
     act(10);
-    ASSERT_NE(dynamic_cast<LEAGUE_STANDINGS_PAGE*>(shown_page()), nullptr);
+    auto* standings = dynamic_cast<LEAGUE_STANDINGS_PAGE*>(shown_page());
+    ASSERT_NE(standings, nullptr);
     ASSERT_NE(start(AUTO_PLAY_TO_DATE, 0), nullptr);
+    // The page the run started from waits in the pages area's history behind the run.
+    const WM_SCREEN_AREA& pages = *wm_area(WM_AREA_MAIN);
+    EXPECT_EQ(pages.slot_count, 2);
     frame(4);
-    EXPECT_NE(dynamic_cast<LEAGUE_STANDINGS_PAGE*>(shown_page()), nullptr);
+    EXPECT_EQ(shown_page(), standings);
     EXPECT_TRUE(auto_play_state().returned);
     auto_play_state().returned = false;
+    EXPECT_EQ(pages.slot_count, 1);
+    EXPECT_EQ(pages.slots[0].keep_in_history, 0);
 }
 
 TEST_F(SIM_PAGE_TEST, StopButtonOpensTheSchedulePage) {
@@ -111,6 +118,8 @@ TEST_F(SIM_PAGE_TEST, StopButtonOpensTheSchedulePage) {
     act(10);
     EXPECT_NE(dynamic_cast<LEAGUE_SCHEDULE_PAGE*>(shown_page()), nullptr);
     EXPECT_TRUE(bars_enabled());
+    // The page the run started from is let go with the run.
+    EXPECT_EQ(wm_area(WM_AREA_MAIN)->slot_count, 1);
 }
 
 TEST_F(SIM_PAGE_TEST, DayOfGamesTakesAStepPerGameAndOneToCloseIt) {

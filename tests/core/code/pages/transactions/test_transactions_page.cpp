@@ -27,6 +27,7 @@
 #include "pages/lists/player_list_panel.h"
 #include "pages/new_game/import_historical_dialog.h"
 #include "pages/transactions/shop_player.h"
+#include "pages/transactions/trade_grades.h"
 #include "model/league/draft.h"
 #include "model/league/league_codes.h"
 #include "framework/rating_styles.h"
@@ -415,6 +416,23 @@ TEST_F(TX_PAGE_TEST, FinderListsAtMostTwentyWhoMakeItWorkAndAddsOne) {
     if (page->finder_ids.empty()) {
         EXPECT_TRUE(has_text("You have no player who makes this deal work!"));
         return;
+    }
+    // The row's columns: player 3 to position 1, age 1, a fixed gap of 8, overall 2, potential 2, then "Add".
+    if (trade_rows_show_grades()) {
+        const auto width = [&](int32_t column) {
+            const WM_SCREEN_OBJECT* cell = page->finder_grid->get_cell(2, column);
+            return cell != nullptr ? cell->width : -1;
+        };
+        // A cell is its column less the grid's cell gap.
+        const int32_t unit = width(1);
+        ASSERT_GT(unit, 0);
+        const int32_t cell_gap = (width(0) - 3 * unit) / 2;
+        EXPECT_GE(cell_gap, 0);
+        EXPECT_LE(cell_gap, 8);
+        EXPECT_NEAR(width(2), unit, 1);
+        EXPECT_NEAR(width(4) + cell_gap, 2 * (unit + cell_gap), 2);
+        EXPECT_NEAR(width(5) + cell_gap, 2 * (unit + cell_gap), 2);
+        EXPECT_LE(width(3), 8);
     }
     // "Add" puts the first into the offer and closes the finder; the partner now completes.
     const int32_t first = page->finder_ids.front();
