@@ -7,6 +7,7 @@
 
 #include "database/database.h"
 #include "model/league/league.h"
+#include "model/league/league_records.h"
 #include "model/team/team.h"
 #include "model/world/nation.h"
 #include "model/world/world.h"
@@ -262,7 +263,7 @@ std::string check_in_world(DATABASE& database, const PERSON_LINE_LAYOUT& layout,
         const int64_t year = whole(text(layout.year));
         const CALENDAR_DATE* today = database.world != nullptr ? &database.world->current_date : nullptr;
         if (year != 0 && today != nullptr) {
-            const int64_t first = std::min<int64_t>(database.world->world_start_year, today->year) - PERSON_OLDEST_AGE;
+            const int64_t first = std::min<int64_t>(world_first_season(database), today->year) - PERSON_OLDEST_AGE;
             if (year < first || year > today->year)
                 return refuse(layout.year, "is not a birth year from " + std::to_string(first) + " to the world's " +
                                                std::to_string(today->year));
@@ -325,6 +326,19 @@ std::vector<std::string> above_cash_maximum(DATABASE& database, const PERSON_LIN
 }
 
 }  // namespace
+
+int32_t world_first_season(DATABASE& database) {
+    if (database.world == nullptr) return 0;
+    int32_t first = database.world->world_start_year;
+    for (int32_t i = 0; i < database.world->leagues.get_count(); ++i) {
+        const auto* league = database.world->leagues.get_as<LEAGUE>(i);
+        for (int32_t h = 0; league != nullptr && h < league->histories.get_count(); ++h) {
+            const auto* history = league->histories.get_as<LEAGUE_HISTORY>(h);
+            if (history != nullptr && history->year > 0) first = std::min(first, history->year);
+        }
+    }
+    return first;
+}
 
 std::string check_player_line_in_world(DATABASE& database, const std::function<const char*(int32_t)>& text,
                                        const std::function<bool(int32_t)>& edited) {

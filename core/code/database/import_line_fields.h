@@ -27,7 +27,7 @@ std::string check_coach_line(int32_t first, int32_t last, const std::function<co
 
 // What the loaded world makes of a line beyond each field's kind: a team, nation or city id names one of the
 // world's (0 naming none), a birth date is a real date (or day and month 0 for a date nobody knows) no later
-// than the world's date and no earlier than PERSON_OLDEST_AGE years before its first season, a height and a
+// than the world's date and no earlier than PERSON_OLDEST_AGE years before its first season (world_first_season), a height and a
 // weight lie in a person's ranges, and a player's salary is 0 or at least his league's minimum salary (the
 // league of the team the line names, a minor league's parent league; a line that names no team makes a free
 // agent, whose salaries are not read). Only the
@@ -50,6 +50,10 @@ std::vector<std::string> player_salaries_above_cash_maximum(DATABASE& database,
 std::vector<std::string> coach_salaries_above_cash_maximum(DATABASE& database,
                                                            const std::function<const char*(int32_t)>& text,
                                                            const std::function<bool(int32_t)>& edited);
+
+// The first season of the world's history: its start year, or an earlier season a league's history holds
+// (a league rebuilt from history). 0 without a world.
+int32_t world_first_season(DATABASE& database);
 
 // A person's body as the world's people have it, and the oldest a person of the world may be.
 inline constexpr int32_t PERSON_HEIGHT_LOW = 120;   // centimetres

@@ -896,8 +896,15 @@ bool import_db(DATABASE& database, std::string* why) {
     if (refusal.empty()) refusal = check_rows_in_world(database, players, PLAYERS_CSV, true, above);
     if (refusal.empty()) refusal = check_rows_in_world(database, coaches, COACHES_CSV, false, above);
     if (!refusal.empty()) return refuse(refusal);
+    // The statistics lines may name the players the players file adds.
+    std::set<int32_t> named_by_rows;
+    for (const CSV_FIELDS* row : players.rows) {
+        int64_t id = 0;
+        if (parse_whole_number(get_field_string(*row, 0).c_str(), id) && id > 0 && id <= INT32_MAX)
+            named_by_rows.insert(static_cast<int32_t>(id));
+    }
     STATS_TEXT_PLAN statistics;
-    refusal = statistics.read(database, false);
+    refusal = statistics.read(database, false, &named_by_rows);
     if (!refusal.empty()) return refuse(refusal);
 
     // Before any record is deleted, retired or added, or the statistics files replace any player's lines, the

@@ -11,6 +11,7 @@
 
 #include "../exchange_world.h"
 #include "creation/roster_files.h"
+#include "database/import_line_fields.h"
 #include "reports/exchange/csv_export.h"
 #include "reports/exchange/roster_import.h"
 #include "recording_ui.h"
@@ -90,7 +91,7 @@ TEST_P(BadInputRosterFiles, RefusesTheFileNamingLineAndFieldAndChangesNothing) {
     ASSERT_TRUE(test_support::write_file(path(name), text));
 
     const int32_t year = database.world->current_date.year;
-    std::string refusal = replaced(bad.refusal, "{first}", std::to_string(std::min(database.world->world_start_year, year) - 100));
+    std::string refusal = replaced(bad.refusal, "{first}", std::to_string(std::min(world_first_season(database), year) - PERSON_OLDEST_AGE));
     refusal = replaced(refusal, "{year}", std::to_string(year));
     refusal = replaced(refusal, "{minimum}", database.get_money_string(database.get_top_league()->rules_minimum_salary).c_str());
     const std::string expected =
