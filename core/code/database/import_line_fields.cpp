@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "database/database.h"
+#include "database/money_bounds.h"
 #include "model/league/league.h"
 #include "model/league/league_records.h"
 #include "model/team/team.h"
@@ -230,15 +231,6 @@ std::string field_text(const IMPORT_FIELD& field, const char* text, const std::s
     return std::string("field ") + field.name + ": \"" + (text != nullptr ? text : "") + "\" " + rule;
 }
 
-// The league whose money rules count for the line: that of the team it names (a minor league's parent), else
-// the top league.
-LEAGUE* money_league(DATABASE& database, const PERSON_LINE_LAYOUT& layout,
-                     const std::function<const char*(int32_t)>& text) {
-    const TEAM* team = database.get_team(static_cast<int32_t>(whole(text(layout.team))));
-    LEAGUE* league = team != nullptr ? database.get_parent_league(team->league_id) : nullptr;
-    return league != nullptr ? league : database.get_top_league();
-}
-
 std::string check_in_world(DATABASE& database, const PERSON_LINE_LAYOUT& layout,
                            const std::function<const char*(int32_t)>& text, const std::function<bool(int32_t)>& edited) {
     const IMPORT_FIELD* f = layout.fields;
@@ -292,35 +284,23 @@ std::string check_in_world(DATABASE& database, const PERSON_LINE_LAYOUT& layout,
                                        std::to_string(b.high) + ")");
     }
     // A line that makes its person a free agent gives him no contract: its salaries are not read.
-    if (layout.minimum_salary && whole(text(layout.team)) != 0) {
-        const LEAGUE* league = money_league(database, layout, text);
-        const int32_t minimum = league != nullptr ? league->rules_minimum_salary : 0;
-        for (int32_t i = layout.first_salary; minimum > 0 && i <= layout.last_salary; ++i) {
-            const int64_t salary = whole(text(i));
-            if (edited(i) && salary > 0 && salary < minimum)
-                return refuse(i, std::string("is below the league's minimum salary of ") +
-                                     database.get_money_string(minimum).c_str());
-        }
+    const auto team_id = static_cast<int32_t>(whole(text(layout.team)));
+    for (int32_t i = layout.first_salary; layout.minimum_salary && team_id != 0 && i <= layout.last_salary; ++i) {
+        const std::string below = edited(i) ? below_minimum_salary(database, team_id, whole(text(i))) : "";
+        if (!below.empty()) return refuse(i, below);
     }
     return "";
 }
 
-std::vector<std::string> above_cash_maximum(DATABASE& database, const PERSON_LINE_LAYOUT& layout,
-                                            const std::function<const char*(int32_t)>& text,
-                                            const std::function<bool(int32_t)>& edited) {
+std::vector<std::string> salaries_above(DATABASE& database, const PERSON_LINE_LAYOUT& layout,
+                                        const std::function<const char*(int32_t)>& text,
+                                        const std::function<bool(int32_t)>& edited) {
     std::vector<std::string> above;
-    if (layout.minimum_salary && whole(text(layout.team)) == 0) return above;
-    const LEAGUE* league = money_league(database, layout, text);
-    const int32_t maximum = league != nullptr ? league->rules_cash_maximum : 0;
-    for (int32_t i = layout.first_salary; maximum > 0 && i <= layout.last_salary; ++i) {
-        const int64_t salary = whole(text(i));
-        if (!edited(i) || salary <= maximum) continue;
-        const std::string amount =
-            salary <= std::numeric_limits<int32_t>::max()
-                ? std::string(database.get_money_string(static_cast<int32_t>(salary)).c_str())
-                : std::to_string(salary);
-        above.push_back(std::string(layout.fields[i].name) + " of " + amount +
-                        " lies above the league's cash maximum of " + database.get_money_string(maximum).c_str());
+    const auto team_id = static_cast<int32_t>(whole(text(layout.team)));
+    if (layout.minimum_salary && team_id == 0) return above;
+    for (int32_t i = layout.first_salary; i <= layout.last_salary; ++i) {
+        const std::string rule = edited(i) ? above_cash_maximum(database, team_id, whole(text(i))) : "";
+        if (!rule.empty()) above.push_back(std::string(layout.fields[i].name) + " of " + rule);
     }
     return above;
 }
@@ -353,11 +333,11 @@ std::string check_coach_line_in_world(DATABASE& database, const std::function<co
 std::vector<std::string> player_salaries_above_cash_maximum(DATABASE& database,
                                                             const std::function<const char*(int32_t)>& text,
                                                             const std::function<bool(int32_t)>& edited) {
-    return above_cash_maximum(database, PLAYER_LAYOUT, text, edited);
+    return salaries_above(database, PLAYER_LAYOUT, text, edited);
 }
 
 std::vector<std::string> coach_salaries_above_cash_maximum(DATABASE& database,
                                                            const std::function<const char*(int32_t)>& text,
                                                            const std::function<bool(int32_t)>& edited) {
-    return above_cash_maximum(database, COACH_LAYOUT, text, edited);
+    return salaries_above(database, COACH_LAYOUT, text, edited);
 }
