@@ -236,8 +236,9 @@ TEST(BadInputRosterEditorIds, AnIdFarBeyondTheListIsRefusedAndANewCoachIsAskedFo
 namespace {
 
 // The file as a whole: a file saved with a byte-order mark and CR alone ending its lines is read as written
-// (an unchanged export changes nothing); one whose fields another separator divides, one that names a player
-// twice, and a roster file of comments alone are refused by line, with the world unchanged.
+// (an unchanged export changes nothing), and so is the line after a blank one; one whose fields another
+// separator divides, one that names a player twice, and a roster file of comments alone are refused by line,
+// with the world unchanged.
 TEST(BadInputRosterFileShapes, AFileIsReadAsWrittenOrRefusedNamingItsLine) {
     ASSERT_TRUE(played_world().ready());
     DATABASE& database = played_database();
@@ -298,6 +299,13 @@ TEST(BadInputRosterFileShapes, AFileIsReadAsWrittenOrRefusedNamingItsLine) {
          [](const std::string& first, size_t number, size_t lines) {
              return ": line " + std::to_string(lines + 1) + ": the id " + fields_of(first)[0] +
                     " is given again (first on line " + std::to_string(number) + ")";
+         }},
+        // A blank line ends no file: the line after it is read, and names a player again.
+        {"a player twice after a blank line", true,
+         [](const std::string& text, const std::string& first, size_t) { return text + "\r\n" + first + "\r\n"; },
+         [](const std::string& first, size_t number, size_t lines) {
+             return ": line " + std::to_string(lines + 2) + ": the player id " + fields_of(first)[0] +
+                    " is named again (first on line " + std::to_string(number) + ")";
          }},
         {"comments alone", true, [](const std::string&, const std::string&, size_t) { return std::string("// nothing\r\n\r\n"); },
          [](const std::string&, size_t, size_t) { return std::string(": the file holds no player line"); }},
