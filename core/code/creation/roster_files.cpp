@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -16,6 +17,7 @@
 #include "database/csv_line.h"
 #include "database/database.h"
 #include "database/import_line_fields.h"
+#include "database/import_text_lines.h"
 #include "development/player_generator.h"
 #include "model/contracts/contract.h"
 #include "model/league/league.h"
@@ -28,6 +30,7 @@
 #include "model/team/team.h"
 #include "model/world/nation.h"
 #include "model/world/world.h"
+#include "mytools/enum_position_texts.h"
 #include "mytools/file_name_texts.h"
 #include "mytools/text_fields.h"
 #include "mytools/ui_services.h"
@@ -222,43 +225,6 @@ std::vector<TEAM*> league_teams(const LEAGUE& league) {
 
 // --- Reading --------------------------------------------------------------------------------------------
 
-// Every line of the file, its line end (LF or CR LF) taken off, cut at the
-// reader's limit (the lines cut are marked in cut). False when the file
-// cannot be opened.
-bool read_lines(const FOLDER& folder, const char* name, std::vector<std::string>& lines, std::vector<uint8_t>& cut) {
-    FILE* file = folder.open_file(name, "rb");
-    if (file == nullptr) return false;
-    std::string line;
-    int c = 0;
-    bool any = false;
-    bool long_line = false;
-    while ((c = std::fgetc(file)) != EOF) {
-        any = true;
-        if (c == '\n') {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines.push_back(line);
-            cut.push_back(long_line ? 1 : 0);
-            line.clear();
-            any = false;
-            long_line = false;
-            continue;
-        }
-        if (line.size() < ROSTER_LINE_LIMIT - 1) {
-            line.push_back(static_cast<char>(c));
-        } else {
-            long_line = true;
-        }
-    }
-    if (any) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-        cut.push_back(long_line ? 1 : 0);
-    }
-    std::fclose(file);
-    return true;
-}
-
-
 class ROSTER_LINE {
 public:
     explicit ROSTER_LINE(std::string text) : text_(std::move(text)) {
@@ -295,6 +261,15 @@ private:
     const ROSTER_LINE* now_ = nullptr;
 };
 
+// The player's line as the export writes it now, without its line end.
+std::string current_line(DATABASE& database, PLAYER& player) {
+    ZIRK_STRING now_text;
+    make_roster_line(database, now_text, player);
+    std::string now_line = now_text.c_str();
+    while (!now_line.empty() && (now_line.back() == '\n' || now_line.back() == '\r')) now_line.pop_back();
+    return now_line;
+}
+
 PERSON_NAME* find_or_add_name(DATABASE& database, const char* text, bool first, bool nick) {
     PERSON_NAME* entry = database.find_name(text);
     if (entry != nullptr && entry->is_first_name == (first ? 1 : 0) && entry->is_nick_name == (nick ? 1 : 0))
@@ -306,6 +281,9 @@ PERSON_NAME* find_or_add_name(DATABASE& database, const char* text, bool first, 
     return added;
 }
 
+// A line that deletes its player: column 2 set to 1.
+bool deletes(const ROSTER_LINE& line) { return line.changed(2) && line.number(2) == 1; }
+
 void apply_team(DATABASE& database, PLAYER& player, const ROSTER_LINE& line) {
     const int64_t team_id = line.present(3) ? line.number(3) : 0;
     TEAM* organization = player.organization_id != 0 ? database.get_team(player.organization_id) : nullptr;
@@ -313,10 +291,8 @@ void apply_team(DATABASE& database, PLAYER& player, const ROSTER_LINE& line) {
         if (organization != nullptr) organization->make_player_free_agent(player, true, false);
         return;
     }
-    // A team id that names no team (the file is edited by hand) leaves his membership alone.
-    TEAM* team = team_id > 0 && team_id <= std::numeric_limits<int32_t>::max()
-                     ? database.get_team(static_cast<int32_t>(team_id))
-                     : nullptr;
+    // The team was checked to be one of the world's before anything changed.
+    TEAM* team = database.get_team(static_cast<int32_t>(team_id));
     if (team == nullptr) return;
     if (organization != nullptr) organization->make_player_free_agent(player, false, false);
     team->put_player_on_roster(player);
@@ -339,35 +315,23 @@ void apply_names(DATABASE& database, PLAYER& player, const ROSTER_LINE& line) {
     player.nick_name_id = nick != nullptr ? nick->id : 0;
 }
 
+// The birth date was checked to be a real one (or one whose day and month nobody knows) before anything
+// changed.
 void apply_birth(DATABASE& database, PLAYER& player, const ROSTER_LINE& line) {
     if (!line.changed(9, 11)) return;
-    int64_t year = line.number(11);
-    if (year < std::numeric_limits<int16_t>::min() || year > std::numeric_limits<int16_t>::max()) year = 0;
-    int64_t month = line.number(10);
-    if (month < 1 || month > 12) month = 0;
-    int64_t day = line.number(9);
-    if (month == 0 || day < 1 || day > get_days_in_month(static_cast<int32_t>(year), static_cast<int32_t>(month)))
-        day = 0;
-    player.date_of_birth.day = static_cast<uint8_t>(day);
-    player.date_of_birth.month = static_cast<uint8_t>(month);
-    player.date_of_birth.year = static_cast<int16_t>(year);
+    player.date_of_birth.day = static_cast<uint8_t>(line.number(9));
+    player.date_of_birth.month = static_cast<uint8_t>(line.number(10));
+    player.date_of_birth.year = static_cast<int16_t>(line.number(11));
     if (database.world != nullptr)
         player.age = held_to_range<int16_t>(
             CALENDAR_DATE::get_years_between(player.date_of_birth, database.world->current_date));
 }
 
-void apply_nation(DATABASE& database, PLAYER& player, const ROSTER_LINE& line) {
+// The nation and the city were checked to be the world's (or 0) before anything changed.
+void apply_nation(PLAYER& player, const ROSTER_LINE& line) {
     if (!line.changed(12) && !line.changed(14)) return;
-    const int64_t nation_id = line.number(12);
-    const int64_t city_id = line.number(14);
-    NATION* nation = nation_id > 0 && nation_id <= std::numeric_limits<int32_t>::max()
-                         ? database.find_nation(static_cast<int32_t>(nation_id))
-                         : nullptr;
-    player.nation_id = nation != nullptr ? nation->nation_id : 0;
-    CITY* city = nation != nullptr && city_id > 0 && city_id <= std::numeric_limits<int32_t>::max()
-                     ? database.find_city(static_cast<int32_t>(city_id), nation->nation_id)
-                     : nullptr;
-    player.city_of_birth_id = city != nullptr ? city->city_id : 0;
+    player.nation_id = static_cast<int32_t>(line.number(12));
+    player.city_of_birth_id = static_cast<int32_t>(line.number(14));
 }
 
 void apply_numbers(PLAYER& player, const ROSTER_LINE& line) {
@@ -505,23 +469,62 @@ bool ratings_edited(const ROSTER_LINE& line, bool use_expected) {
     return use_expected || line.changed(17, 21) || line.changed(26, 81) || line.changed(118, 144);
 }
 
-void refresh_derived(DATABASE& database, PLAYER& player, bool use_expected,
-                     const ROSTER_LINE& line) {
+// The first column of each batting block of the file (against left-handers, right-handers, potential): its
+// Contact, then Gap, Power, Eye, Avoid K and BABIP.
+constexpr int32_t BATTING_BLOCK_COLUMNS[3] = {26, 32, 38};
+constexpr int32_t CONTACT_TO_BABIP = 5;
+
+BATTING_RATINGS& batting_block(RATING_SET& set, int32_t block) {
+    return block == 0 ? set.batting_ratings_vsl : block == 1 ? set.batting_ratings_vsr : set.batting_ratings_talent;
+}
+
+// The block as the rating refresh leaves it: its contact follows from its BABIP, its avoiding strikeouts and
+// its power.
+BATTING_RATINGS normalised(BATTING_RATINGS block, const PLAYER_RATINGS& ratings) {
+    batting_line line;
+    compute_expected_batting_stats(block, ratings, EXPECTED_AT_BATS, false, line);
+    compute_batting_ratings_from_stats(line, block);
+    return block;
+}
+
+// A block's contact is no rating of its own: the BABIP nearest the block's that gives the contact wanted
+// (with the block's avoiding strikeouts and power) becomes its BABIP. Nothing changes when none gives it.
+void give_contact(BATTING_RATINGS& block, const PLAYER_RATINGS& ratings, int64_t contact) {
+    int32_t best = -1;
+    for (int32_t babip = 1; babip <= 250; ++babip) {
+        BATTING_RATINGS tried = block;
+        tried.babip = static_cast<uint8_t>(babip);
+        if (normalised(tried, ratings).contact != contact) continue;
+        if (best < 0 || std::abs(babip - block.babip) < std::abs(best - block.babip)) best = babip;
+    }
+    if (best >= 0) block.babip = static_cast<uint8_t>(best);
+}
+
+// The ratings the line's edits leave the player with: a contact edited without its BABIP sets the BABIP
+// that gives it; a stuff edited without any pitch of its set rates those pitches anew for it; the stuff of
+// a set whose pitches or velocity the line edits follows from them; the splits follow the ratings against
+// left- and right-handers (the stuff's from the line's ratio), and an expected line, when the line says to
+// use it, rates him anew.
+void refresh_derived(DATABASE& database, PLAYER& player, bool use_expected, const ROSTER_LINE& line) {
+    if (!ratings_edited(line, use_expected)) return;
     RATING_SET& set = player.ratings.true_ratings;
     const PLAYER_PROFILE profile = rating_profile(player);
     const int32_t world_year = database.world != nullptr ? database.world->current_date.year : 0;
-    if (!ratings_edited(line, use_expected)) return;
     const SPLIT_RATIOS before = player.ratings.split_ratios;
     const bool pitching_edited = use_expected || line.changed(19, 21) || line.changed(51, 63) || line.changed(118, 144);
     const bool batting_edited = use_expected || line.changed(19, 21) || line.changed(26, 50);
+    for (int32_t block = 0; block < 3; ++block) {
+        const int32_t contact = BATTING_BLOCK_COLUMNS[block];
+        if (line.present(contact) && !line.changed(contact + CONTACT_TO_BABIP))
+            give_contact(batting_block(set, block), player.ratings, line.number(contact));
+    }
     if (player.position == 1 && pitching_edited) {
-        // Pitches that give the stuff the line states keep their ratings; others are rated anew for it.
-        const auto rate_pitches = [&](PITCH_RATINGS& pitches, int32_t stuff) {
-            if (compute_stuff_from_pitches(player.ratings, pitches, false) == stuff) return;
-            choose_pitch_repertoire(player.ratings, profile, pitches, false, 0, false, stuff);
-        };
-        rate_pitches(set.pitching_ratings_pitches_talent, set.pitching_ratings_talent.stuff);
-        rate_pitches(set.pitching_ratings_pitches, set.pitching_ratings_overall.stuff);
+        if (line.present(120) && !line.changed(133, 144))
+            choose_pitch_repertoire(player.ratings, profile, set.pitching_ratings_pitches_talent, false, 0, false,
+                                    set.pitching_ratings_talent.stuff);
+        if (line.present(118) && !line.changed(121, 132))
+            choose_pitch_repertoire(player.ratings, profile, set.pitching_ratings_pitches, false, 0, false,
+                                    set.pitching_ratings_overall.stuff);
         if (use_expected) apply_expected_ratings(player, line, world_year);
         set_pitcher_stuff_splits(player);
     } else if (use_expected) {
@@ -537,21 +540,84 @@ void refresh_derived(DATABASE& database, PLAYER& player, bool use_expected,
     player.ratings.initial_talent.pitching = set.pitching_ratings_talent;
 }
 
+// What a rating column of the player reads as the export writes it.
+std::string rating_column_text(const PLAYER& player, int32_t column) {
+    const RATING_SET& set = player.ratings.true_ratings;
+    if (column == 21) return std::to_string(player.position == 1 && player.role > 10 ? player.role : player.position);
+    if (column == 118) return std::to_string(set.pitching_ratings_overall.stuff);
+    if (column == 119) return decimal_text(player.ratings.split_ratios.stuff, 4);
+    if (column == 120) return std::to_string(set.pitching_ratings_talent.stuff);
+    for (const NUMBER_COLUMN& c : BODY_COLUMNS)
+        if (c.column == column) return std::to_string(c.get(player));
+    for (const NUMBER_COLUMN& c : PITCH_COLUMNS_ALL)
+        if (c.column == column) return std::to_string(c.get(player));
+    return "";
+}
+
+// The value a rating column the line edits would not hold: its rules, tried on a copy of the player's
+// ratings before anything changes, give another (a contact no BABIP gives with the line's avoiding
+// strikeouts and power, a stuff the pitches of its set do not give, a rating the refresh holds to its
+// scale). "" when every edited rating holds, else the refusal naming the field. A line that rates the
+// player from its expected line is not tried: the expected line rates him anew.
+std::string unheld_rating(DATABASE& database, const PLAYER& player, const ROSTER_LINE& line) {
+    if (line.number(82) == 1 || !ratings_edited(line, false)) return "";
+    PLAYER trial;
+    trial.ratings = player.ratings;
+    trial.bats = player.bats;
+    trial.throws = player.throws;
+    trial.position = player.position;
+    trial.role = player.role;
+    trial.height = player.height;
+    trial.weight = player.weight;
+    trial.date_of_birth = player.date_of_birth;
+    trial.personal_number_a = player.personal_number_a;
+    trial.personal_number_b = player.personal_number_b;
+    trial.personal_number_c = player.personal_number_c;
+    apply_numbers(trial, line);
+    apply_pitching(trial, line);
+    refresh_derived(database, trial, false, line);
+    for (int32_t column = 17; column <= ROSTER_FILE_COLUMNS; ++column) {
+        if ((column > 21 && column < 26) || (column > 81 && column < 118) || !line.present(column)) continue;
+        const std::string held = rating_column_text(trial, column);
+        if (column == 21) {
+            // A position above 10 is a pitcher's role; a pitcher of position 1 keeps a role of his own.
+            const int64_t wanted = line.number(21);
+            if (wanted > 10 ? trial.position == 1 && trial.role == wanted : trial.position == wanted) continue;
+        } else if (held == (column == 119 ? decimal_text(line.decimal(column), 4) : std::to_string(line.number(column)))) {
+            continue;
+        }
+        std::string why = "cannot be held";
+        if (column == 26 || column == 32 || column == 38) {
+            why = "is a contact that no BABIP gives with the line's Avoid K and Power";
+        } else if (column == 118 || column == 120) {
+            why = "is not the stuff the line's pitches and velocity give";
+        }
+        return std::string("field ") + COLUMN_LABELS[column - 1] + ": \"" + line.text(column) + "\" " + why +
+               ": the player would hold " + held;
+    }
+    return "";
+}
+
 // Applies the columns of the line that differ from the player's line as the export writes it now; the
 // organisations whose membership it changes go into touched. False when the line changes nothing.
 bool import_line(DATABASE& database, LEAGUE& league, ROSTER_LINE& line, std::set<int32_t>& touched) {
-    const int64_t player_id = line.number(1);
-    if (player_id < 1 || player_id > database.players.get_count()) return false;
-    PLAYER* player = database.get_player(static_cast<int32_t>(player_id));
+    PLAYER* player = database.get_player(static_cast<int32_t>(line.number(1)));
     if (player == nullptr || player->deleted != 0) return false;
     if (player->retired != 0 && player->stats_loaded == 0) database.load_retired_player(player);
-    ZIRK_STRING now_text;
-    make_roster_line(database, now_text, *player);
-    std::string now_line = now_text.c_str();
-    while (!now_line.empty() && (now_line.back() == '\n' || now_line.back() == '\r')) now_line.pop_back();
-    const ROSTER_LINE now(now_line);
+    const ROSTER_LINE now(current_line(database, *player));
     line.compare_with(&now);
     if (!line.changed(1, ROSTER_FILE_COLUMNS)) return false;
+    if (deletes(line)) {
+        // He leaves his organisation and the world; nothing else of the line is applied.
+        if (player->organization_id != 0) {
+            touched.insert(player->organization_id);
+            if (TEAM* organization = database.get_team(player->organization_id))
+                organization->make_player_free_agent(*player, true, false);
+        }
+        database.delete_player(player);
+        line.compare_with(nullptr);
+        return true;
+    }
     if (line.changed(3)) {
         if (player->organization_id != 0) touched.insert(player->organization_id);
         apply_team(database, *player, line);
@@ -559,7 +625,7 @@ bool import_line(DATABASE& database, LEAGUE& league, ROSTER_LINE& line, std::set
     }
     apply_names(database, *player, line);
     apply_birth(database, *player, line);
-    apply_nation(database, *player, line);
+    apply_nation(*player, line);
     apply_numbers(*player, line);
     apply_service_years(*player, league, line);
     const bool use_expected = line.number(82) == 1;
@@ -583,14 +649,10 @@ bool import_line(DATABASE& database, LEAGUE& league, ROSTER_LINE& line, std::set
 
 // The columns of the line that the import would apply to the player: those that differ from his line as
 // the export writes it now (the names even when emptied; the team, nation and city names are not read, and
-// the expected line only when the line says to use it: the export writes it from the ratings).
-std::vector<int32_t> changed_columns(DATABASE& database, PLAYER& player, ROSTER_LINE& line) {
-    ZIRK_STRING now_text;
-    make_roster_line(database, now_text, player);
-    std::string now_line = now_text.c_str();
-    while (!now_line.empty() && (now_line.back() == '\n' || now_line.back() == '\r')) now_line.pop_back();
-    const ROSTER_LINE now(now_line);
-    line.compare_with(&now);
+// the expected line only when the line says to use it: the export writes it from the ratings). A line that
+// deletes its player names that alone.
+std::vector<int32_t> changed_columns(const ROSTER_LINE& line) {
+    if (deletes(line)) return {2};
     std::vector<int32_t> columns;
     for (int32_t column = 2; column <= ROSTER_FILE_COLUMNS; ++column) {
         if (column == 4 || column == 13 || column == 15 || (column >= 83 && column <= 91 && line.number(82) != 1))
@@ -598,37 +660,151 @@ std::vector<int32_t> changed_columns(DATABASE& database, PLAYER& player, ROSTER_
         const bool name = column >= 5 && column <= 7;
         if (name ? line.changed(column) : line.present(column)) columns.push_back(column);
     }
-    line.compare_with(nullptr);
     return columns;
 }
 
-// Where a player stands: his team (0 for none) and organisation.
-std::pair<int32_t, int32_t> standing_of(const PLAYER& player) { return {player.team_id, player.organization_id}; }
+// What else a line's edits do to the player, as the question tells it: the BABIP that gives an edited
+// contact, the pitches rated anew for an edited stuff, the stuff that follows edited pitches or velocity,
+// the ratings an expected line gives.
+std::vector<std::string> consequences(const ROSTER_LINE& line, const PLAYER& player) {
+    if (deletes(line)) return {"he leaves his club and the world"};
+    std::vector<std::string> out;
+    if (line.present(21) && line.number(21) > 10) out.push_back("a pitcher's role");
+    for (const int32_t contact : BATTING_BLOCK_COLUMNS)
+        if (line.present(contact) && !line.changed(contact + CONTACT_TO_BABIP))
+            out.push_back(std::string(COLUMN_LABELS[contact + CONTACT_TO_BABIP - 1]) + " set to give " +
+                          COLUMN_LABELS[contact - 1]);
+    const bool pitcher = (line.present(21) ? (line.number(21) == 1 || line.number(21) > 10) : player.position == 1);
+    if (line.number(82) == 1) {
+        out.push_back("his ratings from the expected line");
+    } else if (pitcher) {
+        const struct {
+            int32_t stuff, first_pitch;
+            const char* pitches;
+        } sets[] = {{118, 121, "his pitches"}, {120, 133, "his potential pitches"}};
+        for (const auto& s : sets) {
+            if (line.present(s.stuff) && !line.changed(s.first_pitch, s.first_pitch + 11)) {
+                out.push_back(std::string(s.pitches) + " rated anew for " + COLUMN_LABELS[s.stuff - 1]);
+            } else if (!line.present(s.stuff) && (line.changed(s.first_pitch, s.first_pitch + 11) || line.changed(63))) {
+                out.push_back(std::string(COLUMN_LABELS[s.stuff - 1]) + " following from them");
+            }
+        }
+    }
+    return out;
+}
+
+// Where a player stands and what the roster routine may change of him: his team (0 for none) and
+// organisation, his position and role, and this season's salary.
+struct STANDING {
+    int32_t team_id = 0;
+    int32_t organization_id = 0;
+    int32_t position = 0;
+    int32_t salary = 0;
+    bool operator==(const STANDING&) const = default;
+};
+
+STANDING standing_of(const PLAYER& player) {
+    const PLAYER_CONTRACT& c = player.contract;
+    return {player.team_id, player.organization_id, player.position == 1 && player.role > 10 ? player.role : player.position,
+            c.current_year < CONTRACT_MAX_YEARS ? c.salary[c.current_year] : 0};
+}
+
+std::vector<STANDING> standings(DATABASE& database) {
+    std::vector<STANDING> all;
+    for (int32_t i = 0; i < database.players.get_count(); ++i) {
+        const PLAYER* player = database.get_player(i + 1);
+        all.push_back(player != nullptr && player->deleted == 0 ? standing_of(*player) : STANDING{});
+    }
+    return all;
+}
 
 std::string team_text(DATABASE& database, int32_t team_id) {
     return team_id != 0 ? std::string(database.get_team_name(team_id, true).c_str()) : std::string("free agency");
 }
 
-// The question before a file that changes players is applied: each player it changes with the columns that
-// change, and, when it moves a player between organisations, that their roster routine places him and may
-// move their other players.
-std::string roster_import_question(const std::vector<std::pair<PLAYER*, std::vector<int32_t>>>& changes) {
+// "A (x to y); B (x to y); and 3 more" of the first ten.
+std::string named_list(const std::vector<std::string>& items) {
     constexpr size_t NAMED = 10;
-    std::string text = "The file changes " + std::to_string(changes.size()) +
-                       (changes.size() == 1 ? " player: " : " players: ");
+    std::string text;
+    for (size_t i = 0; i < items.size() && i < NAMED; ++i) text += (i > 0 ? "; " : "") + items[i];
+    if (items.size() > NAMED) text += "; and " + std::to_string(items.size() - NAMED) + " more";
+    return text;
+}
+
+std::string counted(size_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// What the roster routine changed besides the file: the teams of the players the file did not move (from
+// moved_before, where every player stood before the file), and the positions and salaries of every player
+// (from routine_before, where the file left them). "" when it changed nothing.
+std::string routine_changes(DATABASE& database, const std::set<const PLAYER*>& named,
+                            const std::vector<STANDING>& moved_before, const std::vector<STANDING>& routine_before) {
+    std::vector<std::string> moved;
+    std::vector<std::string> positions;
+    std::vector<std::string> salaries;
+    for (int32_t i = 0; i < database.players.get_count() && static_cast<size_t>(i) < moved_before.size(); ++i) {
+        const PLAYER* player = database.get_player(i + 1);
+        if (player == nullptr || player->deleted != 0) continue;
+        const std::string name = player->get_full_name(false).c_str();
+        const STANDING now = standing_of(*player);
+        const STANDING& was = moved_before[static_cast<size_t>(i)];
+        if (named.count(player) == 0 && (now.team_id != was.team_id || now.organization_id != was.organization_id))
+            moved.push_back(name + " (" + team_text(database, was.team_id) + " to " + team_text(database, now.team_id) + ")");
+        const STANDING& left = routine_before[static_cast<size_t>(i)];
+        if (now.position != left.position)
+            positions.push_back(name + " (" + get_position_string(left.position, false, false).c_str() + " to " +
+                                get_position_string(now.position, false, false).c_str() + ")");
+        if (now.salary != left.salary)
+            salaries.push_back(name + " (" + database.get_money_string(left.salary).c_str() + " to " +
+                               database.get_money_string(now.salary).c_str() + ")");
+    }
+    if (moved.empty() && positions.empty() && salaries.empty()) return "";
+    std::string text = "The roster routine placed the players the file moved and set the rosters of their "
+                       "organisations again";
+    std::vector<std::string> parts;
+    if (!moved.empty())
+        parts.push_back("moved " + counted(moved.size(), "other player: ", "other players: ") + named_list(moved));
+    if (!positions.empty())
+        parts.push_back("changed the position of " + counted(positions.size(), "player: ", "players: ") +
+                        named_list(positions));
+    if (!salaries.empty())
+        parts.push_back("changed the salary of " + counted(salaries.size(), "player: ", "players: ") +
+                        named_list(salaries));
+    for (size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? ", which " : i + 1 == parts.size() ? ", and " : ", ") + parts[i];
+    return text + ".";
+}
+
+// The question before a file that changes players is applied: each player it changes with the columns that
+// change and what follows from them, the salaries above their league's cash maximum, and, when it moves a
+// player between organisations, that their roster routine places him and may move their other players.
+struct LINE_CHANGE {
+    PLAYER* player;
+    std::vector<int32_t> columns;
+    std::vector<std::string> consequences;
+};
+
+std::string roster_import_question(const std::vector<LINE_CHANGE>& changes, const std::vector<std::string>& above) {
+    constexpr size_t NAMED = 10;
+    std::string text = "The file changes " + counted(changes.size(), "player: ", "players: ");
     bool moves = false;
     for (size_t i = 0; i < changes.size(); ++i) {
-        const auto& [player, columns] = changes[i];
-        moves = moves || std::find(columns.begin(), columns.end(), 3) != columns.end();
+        const LINE_CHANGE& change = changes[i];
+        moves = moves || std::find(change.columns.begin(), change.columns.end(), 3) != change.columns.end() ||
+                change.columns == std::vector<int32_t>{2};
         if (i >= NAMED) continue;
         text += i > 0 ? "; " : "";
-        text += std::string(player->get_full_name(false).c_str()) + " (";
-        for (size_t c = 0; c < columns.size() && c < 4; ++c) text += (c > 0 ? ", " : "") + std::string(COLUMN_LABELS[columns[c] - 1]);
-        if (columns.size() > 4) text += " and " + std::to_string(columns.size() - 4) + " more";
+        text += std::string(change.player->get_full_name(false).c_str()) + " (";
+        for (size_t c = 0; c < change.columns.size() && c < 4; ++c)
+            text += (c > 0 ? ", " : "") + std::string(COLUMN_LABELS[change.columns[c] - 1]);
+        if (change.columns.size() > 4) text += " and " + std::to_string(change.columns.size() - 4) + " more";
+        for (const std::string& consequence : change.consequences) text += "; " + consequence;
         text += ")";
     }
     if (changes.size() > NAMED) text += "; and " + std::to_string(changes.size() - NAMED) + " more";
     text += ".";
+    for (const std::string& sentence : above) text += " " + sentence + ".";
     if (moves)
         text += " A player who changes team is placed by the roster routine of the organisations he leaves and "
                 "joins, which may move their other players between their teams as well.";
@@ -779,55 +955,69 @@ ZIRK_STRING export_rosters(DATABASE& database, LEAGUE& league, const char* file_
 ZIRK_STRING import_rosters(DATABASE& database, LEAGUE& league, const FOLDER& folder, const char* file_name) {
     const ZIRK_STRING name = make_roster_file_name(file_name);
     std::vector<std::string> texts;
-    std::vector<uint8_t> cut;
-    if (name.get_length() == 0 || !read_lines(folder, name.c_str(), texts, cut))
+    if (name.get_length() == 0 || !read_import_lines(folder, name.c_str(), texts))
         return ZIRK_STRING((std::string("ERROR: Could not open file:\n ") + folder.get_file_path(name.c_str())).c_str());
+    const auto refusal = [&](const std::string& what) { return ZIRK_STRING(("ERROR: " + std::string(name.c_str()) + what).c_str()); };
 
-    // Comment lines are passed over; the first empty line ends the file. Every player line is checked
-    // before any player changes: a line cut short or too long, or one naming no player of the world,
-    // refuses the whole file.
+    // Comment and blank lines are passed over. Every player line is checked before any player changes: a line
+    // too long, one cut short or of another separator, one naming no player of the world or a player an
+    // earlier line names, a value its field does not allow, an edit that names nothing of the world or cannot
+    // be, or a rating the player could not hold refuses the whole file.
     std::vector<std::string> player_lines;
+    std::vector<LINE_CHANGE> changes;
+    std::vector<std::string> above;
+    std::map<int64_t, size_t> first_line;
     for (size_t n = 0; n < texts.size(); ++n) {
         const std::string& text = texts[n];
         if (!text.empty() && text[0] == '/') continue;
-        if (text.empty()) break;
-        const auto refuse = [&](const std::string& rule) {
-            return ZIRK_STRING(("ERROR: " + std::string(name.c_str()) + ": line " + std::to_string(n + 1) + ": " + rule).c_str());
-        };
-        if (cut[n] != 0) return refuse("it is longer than the " + std::to_string(ROSTER_LINE_LIMIT - 1) + " characters a line may hold");
-        const ROSTER_LINE line(text);
-        if (line.field_count() != ROSTER_FILE_COLUMNS + 1 || std::string(line.text(ROSTER_FILE_COLUMNS + 1)) != "eol")
+        if (text.find_first_not_of(" \t") == std::string::npos) continue;
+        const std::string where = ": line " + std::to_string(n + 1);
+        const auto refuse = [&](const std::string& rule) { return refusal(where + ": " + rule); };
+        if (text.size() > ROSTER_LINE_LIMIT - 1)
+            return refuse("it is longer than the " + std::to_string(ROSTER_LINE_LIMIT - 1) + " characters a line may hold");
+        ROSTER_LINE line(text);
+        if (line.field_count() != ROSTER_FILE_COLUMNS + 1 || std::string(line.text(ROSTER_FILE_COLUMNS + 1)) != "eol") {
+            const std::string separator = foreign_separator_rule(text);
+            if (!separator.empty()) return refuse(separator);
             return refuse("it holds " + std::to_string(line.field_count()) + " fields, not the " +
                           std::to_string(ROSTER_FILE_COLUMNS) + " values and \"eol\" of the format");
+        }
         int64_t id = 0;
-        if (!parse_whole_number(line.text(1), id) || id < 1 || id > database.players.get_count() ||
-            database.get_player(static_cast<int32_t>(id)) == nullptr ||
-            database.get_player(static_cast<int32_t>(id))->deleted != 0)
+        PLAYER* player = parse_whole_number(line.text(1), id) && id >= 1 && id <= database.players.get_count()
+                             ? database.get_player(static_cast<int32_t>(id))
+                             : nullptr;
+        if (player == nullptr || player->deleted != 0)
             return refuse("the player id \"" + std::string(line.text(1)) + "\" names no player of the world");
-        const std::string wrong =
-            check_player_line(1, ROSTER_FILE_COLUMNS - 1, [&](int32_t field) { return line.text(field + 1); });
-        if (!wrong.empty())
-            return ZIRK_STRING(("ERROR: " + std::string(name.c_str()) + ": line " + std::to_string(n + 1) + ", " + wrong).c_str());
+        if (const auto [earlier, added] = first_line.emplace(id, n + 1); !added)
+            return refuse("the player id " + std::to_string(id) + " is named again (first on line " +
+                          std::to_string(earlier->second) + ")");
+        std::string wrong = check_player_line(1, ROSTER_FILE_COLUMNS - 1, [&](int32_t field) { return line.text(field + 1); });
+        if (!wrong.empty()) return refusal(where + ", " + wrong);
+        if (player->retired != 0 && player->stats_loaded == 0) database.load_retired_player(player);
+        const ROSTER_LINE now(current_line(database, *player));
+        line.compare_with(&now);
+        const auto text_of = [&](int32_t field) { return line.text(field + 1); };
+        const auto edited = [&](int32_t field) { return line.changed(field + 1); };
+        if (!deletes(line)) {
+            wrong = check_player_line_in_world(database, text_of, edited);
+            if (wrong.empty()) wrong = unheld_rating(database, *player, line);
+            if (!wrong.empty()) return refusal(where + ", " + wrong);
+            for (const std::string& salary : player_salaries_above_cash_maximum(database, text_of, edited))
+                above.push_back(std::string(player->get_full_name(false).c_str()) + "'s " + salary);
+        }
+        std::vector<int32_t> columns = changed_columns(line);
+        if (!columns.empty()) changes.push_back({player, std::move(columns), consequences(line, *player)});
+        line.compare_with(nullptr);
         player_lines.push_back(text);
     }
+    // A file that reads as no player line is no roster file (a file of another format, or cut off).
+    if (player_lines.empty()) return refusal(": the file holds no player line");
     // The user is asked first, with what the file changes; a file that changes nothing is applied at once.
-    std::vector<std::pair<PLAYER*, std::vector<int32_t>>> changes;
-    for (const std::string& text : player_lines) {
-        ROSTER_LINE line(text);
-        PLAYER* player = database.get_player(static_cast<int32_t>(line.number(1)));
-        if (player->retired != 0 && player->stats_loaded == 0) database.load_retired_player(player);
-        std::vector<int32_t> columns = changed_columns(database, *player, line);
-        if (!columns.empty()) changes.emplace_back(player, std::move(columns));
-    }
     UI_SERVICES& dialogs = ui_services();
-    if (!changes.empty() && !dialogs.ask_question("Question", roster_import_question(changes).c_str(), false))
+    if (!changes.empty() && !dialogs.ask_question("Question", roster_import_question(changes, above).c_str(), false))
         return ZIRK_STRING(ROSTER_IMPORT_CANCELLED);
-    // Where every player of the organisations stands before: the roster routine's moves are named after.
-    std::vector<std::pair<int32_t, int32_t>> before;
-    for (int32_t i = 0; i < database.players.get_count(); ++i) {
-        const PLAYER* player = database.get_player(i + 1);
-        before.push_back(player != nullptr ? standing_of(*player) : std::pair<int32_t, int32_t>{0, 0});
-    }
+    // Where every player stands before: the roster routine's moves are named after.
+    const std::vector<STANDING> before = standings(database);
     const uint8_t logs_suspended = database.text_logs_suspended;
     const uint8_t setting_up = database.initial_setup;
     database.text_logs_suspended = 1;
@@ -852,6 +1042,7 @@ ZIRK_STRING import_rosters(DATABASE& database, LEAGUE& league, const FOLDER& fol
         compute_league_average_ratings(league, database.players, team_count, database.world->current_date);
     // A file that moves nobody leaves every roster as it is; the routine sets the rosters of the
     // organisations it changed, twice.
+    const std::vector<STANDING> routine_before = standings(database);
     for (int32_t pass = 0; pass < 2 && !touched.empty(); ++pass) {
         for (int32_t t = 0; t < database.teams.get_count(); ++t) {
             TEAM* team = database.teams.get_as<TEAM>(t);
@@ -863,23 +1054,8 @@ ZIRK_STRING import_rosters(DATABASE& database, LEAGUE& league, const FOLDER& fol
     database.text_logs_suspended = logs_suspended;
     // A file that changes nothing leaves the world as it was, not being set up.
     if (!changed) database.initial_setup = setting_up;
-    // The players the roster routine moved besides those the file names.
     std::set<const PLAYER*> named;
-    for (const auto& change : changes) named.insert(change.first);
-    std::string moved;
-    int32_t moves = 0;
-    for (int32_t i = 0; i < database.players.get_count() && static_cast<size_t>(i) < before.size(); ++i) {
-        const PLAYER* player = database.get_player(i + 1);
-        if (player == nullptr || named.count(player) != 0 || standing_of(*player) == before[static_cast<size_t>(i)]) continue;
-        if (moves++ < 10)
-            moved += std::string(moves > 1 ? "; " : "") + player->get_full_name(false).c_str() + " (" +
-                     team_text(database, before[static_cast<size_t>(i)].first) + " to " +
-                     team_text(database, player->team_id) + ")";
-    }
-    if (moves == 0) return ZIRK_STRING("Import COMPLETE!");
-    if (moves > 10) moved += "; and " + std::to_string(moves - 10) + " more";
-    return ZIRK_STRING(("Import COMPLETE!\n\nThe roster routine placed the players the file moved and set the "
-                        "rosters of their organisations again, which moved " +
-                        std::to_string(moves) + (moves == 1 ? " other player: " : " other players: ") + moved + ".")
-                           .c_str());
+    for (const LINE_CHANGE& change : changes) named.insert(change.player);
+    const std::string routine = routine_changes(database, named, before, routine_before);
+    return ZIRK_STRING(routine.empty() ? "Import COMPLETE!" : ("Import COMPLETE!\n\n" + routine).c_str());
 }

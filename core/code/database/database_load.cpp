@@ -266,10 +266,15 @@ bool DATABASE::load_database(bool check_world) {
         }
         if (restore_from_auto_save_folder()) {
             restored_on_load = 1;
-            // Success is told once the restored world has loaded (below).
             restored_after_broken_save = true;
             // Only a completed restore ends the marker's story.
             delete_save_marker(settings_folder);
+            // Told before the load it announces; a restored world that does not load is told after it.
+            tell("Success", "Your saved game has been restored to the point of the last successful save.",
+                 "The potentially damaged files have been backed up to the folder /incident in your league "
+                 "folder. "
+                 "Loading the saved game now.",
+                 "last_successful_save_restored");
         } else if (msgbox_with_help("Error",
                                     "One or more of the saved game files could not be restored, perhaps due to an "
                                     "operating system permissions problem or a locked file.",
@@ -311,12 +316,6 @@ bool DATABASE::load_database(bool check_world) {
         tell_restored_files_unloadable();
         return false;
     }
-    if (restored_after_broken_save)
-        tell("Success", "Your saved game has been restored to the point of the last successful save.",
-             "The potentially damaged files have been backed up to the folder /incident in your league "
-             "folder. "
-             "Loading the saved game now.",
-             "last_successful_save_restored");
     if (!result) {
         // A world that did not read is never upgraded and saved.
         gs_upgrade_flag = 0;

@@ -1,10 +1,19 @@
 // The fields of the imported player and coach lines.
 #include "database/import_line_fields.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
+#include "database/database.h"
+#include "database/money_bounds.h"
+#include "model/league/league.h"
+#include "model/league/league_records.h"
+#include "model/team/team.h"
+#include "model/world/nation.h"
+#include "model/world/world.h"
 #include "mytools/text_fields.h"
+#include "zirk/calendar_date.h"
 
 namespace {
 
@@ -195,4 +204,140 @@ std::string check_player_line(int32_t first, int32_t last, const std::function<c
 
 std::string check_coach_line(int32_t first, int32_t last, const std::function<const char*(int32_t)>& text) {
     return check_line(COACH_FIELDS, COACH_LINE_FIELDS, first, last, text);
+}
+
+namespace {
+
+// Where a person's line keeps the fields the world checks (0-based), and its field table.
+struct PERSON_LINE_LAYOUT {
+    const IMPORT_FIELD* fields;
+    int32_t team, day, month, year, nation, city, height, weight;
+    int32_t first_salary, last_salary;
+    bool minimum_salary;  // a player's salary is held to the league's minimum
+};
+
+constexpr PERSON_LINE_LAYOUT PLAYER_LAYOUT{PLAYER_FIELDS, 2, 8, 9, 10, 11, 13, 16, 17, 91, 110, true};
+constexpr PERSON_LINE_LAYOUT COACH_LAYOUT{COACH_FIELDS, 2, 7, 8, 9, 10, 12, 15, 16, 36, 36, false};
+
+constexpr const char* MONTH_NAMES[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                         "July",    "August",   "September", "October", "November", "December"};
+
+int64_t whole(const char* text) {
+    int64_t value = 0;
+    return text != nullptr && parse_whole_number(text, value) ? value : 0;
+}
+
+std::string field_text(const IMPORT_FIELD& field, const char* text, const std::string& rule) {
+    return std::string("field ") + field.name + ": \"" + (text != nullptr ? text : "") + "\" " + rule;
+}
+
+std::string check_in_world(DATABASE& database, const PERSON_LINE_LAYOUT& layout,
+                           const std::function<const char*(int32_t)>& text, const std::function<bool(int32_t)>& edited) {
+    const IMPORT_FIELD* f = layout.fields;
+    const auto refuse = [&](int32_t i, const std::string& rule) { return field_text(f[i], text(i), rule); };
+    if (edited(layout.team)) {
+        const int64_t id = whole(text(layout.team));
+        const TEAM* team = id > 0 ? database.get_team(static_cast<int32_t>(id)) : nullptr;
+        if (id != 0 && (team == nullptr || team->inactive != 0 || team->allstar_team != 0))
+            return refuse(layout.team, "names no team of the world");
+    }
+    const int64_t nation_id = whole(text(layout.nation));
+    if (edited(layout.nation) && nation_id != 0 && database.find_nation(static_cast<int32_t>(nation_id)) == nullptr)
+        return refuse(layout.nation, "names no nation of the world");
+    if (edited(layout.nation) || edited(layout.city)) {
+        const int64_t city_id = whole(text(layout.city));
+        if (city_id != 0 && database.find_city(static_cast<int32_t>(city_id), static_cast<int32_t>(nation_id)) == nullptr)
+            return refuse(layout.city, "names no city of the line's nation");
+    }
+    if (edited(layout.day) || edited(layout.month) || edited(layout.year)) {
+        const int64_t day = whole(text(layout.day));
+        const int64_t month = whole(text(layout.month));
+        const int64_t year = whole(text(layout.year));
+        const CALENDAR_DATE* today = database.world != nullptr ? &database.world->current_date : nullptr;
+        if (year != 0 && today != nullptr) {
+            const int64_t first = std::min<int64_t>(world_first_season(database), today->year) - PERSON_OLDEST_AGE;
+            if (year < first || year > today->year)
+                return refuse(layout.year, "is not a birth year from " + std::to_string(first) + " to the world's " +
+                                               std::to_string(today->year));
+        }
+        if (month != 0 && (month < 1 || month > 12)) return refuse(layout.month, "is not a month");
+        if (day != 0 && month == 0) return refuse(layout.day, "is a day without its month");
+        if (month != 0 && year == 0) return refuse(layout.year, "leaves the birth year of a day and month unknown");
+        if (day != 0 && day > get_days_in_month(static_cast<int32_t>(year), static_cast<int32_t>(month)))
+            return refuse(layout.day, std::string("is not a day of ") + MONTH_NAMES[month - 1] + " " + std::to_string(year));
+        if (today != nullptr && year == today->year &&
+            (month > today->month || (month == today->month && day > today->day)))
+            return refuse(layout.day, "gives a birth date after the world's date");
+    }
+    const struct {
+        int32_t field;
+        int32_t low;
+        int32_t high;
+        const char* what;
+    } body[] = {{layout.height, PERSON_HEIGHT_LOW, PERSON_HEIGHT_HIGH, "a person's height in centimetres"},
+                {layout.weight, PERSON_WEIGHT_LOW, PERSON_WEIGHT_HIGH, "a person's weight in pounds"}};
+    for (const auto& b : body) {
+        if (!edited(b.field) || text(b.field) == nullptr || is_blank(text(b.field))) continue;
+        const int64_t value = whole(text(b.field));
+        if (value < b.low || value > b.high)
+            return refuse(b.field, std::string("is not ") + b.what + " (" + std::to_string(b.low) + " to " +
+                                       std::to_string(b.high) + ")");
+    }
+    // A line that makes its person a free agent gives him no contract: its salaries are not read.
+    const auto team_id = static_cast<int32_t>(whole(text(layout.team)));
+    for (int32_t i = layout.first_salary; layout.minimum_salary && team_id != 0 && i <= layout.last_salary; ++i) {
+        const std::string below = edited(i) ? below_minimum_salary(database, team_id, whole(text(i))) : "";
+        if (!below.empty()) return refuse(i, below);
+    }
+    return "";
+}
+
+std::vector<std::string> salaries_above(DATABASE& database, const PERSON_LINE_LAYOUT& layout,
+                                        const std::function<const char*(int32_t)>& text,
+                                        const std::function<bool(int32_t)>& edited) {
+    std::vector<std::string> above;
+    const auto team_id = static_cast<int32_t>(whole(text(layout.team)));
+    if (layout.minimum_salary && team_id == 0) return above;
+    for (int32_t i = layout.first_salary; i <= layout.last_salary; ++i) {
+        const std::string rule = edited(i) ? above_cash_maximum(database, team_id, whole(text(i))) : "";
+        if (!rule.empty()) above.push_back(std::string(layout.fields[i].name) + " of " + rule);
+    }
+    return above;
+}
+
+}  // namespace
+
+int32_t world_first_season(DATABASE& database) {
+    if (database.world == nullptr) return 0;
+    int32_t first = database.world->world_start_year;
+    for (int32_t i = 0; i < database.world->leagues.get_count(); ++i) {
+        const auto* league = database.world->leagues.get_as<LEAGUE>(i);
+        for (int32_t h = 0; league != nullptr && h < league->histories.get_count(); ++h) {
+            const auto* history = league->histories.get_as<LEAGUE_HISTORY>(h);
+            if (history != nullptr && history->year > 0) first = std::min(first, history->year);
+        }
+    }
+    return first;
+}
+
+std::string check_player_line_in_world(DATABASE& database, const std::function<const char*(int32_t)>& text,
+                                       const std::function<bool(int32_t)>& edited) {
+    return check_in_world(database, PLAYER_LAYOUT, text, edited);
+}
+
+std::string check_coach_line_in_world(DATABASE& database, const std::function<const char*(int32_t)>& text,
+                                      const std::function<bool(int32_t)>& edited) {
+    return check_in_world(database, COACH_LAYOUT, text, edited);
+}
+
+std::vector<std::string> player_salaries_above_cash_maximum(DATABASE& database,
+                                                            const std::function<const char*(int32_t)>& text,
+                                                            const std::function<bool(int32_t)>& edited) {
+    return salaries_above(database, PLAYER_LAYOUT, text, edited);
+}
+
+std::vector<std::string> coach_salaries_above_cash_maximum(DATABASE& database,
+                                                           const std::function<const char*(int32_t)>& text,
+                                                           const std::function<bool(int32_t)>& edited) {
+    return salaries_above(database, COACH_LAYOUT, text, edited);
 }

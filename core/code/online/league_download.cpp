@@ -252,12 +252,17 @@ int32_t league_archive_member_verdict(const TAR_MEMBER& member, std::string& why
 }
 
 void set_league_archive_rules(TAR_FILE& tar) {
-    // The files taken so far in each bounded folder, counted anew at the first member of a listing.
-    auto counts = std::make_shared<std::vector<int32_t>>(std::size(LEAGUE_FOLDER_BOUNDS), 0);
+    // The files taken so far in each bounded folder, and in all (the last count), counted anew at the first
+    // member of a listing.
+    auto counts = std::make_shared<std::vector<int32_t>>(std::size(LEAGUE_FOLDER_BOUNDS) + 1, 0);
     tar.set_member_rule([counts](const TAR_MEMBER& member, std::string& why) -> int32_t {
         if (member.header_offset == 0) std::fill(counts->begin(), counts->end(), 0);
         const int32_t verdict = league_archive_member_verdict(member, why);
         if (verdict != TAR_MEMBER_TAKE || member.is_folder()) return verdict;
+        if (++counts->back() > LEAGUE_ARCHIVE_FILES) {
+            why = "more than the " + std::to_string(LEAGUE_ARCHIVE_FILES) + " files a league holds in all its folders";
+            return TAR_MEMBER_REFUSE;
+        }
         const size_t slash = member.name.rfind('/');
         const std::string folder = slash == std::string::npos ? std::string() : member.name.substr(0, slash);
         for (size_t i = 0; i < std::size(LEAGUE_FOLDER_BOUNDS); ++i) {

@@ -43,13 +43,13 @@ inline constexpr LEAGUE_FOLDER_BOUND LEAGUE_FOLDER_BOUNDS[] = {
     {"news/html/box_scores", 50000},
     {"news/html/images", 100000},
 };
-constexpr int64_t league_member_count_limit() {
-    int64_t files = 0;
-    for (const LEAGUE_FOLDER_BOUND& bound : LEAGUE_FOLDER_BOUNDS) files += bound.files;
-    // And the folders themselves.
-    return files + 16;
-}
-constexpr int64_t LEAGUE_MEMBER_COUNT_LIMIT = league_member_count_limit();
+// The most files of a league archive in all its folders. The folders fill together (a season's games give
+// the box scores, the players the logs): the largest world above holds some 31,000 files in all, and the
+// bound is a few times that, so that an archive of every folder filled to its own bound (a quarter of a
+// million empty members in a download of about a megabyte) is refused before anything is written.
+constexpr int32_t LEAGUE_ARCHIVE_FILES = 100000;
+// The members of a league archive: its files and its folders.
+constexpr int64_t LEAGUE_MEMBER_COUNT_LIMIT = LEAGUE_ARCHIVE_FILES + 16;
 // The limit of one download's plain TAR: 64 MB and 64 times the download's bytes (a league's files pack to
 // about a fifth of their size), never more than LEAGUE_ARCHIVE_LIMIT.
 int64_t league_archive_inflation_limit(int64_t download_bytes);
@@ -64,7 +64,7 @@ bool inflate_league_archive(const std::string& source, const std::string& target
 // folders (TAR_MEMBER_TAKE), else TAR_MEMBER_REFUSE with the reason.
 int32_t league_archive_member_verdict(const TAR_MEMBER& member, std::string& why);
 // Makes the reader of a league archive: the member rule above, the files of each folder counted against
-// LEAGUE_FOLDER_BOUNDS, and the limits.
+// LEAGUE_FOLDER_BOUNDS and all its files against LEAGUE_ARCHIVE_FILES, and the limits.
 void set_league_archive_rules(TAR_FILE& tar);
 
 // Lists every member of the TAR as the unpacking reads it (set_league_archive_rules), before anything is

@@ -1,6 +1,7 @@
 // The ranges of a club's settings as the team page enforces them.
 #include "model/team/team_setting_ranges.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <set>
@@ -65,14 +66,32 @@ std::string team_settings_out_of_range(const TEAM& team) {
         }
         return "";
     };
+    // A player stands in one slot of a lineup, a pitcher in one slot of the rotation: the team page never
+    // puts one twice.
+    const auto twice = [](const int32_t* ids, int32_t count) -> int32_t {
+        std::set<int32_t> seen;
+        for (int32_t i = 0; i < count; ++i)
+            if (ids[i] != 0 && !seen.insert(ids[i]).second) return ids[i];
+        return 0;
+    };
+    const auto lineup_twice = [&](const LINEUP_SLOT (&lineup)[TEAM_LINEUP_SLOTS], const char* kind) -> std::string {
+        int32_t ids[TEAM_LINEUP_SLOTS] = {};
+        for (int32_t i = 0; i < TEAM_LINEUP_SLOTS; ++i) ids[i] = lineup[i].player_id;
+        const int32_t id = twice(ids, TEAM_LINEUP_SLOTS);
+        return id != 0 ? std::string(kind) + " names player " + std::to_string(id) + " in two slots" : "";
+    };
     for (const auto& lineup : team.lineups) {
         std::string why = lineup_positions(lineup, "a lineup position");
+        if (why.empty()) why = lineup_twice(lineup, "a lineup");
         if (!why.empty()) return why;
     }
     for (const auto& lineup : team.day_lineups) {
         std::string why = lineup_positions(lineup, "a seven-day lineup position");
+        if (why.empty()) why = lineup_twice(lineup, "a seven-day lineup");
         if (!why.empty()) return why;
     }
+    if (const int32_t id = twice(team.rotation, std::clamp<int32_t>(team.rotation_size, 0, TEAM_ROTATION_SLOTS)); id != 0)
+        return "the rotation names pitcher " + std::to_string(id) + " in two slots";
     for (const auto& chart : team.depth_charts) {
         for (const DEPTH_CHART_ENTRY& entry : chart) {
             for (const DEPTH_CHART_BACKUP& backup : entry.backups) {

@@ -22,7 +22,8 @@ constexpr int32_t COACH_OFFER_LONGEST = 5;
 
 // Empty when every setting lies in its range, else the first one outside it, named with its value.
 std::string strategy_cell_out_of_range(const STRATEGY_SETTINGS& cell);
-// The club's own settings as its team file carries them: lineup positions, depth chart uses, the
+// The club's own settings as its team file carries them: lineup positions and a player in one slot of each
+// lineup, a pitcher in one slot of the rotation's size, depth chart uses, the
 // rotation's size, next starter and mode, every strategy cell, the roster strategy, the team focus and the
 // switches, the ticket price and the scouting budget and shares.
 std::string team_settings_out_of_range(const TEAM& team);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/database.h"
+#include "database/money_bounds.h"
 #include "dialogs/typed_amounts.h"
 #include "faces/person_pictures.h"
 #include "framework/grid_rows.h"
@@ -21,6 +22,7 @@
 #include "mytools/enum_position_texts.h"
 #include "mytools/enum_stats_texts.h"
 #include "mytools/number_texts.h"
+#include "mytools/ui_services.h"
 #include "mytools/utility_functions.h"
 #include "pages/player/player_editor_tab.h"
 #include "pages/player/player_page.h"
@@ -597,6 +599,23 @@ bool handle_editor_basic_event(PLAYER_PAGE& page, PLAYER& player, int32_t id, WM
         if (!read_money_amount(text, typed)) {
             set_editor_message(page, money_name + " takes an amount of money such as $1,250,000");
             return true;
+        }
+        // A salary is held to the league's bounds, as a contract offer is: below the minimum salary it is
+        // refused, above the cash maximum asked about.
+        const bool salary = (id >= ID_SALARY_FIRST && id < ID_SALARY_FIRST + CONTRACT_MAX_YEARS) ||
+                            (id >= ID_EXTENSION_SALARY_FIRST && id < ID_EXTENSION_SALARY_FIRST + CONTRACT_MAX_YEARS);
+        if (DATABASE* db = gs_game_database; salary && db != nullptr && typed != *amount) {
+            const std::string below = below_minimum_salary(*db, player.team_id, typed);
+            if (!below.empty()) {
+                set_editor_message(page, money_name + " " + below + " (0 for none)");
+                return true;
+            }
+            const std::string above = above_cash_maximum(*db, player.team_id, typed);
+            if (!above.empty() &&
+                !ui_services().ask_question("Question", (money_name + " of " + above + ". Keep it?").c_str(), false)) {
+                set_editor_message(page, money_name + " is kept as it was");
+                return true;
+            }
         }
         accepted();
         *amount = typed;

@@ -1,5 +1,5 @@
 // The text files the league exchanges with outside tools, in its "import_export" folder: written as UTF-8
-// with line feeds, read whole line by line as UTF-8 or, when the file is not valid UTF-8, as Latin-1.
+// with line feeds, read whole line by line (database/import_text_lines.h).
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "database/import_text_lines.h"
 #include "zirk/folder.h"
 
 class DATABASE;
@@ -35,6 +36,3 @@ private:
     bool failed_ = false;
 };
 
-// Every line of the file (without its line end, LF or CR LF) as internal text, however long; false when
-// the file cannot be read.
-bool read_import_lines(const FOLDER& folder, const char* name, std::vector<std::string>& lines);

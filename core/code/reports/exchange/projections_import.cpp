@@ -52,15 +52,93 @@ struct ROW {
     }
 };
 
-// The columns the import reads of each file: the number columns and the last column it needs.
-struct FILE_COLUMNS {
-    std::vector<int32_t> numbers;
-    int32_t last = 0;
+// A number column the import reads: its 0-based number, what it counts and the range a season's figure of
+// one player lies in.
+struct NUMBER_COLUMN {
+    int32_t column;
+    const char* name;
+    int64_t low;
+    int64_t high;
 };
-const FILE_COLUMNS PITCHING_COLUMNS{{18, 19, 20, 21, 22, 26, 27, 28, 67}, 67};
-const FILE_COLUMNS PITCHING_SECOND_COLUMNS{{1, 4, 7, 8, 9, 10}, 10};
-const FILE_COLUMNS BATTING_COLUMNS{{15, 16, 18, 19, 20, 21, 23, 24, 25, 26, 27, 28, 56}, 56};
-const FILE_COLUMNS BATTING_SECOND_COLUMNS{{6, 8, 9, 10, 11, 13, 14, 15, 16, 17, 24, 25}, 25};
+
+// A season of one player: at most so many plate appearances, batters faced; a projection id names none when 0.
+constexpr int64_t MOST_PLATE_APPEARANCES = 1000;
+constexpr int64_t MOST_BATTERS_FACED = 1500;
+constexpr int64_t ANY_ID = 2147483647;
+// The fielding score of the second batting file: the fielding level it gives stops at -10 and 12.
+constexpr int64_t FIELDING_SCORE_BOUND = 100;
+
+// The number columns the import reads of each file, the last column it needs, and the figures of a row
+// that contradict each other ("" or the rule broken).
+struct FILE_COLUMNS {
+    std::vector<NUMBER_COLUMN> numbers;
+    int32_t last = 0;
+    std::string (*contradiction)(const std::vector<int64_t>& value) = nullptr;  // by column number
+};
+
+std::string exceeds(const char* what, int64_t value, const char* bound_name, int64_t bound) {
+    return std::string(what) + " (" + std::to_string(value) + ") are more than the " + bound_name + " (" +
+           std::to_string(bound) + ")";
+}
+
+// The hits, extra-base hits and strikeouts of a batting line against its at-bats and plate appearances.
+std::string batting_contradiction(const std::vector<int64_t>& v, int32_t pa, int32_t ab, int32_t h, int32_t d,
+                                  int32_t t, int32_t hr, int32_t k) {
+    if (pa >= 0 && v[ab] > v[pa]) return exceeds("the at-bats", v[ab], "plate appearances", v[pa]);
+    if (v[h] > v[ab]) return exceeds("the hits", v[h], "at-bats", v[ab]);
+    if (v[d] + v[t] + v[hr] > v[h]) return exceeds("the doubles, triples and home runs", v[d] + v[t] + v[hr], "hits", v[h]);
+    if (v[k] > v[ab] - v[h]) return exceeds("the strikeouts", v[k], "at-bats less the hits", v[ab] - v[h]);
+    return "";
+}
+
+const FILE_COLUMNS PITCHING_COLUMNS{
+    {{18, "batters faced", 0, MOST_BATTERS_FACED}, {19, "home runs", 0, MOST_BATTERS_FACED},
+     {20, "walks", 0, MOST_BATTERS_FACED}, {21, "intentional walks", 0, MOST_BATTERS_FACED},
+     {22, "strikeouts", 0, MOST_BATTERS_FACED}, {26, "wild pitches", 0, MOST_BATTERS_FACED},
+     {27, "hit batsmen", 0, MOST_BATTERS_FACED}, {28, "balks", 0, MOST_BATTERS_FACED}, {67, "projection id", 0, ANY_ID}},
+    67,
+    [](const std::vector<int64_t>& v) -> std::string {
+        if (v[21] > v[20]) return exceeds("the intentional walks", v[21], "walks", v[20]);
+        const int64_t ends = v[19] + v[20] + v[22] + v[27];
+        if (ends > v[18]) return exceeds("the home runs, walks, strikeouts and hit batsmen", ends, "batters faced", v[18]);
+        return "";
+    }};
+const FILE_COLUMNS PITCHING_SECOND_COLUMNS{
+    {{1, "projection id", 0, ANY_ID}, {4, "batters faced", 0, MOST_BATTERS_FACED}, {7, "home runs", 0, MOST_BATTERS_FACED},
+     {8, "walks", 0, MOST_BATTERS_FACED}, {9, "strikeouts", 0, MOST_BATTERS_FACED}, {10, "hit batsmen", 0, MOST_BATTERS_FACED}},
+    10,
+    [](const std::vector<int64_t>& v) -> std::string {
+        const int64_t ends = v[7] + v[8] + v[9] + v[10];
+        if (ends > v[4]) return exceeds("the home runs, walks, strikeouts and hit batsmen", ends, "batters faced", v[4]);
+        return "";
+    }};
+const FILE_COLUMNS BATTING_COLUMNS{
+    {{15, "plate appearances", 0, MOST_PLATE_APPEARANCES}, {16, "at-bats", 0, MOST_PLATE_APPEARANCES},
+     {18, "hits", 0, MOST_PLATE_APPEARANCES}, {19, "doubles", 0, MOST_PLATE_APPEARANCES},
+     {20, "triples", 0, MOST_PLATE_APPEARANCES}, {21, "home runs", 0, MOST_PLATE_APPEARANCES},
+     {23, "stolen bases", 0, MOST_PLATE_APPEARANCES}, {24, "times caught stealing", 0, MOST_PLATE_APPEARANCES},
+     {25, "walks", 0, MOST_PLATE_APPEARANCES}, {26, "strikeouts", 0, MOST_PLATE_APPEARANCES},
+     {27, "intentional walks", 0, MOST_PLATE_APPEARANCES}, {28, "times hit by a pitch", 0, MOST_PLATE_APPEARANCES},
+     {56, "projection id", 0, ANY_ID}},
+    56,
+    [](const std::vector<int64_t>& v) -> std::string {
+        const std::string batting = batting_contradiction(v, 15, 16, 18, 19, 20, 21, 26);
+        if (!batting.empty()) return batting;
+        if (v[27] > v[25]) return exceeds("the intentional walks", v[27], "walks", v[25]);
+        if (v[25] + v[28] > v[15] - v[16])
+            return exceeds("the walks and times hit by a pitch", v[25] + v[28], "plate appearances less the at-bats",
+                           v[15] - v[16]);
+        return "";
+    }};
+const FILE_COLUMNS BATTING_SECOND_COLUMNS{
+    {{6, "at-bats", 0, MOST_PLATE_APPEARANCES}, {8, "hits", 0, MOST_PLATE_APPEARANCES},
+     {9, "doubles", 0, MOST_PLATE_APPEARANCES}, {10, "triples", 0, MOST_PLATE_APPEARANCES},
+     {11, "home runs", 0, MOST_PLATE_APPEARANCES}, {13, "stolen bases", 0, MOST_PLATE_APPEARANCES},
+     {14, "times caught stealing", 0, MOST_PLATE_APPEARANCES}, {15, "walks", 0, MOST_PLATE_APPEARANCES},
+     {16, "strikeouts", 0, MOST_PLATE_APPEARANCES}, {17, "times hit by a pitch", 0, MOST_PLATE_APPEARANCES},
+     {24, "projection id", 0, ANY_ID}, {25, "fielding score", -FIELDING_SCORE_BOUND, FIELDING_SCORE_BOUND}},
+    25,
+    [](const std::vector<int64_t>& v) -> std::string { return batting_contradiction(v, -1, 6, 8, 9, 10, 11, 16); }};
 
 // The whole-number part of a field that holds a number (blanks around it, a sign, digits, a decimal
 // fraction); an empty field is 0. False for any other text.
@@ -78,7 +156,7 @@ bool read_number(const std::string& field, int64_t& value) {
     if (field[at] == '+' || field[at] == '-') negative = field[at++] == '-';
     size_t digits = 0;
     for (; at < end && std::isdigit(static_cast<unsigned char>(field[at])) != 0; ++at, ++digits)
-        if (value < 1000000000) value = value * 10 + (field[at] - '0');
+        if (value < 1000000000000LL) value = value * 10 + (field[at] - '0');
     if (at < end && field[at] == '.') {
         ++at;
         for (; at < end && std::isdigit(static_cast<unsigned char>(field[at])) != 0; ++at) ++digits;
@@ -93,17 +171,25 @@ int32_t number(const ROW& row, int32_t column) {
     return read_number(row.text(column), value) ? static_cast<int32_t>(value) : 0;
 }
 
-// Why a used row cannot be read: it lacks columns, or a number column holds text; empty when it reads.
+// Why a used row cannot be read: it lacks columns, a number column holds text or a figure outside its
+// range, or its figures contradict each other; empty when it reads.
 std::string row_problem(const char* file, const ROW& row, const FILE_COLUMNS& columns) {
     const std::string where = std::string(file) + ", line " + std::to_string(row.line) + ": ";
     if (static_cast<int32_t>(row.fields.size()) <= columns.last)
         return where + "the line has " + std::to_string(row.fields.size()) + " columns, the import reads " +
                std::to_string(columns.last + 1) + ".";
-    int64_t value = 0;
-    for (const int32_t column : columns.numbers)
-        if (!read_number(row.text(column), value))
-            return where + "column " + std::to_string(column + 1) + " (\"" + row.text(column) +
-                   "\") is no number.";
+    std::vector<int64_t> values(static_cast<size_t>(columns.last) + 1, 0);
+    for (const NUMBER_COLUMN& column : columns.numbers) {
+        int64_t& value = values[static_cast<size_t>(column.column)];
+        const std::string& text = row.text(column.column);
+        if (!read_number(text, value))
+            return where + "column " + std::to_string(column.column + 1) + " (\"" + text + "\") is no number.";
+        if (value < column.low || value > column.high)
+            return where + "column " + std::to_string(column.column + 1) + " (" + column.name + ", \"" + text +
+                   "\") is not a figure from " + std::to_string(column.low) + " to " + std::to_string(column.high) + ".";
+    }
+    const std::string contradiction = columns.contradiction(values);
+    if (!contradiction.empty()) return where + contradiction + ".";
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@
 #include "database/csv_line.h"
 #include "database/database.h"
 #include "database/import_line_fields.h"
+#include "database/import_text_lines.h"
 #include "development/coach_generator.h"
 #include "development/player_generator.h"
 #include "model/league/league.h"
@@ -86,12 +88,17 @@ std::string check_rows(const ROWS& rows, const char* file, int32_t fields, int32
     }
     const int32_t reachable = listed + beyond + ROSTER_IMPORT_GAP;
     int32_t records = 0;
+    std::map<int64_t, int32_t> first_line;
     for (size_t i = 0; i < rows.rows.size(); ++i) {
         const CSV_FIELDS& row = *rows.rows[i];
         const std::string line = std::string(file) + ": line " + std::to_string(rows.line_numbers[i]);
         const auto refuse = [&](const std::string& rule) { return line + ": " + rule; };
         // An empty line is a row of one empty field, which the import passes over.
         if (row.get_count() <= 1 && get_field_string(row, 0).get_length() == 0) continue;
+        if (row.get_count() == 1) {
+            const std::string separator = foreign_separator_rule(get_field_string(row, 0).c_str());
+            if (!separator.empty()) return refuse(separator);
+        }
         if (row.get_count() < 2 || row.get_count() > fields ||
             std::string(get_field_string(row, row.get_count() - 1).c_str()) != "eol")
             return refuse("it does not end with \"eol\" after at most the export's " + std::to_string(fields - 1) +
@@ -99,6 +106,9 @@ std::string check_rows(const ROWS& rows, const char* file, int32_t fields, int32
         int64_t id = 0;
         const std::string id_text = get_field_string(row, 0).c_str();
         if (!parse_whole_number(id_text.c_str(), id)) return refuse("the id \"" + id_text + "\" is not a whole number");
+        if (id < 1) return refuse("the id " + id_text + " names no " + (players ? "player" : "coach") + " (ids start at 1)");
+        if (const auto [earlier, added] = first_line.emplace(id, rows.line_numbers[i]); !added)
+            return refuse("the id " + id_text + " is given again (first on line " + std::to_string(earlier->second) + ")");
         if (id > reachable)
             return refuse("the id " + id_text + " lies beyond the " + std::to_string(listed) + " records and the " +
                           std::to_string(beyond) + " new rows by more than " + std::to_string(ROSTER_IMPORT_GAP) +
@@ -651,6 +661,62 @@ RECORD* listed_record(PTRARRAY& list, const CSV_FIELDS& row) {
     return record != nullptr && record->deleted == 0 ? record : nullptr;
 }
 
+// The field of the players file that says whether its player is retired.
+constexpr int32_t RETIRED_FIELD = PLAYER_LINE_FIELDS - 3;
+
+// Whether a player row retires its listed player, who is not retired now.
+bool retires(const CSV_FIELDS& row, const PLAYER& player) {
+    return player.retired == 0 && std::strcmp(get_field_string(row, RETIRED_FIELD).c_str(), "1") == 0 &&
+           RETIRED_FIELD < row.get_count() - 1;
+}
+
+// Holds every row of one of the two files to the world (import_line_fields.h), after check_rows: the fields
+// of a listed record's row that differ from his line as the export writes it now, every field of a row that
+// makes a record anew; a retired player's row does not bring him back. The rows' salaries above their
+// league's cash maximum are added to above, for the question. "" or the refusal with the file, the line and
+// the field.
+std::string check_rows_in_world(DATABASE& database, const ROWS& rows, const char* file, bool players,
+                                std::vector<std::string>& above) {
+    for (size_t i = 0; i < rows.rows.size(); ++i) {
+        const CSV_FIELDS& row = *rows.rows[i];
+        if (row.get_count() <= 1 && get_field_string(row, 0).get_length() == 0) continue;
+        // An owner's row is passed over.
+        if (!players && std::strtoll(get_field_string(row, 17).c_str(), nullptr, 10) == 9) continue;
+        const int32_t end = row.get_count() - 1;
+        const auto text = [&](int32_t f) -> const char* { return f < end ? get_field_string(row, f).c_str() : ""; };
+        std::string now;
+        std::string name;
+        if (players) {
+            PLAYER* player = listed_record<PLAYER>(database.players, row);
+            if (player != nullptr && player->id != REMADE_PLAYER_ID) {
+                now = player_csv_line(database, *player);
+                name = player->get_full_name(false).c_str();
+                if (player->retired != 0 && std::strcmp(text(RETIRED_FIELD), "0") == 0)
+                    return std::string(file) + ": line " + std::to_string(rows.line_numbers[i]) +
+                           ", field Status (retired): \"0\" would bring a retired player back, which the import "
+                           "does not do";
+            }
+        } else if (const COACH* coach = listed_record<COACH>(database.coaches, row)) {
+            now = coach_csv_line(database, *coach);
+            name = coach->get_full_name(false).c_str();
+        }
+        while (!now.empty() && (now.back() == '\n' || now.back() == '\r')) now.pop_back();
+        CSV_FIELDS was;
+        split_csv_line(was, now.data());
+        const auto edited = [&](int32_t f) {
+            return now.empty() || std::strcmp(text(f), get_field_string(was, f).c_str()) != 0;
+        };
+        const std::string wrong = players ? check_player_line_in_world(database, text, edited)
+                                          : check_coach_line_in_world(database, text, edited);
+        if (!wrong.empty()) return std::string(file) + ": line " + std::to_string(rows.line_numbers[i]) + ", " + wrong;
+        if (name.empty()) name = std::string(text(5)) + " " + text(4);
+        for (const std::string& salary : players ? player_salaries_above_cash_maximum(database, text, edited)
+                                                 : coach_salaries_above_cash_maximum(database, text, edited))
+            above.push_back(name + "'s " + salary + ".");
+    }
+    return "";
+}
+
 bool has_season_lines(const PLAYER& player) {
     return player.lists().season_batting_lines.get_count() > 0 ||
            player.lists().season_pitching_lines.get_count() > 0;
@@ -708,6 +774,14 @@ std::string import_changes_text(const DATABASE& database, const ROWS& players, c
                 " players; " + std::to_string(retiring) + " of them will be retired and " + std::to_string(leaving) +
                 " deleted.");
         if (!deleting.empty()) say(counted(static_cast<int32_t>(deleting.size()), "row deletes its player.", "rows delete their players."));
+        int32_t retiring_rows = 0;
+        for (const CSV_FIELDS* row : players.rows) {
+            const int64_t id = id_of(*row);
+            if (!is_row(*row) || id < 1 || id > listed || deletes(*row)) continue;
+            const auto* player = database.players.get_as<PLAYER>(static_cast<int32_t>(id - 1));
+            if (player != nullptr && player->deleted == 0 && retires(*row, *player)) ++retiring_rows;
+        }
+        if (retiring_rows > 0) say(counted(retiring_rows, "row retires its player.", "rows retire their players."));
         if (!added.empty()) {
             const auto placeholders = static_cast<int32_t>(last - listed) - static_cast<int32_t>(added.size());
             say(counted(static_cast<int32_t>(added.size()), "new player", "new players") + " will be added (ids " +
@@ -817,9 +891,20 @@ bool import_db(DATABASE& database, std::string* why) {
     std::string refusal = check_rows(players, PLAYERS_CSV, PLAYERS_CSV_FIELDS, database.players.get_count(), true);
     if (refusal.empty())
         refusal = check_rows(coaches, COACHES_CSV, COACHES_CSV_FIELDS, database.coaches.get_count(), false);
+    // Salaries above their league's cash maximum are asked about with the rest.
+    std::vector<std::string> above;
+    if (refusal.empty()) refusal = check_rows_in_world(database, players, PLAYERS_CSV, true, above);
+    if (refusal.empty()) refusal = check_rows_in_world(database, coaches, COACHES_CSV, false, above);
     if (!refusal.empty()) return refuse(refusal);
+    // The statistics lines may name the players the players file adds.
+    std::set<int32_t> named_by_rows;
+    for (const CSV_FIELDS* row : players.rows) {
+        int64_t id = 0;
+        if (parse_whole_number(get_field_string(*row, 0).c_str(), id) && id > 0 && id <= INT32_MAX)
+            named_by_rows.insert(static_cast<int32_t>(id));
+    }
     STATS_TEXT_PLAN statistics;
-    refusal = statistics.read(database, false);
+    refusal = statistics.read(database, false, &named_by_rows);
     if (!refusal.empty()) return refuse(refusal);
 
     // Before any record is deleted, retired or added, or the statistics files replace any player's lines, the
@@ -829,6 +914,7 @@ bool import_db(DATABASE& database, std::string* why) {
         std::string question = import_changes_text(database, players, coaches);
         if (const int32_t replaced = statistics.replaced_players(database); replaced > 0)
             question += " " + stats_replacement_text(replaced);
+        for (const std::string& salary : above) question += " " + salary;
         if (!question.empty() && !ui.ask_question("Question", (question.substr(1) + " Import?").c_str(), false)) {
             if (why != nullptr) *why = IMPORT_DB_CANCELLED;
             return false;
@@ -879,6 +965,13 @@ bool import_db(DATABASE& database, std::string* why) {
         players_changed = true;
         if (player.organization_id != 0) touched.insert(player.organization_id);
     };
+    // A row whose status says retired retires its player: he leaves his club first.
+    const auto retire_from_row = [&](PLAYER& player) {
+        touch(player);
+        if (TEAM* team = database.get_team(player.team_id)) team->make_player_free_agent(player, true, false);
+        make_free_agent_everywhere(database, player);
+        player.retire();
+    };
     {
         LOGS_SUSPENDED suspended(database);
         const int32_t listed = database.players.get_count();
@@ -915,11 +1008,13 @@ bool import_db(DATABASE& database, std::string* why) {
             if (now_fields[i] != nullptr) {
                 PLAYER* player = listed_record<PLAYER>(database.players, *players.rows[i]);
                 not_in_file[static_cast<size_t>(player->id - 1)] = 0;
+                const bool retiring = retires(*players.rows[i], *player);
                 const PLAYER_EDIT edit = apply_player_edit(database, *player, row, ROW{*now_fields[i]}, top, touched);
                 if (edit.moved || edit.rated) players_changed = true;
                 if (edit.rated || edit.moved) rescouted.insert(player->id);
                 edited_players.insert(player->id);
                 player->compute_values(nullptr, nullptr, false, false);
+                if (retiring && player->deleted == 0) retire_from_row(*player);
                 continue;
             }
             PLAYER* player = player_of_row(database, static_cast<int32_t>(row.number(0)),
@@ -927,10 +1022,12 @@ bool import_db(DATABASE& database, std::string* why) {
             if (player == nullptr) continue;
             players_changed = true;
             if (player->id <= listed) not_in_file[static_cast<size_t>(player->id - 1)] = 0;
+            const bool retiring = retires(*players.rows[i], *player);
             player->draft_league_id = 0;
             make_free_agent_everywhere(database, *player);
             apply_player_row(database, *player, row, top, rules);
             touch(*player);
+            if (retiring && player->deleted == 0) retire_from_row(*player);
         }
         // The association's report of every player a row changed: kept in his grade history, or made. A kept
         // player is left as he is, with his report or without one (a report made draws from the generator).

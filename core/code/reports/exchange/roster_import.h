@@ -13,11 +13,16 @@ class PLAYER;
 // lines); then the statistics files are imported and the roster routine fills every team's active and
 // 40-man rosters and depth charts. Both files and the three statistics files are read and checked whole
 // before anything changes: a missing file, a file without players, a line that does not end with "eol"
-// after at most the export's fields (a file cut short), an id that is no whole number or lies beyond the records, the rows and 2,500
-// placeholders that may add to them, or a statistics line that does not read (STATS_TEXT_PLAN) gives false, the file, line and
-// rule in why and the log, and an unchanged world. Changes the world in memory only.
-// Before anything changes, when the players file leaves out players who would be deleted or retired, or the
-// statistics files replace any player's lines, the user is asked, with how many ("The files do not mention
+// after at most the export's fields (a file cut short) or whose fields another separator divides, an id that
+// is no whole number, is below 1, is given twice or lies beyond the records, the rows and 2,500
+// placeholders that may add to them, a field the world cannot hold (import_line_fields.h: an edited or new
+// row's team, nation and city name the world's, its dates, bodies and salaries can be), a retired player's
+// row that would bring him back, or a statistics line that does not read or that the world cannot hold
+// (STATS_TEXT_PLAN) gives false, the file, line and rule in why and the log, and an unchanged world. A row
+// whose status says retired retires its player. Changes the world in memory only.
+// Before anything changes, when the players file leaves out players who would be deleted or retired, rows
+// retire players, salaries lie above their league's cash maximum, or the statistics files replace any
+// player's lines, the user is asked, with how many ("The files do not mention
 // 285 of 568 players; they will be deleted or retired. Import?"); the answer No gives false, why
 // IMPORT_DB_CANCELLED and an unchanged world. A row of a listed player that differs from his line as the
 // export writes it now applies only the fields it changes (he keeps his rosters and games unless it moves

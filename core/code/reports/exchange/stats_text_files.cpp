@@ -1,6 +1,7 @@
 // The statistics text files: one column table per kind of line serves the export and the import.
 #include "reports/exchange/stats_text_files.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -10,12 +11,14 @@
 
 #include "database/csv_line.h"
 #include "database/database.h"
+#include "database/import_line_fields.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/player_comparators.h"
 #include "model/stats/player_line_sorting.h"
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
+#include "model/world/world.h"
 #include "mytools/number_texts.h"
 #include "mytools/text_fields.h"
 #include "mytools/text_transforms.h"
@@ -57,6 +60,20 @@ bool decimal_number(const char* text, double& value) {
     return *end == '\0';
 }
 
+// Innings as the files write them: whole innings, then at most "." and one digit of 0 to 2 outs (blanks
+// around).
+bool whole_outs(const char* field) {
+    const char* at = field;
+    while (*at == ' ') ++at;
+    while (*at >= '0' && *at <= '9') ++at;
+    if (*at == '.') {
+        ++at;
+        if (*at >= '0' && *at <= '2') ++at;
+    }
+    while (*at == ' ') ++at;
+    return *at == '\0';
+}
+
 // One column after the team column: its name, its text, and the field read into the line. check answers
 // the rule a field's text breaks ("" when it may be stored).
 template <typename LINE>
@@ -90,8 +107,7 @@ std::string count_rule(const char* field) {
             [](const char* field) -> std::string {                                                   \
                 double value = 0;                                                                    \
                 if (!decimal_number(field, value)) return "not a number of innings";                 \
-                const double outs = std::round((value - std::trunc(value)) * 10.0);                  \
-                if (value < 0 || value > std::numeric_limits<decltype(LINE::ip)>::max() || outs > 2) \
+                if (value < 0 || value > std::numeric_limits<decltype(LINE::ip)>::max() || !whole_outs(field)) \
                     return "not a number of innings and outs (0 to 2)";                              \
                 return "";                                                                           \
             },                                                                                       \
@@ -151,6 +167,29 @@ const std::vector<STAT_COLUMN<BASIC_FIELDING_STATS>>& fielding_columns() {
 #undef INNINGS
 #undef VORP
 
+// The figures of a line that contradict each other: "" or the rule the first pair breaks, naming the column
+// and its value ("h \"200\": more than the line's ab (150)").
+std::string more_than(const char* name, int64_t value, const char* other, int64_t bound) {
+    return std::string(name) + " \"" + std::to_string(value) + "\": more than the line's " + other + " (" +
+           std::to_string(bound) + ")";
+}
+
+std::string batting_contradiction(const BASIC_BATTING_STATS& l) {
+    if (l.h > l.ab) return more_than("h", l.h, "ab", l.ab);
+    if (l.hr > l.h) return more_than("hr", l.hr, "h", l.h);
+    if (l.d + l.t + l.hr > l.h) return more_than("2b + 3b + hr", l.d + l.t + l.hr, "h", l.h);
+    return "";
+}
+
+std::string pitching_contradiction(const BASIC_PITCHING_STATS& l) {
+    if (l.er > l.r) return more_than("er", l.er, "r", l.r);
+    if (l.hra > l.ha) return more_than("hr", l.hra, "ha", l.ha);
+    if (l.da + l.ta + l.hra > l.ha) return more_than("2b + 3b + hr", l.da + l.ta + l.hra, "ha", l.ha);
+    return "";
+}
+
+std::string fielding_contradiction(const BASIC_FIELDING_STATS&) { return ""; }
+
 // What differs between the three files.
 template <typename LINE>
 struct STATS_FILE {
@@ -162,6 +201,7 @@ struct STATS_FILE {
     const std::vector<STAT_COLUMN<LINE>>& (*columns)();
     // The order the player keeps these lines in (by year); null: the file's order.
     int16_t (*order)(const LINE* a, const LINE* b, int32_t ascending);
+    std::string (*contradiction)(const LINE& line);
 };
 
 int16_t batting_order(const BASIC_BATTING_STATS* a, const BASIC_BATTING_STATS* b, int32_t ascending) {
@@ -179,7 +219,8 @@ const STATS_FILE<BASIC_BATTING_STATS> BATTING_FILE{BATTING_STATS_FILE,
                                                    true,
                                                    &PLAYER_STATS_LISTS::season_batting_lines,
                                                    batting_columns,
-                                                   batting_order};
+                                                   batting_order,
+                                                   batting_contradiction};
 const STATS_FILE<BASIC_PITCHING_STATS> PITCHING_FILE{
     PITCHING_STATS_FILE,
     "//player ID, lastname, firstname, year, team id, g, gs, w, l, s, ip, ha, r, er, bb, hp, k, bf, ab, 1b, "
@@ -190,7 +231,8 @@ const STATS_FILE<BASIC_PITCHING_STATS> PITCHING_FILE{
     false,
     &PLAYER_STATS_LISTS::season_pitching_lines,
     pitching_columns,
-    pitching_order};
+    pitching_order,
+    pitching_contradiction};
 const STATS_FILE<BASIC_FIELDING_STATS> FIELDING_FILE{
     FIELDING_STATS_FILE,
     "//player ID, lastname, firstname, year, team id, position, g, gs, ip, tc, po, a, e, dp, tp, pb, "
@@ -199,7 +241,8 @@ const STATS_FILE<BASIC_FIELDING_STATS> FIELDING_FILE{
     false,
     &PLAYER_STATS_LISTS::season_fielding_lines,
     fielding_columns,
-    nullptr};
+    nullptr,
+    fielding_contradiction};
 
 std::string header_of(DATABASE& database, const char* column_line, bool id_first) {
     std::string text = "// List of Teams and their ID's plus league IDs :\n";
@@ -273,13 +316,50 @@ PLAYER* find_line_player(DATABASE& database, const STATS_PLANNED_LINE<LINE>& pla
     return player;
 }
 
+// What the lines of a file are held to besides their fields' kinds: the players the id mode may name
+// besides the world's own (those a roster import adds before the lines are applied), and the world's
+// seasons.
+struct STATS_WORLD {
+    DATABASE& database;
+    const std::set<int32_t>* also_named;
+    int32_t first_season;
+    int32_t last_season;
+};
+
+// The lines of this kind a player holds now, as the export writes them, and the earliest year of them.
+struct HELD_LINES {
+    std::set<std::string> texts;
+    int32_t first_year = std::numeric_limits<int32_t>::max();
+};
+
+template <typename LINE>
+HELD_LINES held_lines(DATABASE& database, const PLAYER& player, const STATS_FILE<LINE>& kind, bool historical) {
+    HELD_LINES held;
+    const PTRARRAY& lines = player.lists().*kind.lines;
+    for (int32_t i = 0; i < lines.get_count(); ++i) {
+        const auto* line = lines.get_as<LINE>(i);
+        if (line == nullptr || !regular_season_line(line->split_id)) continue;
+        std::string text = data_line(database, player, *line, kind.columns(), historical);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+        held.texts.insert(std::move(text));
+        if (line->year > 0) held.first_year = std::min<int32_t>(held.first_year, line->year);
+    }
+    return held;
+}
+
 // Reads the whole file into its planned lines. Every data line holds the layout's fields and ends with
 // "eol"; the player id (id mode), the year and the team id (id mode) are whole numbers of their range, and
 // every column holds what it may (counts 0 to their field's largest, innings with 0 to 2 outs, a value).
-// False with "<file>: line <n>: ..." in error at the first line that does not.
+// In id mode the player id names a player of the world. A line that is not one the player holds now is also
+// held to the world: its year lies within the world's seasons (from its first, or the player's own first
+// line of the kind when that is earlier, to its current one), its team id (id mode) names a team of the
+// world or none, and its figures do not contradict each other (more hits than at-bats, more home runs
+// than hits, more extra-base hits than hits; more earned runs than runs). False with "<file>: line <n>: ..."
+// in error at the first line that does not.
 template <typename LINE>
-bool plan_stats_file(const FOLDER& folder, const STATS_FILE<LINE>& kind, bool historical,
+bool plan_stats_file(const STATS_WORLD& world, const FOLDER& folder, const STATS_FILE<LINE>& kind, bool historical,
                      std::vector<STATS_PLANNED_LINE<LINE>>& plan, std::string& error) {
+    std::map<const PLAYER*, HELD_LINES> held;
     std::vector<std::string> text;
     if (!read_import_lines(folder, kind.name, text)) {
         error = "ERROR: Could not open file:\n " + std::string(folder.get_file_path(kind.name));
@@ -330,6 +410,32 @@ bool plan_stats_file(const FOLDER& folder, const STATS_FILE<LINE>& kind, bool hi
             if (!rule.empty()) return refuse(std::string(columns[c].name) + " \"" + value + "\": " + rule);
             columns[c].set(planned.values, value);
         }
+        const PLAYER* player = find_line_player(world.database, planned, historical);
+        if (!historical && (player == nullptr || player->deleted != 0)) {
+            const int64_t id = std::strtoll(field(0), nullptr, 10);
+            if (world.also_named == nullptr || world.also_named->count(static_cast<int32_t>(id)) == 0)
+                return refuse("the player id \"" + std::string(field(0)) + "\" names no player of the world");
+        }
+        // A player's own seasons before the world's first count among its history.
+        int32_t first_season = world.first_season;
+        if (player != nullptr) {
+            auto found = held.find(player);
+            if (found == held.end()) found = held.emplace(player, held_lines(world.database, *player, kind, historical)).first;
+            if (found->second.texts.count(planned.text) != 0) {
+                plan.push_back(std::move(planned));
+                continue;
+            }
+            first_season = std::min(first_season, found->second.first_year);
+        }
+        if (planned.has_year && (planned.values.year < first_season || planned.values.year > world.last_season))
+            return refuse("the year \"" + std::string(field(3)) + "\" lies outside the world's seasons " +
+                          std::to_string(first_season) + " to " + std::to_string(world.last_season));
+        if (!historical && !planned.team_key.empty()) {
+            const int64_t team = std::strtoll(planned.team_key.c_str(), nullptr, 10);
+            if (team != 0 && world.database.get_team(static_cast<int32_t>(team)) == nullptr)
+                return refuse("the team id \"" + planned.team_key + "\" names no team of the world");
+        }
+        if (const std::string rule = kind.contradiction(planned.values); !rule.empty()) return refuse(rule);
         plan.push_back(std::move(planned));
     }
     ptrarray_delete_all_and_destroy(fields);
@@ -451,15 +557,17 @@ struct STATS_TEXT_PLAN::LINES {
 STATS_TEXT_PLAN::STATS_TEXT_PLAN() : lines_(std::make_unique<LINES>()) {}
 STATS_TEXT_PLAN::~STATS_TEXT_PLAN() = default;
 
-std::string STATS_TEXT_PLAN::read(DATABASE& database, bool historical) {
+std::string STATS_TEXT_PLAN::read(DATABASE& database, bool historical, const std::set<int32_t>* also_named) {
     historical_ = historical;
     *lines_ = LINES();
     FOLDER folder;
     if (!enter_import_export_folder(database, folder)) return "Error - Could not open import_export folder";
+    const int32_t last = database.world != nullptr ? database.world->current_date.year : 0;
+    const STATS_WORLD world{database, also_named, std::min(world_first_season(database), last), last};
     std::string error;
-    if (!plan_stats_file(folder, BATTING_FILE, historical, lines_->batting, error) ||
-        !plan_stats_file(folder, PITCHING_FILE, historical, lines_->pitching, error) ||
-        !plan_stats_file(folder, FIELDING_FILE, historical, lines_->fielding, error)) {
+    if (!plan_stats_file(world, folder, BATTING_FILE, historical, lines_->batting, error) ||
+        !plan_stats_file(world, folder, PITCHING_FILE, historical, lines_->pitching, error) ||
+        !plan_stats_file(world, folder, FIELDING_FILE, historical, lines_->fielding, error)) {
         *lines_ = LINES();
         return error;
     }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 class DATABASE;
@@ -30,8 +31,11 @@ public:
 
     // Reads the batting, pitching and fielding files; "" when all three read whole, else the refusal:
     // "ERROR: <file>: line <n>: <rule>", "ERROR: Could not open file:\n <file>" or "Error - Could not open
-    // import_export folder". Nothing is changed.
-    std::string read(DATABASE& database, bool historical);
+    // import_export folder". Nothing is changed. Besides its fields' kinds a line is held to the world (in id
+    // mode its player id names a player, or one of also_named that an import adds first; unless it is a line
+    // the player holds now, its year lies within the world's seasons, its team names a team of the world and
+    // its figures do not contradict each other).
+    std::string read(DATABASE& database, bool historical, const std::set<int32_t>* also_named = nullptr);
     // The regular-season lines of each kind of every player a line names are replaced by the file's lines
     // (his playoff lines stay); the players are found now, so a player added since read can be named.
     void apply(DATABASE& database) const;

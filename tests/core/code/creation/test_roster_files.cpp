@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,6 +17,9 @@
 #include "farm_world.h"
 #include "world_files.h"
 #include "model/contracts/contract.h"
+#include "model/world/nation.h"
+#include "model/world/world.h"
+#include "mytools/enum_position_texts.h"
 #include "mytools/ui_services.h"
 #include "recording_ui.h"
 #include "zirk/folder.h"
@@ -222,28 +226,23 @@ TEST(RosterFiles, HandEditedLinesAreReadAsTheirCasesSay) {
         {"team 0", {{3, "0"}}},
         {"two salaries", {{92, "500000"}, {93, "500000"}, {94, "0"}}},
         {"first salary 0", {{92, "0"}}},
-        {"31 February", {{9, "31"}, {10, "2"}, {11, "1990"}}},
         {"position 11", {{21, "11"}}},
         {"empty nick name", {{7, ""}}},
-        {"unknown team", {{3, "99999"}}},
         {"ten salaries", {{92, "400000"}, {93, "400000"}, {94, "400000"}, {95, "400000"}, {96, "400000"},
                           {97, "400000"}, {98, "400000"}, {99, "400000"}, {100, "400000"}, {101, "400000"}}},
     };
-    std::string file = "// edited by hand\n";
-    std::vector<int32_t> organisation_before;
-    std::vector<int32_t> team_before;
+    // A byte-order mark, a blank line, and a line ended by CR alone, as spreadsheets may save them.
+    std::string file = "\xEF\xBB\xBF// edited by hand\n\n";
     for (size_t i = 0; i < cases.size(); ++i) {
         PLAYER& p = *hitters[i];
-        organisation_before.push_back(p.organization_id);
-        team_before.push_back(p.team_id);
         ZIRK_STRING line;
         make_roster_line(*w.database, line, p);
         std::string text = line.c_str();
         text.erase(text.find("\r\n"));
         std::vector<std::string> fields = split_fields(text);
         for (const auto& [column, value] : cases[i].columns) fields[column - 1] = value;
-        // LF alone ends a line as well as CR LF does.
-        file += join_fields(fields) + (i % 2 == 0 ? "\n" : "\r\n");
+        // LF or CR alone ends a line as well as CR LF does.
+        file += join_fields(fields) + (i == 2 ? "\r" : i % 2 == 0 ? "\n" : "\r\n");
     }
     std::ofstream(folder_file(*folder, "edited.txt"), std::ios::binary) << file;
     test_support::RECORDING_UI ui;
@@ -275,27 +274,21 @@ TEST(RosterFiles, HandEditedLinesAreReadAsTheirCasesSay) {
     EXPECT_EQ(hitters[2]->contract.years, 0) << cases[2].name;
     EXPECT_EQ(hitters[2]->contract.is_major, 0) << cases[2].name;
 
-    EXPECT_EQ(hitters[3]->date_of_birth.day, 0) << cases[3].name;
-    EXPECT_EQ(hitters[3]->date_of_birth.month, 2) << cases[3].name;
-
     // A starter, though the roster routines that end the import may give him another pitcher's role.
-    EXPECT_EQ(hitters[4]->position, 1) << cases[4].name;
-    EXPECT_GE(hitters[4]->role, 11) << cases[4].name;
-    EXPECT_LE(hitters[4]->role, 13) << cases[4].name;
+    EXPECT_EQ(hitters[3]->position, 1) << cases[3].name;
+    EXPECT_GE(hitters[3]->role, 11) << cases[3].name;
+    EXPECT_LE(hitters[3]->role, 13) << cases[3].name;
 
-    EXPECT_EQ(hitters[5]->nick_name_id, 0) << cases[5].name;
-    EXPECT_EQ(hitters[5]->nick_name, nullptr) << cases[5].name;
+    EXPECT_EQ(hitters[4]->nick_name_id, 0) << cases[4].name;
+    EXPECT_EQ(hitters[4]->nick_name, nullptr) << cases[4].name;
 
-    EXPECT_EQ(hitters[6]->organization_id, organisation_before[6]) << cases[6].name;
-    EXPECT_EQ(hitters[6]->free_agent, 0) << cases[6].name;
-
-    const PLAYER_CONTRACT& ten = hitters[7]->contract;
-    EXPECT_EQ(ten.years, 10) << cases[7].name;
-    EXPECT_EQ(ten.salary[9], 400000) << cases[7].name;
-    EXPECT_EQ(ten.season_year, league.season_year) << cases[7].name;
-    EXPECT_EQ(ten.player_id, hitters[7]->id) << cases[7].name;
-    EXPECT_EQ(ten.contract_team_id, hitters[7]->organization_id) << cases[7].name;
-    EXPECT_EQ(ten.contract_league_id, league.league_id) << cases[7].name;
+    const PLAYER_CONTRACT& ten = hitters[5]->contract;
+    EXPECT_EQ(ten.years, 10) << cases[5].name;
+    EXPECT_EQ(ten.salary[9], 400000) << cases[5].name;
+    EXPECT_EQ(ten.season_year, league.season_year) << cases[5].name;
+    EXPECT_EQ(ten.player_id, hitters[5]->id) << cases[5].name;
+    EXPECT_EQ(ten.contract_team_id, hitters[5]->organization_id) << cases[5].name;
+    EXPECT_EQ(ten.contract_league_id, league.league_id) << cases[5].name;
 
 }
 
@@ -409,7 +402,8 @@ TEST(RoundTripRosterFile, AnUnchangedFileChangesNoWorldFileAndAnEditedCellItsOwn
 }
 
 // A file that moves a player to another organisation asks first, naming him; No changes nothing; Yes moves him
-// and names every other player the roster routine moved when it set the two organisations' rosters again.
+// and names every other player the roster routine moved when it set the two organisations' rosters again, and
+// every position (a pitcher's role) and salary of this season it changed.
 TEST(UserRoadsRosterFile, AMoveIsAskedForAndTheRosterRoutinesOtherMovesAreNamed) {
     FARM_WORLD w(roster_farm("Asked"));
     ASSERT_TRUE(w.ready());
@@ -433,11 +427,18 @@ TEST(UserRoadsRosterFile, AMoveIsAskedForAndTheRosterRoutinesOtherMovesAreNamed)
     std::vector<std::string> fields = exported.at(mover->id);
     fields[2] = std::to_string(target->team_id);
     test_support::write_file(folder_file(*folder, "moved.txt"), join_fields(fields) + "\r\n");
+    // Team, organisation, position (a pitcher's role) and this season's salary of every player.
+    using STANDING = std::tuple<int32_t, int32_t, int32_t, int32_t>;
     const auto standing = [&] {
-        std::vector<std::pair<int32_t, int32_t>> out;
+        std::vector<STANDING> out;
         for (int32_t i = 1; i <= w.database->players.get_count(); ++i) {
             const PLAYER* p = w.database->get_player(i);
-            out.emplace_back(p != nullptr ? p->team_id : 0, p != nullptr ? p->organization_id : 0);
+            if (p == nullptr) {
+                out.emplace_back(0, 0, 0, 0);
+                continue;
+            }
+            out.emplace_back(p->team_id, p->organization_id, p->position == 1 ? p->role : p->position,
+                             p->contract.salary[p->contract.current_year]);
         }
         return out;
     };
@@ -445,7 +446,7 @@ TEST(UserRoadsRosterFile, AMoveIsAskedForAndTheRosterRoutinesOtherMovesAreNamed)
                                  " (Team ID). A player who changes team is placed by the roster routine of the "
                                  "organisations he leaves and joins, which may move their other players between "
                                  "their teams as well. Import?";
-    const std::vector<std::pair<int32_t, int32_t>> before = standing();
+    const std::vector<STANDING> before = standing();
     for (const bool answer : {false, true}) {
         SCOPED_TRACE(answer ? "Yes" : "No");
         test_support::RECORDING_UI ui;
@@ -460,26 +461,207 @@ TEST(UserRoadsRosterFile, AMoveIsAskedForAndTheRosterRoutinesOtherMovesAreNamed)
             continue;
         }
         EXPECT_EQ(mover->organization_id, target->team_id);
-        const std::vector<std::pair<int32_t, int32_t>> after = standing();
+        const std::vector<STANDING> after = standing();
         int32_t others = 0;
+        int32_t changes = 0;
         for (size_t i = 0; i < after.size(); ++i) {
-            if (after[i] == before[i] || static_cast<int32_t>(i + 1) == mover->id) continue;
-            ++others;
-            if (others <= 10)
-                EXPECT_NE(result.find(w.database->get_player(static_cast<int32_t>(i + 1))->get_full_name(false).c_str()),
-                          std::string::npos);
+            const PLAYER* p = w.database->get_player(static_cast<int32_t>(i + 1));
+            const std::string name = p != nullptr ? p->get_full_name(false).c_str() : "";
+            const auto& [team, organisation, position, salary] = after[i];
+            const auto& [team_was, organisation_was, position_was, salary_was] = before[i];
+            if ((team != team_was || organisation != organisation_was) && p != mover) {
+                ++others;
+                EXPECT_NE(result.find(name + " ("), std::string::npos) << name << " moved: " << result;
+            }
+            if (position != position_was) {
+                ++changes;
+                EXPECT_NE(result.find(name + " (" + get_position_string(position_was, false, false).c_str() + " to " +
+                                      get_position_string(position, false, false).c_str() + ")"),
+                          std::string::npos)
+                    << name << " changed position: " << result;
+            }
+            if (salary != salary_was) {
+                ++changes;
+                EXPECT_NE(result.find(name + " (" + w.database->get_money_string(salary_was).c_str() + " to " +
+                                      w.database->get_money_string(salary).c_str() + ")"),
+                          std::string::npos)
+                    << name << " changed salary: " << result;
+            }
         }
-        if (others == 0) {
+        // (Each list names its first ten in full; the routine changes fewer here.)
+        EXPECT_GT(changes, 0) << "the routine changed no position or salary in this world: " << result;
+        if (others + changes == 0) {
             EXPECT_EQ(result, "Import COMPLETE!");
         } else {
             EXPECT_EQ(result.rfind("Import COMPLETE!\n\nThe roster routine placed the players the file moved and set "
-                                   "the rosters of their organisations again, which moved " +
-                                       std::to_string(others),
+                                   "the rosters of their organisations again, which ",
                                    0),
                       0u)
                 << result;
         }
+        if (others > 0) EXPECT_NE(result.find("which moved " + std::to_string(others) + " other player"), std::string::npos) << result;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What the import's question names is what it does: a file that changes one value of every kind of column
+// (each on a player of its own) is asked for once, naming what follows from an edit (the BABIP that gives an
+// edited contact, the pitches rated anew for an edited stuff, the stuff that follows edited pitches), and the
+// next export holds every changed value, with every other value of those players as it was but what the
+// question said follows; a deleted player leaves the world, a position of 13 makes a closer.
+TEST(UserRoadsRosterFile, EveryChangedValueOfEveryKindOfColumnIsInTheNextExport) {
+    FARM_SETTINGS settings = roster_farm("Every Kind");
+    settings.populate_nations = true;
+    FARM_WORLD w(settings);
+    ASSERT_TRUE(w.ready());
+    for (int32_t day = 0; day < 3; ++day) ASSERT_TRUE(w.next_day());
+    const FOLDER* folder = w.database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
+    ASSERT_NE(folder, nullptr);
+    const std::map<int32_t, std::vector<std::string>> before = exported_lines(w, *folder);
+    const auto plus = [](int32_t step) {
+        return [step](const std::string& v) { return std::to_string(std::stoi(v) + step); };
+    };
+    const auto text = [](const char* value) { return [value](const std::string&) { return std::string(value); }; };
+    const auto cycle = [](int32_t first, int32_t count) {
+        return [first, count](const std::string& v) { return std::to_string((std::stoi(v) - first + 1) % count + first); };
+    };
+    std::vector<int32_t> pitches;
+    for (int32_t column = 121; column <= 132; ++column) pitches.push_back(column);
+    std::vector<int32_t> potential_pitches;
+    for (int32_t column = 133; column <= 144; ++column) potential_pitches.push_back(column);
+    struct CASE {
+        bool pitcher;
+        int32_t column;  // 1-based
+        std::function<std::string(const std::string&)> edit;
+        std::vector<int32_t> follow;  // the columns that follow from the edit
+        const char* told;             // what the question says follows, "" for nothing
+    };
+    // The edits with consequences come first: the question names its first ten players in full.
+    const std::vector<CASE> cases = {
+        {false, 26, plus(38), {31}, "(Contact vL; BABIP vL set to give Contact vL)"},
+        {false, 38, plus(9), {43}, "(Contact Pot; BABIP Pot set to give Contact Pot)"},
+        {true, 118, plus(-6), pitches, "(Stuff Overall; his pitches rated anew for Stuff Overall)"},
+        {true, 120, plus(4), potential_pitches, "(Stuff Pot.; his potential pitches rated anew for Stuff Pot.)"},
+        {true, 121, plus(10), {118}, "(Fastball (scale: 0-5); Stuff Overall following from them)"},
+        {true, 135, plus(12), {120}, "(Curveball Pot.; Stuff Pot. following from them)"},
+        {true, 63, cycle(1, 8), {118, 120}, "(Velocity; Stuff Overall following from them; Stuff Pot. following from them)"},
+        {false, 5, text("Quarrington"), {}, ""}, {false, 6, text("Bartholomew"), {}, ""}, {false, 7, text("Stretch"), {}, ""},
+        {false, 8, [](const std::string& v) { return std::to_string((std::stoi(v) + 7) % 100); }, {}, ""},
+        {false, 9, cycle(1, 28), {}, ""}, {false, 10, cycle(1, 12), {}, ""}, {false, 11, plus(-1), {}, ""},
+        {false, 16, cycle(1, 5), {}, ""}, {false, 17, plus(3), {}, ""}, {false, 18, plus(-6), {}, ""},
+        {false, 19, cycle(1, 3), {}, ""}, {true, 20, cycle(1, 2), {}, ""},
+        {false, 22, plus(40), {}, ""}, {false, 23, plus(25), {}, ""}, {false, 24, plus(1), {}, ""}, {false, 25, plus(1), {}, ""},
+        {false, 33, plus(-11), {}, ""}, {false, 44, plus(5), {}, ""}, {false, 45, cycle(0, 3), {}, ""},
+        {false, 46, plus(-4), {}, ""}, {false, 49, plus(7), {}, ""}, {false, 50, plus(-3), {}, ""},
+        {true, 51, plus(12), {}, ""}, {true, 54, plus(-8), {}, ""}, {true, 56, plus(6), {}, ""}, {true, 58, plus(4), {}, ""},
+        {true, 60, plus(-5), {}, ""}, {true, 62, plus(9), {}, ""},
+        {false, 64, plus(10), {}, ""}, {false, 70, plus(-10), {}, ""}, {false, 76, plus(20), {}, ""},
+        {false, 92, plus(30000), {}, ""}, {false, 102, text("750000"), {}, ""}, {false, 112, plus(15), {}, ""},
+        {false, 117, plus(-10), {}, ""},
+    };
+    struct EDIT {
+        int32_t column;
+        std::string value;
+        std::vector<int32_t> follow;
+    };
+    std::map<int32_t, EDIT> edits;  // by player id
+    std::vector<std::string> lines;
+    std::set<int32_t> taken;
+    const auto pick = [&](const std::function<bool(const PLAYER&)>& fits) -> const PLAYER* {
+        for (const PLAYER* p : organisation_players(w))
+            if (taken.count(p->id) == 0 && fits(*p)) return taken.insert(p->id), p;
+        return nullptr;
+    };
+    for (const CASE& c : cases) {
+        const PLAYER* player = pick([&](const PLAYER& p) {
+            const std::vector<std::string>& fields = before.at(p.id);
+            // A pitch he throws; a salary to raise.
+            return (p.position == 1) == c.pitcher &&
+                   (c.column < 121 || std::stoi(fields[static_cast<size_t>(c.column - 1)]) >= 40) &&
+                   (c.column != 92 || std::stoi(fields[91]) > 0);
+        });
+        ASSERT_NE(player, nullptr) << "column " << c.column;
+        std::vector<std::string> fields = before.at(player->id);
+        const std::string value = c.edit(fields[static_cast<size_t>(c.column - 1)]);
+        fields[static_cast<size_t>(c.column - 1)] = value;
+        edits[player->id] = {c.column, value, c.follow};
+        lines.push_back(join_fields(fields));
+    }
+    // The nation and the city change together (a city of another nation).
+    const NATION* other_nation = nullptr;
+    const CITY* other_city = nullptr;
+    for (int32_t i = 0; i < w.database->world->nations.get_count() && other_city == nullptr; ++i) {
+        const auto* nation = static_cast<const NATION*>(w.database->world->nations.get(i));
+        if (nation != nullptr && nation->cities.get_count() > 1) {
+            other_nation = nation;
+            other_city = static_cast<const CITY*>(nation->cities.get(1));
+        }
+    }
+    ASSERT_NE(other_city, nullptr);
+    const PLAYER* traveller = pick([&](const PLAYER& p) { return p.nation_id != other_nation->nation_id; });
+    ASSERT_NE(traveller, nullptr);
+    {
+        std::vector<std::string> fields = before.at(traveller->id);
+        fields[11] = std::to_string(other_nation->nation_id);
+        fields[13] = std::to_string(other_city->city_id);
+        edits[traveller->id] = {14, fields[13], {12, 13, 15}};
+        lines.push_back(join_fields(fields));
+    }
+    // A reliever made a closer, a player deleted.
+    PLAYER* closer = const_cast<PLAYER*>(pick([](const PLAYER& p) { return p.position == 1 && p.role == 12; }));
+    PLAYER* deleted = const_cast<PLAYER*>(pick([](const PLAYER& p) { return p.position != 1; }));
+    ASSERT_NE(closer, nullptr);
+    ASSERT_NE(deleted, nullptr);
+    for (const auto& [player, column, value] : {std::tuple{closer, 21, "13"}, std::tuple{deleted, 2, "1"}}) {
+        std::vector<std::string> fields = before.at(player->id);
+        fields[static_cast<size_t>(column - 1)] = value;
+        lines.push_back(join_fields(fields));
+    }
+    std::string file;
+    for (const std::string& line : lines) file += line + "\r\n";
+    test_support::write_file(folder_file(*folder, "every_kind.txt"), file);
+    test_support::RECORDING_UI ui;
+    ui.questions_answered = {true};
+    install_ui_services(&ui);
+    const std::string result = import_rosters(*w.database, *w.top, *folder, "every_kind.txt").c_str();
+    install_ui_services(nullptr);
+    ASSERT_EQ(ui.questions.size(), 1u);
+    const std::string& question = ui.questions[0];
+    EXPECT_EQ(question.rfind("The file changes " + std::to_string(lines.size()) + " players: ", 0), 0u) << question;
+    for (const CASE& c : cases)
+        if (c.told[0] != '\0') EXPECT_NE(question.find(c.told), std::string::npos) << c.told << " in " << question;
+
+    const std::map<int32_t, std::vector<std::string>> after = exported_lines(w, *folder);
+    std::vector<std::string> lost;
+    std::vector<std::string> moved;
+    for (const auto& [id, edit] : edits) {
+        const std::vector<std::string>& now = after.at(id);
+        const std::vector<std::string>& was = before.at(id);
+        const auto column_text = [](int32_t column) { return std::to_string(column); };
+        if (now[static_cast<size_t>(edit.column - 1)] != edit.value)
+            lost.push_back(column_text(edit.column) + ": " + was[static_cast<size_t>(edit.column - 1)] + " -> " +
+                           edit.value + " became " + now[static_cast<size_t>(edit.column - 1)]);
+        for (size_t i = 0; i < now.size(); ++i) {
+            const auto column = static_cast<int32_t>(i + 1);
+            if (column == edit.column || (column >= 83 && column <= 91) ||
+                std::find(edit.follow.begin(), edit.follow.end(), column) != edit.follow.end())
+                continue;
+            if (now[i] != was[i])
+                moved.push_back("editing " + column_text(edit.column) + " changed " + column_text(column) + ": " +
+                                was[i] + " -> " + now[i]);
+        }
+    }
+    EXPECT_EQ(lost, std::vector<std::string>{});
+    EXPECT_EQ(moved, std::vector<std::string>{});
+    EXPECT_EQ(closer->position, 1);
+    EXPECT_EQ(closer->role, 13);
+    EXPECT_EQ(deleted->deleted, 1);
+    EXPECT_EQ(after.count(deleted->id), 0u);
+    // The deleted player's club was set again by the roster routine.
+    EXPECT_EQ(result.rfind("Import COMPLETE!", 0), 0u) << result;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -472,7 +473,10 @@ TEST_F(BadInputDamagedWorlds, ARestoredBackupThatDoesNotLoadIsNoSuccess) {
         EXPECT_EQ(last.title, "Database Problem") << c.what;
         EXPECT_NE(last.text.find("The restored league files could not be loaded either."), std::string::npos)
             << c.what << ": " << last.text;
-        EXPECT_FALSE(ui.saw("Success", "")) << c.what;
+        // The restore after an interrupted save is told before the load it announces; the load's failure
+        // is told last.
+        EXPECT_EQ(ui.saw("Success", "Your saved game has been restored to the point of the last successful save."), c.marker)
+            << c.what;
         if (c.marker) {
             EXPECT_FALSE(ui.saw("Database Restored", "")) << "restored a second time";
             EXPECT_FALSE(ui.saw("Database Problem", "A problem occurred while loading the league files."));
@@ -629,6 +633,40 @@ TEST_F(DamagedWorlds, SaveWhoseMarkerCannotBeRemovedIsKept) {
     ui.boxes.clear();
     EXPECT_EQ(load("Case.lg"), 1);
     EXPECT_TRUE(ui.saw("Success", "Your saved game has been restored"));
+}
+
+}  // namespace
+
+namespace {
+
+// The services that note, in one list, the boxes and the progress dialogs as they come.
+class ORDERED_UI : public test_support::RECORDING_UI {
+public:
+    MSGBOX_RESULT message_box(const char* title, const char* text, MSGBOX_BUTTONS buttons,
+                              int32_t auto_close_seconds) override {
+        order.push_back(std::string("box ") + (title != nullptr ? title : ""));
+        return RECORDING_UI::message_box(title, text, buttons, auto_close_seconds);
+    }
+    void show_progress_dialog(const char* title, const char* message, int32_t steps, bool flag) override {
+        order.push_back(std::string("dialog ") + (title != nullptr ? title : ""));
+        RECORDING_UI::show_progress_dialog(title, message, steps, flag);
+    }
+    std::vector<std::string> order;
+};
+
+// "Loading the saved game now." is told before the world is loaded, not after it.
+TEST_F(BadInputDamagedWorlds, TheRestoreIsToldBeforeTheLoadItAnnounces) {
+    copy_good("Case.lg");
+    ASSERT_TRUE(write_file(league("Case.lg", "settings/db_save_flag.txt"), "Start saving database files at x"));
+    ORDERED_UI ordered;
+    install_ui_services(&ordered);
+    EXPECT_GE(load("Case.lg"), 0);
+    install_ui_services(&ui);
+    const auto success = std::find(ordered.order.begin(), ordered.order.end(), "box Success");
+    ASSERT_NE(success, ordered.order.end());
+    const auto loading = std::find(ordered.order.begin(), ordered.order.end(), "dialog Please wait, loading database...");
+    ASSERT_NE(loading, ordered.order.end());
+    EXPECT_LT(success, loading);
 }
 
 }  // namespace

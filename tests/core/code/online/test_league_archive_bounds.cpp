@@ -41,3 +41,34 @@ TEST(BadInputLeagueArchive, EachFolderHoldsAtMostItsBoundAndEveryFileIsCounted) 
 }
 
 }  // namespace
+
+namespace {
+
+// Files spread over the folders, each within its own bound, are bounded in all: an archive one file beyond the
+// whole bound is refused, saying so, and one at it passes.
+TEST(BadInputLeagueArchive, TheWholeArchiveHoldsAtMostWhatALeagueHoldsInAllItsFolders) {
+    test_support::TEMP_FOLDER temp;
+    const auto spread = [&](int32_t files) {
+        // The players' logs to their bound, the rest among the pictures.
+        std::string bytes = test_support::tar_member("world.dat", "W");
+        int32_t players = 0;
+        for (const LEAGUE_FOLDER_BOUND& entry : LEAGUE_FOLDER_BOUNDS)
+            if (std::string(entry.folder) == "news/txt/players") players = entry.files;
+        for (int32_t i = 0; i + 1 < files; ++i) {
+            const char* folder = i < players ? "news/txt/players" : "news/html/images";
+            bytes += test_support::tar_member(std::string(folder) + "/m" + std::to_string(i) + ".png", "");
+        }
+        bytes += test_support::TAR_END;
+        const std::string path = temp.file("spread.tar");
+        EXPECT_TRUE(test_support::write_file(path, bytes));
+        return path;
+    };
+    std::string error;
+    EXPECT_EQ(check_league_archive(spread(LEAGUE_ARCHIVE_FILES), error), LEAGUE_ARCHIVE_FILES) << error;
+    EXPECT_EQ(check_league_archive(spread(LEAGUE_ARCHIVE_FILES + 1), error), -1);
+    EXPECT_NE(error.find("more than the " + std::to_string(LEAGUE_ARCHIVE_FILES) + " files a league holds in all its folders"),
+              std::string::npos)
+        << error;
+}
+
+}  // namespace

@@ -10,7 +10,9 @@
 #include "model/contracts/contract_offer.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
+#include "farm_world.h"
 #include "model/team/team_exchange_files.h"
+#include "model/team/team_setting_ranges.h"
 #include "online/team_file.h"
 #include "online/team_file_transfer.h"
 #include "small_world.h"
@@ -371,6 +373,86 @@ TEST_F(TeamFile, TheStrategyFileStaysInTheExchangeFolder) {
     team(1).strategy[0][0].bunt = 2;
     EXPECT_FALSE(import_strategy_file(team(1), exchange(), "short.str"));
     EXPECT_EQ(team(1).strategy[0][0].bunt, 2);
+}
+
+}  // namespace
+
+namespace {
+
+class BadInputTeamFile : public TeamFile {};
+
+// A lineup the team page could never make (one player in all nine slots) and a rotation of one pitcher are
+// refused with the file's error text, naming the record and the rule, and the world stays as it was.
+TEST_F(BadInputTeamFile, OnePlayerInEveryLineupSlotOrOnePitcherThroughTheRotationIsRefused) {
+    struct CASE {
+        const char* what;
+        std::function<void(TEAM&)> spoil;
+        const char* rule;
+    };
+    const std::vector<CASE> cases = {
+        {"one player in all nine slots",
+         [](TEAM& club) {
+             for (LINEUP_SLOT& slot : club.lineups[0]) slot.player_id = 4;
+         },
+         "a lineup names player 4 in two slots"},
+        {"one player in a seven-day lineup twice",
+         [](TEAM& club) {
+             club.day_lineups[2][0].player_id = 4;
+             club.day_lineups[2][5].player_id = 4;
+         },
+         "a seven-day lineup names player 4 in two slots"},
+        {"one pitcher through the rotation",
+         [](TEAM& club) {
+             club.rotation_size = 5;
+             for (int32_t& id : club.rotation) id = 4;
+         },
+         "the rotation names pitcher 4 in two slots"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        c.spoil(team(1));
+        ASSERT_TRUE(export_team_file(db_, team(1), exchange()));
+        // The commissioner's world holds the club as it was.
+        TearDown();
+        SetUp();
+        const auto before = small_world::fingerprint(db_);
+        std::string why;
+        const int16_t code = import_team_file(db_, team(1), exchange(), &why);
+        EXPECT_EQ(code, TEAM_FILE_BAD_TEAM_RECORD + 3);
+        EXPECT_NE(why.find(std::string("the team's record: ") + c.rule), std::string::npos) << why;
+        EXPECT_EQ(team_file_import_error_text(code).rfind("Team file has been loaded from the server, but not imported. "
+                                                          "It is either corrupt, incomplete or has an old file format.",
+                                                          0),
+                  0u);
+        EXPECT_EQ(small_world::difference(before, small_world::fingerprint(db_)), "");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// What the rules refuse is never what a club holds: every club of a world ten games into its season (the
+// computer's lineups, seven-day lineups and rotations) passes them.
+TEST(BadInputTeamFileRules, EveryClubOfAPlayedWorldPassesThem) {
+    farm_world::FARM_SETTINGS settings;
+    settings.name = "Team File Rules";
+    settings.teams = 8;
+    settings.games = 20;
+    farm_world::FARM_WORLD w(settings);
+    ASSERT_TRUE(w.ready());
+    for (int32_t day = 0; day < 200 && w.database->get_team(1)->g < 10; ++day) ASSERT_TRUE(w.next_day());
+    ASSERT_GE(w.database->get_team(1)->g, 10) << "the clubs have played";
+    int32_t clubs = 0;
+    for (int32_t t = 1; t <= w.database->teams.get_count(); ++t) {
+        const TEAM* club = w.database->get_team(t);
+        if (club == nullptr || club->inactive != 0 || club->allstar_team != 0) continue;
+        ++clubs;
+        EXPECT_EQ(team_settings_out_of_range(*club), "") << DATABASE::get_team_full_name(club).c_str();
+    }
+    EXPECT_GT(clubs, 8);
 }
 
 }  // namespace

@@ -406,7 +406,14 @@ TEST_F(DatabaseInfoPageTest, TheRosterEditorFilesAndTheModelScriptAreWrittenAndT
             flags += gs_game_database->players.get_as<PLAYER>(i)->deleted != 0 ? '1' : '0';
         return flags;
     };
-    std::ofstream(import_export / "players.csv", std::ios::app) << "1,1,0,eol\n";
+    {
+        // Player 1's row says he is deleted (a file names each player once).
+        std::string players = test_support::read_file((import_export / "players.csv").string());
+        const size_t row = players.find("\n1,");
+        ASSERT_NE(row, std::string::npos);
+        players.replace(row + 1, players.find('\n', row + 1) - row - 1, "1,1,0,eol");
+        ASSERT_TRUE(test_support::write_file((import_export / "players.csv").string(), players));
+    }
     ASSERT_NO_FATAL_FAILURE(choose(page->tools_menu, "Import DB from roster editor"));
     EXPECT_EQ(newest_window_title(), "Question");
     EXPECT_EQ(newest_window_text(), "Are you sure? This will only work if the database was exported properly and the "
@@ -510,7 +517,8 @@ TEST_F(DatabaseInfoPageTest, TheProjectionsImportAndTheHistoricalModelScriptTell
     // A batting line naming the first player by his name gives him his projection id.
     PLAYER& player = *gs_game_database->players.get_as<PLAYER>(0);
     std::string line = std::string(player.get_last_name().c_str()) + "," + player.get_first_name().c_str();
-    for (int32_t column = 2; column <= 56; ++column) line += column == 16 ? ",500" : column == 56 ? ",77" : ",0";
+    for (int32_t column = 2; column <= 56; ++column)
+        line += column == 15 || column == 16 ? ",500" : column == 56 ? ",77" : ",0";
     for (const char* name : {"pitching2010.csv", "pitching2010chone.csv", "batting2010chone.csv"})
         ASSERT_TRUE(test_support::write_file(stats + "/" + name, "/ none\n"));
     ASSERT_TRUE(test_support::write_file(stats + "/batting2010.csv", line + "\n"));

@@ -24,6 +24,7 @@
 #include "mytools/world_settings.h"
 #include "pages/player/player_editor_tab.h"
 #include "pages/player/player_page.h"
+#include "recording_ui.h"
 #include "wm_button.h"
 #include "wm_date_selector.h"
 #include "wm_grid.h"
@@ -573,6 +574,46 @@ TEST_F(EDITOR_TEST, MovingAPlayerToAnAffiliateMakesHisContractAMinorLeagueOne) {
         EXPECT_EQ(p.team_id, affiliate_id);
         EXPECT_EQ(p.contract.is_major, 0);
     });
+}
+
+}  // namespace player_editor_test
+
+namespace player_editor_test {
+
+class BadInputEditorSalaries : public EDITOR_TEST {};
+
+// A typed salary is held to the league's bounds as a contract offer is: below the minimum salary it is
+// refused with a message, above the cash maximum it is asked about (No keeps the salary, Yes takes it).
+TEST_F(BadInputEditorSalaries, ASalaryBelowTheMinimumIsRefusedAndOneAboveTheCashMaximumAsked) {
+    PLAYER* batter = roster_player(false);
+    ASSERT_NE(batter, nullptr);
+    open(*batter);
+    tick(427, true);
+    choose(423, 2);
+    type(403, "$1,250,000");
+    ASSERT_EQ(batter->contract.salary[0], 1250000);
+    const LEAGUE* league = database_->get_parent_league(batter->league_id);
+    ASSERT_NE(league, nullptr);
+    const std::string minimum = database_->get_money_string(league->rules_minimum_salary).c_str();
+    const std::string maximum = database_->get_money_string(league->rules_cash_maximum).c_str();
+    type(403, "$1,000");
+    EXPECT_EQ(message(), "Salary in Year #1 is below the league's minimum salary of " + minimum + " (0 for none)");
+    EXPECT_EQ(batter->contract.salary[0], 1250000);
+    const int32_t second_year = batter->contract.salary[1];
+    for (const bool answer : {false, true}) {
+        test_support::RECORDING_UI ui;
+        ui.questions_answered = {answer};
+        UI_SERVICES& previous = ui_services();
+        install_ui_services(&ui);
+        type(404, "$2,147,483,647");
+        install_ui_services(&previous);
+        EXPECT_EQ(ui.questions, std::vector<std::string>{"Salary in Year #2 of $2,147,483,647 lies above the league's cash "
+                                                         "maximum of " + maximum + ". Keep it?"});
+        EXPECT_EQ(batter->contract.salary[1], answer ? 2147483647 : second_year);
+    }
+    // Nothing of the league's bounds stands in the way of 0, a year without salary.
+    type(403, "0");
+    EXPECT_EQ(batter->contract.salary[0], 0);
 }
 
 }  // namespace player_editor_test

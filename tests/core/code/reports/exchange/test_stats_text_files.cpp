@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "database/csv_line.h"
+#include "database/import_line_fields.h"
 #include "exchange_world.h"
 #include "model/player/player.h"
 #include "model/stats/statistics_lines.h"
@@ -119,10 +121,10 @@ TEST_F(StatsTextFiles, ANamedPlayerGetsTheFilesRegularSeasonLinesAndNothingElseC
     const std::vector<std::string> others = batting_lines(*other, false);
     const int32_t pitching = count_lines(batter->lists().season_pitching_lines);
     const std::string id = std::to_string(batter->id);
-    // Two seasons for the batter, a line whose team is 0 and a blank line among them; comments only for
-    // pitching; no fielding file at first.
-    write(BATTING_STATS_FILE, "// comment\n" + id + ",A,B,2008,1,10,9,40,35,10,2,1,3,4,5,1,0,4,1,6,0,0,1,0,0,120,.5,,eol\n\n" +
-                                  id + ",A,B,2009,0,3,3,12,10,2,0,0,0,1,1,0,0,2,0,3,0,0,0,0,0,40,-1.5,,eol\n");
+    // Two lines of the world's season for the batter, one of them with team 0, and a blank line among them;
+    // comments only for pitching; no fielding file at first.
+    write(BATTING_STATS_FILE, "// comment\n" + id + ",A,B,2010,1,10,9,40,35,10,2,1,3,4,5,1,0,4,1,6,0,0,1,0,0,120,.5,,eol\n\n" +
+                                  id + ",A,B,2010,0,3,3,12,10,2,0,0,0,1,1,0,0,2,0,3,0,0,0,0,0,40,-1.5,,eol\n");
     write(PITCHING_STATS_FILE, "//player ID, lastname\n//NOTE\n");
     std::filesystem::remove(file(FIELDING_STATS_FILE));
 
@@ -146,12 +148,17 @@ TEST_F(StatsTextFiles, ANamedPlayerGetsTheFilesRegularSeasonLinesAndNothingElseC
     const std::string first_team = std::to_string(database.get_team(1)->league_id) + "/" +
                                    std::to_string(database.get_team(1)->level);
     EXPECT_EQ(batting_lines(*batter, false),
-              (std::vector<std::string>{"1/2008/1/" + first_team + "/35/10/3", "1/2009/0/0/1/10/2/0"}));
+              (std::vector<std::string>{"1/2010/1/" + first_team + "/35/10/3", "1/2010/0/0/1/10/2/0"}));
     EXPECT_EQ(batting_lines(*batter, true), playoffs);
     EXPECT_EQ(batting_lines(*other, false), others);
     EXPECT_EQ(count_lines(batter->lists().season_pitching_lines), pitching)
         << "a comment-only file changes nothing";
-    const auto* line = batter->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(0);
+    const BASIC_BATTING_STATS* line = nullptr;
+    for (int32_t i = 0; i < batter->lists().season_batting_lines.get_count() && line == nullptr; ++i) {
+        const auto* held = batter->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(i);
+        if (held->split_id == 1 && held->team_id == 1) line = held;
+    }
+    ASSERT_NE(line, nullptr);
     EXPECT_DOUBLE_EQ(line->vorp, 0.5);
     EXPECT_EQ(line->pitches_seen, 120);
 }
@@ -160,11 +167,12 @@ TEST_F(StatsTextFiles, ValuesAreWrittenAndReadInTheirFileForms) {
     PLAYER* player = playoff_batter();
     ASSERT_NE(player, nullptr);
     const std::string id = std::to_string(player->id);
-    // Innings 45.2, a batting value of 0.5, pitching values of 3.9 and -3.9.
+    // Innings 45.2, a batting value of 0.5, pitching values of 3.9 and -3.9 (three hits allowed, one of
+    // each kind of extra-base hit).
     write(BATTING_STATS_FILE, id + ",A,B,2010,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0.5,,eol\n");
-    std::string pitching = id + ",A,B,2010,1,10,10,5,3,0,45.2";
-    for (int32_t i = 0; i < 33; ++i) pitching += ",1";
-    write(PITCHING_STATS_FILE, pitching + ",3.9,,eol\n" + id + ",A,B,2011,1" + std::string(5, ',') + ",1.0" +
+    std::string pitching = id + ",A,B,2010,1,10,10,5,3,0,45.2,3";
+    for (int32_t i = 0; i < 32; ++i) pitching += ",1";
+    write(PITCHING_STATS_FILE, pitching + ",3.9,,eol\n" + id + ",A,B,2010,1" + std::string(5, ',') + ",1.0" +
                                    std::string(33, ',') + ",-3.9,,eol\n");
     write(FIELDING_STATS_FILE, id + ",A,B,2010,1,6,10,10,80.1,1,1,1,1,1,0,0,0,0,,eol\n");
     player->set_last_name("O\"Brien, Jr");
@@ -172,7 +180,7 @@ TEST_F(StatsTextFiles, ValuesAreWrittenAndReadInTheirFileForms) {
     const BASIC_PITCHING_STATS* pitched = nullptr;
     for (int32_t i = 0; i < player->lists().season_pitching_lines.get_count(); ++i) {
         const auto* line = player->lists().season_pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
-        if (line->split_id == 1 && line->year == 2010) pitched = line;
+        if (line->split_id == 1 && line->year == 2010 && line->g == 10) pitched = line;
     }
     ASSERT_NE(pitched, nullptr);
     EXPECT_EQ(pitched->ip, 45);
@@ -184,7 +192,7 @@ TEST_F(StatsTextFiles, ValuesAreWrittenAndReadInTheirFileForms) {
     const std::string fielding = test_support::read_file(file(FIELDING_STATS_FILE));
     const std::string name = id + ",O'Brien  Jr," + std::string(player->get_first_name().c_str()) + ",";
     EXPECT_NE(batting.find(name + "2010,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,.5,"), std::string::npos);
-    EXPECT_NE(pitched_text.find(name + "2010,1,10,10,5,3,0,45.2,1,"), std::string::npos);
+    EXPECT_NE(pitched_text.find(name + "2010,1,10,10,5,3,0,45.2,3,1,"), std::string::npos);
     EXPECT_NE(pitched_text.find(",3," + std::string(database.get_team(1)->historical_id.c_str()) + ",eol\n"), std::string::npos);
     EXPECT_NE(pitched_text.find(",-3," + std::string(database.get_team(1)->historical_id.c_str()) + ",eol\n"), std::string::npos);
     EXPECT_NE(fielding.find(name + "2010,1,6,10,10,80.1,"), std::string::npos);
@@ -234,10 +242,13 @@ TEST(RoundTripStatsText, AnUnchangedImportChangesNoWorldFileAndAnEditedCountItsO
     ASSERT_TRUE(database.save_database(false));
     EXPECT_EQ(test_support::changed_files(saved, test_support::saved_world_files(database)), "");
 
-    // The hits (the tenth field) of the first data line one more.
+    // The hits (the tenth field) of the first data line with fewer hits than at-bats one more.
     std::vector<std::string> lines = exchange_test::lines_of(exported);
     size_t at = 0;
-    while (at < lines.size() && (lines[at].empty() || lines[at][0] == '/')) ++at;
+    while (at < lines.size() &&
+           (lines[at].empty() || lines[at][0] == '/' ||
+            std::stoi(exchange_test::fields_of(lines[at])[9]) >= std::stoi(exchange_test::fields_of(lines[at])[8])))
+        ++at;
     ASSERT_LT(at, lines.size());
     std::vector<std::string> fields = exchange_test::fields_of(lines[at]);
     fields[9] = std::to_string(std::stoi(fields[9]) + 1);
@@ -255,6 +266,86 @@ TEST(RoundTripStatsText, AnUnchangedImportChangesNoWorldFileAndAnEditedCountItsO
     export_stats_text_files(database, false);
     EXPECT_EQ(test_support::read_file(batting), text) << "only the edited count differs";
     lines[at] = original;
+}
+
+}  // namespace
+
+namespace {
+
+// A statistics line that names nothing of the world, lies outside its seasons or whose figures contradict each
+// other refuses the three files before the question, naming the line and the field; every player keeps his
+// lines.
+TEST(BadInputStatsTextFiles, ALineTheWorldCannotHoldIsRefusedByLineAndField) {
+    ASSERT_TRUE(played_world().ready());
+    DATABASE& database = played_database();
+    const auto file = [&](const char* name) { return import_export_path(database) + "/" + name; };
+    ASSERT_EQ(export_stats_text_files(database, false).rfind("Export COMPLETED", 0), 0u);
+    const std::map<std::string, std::string> exported = {
+        {BATTING_STATS_FILE, test_support::read_file(file(BATTING_STATS_FILE))},
+        {PITCHING_STATS_FILE, test_support::read_file(file(PITCHING_STATS_FILE))},
+        {FIELDING_STATS_FILE, test_support::read_file(file(FIELDING_STATS_FILE))}};
+    const int32_t year = database.world->current_date.year;
+    struct CASE {
+        const char* file;
+        std::vector<std::pair<size_t, std::string>> fields;  // 0-based
+        std::string rule;  // {first}: the earliest season the line may name
+    };
+    const std::vector<CASE> cases = {
+        {BATTING_STATS_FILE, {{0, "99999"}}, "the player id \"99999\" names no player of the world"},
+        {BATTING_STATS_FILE, {{4, "99999"}}, "the team id \"99999\" names no team of the world"},
+        {BATTING_STATS_FILE, {{3, "1850"}}, "the year \"1850\" lies outside the world's seasons {first} to " + std::to_string(year)},
+        {BATTING_STATS_FILE, {{3, "2999"}}, "the year \"2999\" lies outside the world's seasons {first} to " + std::to_string(year)},
+        {BATTING_STATS_FILE, {{8, "10"}, {9, "11"}}, "h \"11\": more than the line's ab (10)"},
+        {BATTING_STATS_FILE, {{8, "10"}, {9, "2"}, {10, "0"}, {11, "0"}, {12, "3"}}, "hr \"3\": more than the line's h (2)"},
+        {BATTING_STATS_FILE, {{8, "10"}, {9, "3"}, {10, "2"}, {11, "1"}, {12, "1"}}, "2b + 3b + hr \"4\": more than the line's h (3)"},
+        {PITCHING_STATS_FILE, {{12, "2"}, {13, "3"}}, "er \"3\": more than the line's r (2)"},
+        {PITCHING_STATS_FILE, {{10, "45.15"}}, "ip \"45.15\": not a number of innings and outs (0 to 2)"},
+        {FIELDING_STATS_FILE, {{8, "80.3"}}, "ip \"80.3\": not a number of innings and outs (0 to 2)"},
+        {FIELDING_STATS_FILE, {{4, "99999"}}, "the team id \"99999\" names no team of the world"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.file + (" " + c.rule));
+        for (const auto& [name, text] : exported) ASSERT_TRUE(test_support::write_file(file(name.c_str()), text));
+        std::vector<std::string> lines = exchange_test::lines_of(exported.at(c.file));
+        size_t at = 0;
+        while (at < lines.size() && (lines[at].empty() || lines[at][0] == '/')) ++at;
+        ASSERT_LT(at, lines.size());
+        std::vector<std::string> fields = exchange_test::fields_of(lines[at]);
+        const PLAYER* player = database.get_player(std::stoi(fields[0]));
+        ASSERT_NE(player, nullptr);
+        for (const auto& [field, text] : c.fields) fields[field] = text;
+        std::string line;
+        for (size_t i = 0; i < fields.size(); ++i) line += (i > 0 ? "," : "") + fields[i];
+        lines[at] = line;
+        std::string text;
+        for (const std::string& each : lines) text += each + "\n";
+        ASSERT_TRUE(test_support::write_file(file(c.file), text));
+        // The earliest season: the world's first, or the player's own first line of the file's kind.
+        const PTRARRAY& held = c.file == std::string(BATTING_STATS_FILE)    ? player->lists().season_batting_lines
+                               : c.file == std::string(PITCHING_STATS_FILE) ? player->lists().season_pitching_lines
+                                                                            : player->lists().season_fielding_lines;
+        std::string rule = c.rule;
+        if (const size_t mark = rule.find("{first}"); mark != std::string::npos) {
+            int32_t earliest = std::min(world_first_season(database), year);
+            for (int32_t i = 0; i < held.get_count(); ++i) {
+                const int32_t y = c.file == std::string(BATTING_STATS_FILE)
+                                      ? held.get_as<BASIC_BATTING_STATS>(i)->year
+                                      : c.file == std::string(PITCHING_STATS_FILE)
+                                            ? held.get_as<BASIC_PITCHING_STATS>(i)->year
+                                            : held.get_as<BASIC_FIELDING_STATS>(i)->year;
+                if (y > 0) earliest = std::min(earliest, y);
+            }
+            rule.replace(mark, 7, std::to_string(earliest));
+        }
+        test_support::RECORDING_UI ui;
+        install_ui_services(&ui);
+        EXPECT_EQ(import_stats_text_files(database, false),
+                  "ERROR: " + std::string(c.file) + ": line " + std::to_string(at + 1) + ": " + rule);
+        install_ui_services(nullptr);
+        EXPECT_TRUE(ui.questions.empty());
+        ASSERT_EQ(export_stats_text_files(database, false).rfind("Export COMPLETED", 0), 0u);
+        for (const auto& [name, was] : exported) EXPECT_TRUE(test_support::read_file(file(name.c_str())) == was) << name;
+    }
 }
 
 }  // namespace

@@ -250,7 +250,7 @@ protected:
                                int32_t projection_id) {
         return csv_line(57, {{0, last_name},
                              {1, first_name},
-                             {15, std::to_string(ab + bb)},
+                             {15, std::to_string(ab + bb + 4)},
                              {16, std::to_string(ab)},
                              {18, std::to_string(hits)},
                              {19, std::to_string(doubles)},
@@ -265,19 +265,21 @@ protected:
                              {55, historical_id},
                              {56, std::to_string(projection_id)}});
     }
+    // (A pitcher who faces nobody allows nothing.)
     static std::string pitching(const PLAYER* p, const std::string& role, int32_t faced, int32_t strikeouts,
                                 int32_t projection_id) {
+        const auto allowed = [faced](const char* count) { return faced > 0 ? std::string(count) : std::string("0"); };
         return csv_line(68, {{0, last(p)},
                              {1, first(p)},
                              {7, role},
                              {18, std::to_string(faced)},
-                             {19, "15"},
-                             {20, "50"},
-                             {21, "5"},
+                             {19, allowed("15")},
+                             {20, allowed("50")},
+                             {21, allowed("5")},
                              {22, std::to_string(strikeouts)},
-                             {26, "4"},
-                             {27, "5"},
-                             {28, "1"},
+                             {26, allowed("4")},
+                             {27, allowed("5")},
+                             {28, allowed("1")},
                              {67, std::to_string(projection_id)}});
     }
 
@@ -401,6 +403,53 @@ TEST_F(DeveloperToolsProjectionsImport, BadInputIsRefusedAndChangesNoPlayer) {
         std::string why;
         EXPECT_FALSE(import_projections(database, &why));
         EXPECT_NE(why.find(c.why), std::string::npos) << why;
+        EXPECT_EQ(players_state(database), before);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class BadInputProjectionsImport : public DeveloperToolsProjectionsImport {};
+
+// A figure outside a season of one player, or figures of a line that contradict each other, refuse the
+// files by line and column before any player changes.
+TEST_F(BadInputProjectionsImport, AFigureNoSeasonHoldsIsRefusedByLineAndColumn) {
+    const struct {
+        const char* file;  // the file whose first used line takes the edit
+        size_t column;     // 0-based
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {"batting2010.csv", 16, "-5", "batting2010.csv, line 2: column 17 (at-bats, \"-5\") is not a figure from 0 to 1000."},
+        {"batting2010.csv", 26, "2147483647",
+         "batting2010.csv, line 2: column 27 (strikeouts, \"2147483647\") is not a figure from 0 to 1000."},
+        {"batting2010.csv", 26, "1000",
+         "batting2010.csv, line 2: the strikeouts (1000) are more than the at-bats less the hits (390)."},
+        {"batting2010.csv", 18, "600", "batting2010.csv, line 2: the hits (600) are more than the at-bats (550)."},
+        {"batting2010chone.csv", 25, "2147483647",
+         "batting2010chone.csv, line 1: column 26 (fielding score, \"2147483647\") is not a figure from -100 to 100."},
+        {"pitching2010.csv", 19, "900",
+         "pitching2010.csv, line 1: the home runs, walks, strikeouts and hit batsmen (1105) are more than the batters "
+         "faced (800)."},
+        {"pitching2010chone.csv", 4, "-1",
+         "pitching2010chone.csv, line 1: column 5 (batters faced, \"-1\") is not a figure from 0 to 1500."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        FILES files = good_files();
+        std::vector<std::string>& lines = std::string(c.file) == "batting2010.csv"         ? files.batting
+                                          : std::string(c.file) == "batting2010chone.csv"  ? files.batting_second
+                                          : std::string(c.file) == "pitching2010.csv"      ? files.pitching
+                                                                                           : files.pitching_second;
+        std::string& line = lines[std::string(c.file) == "batting2010.csv" ? 1 : 0];
+        line = with_field(line, c.column, c.text);
+        write(files);
+        const std::string before = players_state(database);
+        std::string why;
+        EXPECT_FALSE(import_projections(database, &why));
+        EXPECT_EQ(why, c.why);
         EXPECT_EQ(players_state(database), before);
     }
 }

@@ -118,17 +118,16 @@ TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
     PLAYER* reliever = pick(true, 2, taken);
     PLAYER* pitcher = pick(true, 1, taken);
     PLAYER* late = pick(true, 2, taken);
-    PLAYER* leap = pick(true, 2, taken);
     PLAYER* strong = pick(true, 2, taken);
     PLAYER* signed_up = pick(true, 2, taken);
     PLAYER* idle = pick(false, 0, taken, false);
-    PLAYER* lost = pick(true, 2, taken);
     PLAYER* retiring = pick(true, 0, taken);
+    PLAYER* resting = pick(true, 2, taken);
     PLAYER* vanishing = pick(false, 0, taken, false);
     {
-        const char* names[] = {"gone", "reliever", "pitcher", "late", "leap", "strong", "signed_up", "idle", "lost",
-                               "retiring", "vanishing"};
-        const PLAYER* const picked[] = {gone, reliever, pitcher, late, leap, strong, signed_up, idle, lost, retiring, vanishing};
+        const char* names[] = {"gone", "reliever", "pitcher", "late", "strong", "signed_up", "idle", "retiring",
+                               "resting", "vanishing"};
+        const PLAYER* const picked[] = {gone, reliever, pitcher, late, strong, signed_up, idle, retiring, resting, vanishing};
         for (size_t i = 0; i < std::size(picked); ++i) ASSERT_NE(picked[i], nullptr) << "no player for the case " << names[i];
     }
     signed_up->contract.current_year = 0;
@@ -142,14 +141,14 @@ TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
     edit(reliever, {{20, "12"}});
     edit(pitcher, {{20, "3"}});
     edit(late, {{20, "1"}});
-    edit(leap, {{8, "30"}, {9, "2"}, {10, "1990"}});
     edit(strong, {{45, "250"}});
     // (A salary above the league minimum: the roster routine lifts an active player's salary to it.)
     edit(signed_up, {{91, "1000000"}, {92, "0"}, {93, "0"}, {94, "0"}, {95, "0"}, {96, "0"}, {97, "0"}, {98, "0"},
                      {99, "0"}, {100, "0"}, {101, "500000"}, {102, "500000"}, {103, "0"}, {104, "0"}, {105, "0"},
                      {106, "0"}, {107, "0"}, {108, "0"}, {109, "0"}, {110, "0"}});
     edit(idle, {{91, "100000"}, {92, "0"}});
-    edit(lost, {{2, "999"}});
+    // The status column retires a player.
+    edit(resting, {{144, "1"}});
     // Two missing from the file, an empty line, and a line two ids beyond the list.
     lines[line_of.at(retiring->id)] = "";
     lines[line_of.at(vanishing->id)] = "/" + lines[line_of.at(vanishing->id)];
@@ -204,7 +203,7 @@ TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
     ASSERT_TRUE(imported) << why;
     ASSERT_EQ(ui.questions.size(), 1u);
     EXPECT_EQ(ui.questions[0], "The files do not mention 2 of " + std::to_string(active) +
-                                   " players; 1 of them will be retired and 1 deleted. 1 row deletes its player. "
+                                   " players; 1 of them will be retired and 1 deleted. 1 row deletes its player. 1 row retires its player. "
                                    "1 new player will be added (ids " + std::to_string(count + 1) + " to " +
                                    std::to_string(count + 2) + "), and 1 deleted record for the ids the file skips. "
                                    "Import?");
@@ -238,8 +237,6 @@ TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
     EXPECT_EQ(pitcher->role, 0);
     EXPECT_GE(late->role, 11);
     EXPECT_LE(late->role, 13);
-    EXPECT_EQ(leap->age, 0);
-    EXPECT_EQ(leap->date_of_birth.day, 0);
     EXPECT_EQ(strong->ratings.true_ratings.running_ratings.speed, 250);
     const PLAYER_CONTRACT& contract = signed_up->contract;
     EXPECT_EQ(contract.years, 1);
@@ -249,10 +246,10 @@ TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
     EXPECT_EQ(contract.season_year, database.get_league_season_year(signed_up->league_id));
     EXPECT_EQ(signed_up->club().contract_extension.years, 2);
     EXPECT_EQ(signed_up->club().contract_extension.season_year, contract.season_year);
+    EXPECT_EQ(resting->retired, 1);
+    EXPECT_EQ(resting->team_id, 0);
     EXPECT_EQ(idle->contract.years, 0) << "a free agent gets no contract";
     EXPECT_EQ(idle->club().contract_extension.years, 0);
-    EXPECT_EQ(lost->team_id, 0) << "no team 999";
-    EXPECT_EQ(lost->free_agent, 1);
     EXPECT_EQ(std::string(coach.get_last_name().c_str()), coach_name);
 }
 

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../exchange_world.h"
 #include "creation/roster_files.h"
+#include "database/import_line_fields.h"
 #include "reports/exchange/csv_export.h"
 #include "reports/exchange/roster_import.h"
 #include "recording_ui.h"
@@ -27,8 +30,18 @@ struct BAD_FIELD {
     KIND file;
     int32_t field;  // 0-based
     const char* text;
-    const char* refusal;  // what follows "line N, "
+    // What follows "line N, " (or "line N" when it begins with ":"); {first} stands for the earliest birth year
+    // of the world, {year} for its current year, {minimum} for the top league's minimum salary.
+    const char* refusal;
+    // Further fields the case sets (a date is three).
+    std::vector<std::pair<int32_t, const char*>> more = {};
 };
+
+std::string replaced(std::string text, const std::string& mark, const std::string& by) {
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + by.size()))
+        text.replace(at, mark.size(), by);
+    return text;
+}
 
 const char* const ROSTER_FILE = "bad_rosters.txt";
 
@@ -71,12 +84,18 @@ TEST_P(BadInputRosterFiles, RefusesTheFileNamingLineAndFieldAndChangesNothing) {
     std::vector<std::string> fields = fields_of(lines[row]);
     ASSERT_LT(static_cast<size_t>(bad.field), fields.size());
     fields[static_cast<size_t>(bad.field)] = bad.text;
+    for (const auto& [field, text] : bad.more) fields[static_cast<size_t>(field)] = text;
     lines[row] = joined_line(fields);
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
     ASSERT_TRUE(test_support::write_file(path(name), text));
 
-    const std::string expected = std::string(name) + ": line " + std::to_string(row + 1) + ", " + bad.refusal;
+    const int32_t year = database.world->current_date.year;
+    std::string refusal = replaced(bad.refusal, "{first}", std::to_string(std::min(world_first_season(database), year) - PERSON_OLDEST_AGE));
+    refusal = replaced(refusal, "{year}", std::to_string(year));
+    refusal = replaced(refusal, "{minimum}", database.get_money_string(database.get_top_league()->rules_minimum_salary).c_str());
+    const std::string expected =
+        std::string(name) + ": line " + std::to_string(row + 1) + (refusal[0] == ':' ? "" : ", ") + refusal;
     test_support::RECORDING_UI ui;
     ui.questions_answered = {true, true};
     install_ui_services(&ui);
@@ -119,6 +138,32 @@ const BAD_FIELD BAD_FIELDS[] = {
     {KIND::COACHES_CSV_FILE, 34, "2147483647", "field teach_hitting: \"2147483647\" is not a whole number from 0 to 200"},
     {KIND::COACHES_CSV_FILE, 29, "201", "field scout_major: \"201\" is not a whole number from 0 to 200"},
     {KIND::COACHES_CSV_FILE, 9, "0", "field YearOB: \"0\" is not a whole number from 1700 to 3000"},
+    // Ids that name nothing of the world, dates and bodies that cannot be, money below the league's minimum
+    // salary, a rating the player cannot hold.
+    {KIND::ROSTER_FILE, 0, "0", ": the player id \"0\" names no player of the world"},
+    {KIND::ROSTER_FILE, 2, "99999", "field Team ID: \"99999\" names no team of the world"},
+    {KIND::ROSTER_FILE, 11, "99999", "field NationalityID: \"99999\" names no nation of the world"},
+    {KIND::ROSTER_FILE, 13, "99999", "field CityID: \"99999\" names no city of the line's nation"},
+    {KIND::ROSTER_FILE, 8, "31", "field DayOB: \"31\" is not a day of February 1990", {{9, "2"}, {10, "1990"}}},
+    {KIND::ROSTER_FILE, 10, "2999", "field YearOB: \"2999\" is not a birth year from {first} to the world's {year}"},
+    {KIND::ROSTER_FILE, 16, "0", "field Height (cm): \"0\" is not a person's height in centimetres (120 to 230)"},
+    {KIND::ROSTER_FILE, 17, "0", "field Weight (kg): \"0\" is not a person's weight in pounds (80 to 450)"},
+    {KIND::ROSTER_FILE, 91, "1000", "field contract y1: \"1000\" is below the league's minimum salary of {minimum}"},
+    {KIND::ROSTER_FILE, 26, "0", "field Gap vL: \"0\" cannot be held: the player would hold 1"},
+    {KIND::PLAYERS_CSV_FILE, 0, "0", ": the id 0 names no player (ids start at 1)"},
+    {KIND::PLAYERS_CSV_FILE, 0, "-1", ": the id -1 names no player (ids start at 1)"},
+    {KIND::PLAYERS_CSV_FILE, 2, "99999", "field Team ID: \"99999\" names no team of the world"},
+    {KIND::PLAYERS_CSV_FILE, 11, "99999", "field NationalityID: \"99999\" names no nation of the world"},
+    {KIND::PLAYERS_CSV_FILE, 9, "2", "field DayOB: \"31\" is not a day of February 1990", {{8, "31"}, {10, "1990"}}},
+    {KIND::PLAYERS_CSV_FILE, 10, "2999", "field YearOB: \"2999\" is not a birth year from {first} to the world's {year}"},
+    {KIND::PLAYERS_CSV_FILE, 16, "0", "field Height (cm): \"0\" is not a person's height in centimetres (120 to 230)"},
+    {KIND::PLAYERS_CSV_FILE, 17, "0", "field Weight (kg): \"0\" is not a person's weight in pounds (80 to 450)"},
+    {KIND::COACHES_CSV_FILE, 0, "0", ": the id 0 names no coach (ids start at 1)"},
+    {KIND::COACHES_CSV_FILE, 2, "99999", "field Team ID: \"99999\" names no team of the world"},
+    {KIND::COACHES_CSV_FILE, 12, "99999", "field CityID: \"99999\" names no city of the line's nation"},
+    {KIND::COACHES_CSV_FILE, 7, "30", "field DayOB: \"30\" is not a day of February 1960", {{8, "2"}, {9, "1960"}}},
+    {KIND::COACHES_CSV_FILE, 9, "2999", "field YearOB: \"2999\" is not a birth year from {first} to the world's {year}"},
+    {KIND::COACHES_CSV_FILE, 15, "0", "field Height: \"0\" is not a person's height in centimetres (120 to 230)"},
 };
 // clang-format on
 
@@ -184,6 +229,213 @@ TEST(BadInputRosterEditorIds, AnIdFarBeyondTheListIsRefusedAndANewCoachIsAskedFo
                                    "), and 2 deleted records for the ids the file skips. Import?");
     EXPECT_EQ(database.coaches.get_count(), coach_count);
     ASSERT_TRUE(test_support::write_file(path(COACHES_CSV), coaches));
+}
+
+}  // namespace
+
+namespace {
+
+// The file as a whole: a file saved with a byte-order mark and CR alone ending its lines is read as written
+// (an unchanged export changes nothing), and so is the line after a blank one; one whose fields another
+// separator divides, one that names a player twice, and a roster file of comments alone are refused by line,
+// with the world unchanged.
+TEST(BadInputRosterFileShapes, AFileIsReadAsWrittenOrRefusedNamingItsLine) {
+    ASSERT_TRUE(played_world().ready());
+    DATABASE& database = played_database();
+    LEAGUE& league = *played_world().top;
+    const FOLDER* folder = database.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
+    ASSERT_NE(folder, nullptr);
+    const auto path = [&](const char* name) { return import_export_path(database) + "/" + name; };
+    const auto world_text = [&] {
+        EXPECT_TRUE(export_db(database));
+        return test_support::read_file(path(PLAYERS_CSV)) + test_support::read_file(path(COACHES_CSV));
+    };
+    const auto replace_all = [](std::string text, const std::string& from, const std::string& to) {
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+        return text;
+    };
+    // The first player line, and its number.
+    const auto first_player_line = [](const std::string& text, size_t& number) {
+        const std::vector<std::string> lines = lines_of(text);
+        for (number = 0; number < lines.size(); ++number)
+            if (!lines[number].empty() && lines[number][0] != '/') break;
+        std::string line = number < lines.size() ? lines[number] : "";
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        ++number;
+        return line;
+    };
+    struct CASE {
+        const char* name;
+        bool roster_file;  // else players.csv
+        // The file made from the export; number is the first player line's number, lines the file's lines.
+        std::function<std::string(const std::string& text, const std::string& first, size_t number)> make;
+        std::function<std::string(const std::string& first, size_t number, size_t lines)> refusal;  // "" accepted
+    };
+    const auto none = [](const std::string&, size_t, size_t) { return std::string(); };
+    const std::vector<CASE> cases = {
+        {"a mark and CR alone", true,
+         [&](const std::string& text, const std::string&, size_t) { return "\xEF\xBB\xBF" + replace_all(text, "\r\n", "\r"); },
+         none},
+        {"a mark and CR alone", false,
+         [&](const std::string& text, const std::string&, size_t) { return "\xEF\xBB\xBF" + replace_all(text, "\n", "\r"); },
+         none},
+        {"semicolons", true, [&](const std::string& text, const std::string&, size_t) { return replace_all(text, ",", ";"); },
+         [](const std::string&, size_t number, size_t) {
+             return ": line " + std::to_string(number) +
+                    ": its fields are separated by \";\", not by commas (save the file as comma-separated text)";
+         }},
+        {"semicolons", false, [&](const std::string& text, const std::string&, size_t) { return replace_all(text, ",", ";"); },
+         [](const std::string&, size_t number, size_t) {
+             return ": line " + std::to_string(number) +
+                    ": its fields are separated by \";\", not by commas (save the file as comma-separated text)";
+         }},
+        {"a player twice", true, [](const std::string& text, const std::string& first, size_t) { return text + first + "\r\n"; },
+         [](const std::string& first, size_t number, size_t lines) {
+             return ": line " + std::to_string(lines + 1) + ": the player id " + fields_of(first)[0] +
+                    " is named again (first on line " + std::to_string(number) + ")";
+         }},
+        {"a player twice", false, [](const std::string& text, const std::string& first, size_t) { return text + first + "\n"; },
+         [](const std::string& first, size_t number, size_t lines) {
+             return ": line " + std::to_string(lines + 1) + ": the id " + fields_of(first)[0] +
+                    " is given again (first on line " + std::to_string(number) + ")";
+         }},
+        // A blank line ends no file: the line after it is read, and names a player again.
+        {"a player twice after a blank line", true,
+         [](const std::string& text, const std::string& first, size_t) { return text + "\r\n" + first + "\r\n"; },
+         [](const std::string& first, size_t number, size_t lines) {
+             return ": line " + std::to_string(lines + 2) + ": the player id " + fields_of(first)[0] +
+                    " is named again (first on line " + std::to_string(number) + ")";
+         }},
+        {"comments alone", true, [](const std::string&, const std::string&, size_t) { return std::string("// nothing\r\n\r\n"); },
+         [](const std::string&, size_t, size_t) { return std::string(": the file holds no player line"); }},
+    };
+    const std::string before = world_text();
+    const std::string players = test_support::read_file(path(PLAYERS_CSV));
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.roster_file ? " in the roster file" : " in players.csv"));
+        const char* name = c.roster_file ? ROSTER_FILE : PLAYERS_CSV;
+        if (c.roster_file) ASSERT_EQ(std::string(export_rosters(database, league, ROSTER_FILE).c_str()).rfind("Export COMPLETED", 0), 0u);
+        const std::string exported = test_support::read_file(path(name));
+        size_t number = 0;
+        const std::string first = first_player_line(exported, number);
+        const size_t lines = lines_of(exported).size();
+        ASSERT_TRUE(test_support::write_file(path(name), c.make(exported, first, number)));
+        const std::string refusal = c.refusal(first, number, lines);
+        test_support::RECORDING_UI ui;
+        install_ui_services(&ui);
+        if (c.roster_file) {
+            EXPECT_EQ(std::string(import_rosters(database, league, *folder, ROSTER_FILE).c_str()),
+                      refusal.empty() ? std::string("Import COMPLETE!") : "ERROR: " + std::string(name) + refusal);
+        } else {
+            std::string why;
+            EXPECT_EQ(import_db(database, &why), refusal.empty()) << why;
+            if (!refusal.empty()) EXPECT_EQ(why, std::string(name) + refusal);
+        }
+        install_ui_services(nullptr);
+        EXPECT_EQ(ui.questions, std::vector<std::string>{});
+        ASSERT_TRUE(test_support::write_file(path(PLAYERS_CSV), players));
+        EXPECT_EQ(world_text(), before);
+    }
+}
+
+// A salary above the league's cash maximum is asked about, naming the player and the amount, in each of the
+// three files; No changes nothing.
+TEST(BadInputRosterFileSalaries, AnAmountAboveTheCashMaximumIsAskedAboutAndNoChangesNothing) {
+    ASSERT_TRUE(played_world().ready());
+    DATABASE& database = played_database();
+    LEAGUE& league = *played_world().top;
+    const FOLDER* folder = database.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
+    ASSERT_NE(folder, nullptr);
+    const auto path = [&](const char* name) { return import_export_path(database) + "/" + name; };
+    const auto world_text = [&] {
+        EXPECT_TRUE(export_db(database));
+        return test_support::read_file(path(PLAYERS_CSV)) + test_support::read_file(path(COACHES_CSV));
+    };
+    const std::string before = world_text();
+    const std::string players = test_support::read_file(path(PLAYERS_CSV));
+    const std::string coaches = test_support::read_file(path(COACHES_CSV));
+    const std::string maximum = database.get_money_string(league.rules_cash_maximum).c_str();
+    const std::string amount = database.get_money_string(2147483647).c_str();
+    struct CASE {
+        KIND file;
+        int32_t field;
+        const char* label;
+    };
+    for (const CASE& c : {CASE{KIND::ROSTER_FILE, 91, "contract y1"}, CASE{KIND::PLAYERS_CSV_FILE, 91, "contract y1"},
+                          CASE{KIND::COACHES_CSV_FILE, 36, "contract salary"}}) {
+        SCOPED_TRACE(c.label);
+        const char* name = c.file == KIND::ROSTER_FILE ? ROSTER_FILE : c.file == KIND::PLAYERS_CSV_FILE ? PLAYERS_CSV : COACHES_CSV;
+        if (c.file == KIND::ROSTER_FILE) export_rosters(database, league, ROSTER_FILE);
+        std::vector<std::string> lines = lines_of(test_support::read_file(path(name)));
+        // The first line of a person with a club (not an owner).
+        size_t row = 0;
+        for (; row < lines.size(); ++row) {
+            if (lines[row].empty() || lines[row][0] == '/') continue;
+            const std::vector<std::string> fields = fields_of(lines[row]);
+            if (fields.size() > 17 && fields[2] != "0" && (c.file != KIND::COACHES_CSV_FILE || fields[17] != "9")) break;
+        }
+        ASSERT_LT(row, lines.size());
+        if (!lines[row].empty() && lines[row].back() == '\r') lines[row].pop_back();
+        std::vector<std::string> fields = fields_of(lines[row]);
+        const std::string person = fields[5] + " " + fields[4];
+        fields[static_cast<size_t>(c.field)] = "2147483647";
+        lines[row] = joined_line(fields);
+        std::string text;
+        for (const std::string& line : lines) text += line + "\n";
+        ASSERT_TRUE(test_support::write_file(path(name), text));
+        test_support::RECORDING_UI ui;
+        ui.questions_answered = {false};
+        install_ui_services(&ui);
+        if (c.file == KIND::ROSTER_FILE) {
+            EXPECT_EQ(std::string(import_rosters(database, league, *folder, ROSTER_FILE).c_str()), ROSTER_IMPORT_CANCELLED);
+        } else {
+            std::string why;
+            EXPECT_FALSE(import_db(database, &why));
+            EXPECT_EQ(why, IMPORT_DB_CANCELLED);
+        }
+        install_ui_services(nullptr);
+        ASSERT_EQ(ui.questions.size(), 1u);
+        EXPECT_NE(ui.questions[0].find(person + "'s " + c.label + " of " + amount + " lies above the league's cash maximum of " +
+                                       maximum + "."),
+                  std::string::npos)
+            << ui.questions[0];
+        ASSERT_TRUE(test_support::write_file(path(PLAYERS_CSV), players));
+        ASSERT_TRUE(test_support::write_file(path(COACHES_CSV), coaches));
+        EXPECT_EQ(world_text(), before);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A retired player's row whose status says he is not retired would bring him back, which the import does not
+// do: refused by line and field, the world unchanged.
+TEST(BadInputRosterEditorStatus, ARetiredPlayersRowIsNotBroughtBack) {
+    ASSERT_TRUE(played_world().ready());
+    DATABASE& database = played_database();
+    const auto path = [&](const char* name) { return import_export_path(database) + "/" + name; };
+    ASSERT_TRUE(export_db(database));
+    const std::string players = test_support::read_file(path(PLAYERS_CSV));
+    const std::string before = players + test_support::read_file(path(COACHES_CSV));
+    std::vector<std::string> lines = lines_of(players);
+    size_t row = 0;
+    while (row < lines.size() && (lines[row].empty() || lines[row][0] == '/' || fields_of(lines[row])[144] != "1")) ++row;
+    ASSERT_LT(row, lines.size()) << "the world holds a retired player";
+    std::vector<std::string> fields = fields_of(lines[row]);
+    fields[144] = "0";
+    lines[row] = joined_line(fields);
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    ASSERT_TRUE(test_support::write_file(path(PLAYERS_CSV), text));
+    std::string why;
+    EXPECT_FALSE(import_db(database, &why));
+    EXPECT_EQ(why, std::string(PLAYERS_CSV) + ": line " + std::to_string(row + 1) +
+                       ", field Status (retired): \"0\" would bring a retired player back, which the import does not do");
+    ASSERT_TRUE(test_support::write_file(path(PLAYERS_CSV), players));
+    ASSERT_TRUE(export_db(database));
+    EXPECT_EQ(test_support::read_file(path(PLAYERS_CSV)) + test_support::read_file(path(COACHES_CSV)), before);
 }
 
 }  // namespace
