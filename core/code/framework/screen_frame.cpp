@@ -191,10 +191,31 @@ void add_tab_lines(WM_MENU& menu, const MENU_LINE (&lines)[N], int32_t command) 
 
 }  // namespace
 
+namespace {
+
+// The club the bars last saw the current manager run, of which world.
+struct OWN_CLUB {
+    const DATABASE* database = nullptr;
+    int32_t manager_id = 0;
+    int32_t team_id = 0;
+};
+OWN_CLUB last_own_club;
+
+}  // namespace
+
 void settle_active_league_and_team() {
     if (!game_is_loaded()) return;
     const HUMAN_MANAGER* manager = current_manager();
     const TEAM* own = manager != nullptr && manager->team_id > 0 ? gs_game_database->get_team(manager->team_id) : nullptr;
+    // A club the manager no longer runs (he was fired, resigned or moved on) is not left shown as the active
+    // team: the active team goes with him, to his new club or to none.
+    const TEAM* running = managers_team(manager);
+    const int32_t running_id = running != nullptr ? running->team_id : 0;
+    if (last_own_club.database == gs_game_database && manager != nullptr &&
+        last_own_club.manager_id == manager->id && last_own_club.team_id != 0 &&
+        last_own_club.team_id != running_id && local_user().active_team_id == last_own_club.team_id)
+        local_user().active_team_id = running_id;
+    last_own_club = {gs_game_database, manager != nullptr ? manager->id : 0, running_id};
     if (active_league() == nullptr) {
         const LEAGUE* league = own != nullptr ? gs_game_database->get_league(own->league_id) : nullptr;
         if (league == nullptr || league->deleted != 0) league = gs_game_database->get_top_league();

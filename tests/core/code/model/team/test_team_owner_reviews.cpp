@@ -153,6 +153,11 @@ public:
     void send_human_manager_fired_news(TEAM& team, HUMAN_MANAGER&) override {
         calls.push_back("fired news " + std::to_string(team.team_id));
     }
+    // Sent while he is still the club's: his letter reaches him before he leaves.
+    void send_firing_message(TEAM& team, HUMAN_MANAGER& manager) override {
+        calls.push_back("firing letter " + std::to_string(team.team_id) + " to " +
+                        std::to_string(manager.team_id));
+    }
     void send_manager_hired_news(TEAM& team, HUMAN_MANAGER&) override {
         calls.push_back("hired news " + std::to_string(team.team_id));
     }
@@ -177,7 +182,7 @@ protected:
         manager->last_name = &last;
         run(*team);
     }
-    void TearDown() override { clear_pending_notice(); }
+    void TearDown() override { discard_pending_notices(); }
     void run(TEAM& club) {
         club.human_team = 1;
         club.human_id = manager->id;
@@ -241,7 +246,9 @@ TEST_F(CAREER, TheOwnerFiresTheHumanManager) {
             continue;
         }
         EXPECT_EQ(transactions(club), std::vector<std::string>{"Fired General Manager Pat Lane."});
-        EXPECT_EQ(services.calls, std::vector<std::string>{"fired news " + std::to_string(club.team_id)});
+        EXPECT_EQ(services.calls, (std::vector<std::string>{"fired news " + std::to_string(club.team_id),
+                                                            "firing letter " + std::to_string(club.team_id) +
+                                                                " to " + std::to_string(club.team_id)}));
         EXPECT_EQ(club.human_team, 0);
         EXPECT_EQ(club.human_id, 0);
         EXPECT_EQ(club.num_pitchers, 0);
@@ -252,14 +259,17 @@ TEST_F(CAREER, TheOwnerFiresTheHumanManager) {
         EXPECT_EQ(manager->last_team_id, club.team_id);
         EXPECT_EQ(manager->retired, 1);
         EXPECT_EQ(season->fired, 1);
-        // The simulation stops with the announcement, unless it is stopping already.
+        // The simulation stops with the announcement; when it is stopping already, the announcement comes
+        // once the earlier notice was seen.
         ASSERT_TRUE(is_notice_pending());
         if (c.notice_pending) {
             EXPECT_EQ(pending_notice().text, "An earlier notice");
-        } else {
-            EXPECT_EQ(pending_notice().reason, STOP_REASON_MANAGER_FIRED);
-            EXPECT_EQ(pending_notice().text, std::string(club.name.c_str()) + " Owls has just announced the firing of Pat Lane.");
+            clear_pending_notice();
+            ASSERT_TRUE(is_notice_pending());
         }
+        EXPECT_EQ(pending_notice().reason, STOP_REASON_MANAGER_FIRED);
+        EXPECT_EQ(pending_notice().text,
+                  std::string(club.name.c_str()) + " Owls has just announced the firing of Pat Lane.");
     }
 }
 
