@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "model/contracts/contract_offer.h"
+#include "model/contracts/offer_list.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
 #include "model/scouting/scouting_report.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -299,9 +302,36 @@ TEST_F(CAREER, ATakeoverQuietlyFiresTheComputersStaffAndScoutsEveryone) {
     }
     world.add_player();
     world.add_player().deleted = 1;
-    world.add_player();
+    PLAYER& free_agent = world.add_player();
+    // A free agent the computer made an offer for the club he takes over, not answered yet, one it made
+    // before that he answered, and one of another club.
+    std::vector<std::unique_ptr<CONTRACT_OFFER>> offers;
+    const auto offer_from = [&](int32_t team_id, bool answered) {
+        offers.push_back(std::make_unique<CONTRACT_OFFER>());
+        CONTRACT_OFFER* offer = offers.back().get();
+        offer->offer_id = static_cast<int32_t>(offers.size());
+        offer->contract_team_id = team_id;
+        offer->is_submitted = 1;
+        offer->is_answered = answered ? 1 : 0;
+        free_agent.club().contract_offers.offers.add(offer);
+        return offer;
+    };
+    CONTRACT_OFFER* open_offer = offer_from(affiliate.team_id, false);
+    CONTRACT_OFFER* answered_offer = offer_from(affiliate.team_id, true);
+    CONTRACT_OFFER* other_offer = offer_from(stranger.team_id, false);
+    free_agent.club().contract_offers.best_contract_offer_id = open_offer->offer_id;
 
     manager->take_over_team(affiliate);
+    // The open offer is taken back, the player unhurt (no broken-off talks); the others stay.
+    const PTRARRAY& held = free_agent.club().contract_offers.offers;
+    ASSERT_EQ(held.get_count(), 2);
+    EXPECT_EQ(held.get_as<CONTRACT_OFFER>(0), answered_offer);
+    EXPECT_EQ(held.get_as<CONTRACT_OFFER>(1), other_offer);
+    EXPECT_EQ(open_offer->is_void, 1);
+    EXPECT_EQ(open_offer->answer_code, 0);
+    EXPECT_EQ(free_agent.club().contract_offers.best_contract_offer_id, 0);
+    EXPECT_EQ(other_offer->is_void, 0);
+    free_agent.club().contract_offers.offers.remove_all();
     for (const COACH* coach : {general_manager, field_manager}) {
         EXPECT_EQ(coach->free_agent, 1) << coach->id;
         EXPECT_EQ(coach->team_id, 0) << coach->id;
