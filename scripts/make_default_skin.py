@@ -349,6 +349,10 @@ def look_of(name):
         look.pop("vfading", None)
     if family == "flat_button" and (name.startswith("TOP_MENU") or name.startswith("TOP_CALENDAR_")):
         look["bg"] = NAVY
+    # The lower bar's one-day button is a plate of its own across the bar's right end: it is seen wherever a
+    # click plays the day.
+    if name == "BOOKMARK_BAR_BUTTON_CONTINUE":
+        look.update(bg="#FF2A4A80", highlight="#FF3E6FB0")
     day_cells = {"TOP_CALENDAR_EVENT": "#FFEEF2F8", "TOP_CALENDAR_EVENT_ONE": "#FFFFF3B0",
                  "TOP_CALENDAR_EVENT_TWO": "#FFDDE6F2", "TOP_CALENDAR_EVENT_THREE": "#FFF6D8B8"}
     if name in day_cells:
@@ -1505,6 +1509,7 @@ BAR_ICON_STYLES = {
     "BOOKMARK_BAR_BUTTON_PITCHING": "pitching", "BOOKMARK_BAR_BUTTON_LINEUPS": "lineups",
     "BOOKMARK_BAR_BUTTON_FRONT_OFFICE": "front_office",
     "TOP_CALENDAR_ICON": "schedule", "TOP_CALENDAR_SIMULATE": "play_menu", "TOP_CALENDAR_CONTINUE": "continue",
+    "BOOKMARK_BAR_BUTTON_CONTINUE": "continue",
 }
 
 

@@ -247,5 +247,5 @@ void DATABASE::free_database() {
     free_off_field_injuries();
     // The notice the user has not read yet names this world's clubs and messages: it goes with the world,
     // or the next world of this run would stop its first day for it and open its page on another club.
-    if (current) clear_pending_notice();
+    if (current) discard_pending_notices();
 }

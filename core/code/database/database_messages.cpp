@@ -119,9 +119,9 @@ bool names_shortlisted_player(const MAIL_MESSAGE& message, const HUMAN_MANAGER& 
     return false;
 }
 
-// The notice of a direct message for the current manager, if any: a trade proposal to his club, or a message
-// addressed to him alone (a league-wide item or news is no personal message and stops nothing). The notice
-// opens the message itself.
+// The notice of a message addressed to the current manager, if any: a trade proposal to his club, or any
+// other message addressed to him, alone or with every manager of his league (the league's announcements);
+// news he only subscribes to stops nothing. The notice opens the message itself.
 void raise_alert(const DATABASE& database, const MAIL_MESSAGE& message, const HUMAN_MANAGER& manager) {
     if (message.notify == 0 || &manager != database.current_human_manager || manager.on_vacation != 0) return;
     if (database.world == nullptr || database.world->notices_suppressed != 0) return;
@@ -130,10 +130,9 @@ void raise_alert(const DATABASE& database, const MAIL_MESSAGE& message, const HU
         const TRADE* trade = database.trades.get_as<TRADE>(message.action - 1);
         trade_offer = trade != nullptr && manager.team_id != 0 && trade->team_ids[1] == manager.team_id;
     }
-    const bool personal = message.scope == MESSAGE_SCOPE_PERSONAL && message.recipient_manager_id == manager.id;
     if (trade_offer && manager.exit_on_trade_offer != 0) {
         post_pending_notice("You have received a trade proposal!", MANAGER_NEWS_PAGE_ID, 0, message.id);
-    } else if (!trade_offer && personal && manager.exit_on_personal_message != 0) {
+    } else if (!trade_offer && manager.exit_on_personal_message != 0) {
         post_pending_notice("You have received a personal message!", MANAGER_NEWS_PAGE_ID, 0, message.id);
     }
 }
@@ -217,11 +216,12 @@ bool deliver_message(DATABASE* database, MAIL_MESSAGE* message, bool posting_fla
     for (int32_t i = 0; i < database->human_managers.get_count(); ++i) {
         const HUMAN_MANAGER* manager = database->human_managers.get_as<HUMAN_MANAGER>(i);
         if (manager == nullptr) continue;
-        const bool direct = (personal && message->recipient_manager_id == manager->id) ||
-                            (message->scope == MESSAGE_SCOPE_NEWS &&
-                             message->recipient_manager_id == RECIPIENT_WHOLE_LEAGUE &&
-                             message->league_ids[0] == manager->league_id) ||
-                            (manager->news_level == 5 && !personal);
+        // Addressed to him (alone, or with every manager of his league), or news he takes whole.
+        const bool addressed = (personal && message->recipient_manager_id == manager->id) ||
+                               (message->scope == MESSAGE_SCOPE_NEWS &&
+                                message->recipient_manager_id == RECIPIENT_WHOLE_LEAGUE &&
+                                message->league_ids[0] == manager->league_id);
+        const bool direct = addressed || (manager->news_level == 5 && !personal);
         bool entry = direct;
         if (!direct && !personal) {
             entry = concerns_by_subscription(*database, *message, *manager) ||
@@ -237,7 +237,7 @@ bool deliver_message(DATABASE* database, MAIL_MESSAGE* message, bool posting_fla
             delete recipient;
             complete = false;
         }
-        if (direct) raise_alert(*database, *message, *manager);
+        if (addressed) raise_alert(*database, *message, *manager);
     }
     return complete;
 }

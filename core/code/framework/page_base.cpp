@@ -314,6 +314,9 @@ int32_t PAGE_BASE::monitor() {
         const int32_t opened = open_pending_page();
         if (opened != 0) return opened;
     }
+    // A stop request that waited behind the notice just seen is shown once that notice's box is closed (and
+    // its page open).
+    if (queued_stop_requests() > 0 && wm_newest_visible_top_level() == nullptr) (void)is_notice_pending();
     return extra_monitor();
 }
 

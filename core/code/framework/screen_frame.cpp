@@ -191,10 +191,31 @@ void add_tab_lines(WM_MENU& menu, const MENU_LINE (&lines)[N], int32_t command) 
 
 }  // namespace
 
+namespace {
+
+// The club the bars last saw the current manager run, of which world.
+struct OWN_CLUB {
+    const DATABASE* database = nullptr;
+    int32_t manager_id = 0;
+    int32_t team_id = 0;
+};
+OWN_CLUB last_own_club;
+
+}  // namespace
+
 void settle_active_league_and_team() {
     if (!game_is_loaded()) return;
     const HUMAN_MANAGER* manager = current_manager();
     const TEAM* own = manager != nullptr && manager->team_id > 0 ? gs_game_database->get_team(manager->team_id) : nullptr;
+    // A club the manager no longer runs (he was fired, resigned or moved on) is not left shown as the active
+    // team: the active team goes with him, to his new club or to none.
+    const TEAM* running = managers_team(manager);
+    const int32_t running_id = running != nullptr ? running->team_id : 0;
+    if (last_own_club.database == gs_game_database && manager != nullptr &&
+        last_own_club.manager_id == manager->id && last_own_club.team_id != 0 &&
+        last_own_club.team_id != running_id && local_user().active_team_id == last_own_club.team_id)
+        local_user().active_team_id = running_id;
+    last_own_club = {gs_game_database, manager != nullptr ? manager->id : 0, running_id};
     if (active_league() == nullptr) {
         const LEAGUE* league = own != nullptr ? gs_game_database->get_league(own->league_id) : nullptr;
         if (league == nullptr || league->deleted != 0) league = gs_game_database->get_top_league();
@@ -1044,8 +1065,9 @@ void LOWER_AREA_PAGE::create(WM_SYSTEM*) {
                 frame_label->add_child(new WM_SCRIPT(ss_bookmark_bar_separator, x, 0, x + 1, h - 1, ""), true);
                 ++widgets;
             }
-            auto* button = new WM_BUTTON(*row.style, row.command, page_handle_callback, x, 0, x + 32, h - 1, "",
-                                         row.tooltip, 0, WM_BUTTON_CLICK);
+            // 32 pixels wide: the next button starts 32 pixels on, and a click lands on one button only.
+            auto* button = new WM_BUTTON(*row.style, row.command, page_handle_callback, x, 0, x + 31, h - 1,
+                                         "", row.tooltip, 0, WM_BUTTON_CLICK);
             frame_label->add_child(button, true);
             ++widgets;
             *row.field = button;
@@ -1065,6 +1087,8 @@ void LOWER_AREA_PAGE::create(WM_SYSTEM*) {
         act_as_menu = new WM_MENU(w - 160, 7, w - 4, h - 4, ss_panel_action_button, caption.c_str(), WM_PLACE_BELOW,
                                   ss_panel_menu_popup, &ss_panel_menu_item, &ss_panel_menu_item_alternate,
                                   &ss_panel_menu_separator, nullptr, nullptr, nullptr);
+        const IMAGE& arrow = get_skin_image("MENU_ARROW_UP");
+        if (arrow.has_pixels()) act_as_menu->set_image(arrow);
         frame_label->add_child(act_as_menu, true);
         ++widgets;
         act_as_menu->add_item("None", 0, page_handle_callback, -1024, false);
@@ -1075,8 +1099,11 @@ void LOWER_AREA_PAGE::create(WM_SYSTEM*) {
             first = false;
         }
     } else {
-        continue_button = new WM_BUTTON(ss_bookmark_bar_button_continue, -1008, page_handle_callback, w - 139, 0, w - 4,
-                                        h - 1, "", "Auto-play until tomorrow.", 0, WM_BUTTON_CLICK);
+        // It starts after the team's group where the groups' names run past its usual place: a click on the
+        // team's buttons plays no day.
+        const int32_t left = std::min(std::max(w - 139, x), w - 36);
+        continue_button = new WM_BUTTON(ss_bookmark_bar_button_continue, -1008, page_handle_callback, left, 0,
+                                        w - 4, h - 1, "", "Auto-play until tomorrow.", 0, WM_BUTTON_CLICK);
         frame_label->add_child(continue_button, true);
         ++widgets;
         if (loaded && world_is_online() && !manager_is_commissioner()) set_enabled(continue_button, false);

@@ -40,6 +40,9 @@ void send_manager_hired_news(TEAM& team, HUMAN_MANAGER& manager, LEAGUE* league,
 void send_manager_fired_news(TEAM& team, COACH& coach, bool general_manager);
 // News of a club firing its human general manager.
 void send_human_manager_fired_news(TEAM& team, HUMAN_MANAGER& manager);
+// The club's letter to the human general manager it fires (the firing itself stops the play, so the letter
+// comes without a notice of its own).
+void send_firing_message(TEAM& team, HUMAN_MANAGER& manager);
 // A coach answers the club's staff offer (answer codes COACH_OFFER_REPLY
 // 0..5); only a club with a human manager gets the letter.
 void send_staff_offer_answer_letter(TEAM& team, COACH& coach, int32_t answer);

@@ -247,6 +247,10 @@ void NEWS_PLAYER_SERVICES::send_human_manager_fired_news(TEAM& team, HUMAN_MANAG
     ::send_human_manager_fired_news(team, manager);
 }
 
+void NEWS_PLAYER_SERVICES::send_firing_message(TEAM& team, HUMAN_MANAGER& manager) {
+    ::send_firing_message(team, manager);
+}
+
 void NEWS_PLAYER_SERVICES::send_manager_hired_news(TEAM& team, HUMAN_MANAGER& manager) {
     LEAGUE* league = lookups().league(team.league_id);
     SUB_LEAGUE* sub_league = league != nullptr ? league->get_sub_league(team.sub_league_id) : nullptr;

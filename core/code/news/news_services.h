@@ -67,6 +67,7 @@ public:
     void send_roster_moves_message(TEAM& affiliate, TEAM& parent) override;
     void send_manager_fired_news(TEAM& team, COACH& coach, bool general_manager) override;
     void send_human_manager_fired_news(TEAM& team, HUMAN_MANAGER& manager) override;
+    void send_firing_message(TEAM& team, HUMAN_MANAGER& manager) override;
     // The news names the club's league and sub-league.
     void send_manager_hired_news(TEAM& team, HUMAN_MANAGER& manager) override;
     void send_promotion_letter(HUMAN_MANAGER& manager) override;

@@ -138,6 +138,18 @@ void send_human_manager_fired_news(TEAM& team, HUMAN_MANAGER& manager) {
          category_text(CAT_HUMAN_FIRED_BODY, club, person));
 }
 
+void send_firing_message(TEAM& team, HUMAN_MANAGER& manager) {
+    MAIL_MESSAGE* message =
+        new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, manager.id, MESSAGE_SENDER_TEAM, team.team_id);
+    without_notice(message);
+    message->add_team_id(team.team_id);
+    add_league(*message, team);
+    const ARG club(&team, TEXT_ARG_TEAM);
+    const ARG person(&manager, TEXT_ARG_PERSON);
+    post(message, category_text(CAT_HUMAN_FIRED_SUBJECT, club, person),
+         category_text(CAT_HUMAN_FIRED_BODY, club, person));
+}
+
 void send_staff_offer_answer_letter(TEAM& team, COACH& coach, int32_t answer) {
     const int32_t recipient = club_manager(team);
     if (recipient == 0) return;

@@ -376,9 +376,11 @@ void ENTRY_PAGE::create(WM_SYSTEM*) {
         link_buttons[i] = new WM_BUTTON(small_style, links[i].code, page_handle_callback, w - 230, links[i].top, w - 1,
                                         links[i].top + 32, links[i].caption, nullptr, 0, WM_BUTTON_CLICK);
         background->add_child(link_buttons[i], true);
-        background->add_child(new WM_BUTTON(get_style_set(links[i].icon), links[i].code, page_handle_callback, w - 230,
-                                            links[i].top, w - 198, links[i].top + 32, "", nullptr, 0, WM_BUTTON_CLICK),
-                              true);
+        // The icon only shows on the row's button: the click is the row's, made once.
+        background->add_child(
+            new WM_BUTTON(get_style_set(links[i].icon), links[i].code, nullptr, w - 230, links[i].top,
+                          w - 198, links[i].top + 32, "", nullptr, 0, WM_BUTTON_CLICK),
+            true);
     }
 
     // In the screen's bottom right corner, wholly on the screen.

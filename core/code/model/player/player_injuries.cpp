@@ -380,10 +380,11 @@ void PLAYER::notify_off_disabled_list() {
         }
     }
     if (!meant || manager->on_vacation != 0 || manager->exit_on_dl_eligible == 0) return;
-    // A player already off the list needs nobody.
-    if (is_on_dl == 0) return;
+    // A player already off the list needs nobody; nor does one whose roster the computer runs for the
+    // manager: its moves of the day take him off the list before the user could read it.
+    if (is_on_dl == 0 || !moves_players_himself(*manager, *team)) return;
     const std::string notice = name_and_team(*this, *team) + " is eligible to come off the DL!";
-    post_roster_notice(*manager, *team, notice, TEAM_PAGE_ROSTER);
+    add_to_pending_notice(notice.c_str(), TEAM_PAGE, TEAM_PAGE_ROSTER, team->team_id);
 }
 
 void PLAYER::clear_injury() {

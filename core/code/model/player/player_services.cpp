@@ -76,6 +76,8 @@ void PLAYER_SERVICES::send_human_manager_fired_news(TEAM&, HUMAN_MANAGER&) {
     record_stand_in("send_human_manager_fired_news");
 }
 
+void PLAYER_SERVICES::send_firing_message(TEAM&, HUMAN_MANAGER&) { record_stand_in("send_firing_message"); }
+
 void PLAYER_SERVICES::send_manager_hired_news(TEAM&, HUMAN_MANAGER&) { record_stand_in("send_manager_hired_news"); }
 
 void PLAYER_SERVICES::send_promotion_letter(HUMAN_MANAGER&) { record_stand_in("send_promotion_letter"); }

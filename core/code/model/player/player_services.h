@@ -139,6 +139,8 @@ public:
     virtual void send_manager_fired_news(TEAM& team, COACH& coach, bool general_manager);
     // The news of a club firing its human general manager.
     virtual void send_human_manager_fired_news(TEAM& team, HUMAN_MANAGER& manager);
+    // The club's letter to the human general manager it fires.
+    virtual void send_firing_message(TEAM& team, HUMAN_MANAGER& manager);
     // The news of a human manager taking over the club.
     virtual void send_manager_hired_news(TEAM& team, HUMAN_MANAGER& manager);
     // The letter to a human manager whom his organisation promoted to another of its clubs (his team now).

@@ -1,6 +1,8 @@
 // HUMAN_MANAGER: the manager takes over a team as its human general manager.
 #include <string>
 
+#include "model/contracts/contract_offer.h"
+#include "model/contracts/offer_list.h"
 #include "model/league/league.h"
 #include "model/league/league_codes.h"
 #include "model/player/player.h"
@@ -31,6 +33,27 @@ void withdraw_staff_offers(const TEAM& team) {
     }
 }
 
+// The offers the computer made to players for the team and the players have not answered yet are taken back,
+// the players unhurt: their answers would reach the new manager as letters on offers he never made.
+void withdraw_unanswered_player_offers(const TEAM& team) {
+    const PTRARRAY* players = lookups().players();
+    if (players == nullptr) return;
+    for (int32_t p = 0; p < players->get_count(); ++p) {
+        PLAYER* player = players->get_as<PLAYER>(p);
+        if (player == nullptr || player->find_club_part() == nullptr) continue;
+        PLAYER_OFFER_LIST& list = player->club().contract_offers;
+        for (int32_t i = list.offers.get_count() - 1; i >= 0; --i) {
+            auto* offer = list.offers.get_as<CONTRACT_OFFER>(i);
+            if (offer == nullptr || offer->contract_team_id != team.team_id || offer->is_answered != 0)
+                continue;
+            if (list.best_contract_offer_id == offer->offer_id) list.best_contract_offer_id = 0;
+            offer->is_void = 1;
+            list.offers.remove_at(i);
+            player->team_changed = 1;
+        }
+    }
+}
+
 }  // namespace
 
 void HUMAN_MANAGER::take_over_team(TEAM& team) {
@@ -55,6 +78,7 @@ void HUMAN_MANAGER::take_over_team(TEAM& team) {
                            std::string(::get_full_name(team, false).c_str()) + " is scouting players",
                            scouting_progress_dialog());
     withdraw_staff_offers(team);
+    withdraw_unanswered_player_offers(team);
 
     LEAGUE* league = lookups().league(team.league_id);
     if (league != nullptr && league->rules_financials != 0 &&

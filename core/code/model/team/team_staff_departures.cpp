@@ -80,6 +80,7 @@ void TEAM::fire_human_manager() {
         const std::string name = manager->get_full_name(false).c_str();
         add_transaction(("Fired General Manager " + name + ".").c_str(), true, true);
         player_services().send_human_manager_fired_news(*this, *manager);
+        player_services().send_firing_message(*this, *manager);
         manager->retire();
         if (parent_team_id == 0) {
             new_general_manager_wanted = 1;

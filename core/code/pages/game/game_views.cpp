@@ -71,8 +71,9 @@ WM_SCRIPT* widget_frame(WM_SCREEN_OBJECT& parent, int32_t widget, int32_t size, 
     // What the widget shows lies in a box of the frame's size under the title bar and its buttons, so that it is
     // filled again without them.
     if (widget != WIDGET_FIELD && widget != WIDGET_CONTROLS) add_game_label(*frame, "BLANK", 0, 0, w, h, "")->fill_background = 0;
-    auto* bar = new WM_BUTTON(get_style_set("WIDGET_TITLE"), 0, page_handle_callback, 5, 5, w - 56, 24, title.c_str(),
-                              nullptr, 0, WM_BUTTON_CLICK);
+    // The bar ends a pixel before the first title-bar button: a press there is the button's alone.
+    auto* bar = new WM_BUTTON(get_style_set("WIDGET_TITLE"), 0, page_handle_callback, 5, 5, w - 57, 24,
+                              title.c_str(), nullptr, 0, WM_BUTTON_CLICK);
     frame->add_child(bar, true);
     bar->set_drag_callback(widget_drag_callback, WIDGET_DRAG_BASE + widget, 0, 4 | 8);
     struct BUTTON_PLACE {

@@ -70,6 +70,8 @@ bool WORLD_DAY::simulate_day(bool show_progress) {
     // The day's records (and a day without games makes many) land in huge pages.
     advise_heap_huge_pages();
     for (uint32_t& mark : checkpoints_) mark = 0;
+    // What the computer did for a roster it runs is told for the last day only.
+    begin_notice_day();
     database_.text_logs_suspended = 0;
     database_.initial_setup = 0;
     shopped_player_id = 0;

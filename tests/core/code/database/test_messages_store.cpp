@@ -256,7 +256,9 @@ TEST_F(MessagesStore, AlertsOnlyForTheCurrentManagersDirectMail) {
         }
     }
 
-    // A message to every manager of his league is his mail too, but no personal message: it stops nothing.
+    // A message to every manager of his league (a league event, the league's evolution, the commissioner's
+    // article to all owners) is addressed to him too: it stops the play as his personal mail does. News he
+    // takes whole at his news level, or that names his club, stops nothing.
     clear_pending_notice();
     ui.notices.clear();
     database->world->notices_suppressed = 0;
@@ -266,6 +268,16 @@ TEST_F(MessagesStore, AlertsOnlyForTheCurrentManagersDirectMail) {
     league_wide->recipient_manager_id = RECIPIENT_WHOLE_LEAGUE;
     ASSERT_TRUE(DATABASE::add_message(league_wide, false));
     EXPECT_EQ(recipients_of(league_wide->id), (std::vector<int32_t>{current->id, other->id}));
+    EXPECT_EQ(ui.notices, std::vector<std::string>{"You have received a personal message!"});
+    EXPECT_TRUE(is_notice_pending());
+    EXPECT_EQ(pending_notice().subject, league_wide->id);
+    clear_pending_notice();
+    ui.notices.clear();
+    current->news_level = 5;
+    MAIL_MESSAGE* world_news = news(0, {}, {2}, {LEAGUE_ID});
+    world_news->scope = MESSAGE_SCOPE_NEWS;
+    ASSERT_TRUE(DATABASE::add_message(world_news, false));
+    EXPECT_EQ(recipients_of(world_news->id), std::vector<int32_t>{current->id});
     EXPECT_TRUE(ui.notices.empty());
     EXPECT_FALSE(is_notice_pending());
 }

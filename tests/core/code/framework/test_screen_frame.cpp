@@ -1113,4 +1113,24 @@ TEST_F(KeysLowerBar, EveryIconShowsItsTooltipAndOpensWhatItNames) {
     EXPECT_TRUE(database_->world->current_date.is_same_day(tomorrow));
 }
 
+// The commissioner of an online league finds the act-as menu at the bar's right end, with its upward arrow
+// beside the caption and no one-day button.
+TEST_F(KeysLowerBar, TheCommissionersActAsMenuShowsItsArrow) {
+    const TEAM* team = give_team();
+    database_->world->online_league_mode = 1;
+    manager_->set_commissioner_rights(true);
+    ASSERT_TRUE(manager_->is_commissioner());
+    start(database_.get(), true);
+    EXPECT_EQ(lower_area_page->continue_button, nullptr);
+    WM_MENU* menu = lower_area_page->act_as_menu;
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(std::string(menu->get_text()),
+              "Act as " + std::string(team->name.c_str()) + " " + team->nickname.c_str());
+    const IMAGE& arrow = get_skin_image("MENU_ARROW_UP");
+    ASSERT_TRUE(arrow.has_pixels());
+    EXPECT_EQ(menu->icon.get_width(), arrow.get_width());
+    EXPECT_EQ(menu->icon.get_height(), arrow.get_height());
+    database_->world->online_league_mode = 0;
+}
+
 }  // namespace

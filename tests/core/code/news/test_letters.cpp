@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(Letters, JobOffersPromotionsAndStaffLetters) {
-    ASSERT_TRUE(load_marker_texts({10, 11, 399, 400}));
+    ASSERT_TRUE(load_marker_texts({10, 11, 136, 137, 399, 400}));
     TEAM* affiliate = add_affiliate();
     send_job_offer_letter(*manager(), *affiliate);
     EXPECT_EQ(subject(0), "Job Offer (Double A) From The Dunmore Ducks");
@@ -87,6 +87,21 @@ TEST_F(Letters, JobOffersPromotionsAndStaffLetters) {
               "show off his "
               "skills.");
     EXPECT_EQ(last()->league_ids[0], 1);
+
+    // The club's letter to the manager it fires: his own, about the club and its league, without a notice
+    // (the firing's own stop tells him).
+    send_firing_message(*team(1), *manager());
+    EXPECT_EQ(subject(6), "C137");
+    EXPECT_EQ(body(6), "C136");
+    EXPECT_EQ(last()->scope, MESSAGE_SCOPE_PERSONAL);
+    EXPECT_EQ(last()->recipient_manager_id, manager()->id);
+    EXPECT_EQ(last()->sender_kind, MESSAGE_SENDER_TEAM);
+    EXPECT_EQ(last()->sender_id, 1);
+    EXPECT_EQ(last()->team_ids[0], 1);
+    EXPECT_EQ(last()->league_ids[0], 1);
+    EXPECT_EQ(last()->notify, 0);
+    ASSERT_NE(entry_of(last()->id), nullptr);
+    EXPECT_EQ(entry_of(last()->id)->response_needed, 0);
 }
 
 class TradeLetters : public Letters {

@@ -1,7 +1,7 @@
 name
 	BOOKMARK_BAR_BUTTON_CONTINUE
 image_filename
-	
+	bar_bookmark_bar_button_continue
 image_path
 	$HERE/../../images
 shading_type
@@ -9,11 +9,11 @@ shading_type
 fg_colour
 	#FFFFFFFF
 bg_colour
-	#00000000
+	#FF2A4A80
 fading_colour
 	#00000000
 highlight_colour
-	#FF2A4A80
+	#FF3E6FB0
 highlight_text_colour
 	#FFFFFFFF
 active_colour
@@ -135,7 +135,7 @@ ssef_auto_depress
 ssef_auto_actiavte
 	0
 ssef_dont_mask_click
-	0
+	1
 ssef_sb_horizontal
 	0
 ssef_sb_with_buttons

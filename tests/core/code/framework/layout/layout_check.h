@@ -1,8 +1,9 @@
 // The whole-program layout check: it walks what the screen shows (every visible screen area with its page
 // and every visible window) and names each widget that lies outside its parent or the screen, each two
-// buttons of one window that overlap, a window that offers no visible enabled button to leave it by, and
-// each line of text whose font's glyph box does not fit its widget's height, and each figure (a number, a
-// score, a sum of money) wider than its widget, which would lose digits.
+// controls of a page or of one window whose click areas overlap (a click there would press both), a window
+// that offers no visible enabled button to leave it by, and each line of text whose font's glyph box does
+// not fit its widget's height, and each figure (a number, a score, a sum of money) wider than its widget,
+// which would lose digits.
 #pragma once
 
 #include <cxxabi.h>
@@ -22,6 +23,7 @@
 #include "wm_grid.h"
 #include "wm_menu.h"
 #include "wm_script.h"
+#include "wm_scrollbar.h"
 #include "wm_system.h"
 #include "wm_text_edit.h"
 #include "zirk/image.h"
@@ -171,6 +173,41 @@ inline bool placed_markers(const WM_SCREEN_OBJECT& a, const WM_SCREEN_OBJECT& b)
            dynamic_cast<const WM_GRID*>(a.get_parent()) == nullptr;
 }
 
+// Whether the object answers a mouse click itself: an enabled button with a call-back of either mouse button
+// (a menu opens its pop-up), a picture or an animation whose click fires its call-back, an enabled text
+// field, a text box that takes the keyboard, a scrollbar. Each of them watches the mouse on its own, so where
+// two of them take the click both act on it. A container (a label, a panel, a grid) passes the click to what
+// it holds.
+inline bool takes_clicks(WM_SCREEN_OBJECT& object) {
+    if (auto* button = dynamic_cast<WM_BUTTON*>(&object))
+        return button->enabled != 0 &&
+               (button->callback != nullptr || button->right_click_callback != nullptr ||
+                dynamic_cast<WM_MENU*>(button) != nullptr);
+    if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(&object)) return field->enabled != 0;
+    if (auto* animation = dynamic_cast<WM_ANIMATION*>(&object)) return animation->callback != nullptr;
+    if (auto* picture = dynamic_cast<WM_IMAGE*>(&object))
+        return picture->callback != nullptr && picture->click_mode != 0;
+    if (auto* text = dynamic_cast<TEXT_BOX_BASE*>(&object)) return text->can_take_focus();
+    return dynamic_cast<WM_SCROLLBAR*>(&object) != nullptr;
+}
+
+// A point where both controls take the click (each by its own test: a skinned button only on its picture's
+// opaque pixels); false when their click areas do not meet.
+inline bool click_areas_meet(WM_SCREEN_OBJECT& a, WM_SCREEN_OBJECT& b, int32_t& px, int32_t& py) {
+    const RECT ra = rect_of(a), rb = rect_of(b);
+    if (!overlaps(ra, rb)) return false;
+    for (int32_t y = std::max(ra.top, rb.top); y <= std::min(ra.bottom, rb.bottom); ++y) {
+        for (int32_t x = std::max(ra.left, rb.left); x <= std::min(ra.right, rb.right); ++x) {
+            if (a.is_over(x, y) && b.is_over(x, y)) {
+                px = x;
+                py = y;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 class CHECK {
 public:
     std::vector<FAULT> faults;
@@ -193,6 +230,11 @@ public:
             if (system.areas[i] != nullptr && system.areas[i]->visible != 0)
                 collect_buttons(*system.areas[i], buttons, cell_buttons);
         buttons.insert(buttons.end(), cell_buttons.begin(), cell_buttons.end());
+        std::vector<WM_SCREEN_OBJECT*> controls;
+        for (int32_t i = 0; i < system.area_count; ++i)
+            if (system.areas[i] != nullptr && system.areas[i]->visible != 0)
+                collect_controls(*system.areas[i], controls);
+        check_click_areas(controls, "the screen");
         for (WM_BUTTON* button : buttons) {
             if (button->enabled == 0) continue;
             const int32_t cx = button->x + button->width / 2, cy = button->y + button->height / 2;
@@ -218,14 +260,9 @@ public:
         walk(window, rect_of(window));
         std::vector<WM_BUTTON*> buttons, cell_buttons;
         collect_buttons(window, buttons, cell_buttons);
-        for (size_t i = 0; i < buttons.size(); ++i) {
-            for (size_t j = i + 1; j < buttons.size(); ++j) {
-                if (is_ancestor(buttons[i], buttons[j]) || is_ancestor(buttons[j], buttons[i])) continue;
-                if (overlaps(rect_of(*buttons[i]), rect_of(*buttons[j])))
-                    add(FAULT_KIND::OVERLAP, describe(*buttons[i]) + " overlaps " + describe(*buttons[j]) + " in " +
-                                                 describe(window));
-            }
-        }
+        std::vector<WM_SCREEN_OBJECT*> controls;
+        collect_controls(window, controls);
+        check_click_areas(controls, describe(window));
         bool way_out = false;
         buttons.insert(buttons.end(), cell_buttons.begin(), cell_buttons.end());
         for (WM_BUTTON* button : buttons) {
@@ -320,8 +357,43 @@ public:
                                             " pixels of width, it has " + std::to_string(room));
     }
 
+    // Each two of the controls whose click areas overlap, where neither holds the other (a control's own
+    // parts, as a menu's arrow or a check box's tick, take its clicks by design).
+    void check_click_areas(std::vector<WM_SCREEN_OBJECT*>& controls, const std::string& where) {
+        for (size_t i = 0; i < controls.size(); ++i) {
+            for (size_t j = i + 1; j < controls.size(); ++j) {
+                WM_SCREEN_OBJECT& a = *controls[i];
+                WM_SCREEN_OBJECT& b = *controls[j];
+                if (is_ancestor(&a, &b) || is_ancestor(&b, &a) || placed_markers(a, b)) continue;
+                int32_t px = 0, py = 0;
+                if (click_areas_meet(a, b, px, py))
+                    add(FAULT_KIND::OVERLAP, describe(a) + " and " + describe(b) + " both take a click at (" +
+                                                 std::to_string(px) + "," + std::to_string(py) + ") in " +
+                                                 where);
+            }
+        }
+    }
+
 private:
     void add(FAULT_KIND kind, const std::string& text) { faults.push_back({kind, text}); }
+
+    // The visible controls under the object that take clicks (takes_clicks), a grid's only in the rows it
+    // shows whole; windows of their own are left to their own check.
+    static void collect_controls(WM_SCREEN_OBJECT& object, std::vector<WM_SCREEN_OBJECT*>& controls) {
+        const auto take = [&](WM_SCREEN_OBJECT* child) {
+            if (child == nullptr || child->visible == 0 || child->width <= 0 || child->height <= 0) return;
+            if (wm_is_top_level_object(child)) return;
+            if (takes_clicks(*child)) controls.push_back(child);
+            collect_controls(*child, controls);
+        };
+        for (WM_SCREEN_OBJECT* child : object.get_children()) take(child);
+        if (auto* grid = dynamic_cast<WM_GRID*>(&object)) {
+            for (int32_t row = 0; row < grid->get_row_count(); ++row) {
+                if (!grid->is_row_fully_visible(row)) continue;
+                for (WM_SCREEN_OBJECT* cell : grid->get_row(row)->cells) take(cell);
+            }
+        }
+    }
 
     void visit(const WM_SCREEN_OBJECT& child, const WM_SCREEN_OBJECT& parent, const RECT& bounds) {
         if (child.visible == 0 || child.width <= 0 || child.height <= 0) return;

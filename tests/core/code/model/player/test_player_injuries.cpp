@@ -315,8 +315,8 @@ TEST_F(Injuries, AnInjuryHealedOrClearedLeavesAnEmptyTextThatHoldsNoBuffer) {
 }
 
 TEST_F(Injuries, OffTheDisabledListNotice) {
-    // A player no longer on the list needs nobody; of one on the list of a roster the computer runs for the
-    // manager he is told without the play stopping.
+    // A player no longer on the list needs nobody; nor one on the list of a roster the computer runs for the
+    // manager: the computer's moves of the day take him off it, and a box would tell what is already done.
     player->injury_dl_left = 1;
     player->daily_injury_update();
     EXPECT_TRUE(notices.texts.empty());
@@ -324,8 +324,7 @@ TEST_F(Injuries, OffTheDisabledListNotice) {
     player->is_on_dl = 1;
     player->injury_dl_left = 1;
     player->daily_injury_update();
-    ASSERT_EQ(notices.texts.size(), 1u);
-    EXPECT_FALSE(notices.stops[0]);
+    EXPECT_TRUE(notices.texts.empty());
     notices.texts.clear();
     notices.pages.clear();
     notices.stops.clear();

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "model/contracts/contract_offer.h"
+#include "model/contracts/offer_list.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
 #include "model/scouting/scouting_report.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -153,6 +156,11 @@ public:
     void send_human_manager_fired_news(TEAM& team, HUMAN_MANAGER&) override {
         calls.push_back("fired news " + std::to_string(team.team_id));
     }
+    // Sent while he is still the club's: his letter reaches him before he leaves.
+    void send_firing_message(TEAM& team, HUMAN_MANAGER& manager) override {
+        calls.push_back("firing letter " + std::to_string(team.team_id) + " to " +
+                        std::to_string(manager.team_id));
+    }
     void send_manager_hired_news(TEAM& team, HUMAN_MANAGER&) override {
         calls.push_back("hired news " + std::to_string(team.team_id));
     }
@@ -177,7 +185,7 @@ protected:
         manager->last_name = &last;
         run(*team);
     }
-    void TearDown() override { clear_pending_notice(); }
+    void TearDown() override { discard_pending_notices(); }
     void run(TEAM& club) {
         club.human_team = 1;
         club.human_id = manager->id;
@@ -241,7 +249,9 @@ TEST_F(CAREER, TheOwnerFiresTheHumanManager) {
             continue;
         }
         EXPECT_EQ(transactions(club), std::vector<std::string>{"Fired General Manager Pat Lane."});
-        EXPECT_EQ(services.calls, std::vector<std::string>{"fired news " + std::to_string(club.team_id)});
+        EXPECT_EQ(services.calls, (std::vector<std::string>{"fired news " + std::to_string(club.team_id),
+                                                            "firing letter " + std::to_string(club.team_id) +
+                                                                " to " + std::to_string(club.team_id)}));
         EXPECT_EQ(club.human_team, 0);
         EXPECT_EQ(club.human_id, 0);
         EXPECT_EQ(club.num_pitchers, 0);
@@ -252,14 +262,17 @@ TEST_F(CAREER, TheOwnerFiresTheHumanManager) {
         EXPECT_EQ(manager->last_team_id, club.team_id);
         EXPECT_EQ(manager->retired, 1);
         EXPECT_EQ(season->fired, 1);
-        // The simulation stops with the announcement, unless it is stopping already.
+        // The simulation stops with the announcement; when it is stopping already, the announcement comes
+        // once the earlier notice was seen.
         ASSERT_TRUE(is_notice_pending());
         if (c.notice_pending) {
             EXPECT_EQ(pending_notice().text, "An earlier notice");
-        } else {
-            EXPECT_EQ(pending_notice().reason, STOP_REASON_MANAGER_FIRED);
-            EXPECT_EQ(pending_notice().text, std::string(club.name.c_str()) + " Owls has just announced the firing of Pat Lane.");
+            clear_pending_notice();
+            ASSERT_TRUE(is_notice_pending());
         }
+        EXPECT_EQ(pending_notice().reason, STOP_REASON_MANAGER_FIRED);
+        EXPECT_EQ(pending_notice().text,
+                  std::string(club.name.c_str()) + " Owls has just announced the firing of Pat Lane.");
     }
 }
 
@@ -289,9 +302,36 @@ TEST_F(CAREER, ATakeoverQuietlyFiresTheComputersStaffAndScoutsEveryone) {
     }
     world.add_player();
     world.add_player().deleted = 1;
-    world.add_player();
+    PLAYER& free_agent = world.add_player();
+    // A free agent the computer made an offer for the club he takes over, not answered yet, one it made
+    // before that he answered, and one of another club.
+    std::vector<std::unique_ptr<CONTRACT_OFFER>> offers;
+    const auto offer_from = [&](int32_t team_id, bool answered) {
+        offers.push_back(std::make_unique<CONTRACT_OFFER>());
+        CONTRACT_OFFER* offer = offers.back().get();
+        offer->offer_id = static_cast<int32_t>(offers.size());
+        offer->contract_team_id = team_id;
+        offer->is_submitted = 1;
+        offer->is_answered = answered ? 1 : 0;
+        free_agent.club().contract_offers.offers.add(offer);
+        return offer;
+    };
+    CONTRACT_OFFER* open_offer = offer_from(affiliate.team_id, false);
+    CONTRACT_OFFER* answered_offer = offer_from(affiliate.team_id, true);
+    CONTRACT_OFFER* other_offer = offer_from(stranger.team_id, false);
+    free_agent.club().contract_offers.best_contract_offer_id = open_offer->offer_id;
 
     manager->take_over_team(affiliate);
+    // The open offer is taken back, the player unhurt (no broken-off talks); the others stay.
+    const PTRARRAY& held = free_agent.club().contract_offers.offers;
+    ASSERT_EQ(held.get_count(), 2);
+    EXPECT_EQ(held.get_as<CONTRACT_OFFER>(0), answered_offer);
+    EXPECT_EQ(held.get_as<CONTRACT_OFFER>(1), other_offer);
+    EXPECT_EQ(open_offer->is_void, 1);
+    EXPECT_EQ(open_offer->answer_code, 0);
+    EXPECT_EQ(free_agent.club().contract_offers.best_contract_offer_id, 0);
+    EXPECT_EQ(other_offer->is_void, 0);
+    free_agent.club().contract_offers.offers.remove_all();
     for (const COACH* coach : {general_manager, field_manager}) {
         EXPECT_EQ(coach->free_agent, 1) << coach->id;
         EXPECT_EQ(coach->team_id, 0) << coach->id;

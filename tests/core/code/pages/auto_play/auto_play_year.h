@@ -46,6 +46,9 @@ inline std::string kind_of_stop(DATABASE& db) {
             return "a roster to put in order";
         return "notice: " + text;
     }
+    // Addressed to every manager of the league: its events, its rule changes, the commissioner's word.
+    if (message->scope == MESSAGE_SCOPE_NEWS && message->recipient_manager_id == RECIPIENT_WHOLE_LEAGUE)
+        return "a league announcement";
     const TEAM* about = message->sender_kind == MESSAGE_SENDER_TEAM ? db.get_team(message->sender_id) : nullptr;
     if (about != nullptr && about->parent_team_id != 0) return "a farm club's letter";
     ZIRK_STRING plain;
@@ -77,6 +80,9 @@ struct STOPS {
         const auto found = by_kind.find(kind);
         return found != by_kind.end() ? found->second : 0;
     }
+    // The stops besides the league's announcements (which stop every manager of the league who stops on
+    // personal mail, whoever runs his club).
+    int32_t besides_announcements() const { return total - count("a league announcement"); }
     std::string table() const {
         std::string text = std::to_string(total) + " stops:";
         for (const auto& [kind, number] : by_kind) text += "\n  " + std::to_string(number) + " " + kind;

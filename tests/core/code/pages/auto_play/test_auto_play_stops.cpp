@@ -51,7 +51,7 @@ TEST(ClubAutoPlayStops, AYearStopsOnlyForWhatTheUserMustDecide) {
           "an answer to a staff offer", "waivers", "a compensation", "arbitration", "a player's word",
           "a player lost in the rule 5 draft", "a suspension", "a farm club's letter", "a stop without a word"})
         EXPECT_EQ(handed_over.count(kind), 0) << kind << "\n" << handed_over.table();
-    EXPECT_LE(handed_over.total, 3) << handed_over.table();
+    EXPECT_LE(handed_over.besides_announcements(), 3) << handed_over.table();
 }
 
 }  // namespace

@@ -136,7 +136,8 @@ TEST(UserRoadsPresetYear, AYearOfThePresetWorldStopsForWhatTheUserMustDecide) {
     EXPECT_LE(days_lost, 30 * 2000);
     std::printf("With the defaults, %s\n", defaults.stops.table().c_str());
     std::printf("%zu proposals to the user's club\n", defaults.proposals.size());
-    EXPECT_LT(defaults.stops.total, 40) << defaults.stops.table();
+    EXPECT_LT(defaults.stops.besides_announcements(), 40) << defaults.stops.table();
+    EXPECT_GE(defaults.stops.count("a league announcement"), 1) << defaults.stops.table();
     EXPECT_GT(defaults.proposals.size(), 0u) << "the clubs propose trades to the user's";
     EXPECT_EQ(auto_play_year::proposals_repeated_within(defaults.proposals, 30), "");
     // The user never talks to his draft picks: he is warned a week before the deadline and on its day, and the
@@ -157,7 +158,8 @@ TEST(UserRoadsPresetYear, AYearOfThePresetWorldStopsForWhatTheUserMustDecide) {
     for (uint8_t& area : manager.control) area = 1;
     const auto_play_year::YEAR handed_over = auto_play_year::play_a_year(*w.database, *w.top);
     std::printf("Handed over, %s\n", handed_over.stops.table().c_str());
-    EXPECT_LE(handed_over.stops.total, 2) << handed_over.stops.table();
+    EXPECT_LE(handed_over.stops.besides_announcements(), 2) << handed_over.stops.table();
+    EXPECT_GE(handed_over.stops.count("a league announcement"), 1) << handed_over.stops.table();
     EXPECT_EQ(handed_over.proposals.size(), 0u);
 }
 

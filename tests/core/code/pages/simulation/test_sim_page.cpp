@@ -258,6 +258,46 @@ TEST_F(SIM_PAGE_TEST, ANoticeIsAnsweredByItsBoxAndTheNextRunPlaysOn) {
     act(10);
 }
 
+// A stop request raised the same day as the notice that ended the run (the owner fires the manager after his
+// letter stopped the play) is not lost: its box comes once the first box was answered.
+TEST_F(SIM_PAGE_TEST, AStopRequestBehindTheRunsNoticeGetsItsBoxNext) {
+    const WINDOW_NOTICES boxes;
+    to_a_day_with_games();
+    SIM_PAGE* page = start(AUTO_PLAY_WEEK);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->monitor(), 0);
+    ASSERT_TRUE(post_pending_notice("You have received a personal message!", 0, 0));
+    ASSERT_TRUE(request_simulation_stop(STOP_REASON_MANAGER_FIRED,
+                                        "The Owls have just announced the firing of Ada Gray."));
+    EXPECT_EQ(page->monitor(), 10);
+    act(10);
+    frame(3);
+    const auto shown_text = [] {
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+        return box != nullptr && box->get_text_box() != nullptr ? box->get_text_box()->get_text()
+                                                                : std::string();
+    };
+    EXPECT_EQ(shown_text(), "You have received a personal message!");
+    // Answered: once it has gone, the firing's box comes.
+    const auto answer = [this] {
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+        ASSERT_NE(box, nullptr);
+        WM_BUTTON* ok = box->button_of_kind(BUTTON_ACKNOWLEDGE);
+        ASSERT_NE(ok, nullptr);
+        harness.window().move(ok->x + ok->width / 2, ok->y + ok->height / 2);
+        frame();
+        harness.window().click(ok->x + ok->width / 2, ok->y + ok->height / 2);
+        for (int32_t i = 0; i < 100 && wm_newest_visible_top_level() == box; ++i) frame();
+        frame(3);
+    };
+    answer();
+    EXPECT_EQ(shown_text(), "The Owls have just announced the firing of Ada Gray.");
+    answer();
+    EXPECT_EQ(wm_newest_visible_top_level(), nullptr);
+    EXPECT_FALSE(is_notice_pending());
+    EXPECT_EQ(queued_stop_requests(), 0);
+}
+
 // A game of the day that cannot be played ends the run with the notice that says so, instead of being tried
 // again for ever (the page once sat at its last game); the day stays open.
 TEST_F(SIM_PAGE_TEST, AGameThatCannotBePlayedEndsTheRunWithItsNotice) {

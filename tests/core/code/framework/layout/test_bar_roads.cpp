@@ -1,0 +1,183 @@
+// Roads over the bars as a user meets them on the small world: the lower bar's buttons with a club whose name
+// runs the team's group far to the right (each control takes clicks only where it is drawn, the team's gear
+// opens Team Options and plays no day, the one-day button plays one), and a manager fired by his owner on a
+// day whose letter already stopped the play (his own letter in the inbox, the firing shown after the letter's
+// stop, the top bar's club button no longer his old club's).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/page_links.h"
+#include "layout_fixture.h"
+#include "model/league/league.h"
+#include "model/league/league_codes.h"
+#include "model/news/mail_message.h"
+#include "model/staff/human_manager.h"
+#include "model/team/team.h"
+#include "model/team/team_identity.h"
+#include "model/world/world.h"
+#include "mytools/pending_notice.h"
+
+namespace {
+
+using layout_test::LAYOUT_TEST;
+
+class UserRoadsLowerBar : public LAYOUT_TEST {
+protected:
+    TEAM& club() { return *database_->get_team(database_->current_human_manager->team_id); }
+    // The bars made again, as every page that opens makes them.
+    void rebuild_bars() {
+        for (const int32_t bar : {WM_AREA_UPPER, WM_AREA_LOWER}) wm_area(bar)->refresh_requested = 1;
+        frame(3);
+    }
+    // The overlaps of click areas the layout check finds on the screen now.
+    std::string click_overlaps() {
+        frame(2);
+        layout_check::CHECK check;
+        check.check_screen();
+        std::vector<layout_check::FAULT> overlaps;
+        for (const layout_check::FAULT& fault : check.faults)
+            if (fault.kind == layout_check::FAULT_KIND::OVERLAP) overlaps.push_back(fault);
+        return layout_check::report(overlaps, "lower bar");
+    }
+    // The team page's tab the main area shows, or -1 for another page.
+    static int32_t team_page_tab_shown() {
+        if (get_area_current_page_id(WM_AREA_MAIN) != 3) return -1;
+        PAGE_LINK link;
+        if (!get_current_page_link(link)) return -1;
+        size_t cursor = 0;
+        int32_t team = 0, tab = 0;
+        if (!link.read_int(cursor, team) || !link.read_int(cursor, tab)) return -1;
+        return tab;
+    }
+};
+
+TEST_F(UserRoadsLowerBar, EachControlTakesClicksOnlyWhereItIsDrawnAndOnlyTheOneDayButtonPlaysADay) {
+    // A club of a long name: its group's last buttons stand where the one-day button begins on a bar of
+    // short names.
+    club().name.assign("North Kingsford Harbour Bay Port");
+    local_user().active_team_id = club().team_id;
+    rebuild_bars();
+    ASSERT_NE(lower_area_page, nullptr);
+    const int32_t bar_width = wm_area(WM_AREA_LOWER)->width;
+    ASSERT_NE(lower_area_page->team_options_button, nullptr);
+    ASSERT_GE(lower_area_page->team_options_button->x + lower_area_page->team_options_button->width - 1,
+              bar_width - 139)
+        << "the team's group ends before the one-day button's usual place";
+
+    EXPECT_EQ(click_overlaps(), "");
+    // The one-day button is drawn over the whole of its place, after the team's group.
+    WM_BUTTON* continue_button = lower_area_page->continue_button;
+    ASSERT_NE(continue_button, nullptr);
+    EXPECT_TRUE(continue_button->is_skinned());
+    EXPECT_GT(continue_button->x,
+              lower_area_page->team_options_button->x + lower_area_page->team_options_button->width - 1);
+
+    // Each team button opens its tab of the team page, and the day stays.
+    const CALENDAR_DATE today = database_->world->current_date;
+    struct TEAM_BUTTON {
+        WM_BUTTON* LOWER_AREA_PAGE::*button;
+        int32_t tab;
+    };
+    const TEAM_BUTTON buttons[] = {
+        {&LOWER_AREA_PAGE::team_home_button, 1},    {&LOWER_AREA_PAGE::pitching_button, 11},
+        {&LOWER_AREA_PAGE::lineups_button, 16},     {&LOWER_AREA_PAGE::team_transactions_button, 5},
+        {&LOWER_AREA_PAGE::personnel_button, 28},   {&LOWER_AREA_PAGE::front_office_button, 24},
+        {&LOWER_AREA_PAGE::team_options_button, 3},
+    };
+    for (const TEAM_BUTTON& row : buttons) {
+        SCOPED_TRACE(row.tab);
+        WM_BUTTON* button = lower_area_page->*row.button;
+        ASSERT_NE(button, nullptr);
+        user_click(*button);
+        EXPECT_EQ(team_page_tab_shown(), row.tab);
+        EXPECT_TRUE(database_->world->current_date.is_same_day(today));
+        if (is_notice_pending()) clear_pending_notice();
+    }
+    // The one-day button, clicked at its middle, plays one day.
+    CALENDAR_DATE tomorrow = today;
+    tomorrow.add_days(1);
+    ASSERT_NE(lower_area_page->continue_button, nullptr);
+    user_click(*lower_area_page->continue_button);
+    EXPECT_TRUE(database_->world->current_date.is_same_day(tomorrow));
+}
+
+class UserRoadsFiredManager : public UserRoadsLowerBar {};
+
+TEST_F(UserRoadsFiredManager, HeGetsHisLetterTheFiringIsShownAfterTheDaysFirstStopAndTheClubLeavesTheBar) {
+    HUMAN_MANAGER& manager = *database_->current_human_manager;
+    TEAM& team = club();
+    const std::string club_name = get_full_name(team, true).c_str();
+    rebuild_bars();
+    ASSERT_NE(upper_area_page->team_menu, nullptr);
+    ASSERT_NE(std::string(upper_area_page->team_menu->get_text()).find(team.name.c_str()), std::string::npos);
+
+    // A season gone wrong: ten games lost in a row past the season's first quarter, the owners' goodwill used
+    // up.
+    LEAGUE& league = *database_->get_league(team.league_id);
+    league.league_state = LEAGUE_STATE_REGULAR_SEASON;
+    team.g = static_cast<int16_t>(league.rules_schedule_games_per_team / 4 + 6);
+    team.pct = 0.1;
+    team.streak = -10;
+    team.clear_game_results();
+    for (int32_t i = 0; i < 10; ++i) {
+        auto* result = new GAME_RESULT;
+        result->runs_allowed = 5;
+        team.game_results.add(result);
+    }
+    manager.owner_goodwill = -100;
+    manager.joined_team_today = 0;
+    manager.cannot_be_fired = 0;
+    ASSERT_LT(team.get_owner_satisfaction(), 30);
+
+    // The day's first stop: the owner's letter of the morning.
+    auto* letter = new MAIL_MESSAGE();
+    letter->scope = MESSAGE_SCOPE_PERSONAL;
+    letter->recipient_manager_id = manager.id;
+    letter->sender_kind = MESSAGE_SENDER_TEAM;
+    letter->sender_id = team.team_id;
+    letter->subject.assign("New Budget");
+    letter->body.assign("Here is the budget of the coming months.");
+    ASSERT_TRUE(DATABASE::add_message(letter, false));
+    ASSERT_TRUE(is_notice_pending());
+    ASSERT_EQ(pending_notice().text, "You have received a personal message!");
+
+    // The owner's review of the day lets him go.
+    team.owner_daily_review();
+    ASSERT_EQ(manager.team_id, 0) << "the owner did not fire the manager";
+    EXPECT_EQ(team.human_id, 0);
+
+    // His own letter: in his inbox, from the club, about the club.
+    const MAIL_MESSAGE* firing = nullptr;
+    for (int32_t i = 0; i < database_->messages.get_count(); ++i) {
+        const auto* message = database_->messages.get_as<MAIL_MESSAGE>(i);
+        if (message != nullptr && message->id != letter->id && message->scope == MESSAGE_SCOPE_PERSONAL &&
+            message->recipient_manager_id == manager.id && message->sender_id == team.team_id)
+            firing = message;
+    }
+    ASSERT_NE(firing, nullptr) << "no firing letter";
+    EXPECT_NE(database_->find_message_recipient(firing->id, manager.id), nullptr);
+    EXPECT_NE(std::string(firing->subject.c_str()).find("Fire"), std::string::npos)
+        << firing->subject.c_str();
+
+    // The letter's stop is shown first; once it is seen, the firing is.
+    EXPECT_EQ(pending_notice().text, "You have received a personal message!");
+    clear_pending_notice();
+    ASSERT_TRUE(is_notice_pending()) << "the firing was not shown";
+    EXPECT_EQ(pending_notice().text, club_name + " has just announced the firing of Ada Gray.");
+    EXPECT_EQ(pending_notice().reason, STOP_REASON_MANAGER_FIRED);
+    ASSERT_FALSE(ui_.notices.empty());
+    EXPECT_EQ(ui_.notices.back(), club_name + " has just announced the firing of Ada Gray.");
+    clear_pending_notice();
+    EXPECT_FALSE(is_notice_pending());
+
+    // The bars, made again after the stop: the club button shows another club than the one he lost.
+    rebuild_bars();
+    ASSERT_NE(upper_area_page->team_menu, nullptr);
+    EXPECT_NE(local_user().active_team_id, team.team_id);
+    EXPECT_EQ(std::string(upper_area_page->team_menu->get_text()).find(team.name.c_str()), std::string::npos)
+        << upper_area_page->team_menu->get_text();
+}
+
+}  // namespace
