@@ -80,9 +80,11 @@ void add_league_settings_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& leagu
         if (table[index].tab != table_tab) continue;
         LEAGUE_SETTING_BINDING binding = table[index];
         if (game_setup && binding.setup_caption != nullptr) binding.caption = binding.setup_caption;
+        if (game_setup && binding.setup_check_text != nullptr) binding.check_text = binding.setup_check_text;
         if (binding.shown != nullptr && !binding.shown(league)) continue;
         if ((binding.rules & SETTING_QUIET_TIME) != 0 && !league_in_quiet_time(league)) continue;
         if ((binding.rules & (game_setup ? SETTING_NEW_GAME_ONLY : SETTING_GAME_SETUP_ONLY)) != 0) continue;
+        if (page.grid_part != 0 && ((binding.rules & SETTING_SECOND_GRID) != 0) != (page.grid_part == 2)) continue;
         if ((binding.rules & SETTING_TOTAL) != 0) {
             // Caption, total and the modifier of the next row when it stands beside this one.
             WM_SCREEN_OBJECT* beside = nullptr;

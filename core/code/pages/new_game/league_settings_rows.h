@@ -46,6 +46,9 @@ struct LEAGUE_SETTINGS_PAGE {
     int32_t start_last_year = 0;           // the last year of the season start selector (others: first + 1)
     DATE_SELECTOR** date_selectors[LEAGUE_DATE_KINDS] = {};  // where the page keeps each selector
     WM_TEXT_EDIT** last_number_field = nullptr;             // the last number field built
+    // A tab shown in two grids: 1 builds the rows of the first, 2 those of the second (SETTING_SECOND_GRID);
+    // 0 builds every row in one.
+    uint8_t grid_part = 0;
 };
 
 // The world's nations by short name A to Z (stable). A copy: the world's own list keeps its stored order.

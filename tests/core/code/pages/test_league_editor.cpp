@@ -577,6 +577,17 @@ TEST_F(LeagueEditorTest, HistoricalSettingsFollowTheirSwitches) {
     ASSERT_NE(protected_players, nullptr);
     EXPECT_EQ(items(*protected_players).front(), "None");
     EXPECT_EQ(item_values(*protected_players).back(), 60);
+    // A league replaying history: its mode is set to "No Expansion Draft" first and shown locked.
+    top.expansion_draft_locked = 1;
+    select(id, LEAGUE_TAB_HISTORICAL);
+    EXPECT_EQ(top.expansion_draft_mode, 0);
+    ASSERT_NE(control<WM_LIST_BOX>(page()->league_grid, 3061), nullptr);
+    EXPECT_EQ(control<WM_LIST_BOX>(page()->league_grid, 3061)->enabled, 0);
+    EXPECT_EQ(control<WM_LIST_BOX>(page()->league_grid, 3061)->selected_value, 0);
+    EXPECT_EQ(control<WM_LIST_BOX>(page()->league_grid, 3062), nullptr);
+    top.expansion_draft_locked = 0;
+    top.expansion_draft_mode = 1;
+    select(id, LEAGUE_TAB_HISTORICAL);
 
     // Recalculating from real stats turns the totals adjustment the other way.
     top.auto_adjust_totals_modifiers = 1;
