@@ -548,6 +548,17 @@ TEST_F(COACH_PAGE_TEST, ThePictureMenuDrawsTheCoachsFaceAndAsksBeforeReplacingAP
     EXPECT_EQ(page->handle_page(nullptr, COACH_EVENT_PICTURE_HAIR, 9), 0) << "no such colour";
     frame(2);
 
+    // The editor's "Facial Type" draws his picture anew at once; the type he has draws nothing.
+    ada().set_commissioner_rights(true);
+    open_coach(coach->id, COACH_TAB_EDITOR);
+    ASSERT_TRUE(images.delete_file(file.c_str()));
+    choose(COACH_FIELD_FACIAL_TYPE, 3);
+    EXPECT_FALSE(images.file_exists(file.c_str())) << "the type he has";
+    choose(COACH_FIELD_FACIAL_TYPE, 5);
+    EXPECT_EQ(coach->facial_type, 5);
+    ASSERT_NE(coach->face, nullptr);
+    EXPECT_TRUE(images.file_exists(file.c_str())) << "a new face of the new type";
+
     // Over an imported photo: no same picture and no sub-menus; a new face asks first.
     coach->stat_flags = 3;
     coach->picture_state_known = 2;
