@@ -27,6 +27,7 @@
 #include "mytools/ui_services.h"
 #include "mytools/utility_functions.h"
 #include "dialogs/city_nation_pickers.h"
+#include "dialogs/typed_amounts.h"
 #include "faces/person_pictures.h"
 #include "wm_button.h"
 #include "wm_date_selector.h"
@@ -363,6 +364,7 @@ void COACH_PAGE::apply_editor_field(WM_SCREEN_OBJECT* widget, int32_t code) {
             return;
         }
         (code == COACH_FIELD_SALARY ? shown->contract_salary : shown->contract_extension_salary) = amount;
+        if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(widget)) show_stored_money(*field, *gs_game_database, amount);
         return;
     }
     case COACH_FIELD_EXPERIENCE:

@@ -359,6 +359,7 @@ int32_t GAME_SETUP_PAGE::on_league_setting(WM_SCREEN_OBJECT* object, const LEAGU
     }
     std::string warning;
     if (!store_league_setting(db, *chosen, binding, value, text, &warning)) return 0;
+    show_stored_league_money(dynamic_cast<WM_TEXT_EDIT*>(object), db, *chosen, binding);
     switch (binding.code) {
     case 1002: apply_roster_expansion_event(db, *chosen); break;
     case 1009: apply_draft_events(db, *chosen); break;

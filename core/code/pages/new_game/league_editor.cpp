@@ -14,6 +14,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "mytools/number_texts.h"
+#include "mytools/text_fields.h"
 #include "simulation/game/engine_values.h"
 
 namespace {
@@ -1131,7 +1132,14 @@ bool store_league_setting(DATABASE& database, LEAGUE& league, const LEAGUE_SETTI
         stored = std::atoi(text);
         break;
     // Typed in the world's currency, as the field shows it.
-    case SETTING_MONEY: stored = std::round(parse_money_amount(text, database)); break;
+    case SETTING_MONEY: {
+        int32_t amount = 0;
+        if (read_typed_money(text, false, database.world != nullptr ? database.world->financial_coefficient : 1.0,
+                             amount) != TYPED_MONEY::AMOUNT)
+            return false;
+        stored = amount;
+        break;
+    }
     case SETTING_MONEY_CENTS: stored = parse_money_amount(text, database); break;
     case SETTING_REAL:
         if (!is_number_text(text, true)) return false;

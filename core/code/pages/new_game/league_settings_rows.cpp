@@ -63,6 +63,13 @@ void sort_teams_by_name(std::vector<TEAM*>& teams) {
 
 // --- Settings tabs ---------------------------------------------------------------------------------------
 
+void show_stored_league_money(WM_TEXT_EDIT* field, DATABASE& database, LEAGUE& league,
+                              const LEAGUE_SETTING_BINDING& binding) {
+    if (field == nullptr || field->firing == 0) return;
+    if (binding.control != SETTING_MONEY && binding.control != SETTING_MONEY_CENTS) return;
+    field->set_text(league_setting_text(database, league, binding).c_str());
+}
+
 void add_league_settings_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& league, uint8_t table_tab, int32_t w,
                               const LEAGUE_SETTINGS_PAGE& page) {
     const WM_CALLBACK callback = page.callback;

@@ -14,6 +14,7 @@
 class DATABASE;
 class DATE_SELECTOR;
 class LEAGUE;
+struct LEAGUE_SETTING_BINDING;
 class NATION;
 class TEAM;
 class WORLD;
@@ -55,6 +56,10 @@ struct LEAGUE_SETTINGS_PAGE {
 std::vector<const NATION*> nations_by_short_name(const WORLD& world);
 // The teams by name A to Z, equal names by id ascending.
 void sort_teams_by_name(std::vector<TEAM*>& teams);
+
+// A money setting's field, ended with Return, shows the amount stored in the world's money format.
+void show_stored_league_money(WM_TEXT_EDIT* field, DATABASE& database, LEAGUE& league,
+                              const LEAGUE_SETTING_BINDING& binding);
 
 // The rows of one settings tab of the league settings table (the table's own tab number).
 void add_league_settings_rows(new_game_widgets::GRID_ROWS& rows, DATABASE& database, LEAGUE& league, uint8_t table_tab,

@@ -381,7 +381,7 @@ TEST_F(LeagueEditorTest, StoresKeepTheirRulesAndSideEffects) {
     EXPECT_FALSE(store(1025, 0, "-1"));
     EXPECT_EQ(top.rules_average_attendance, 9000);
 
-    // Money is typed in the world's currency as the field shows it, cents and all.
+    // Money is typed in the world's currency as the field shows it; an amount's cents are cut, a price keeps them.
     database.world->financial_coefficient = 2.0;
     EXPECT_TRUE(store(1039, 0, "$1,000,000"));
     EXPECT_EQ(top.rules_minimum_salary, 500000);
@@ -389,7 +389,7 @@ TEST_F(LeagueEditorTest, StoresKeepTheirRulesAndSideEffects) {
     EXPECT_DOUBLE_EQ(top.rules_average_ticket_price, 6.25);
     database.world->financial_coefficient = 1.0;
     EXPECT_TRUE(store(1039, 0, "1,250.50"));
-    EXPECT_EQ(top.rules_minimum_salary, 1251);
+    EXPECT_EQ(top.rules_minimum_salary, 1250);
 
     // Plate appearances are the sum of at bats, walks and hit batsmen, whatever the order.
     EXPECT_TRUE(store(3021, 0, "50"));

@@ -463,6 +463,16 @@ TEST_F(COACH_PAGE_TEST, TheEditorMovesACoachAndShowsPayOnlyWithFinancialRules) {
         EXPECT_EQ(has_row(rows_of(page->editor_grids[0]), "Salary Data"), c.shows_pay) << int(c.financials);
     }
 
+    // The salaries: typed money counts its whole dollars, and after Return reads as money.
+    league->rules_financials = 1;
+    open_coach(coach->id, COACH_TAB_EDITOR);
+    type_into(COACH_FIELD_SALARY, "$800,000.50", true);
+    EXPECT_EQ(coach->contract_salary, 800000);
+    EXPECT_STREQ(field<WM_TEXT_EDIT>(*shown(), COACH_FIELD_SALARY)->get_text(), "$800,000");
+    type_into(COACH_FIELD_EXTENSION_SALARY, "9900000", true);
+    EXPECT_EQ(coach->contract_extension_salary, 9900000);
+    EXPECT_STREQ(field<WM_TEXT_EDIT>(*shown(), COACH_FIELD_EXTENSION_SALARY)->get_text(), "$9,900,000");
+
     // Taking the other club's manager job frees its manager.
     COACH_PAGE* page = open_coach(coach->id, COACH_TAB_EDITOR);
     choose(COACH_EVENT_MOVE_LEAGUE, other_club->league_id);

@@ -576,6 +576,14 @@ TEST_F(GameSetupPage, StoringLeagueRules) {
     choose(*control<WM_LIST_BOX>(1027), 3);
     EXPECT_EQ(league.rules_fa_minimum_years, 3);
     EXPECT_EQ(league.rules_salary_arbitration_minimum_years, 2);
+    // A typed amount counts its whole dollars and after Return reads as money.
+    ASSERT_NE(control<WM_TEXT_EDIT>(1039), nullptr);
+    reveal(*control<WM_TEXT_EDIT>(1039));
+    type_into(*control<WM_TEXT_EDIT>(1039), "$800,000.50");
+    harness.window().tap_key(VK_RETURN);
+    frame(3);
+    EXPECT_EQ(league.rules_minimum_salary, 800000);
+    EXPECT_STREQ(control<WM_TEXT_EDIT>(1039)->get_text(), "$800,000");
     // "No Free Agency" leaves no arbitration either.
     choose(*control<WM_LIST_BOX>(1027), 0);
     EXPECT_EQ(league.rules_fa_minimum_years, 0);
