@@ -936,6 +936,16 @@ TEST_F(BarsOnAWorldTest, RecentAndBookmarkListsKeepTheirRules) {
     add_bookmark_page_link(link_of(3, 1, "Team again"));
     ASSERT_EQ(page_links().bookmarks.size(), 1u);
     EXPECT_EQ(page_links().bookmarks[0].title, "Team again");
+    // A bookmark asked for beyond the list is none, and says so.
+    {
+        test_support::RECORDING_UI ui;
+        install_ui_services(&ui);
+        PAGE_LINK link;
+        EXPECT_TRUE(get_bookmark_page_link(0, link));
+        for (int32_t index : {-1, 1}) EXPECT_FALSE(get_bookmark_page_link(index, link)) << index;
+        install_ui_services(nullptr);
+        EXPECT_EQ(ui.errors, std::vector<std::string>(2, "APP_FRAMEWORK::get_bookmark_page_link - invalid index"));
+    }
     // The new-game page can be the default page but never the starting page.
     set_current_page_link(link_of(22, 0, "New Game"));
     EXPECT_EQ(page_links().starting.page_id, 0);
