@@ -266,8 +266,9 @@ void GAME_SETUP_PAGE::build_settings_tab(LEAGUE& league, int32_t tab) {
     }
     LEAGUE_SETTINGS_PAGE settings = setup_settings_page(*this, handle_callback);
     if (tab == SETUP_TAB_HISTORICAL) {
-        // The progressing and rookie options on the left, the player ratings on the right.
-        const int32_t half = w / 2;
+        // The progressing and rookie options on the left, the player ratings on the right, whose longest box
+        // ("... after each season for historical accuracy") takes the wider part.
+        const int32_t half = w * 9 / 20;
         left_grid = add_framed_grid_with_rows(frame, 0, 0, half - 1, std::max(h - 1, 10), 2, EQUAL_TWO_COLUMNS,
                                               rows_in(h), get_style_set("GRID_BLUE_FILL_LINES"),
                                               get_style_set("TABLE_SCROLLBAR"));

@@ -116,7 +116,11 @@ void add_league_settings_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& leagu
                        two_one);
             break;
         }
-        case SETTING_NOTE: rows.note(binding.caption); break;
+        case SETTING_NOTE:
+            // A tab in two narrower grids breaks its notes into lines.
+            if (page.grid_part != 0) rows.wrapped_note(binding.caption);
+            else rows.note(binding.caption);
+            break;
         case SETTING_SCHEDULE_ORIGIN: {
             // The schedule files it was loaded from; none when it was made or edited here.
             const SUB_LEAGUE* first = league.get_sub_league(0);
