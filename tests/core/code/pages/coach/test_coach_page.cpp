@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "shipped_face_pictures.h"
 #include "dialogs/select_file_dialog.h"
 #include "faces/face_generator.h"
 #include "framework/dialog_base.h"
@@ -516,14 +517,8 @@ WM_BUTTON* menu_item(const WM_MENU& menu, const std::string& text) {
 }
 
 TEST_F(COACH_PAGE_TEST, ThePictureMenuDrawsTheCoachsFaceAndAsksBeforeReplacingAPhoto) {
-    std::string message;
-    ASSERT_TRUE(start_face_pictures_from(test_support::folder_at(test_support::source_folder() + "/data/faces"),
-                                         test_support::folder_at(test_support::source_folder() + "/data/jerseys"),
-                                         FACE_SETTINGS{}, message))
-        << message;
-    struct STOPPED_AT_THE_END {
-        ~STOPPED_AT_THE_END() { stop_face_pictures(); }
-    } stopped;
+    const test_support::SHIPPED_FACE_PICTURES faces;
+    ASSERT_TRUE(faces.started()) << faces.message();
     face_random_source().seed(11);
     COACH* coach = club_manager();
     ASSERT_NE(coach, nullptr);
@@ -637,14 +632,8 @@ TEST_F(COACH_PAGE_TEST, TheCardsItemCountsTheCardsAndIsOffWhereTheWorldSaysSo) {
 
 // The coach's photo and face file come through the chooser; "Auto-reload picture" has them found again.
 TEST_F(COACH_PAGE_TEST, ThePhotoAndFaceFileImportsTakeTheChosenFile) {
-    std::string message;
-    ASSERT_TRUE(start_face_pictures_from(test_support::folder_at(test_support::source_folder() + "/data/faces"),
-                                         test_support::folder_at(test_support::source_folder() + "/data/jerseys"),
-                                         FACE_SETTINGS{}, message))
-        << message;
-    struct STOPPED_AT_THE_END {
-        ~STOPPED_AT_THE_END() { stop_face_pictures(); }
-    } stopped;
+    const test_support::SHIPPED_FACE_PICTURES faces;
+    ASSERT_TRUE(faces.started()) << faces.message();
     face_random_source().seed(11);
     FOLDER custom;
     ASSERT_TRUE(custom.set_path("$MYCUSTDATA"));

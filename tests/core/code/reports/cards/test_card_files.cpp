@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shipped_face_pictures.h"
 #include "card_world.h"
 #include "database/database.h"
 #include "faces/face_generator.h"
@@ -138,14 +139,8 @@ TEST_F(CardFiles, TheSeasonsCardsOpenTheirProgressUnlessOneIsOpen) {
 // The inductee's Hall of Fame picture is drawn for a player due a drawn picture only where the world's
 // picture options draw pictures for him.
 TEST_F(CardFiles, TheHallOfFameFaceFollowsTheWorldsPictureOptions) {
-    std::string message;
-    ASSERT_TRUE(start_face_pictures_from(test_support::folder_at(test_support::source_folder() + "/data/faces"),
-                                         test_support::folder_at(test_support::source_folder() + "/data/jerseys"),
-                                         FACE_SETTINGS{}, message))
-        << message;
-    struct STOPPED_AT_THE_END {
-        ~STOPPED_AT_THE_END() { stop_face_pictures(); }
-    } stopped;
+    const test_support::SHIPPED_FACE_PICTURES faces;
+    ASSERT_TRUE(faces.started()) << faces.message();
     auto* manager = new HUMAN_MANAGER();
     w.database().add_human_manager(manager);
     w.database().current_human_manager = manager;
