@@ -23,6 +23,7 @@
 #include "mytools/log_file.h"
 #include "mytools/program_launch.h"
 #include "mytools/ui_services.h"
+#include "reports/report_blocks.h"
 #include "wm_dialog.h"
 #include "wm_menu.h"
 #include "wm_screen_object.h"
@@ -132,10 +133,15 @@ bool HELP_ENGINE::write_page(const std::string& given_template, const std::strin
     }
     std::string frame = read_whole_as_cp1252(template_path(frame_name + ".tpl"));
     if (frame.empty()) frame = "<html><head><title>[%TITLE]</title></head><body>[%CONTENT]</body></html>";
-    const std::string bottom = fill_template_text(read_whole_as_cp1252(template_path(frame_name + "_bottom_line.tpl")),
-                                                  {{"VERSION", "Fenwold Baseball"}, {"SOURCE", source}, {"FILENAME", page}});
+    const std::string bottom =
+        fill_template_text(read_whole_as_cp1252(template_path(frame_name + "_bottom_line.tpl")),
+                           {{"VERSION", make_report_title().c_str()}, {"SOURCE", source}, {"FILENAME", page}});
+    // The manual's link goes to the online manual while the help is kept current from it.
+    const HELP_DOWNLOAD_SETTINGS online = help_download_settings();
+    const std::string manual_address =
+        online.online_mode != 0 && !online.base_address.empty() ? online.base_address : "toc.html";
     const std::string text = fill_template_text(
-        frame, {{"APPLICATION_MANUAL_URL", "toc.html"},
+        frame, {{"APPLICATION_MANUAL_URL", manual_address},
                 {"APPLICATION_HOMEPAGE_URL", ""},
                 {"APPLICATION_FAQ_URL", ""},
                 {"APPLICATION_SUPPORT_URL", ""},
@@ -278,6 +284,12 @@ void delete_help_engine() {
 void check_help_files() {
     HELP_ENGINE* help = help_engine();
     if (help == nullptr) return;
+    // The rebuild at start fetches nothing: online mode is off until it is done.
+    struct OFFLINE_WHILE_REBUILDING {
+        int32_t kept = current_app_settings().online_mode;
+        OFFLINE_WHILE_REBUILDING() { current_app_settings().online_mode = 0; }
+        ~OFFLINE_WHILE_REBUILDING() { current_app_settings().online_mode = kept; }
+    } offline;
     if (exists(help->help_folder + "/help_index.html")) {
         add_to_log_file("check_help_files", "ok, help_index.html found in help_path", false);
     } else {

@@ -17,7 +17,7 @@ constexpr TAB tabs_18[] = {{1, "transactions_free_agents"}, {2, "transactions_fr
 constexpr TAB tabs_19[] = {{1, "history"}, {5, "hof"}, {6, "hof_pitchers"}, {7, "hof_sortable"}, {8, "retired"}, {2, "champions"}, {3, "milestone_watch"}, {4, "milestone_watch"}, {9, "retired_active_players"}, {10, "records"}, {11, "season_records"}, {12, "evolution_log"}};
 constexpr TAB tabs_21[] = {{1, "league_structure"}, {2, "league_names"}, {3, "league_rules"}, {4, "league_options"}, {5, "league_strategy"}, {6, "league_functions"}, {8, "create_game"}, {9, "options_player"}, {10, "options_ai"}, {11, "options_almanac"}, {12, "options_online"}, {7, "game_options"}};
 constexpr TAB tabs_22[] = {{1, "structure"}, {2, "names"}, {3, "rules"}, {4, "options"}, {5, "strategy"}, {6, "functions"}, {7, "options"}, {8, "game"}, {9, "player"}, {10, "ai"}, {11, "almanac"}, {12, "online"}, {13, "historical-settings-page"}};
-constexpr TAB tabs_23[] = {{1, "overview"}, {2, "thanks"}};
+constexpr TAB tabs_23[] = {{1, "overview"}, {2, "special"}};
 constexpr TAB tabs_27[] = {{1, "profile"}, {2, "strategy"}, {3, "history"}, {4, "editor"}};
 constexpr TAB tabs_28[] = {{1, "order"}, {5, "complete_order"}, {2, "main"}, {3, "log"}, {4, "protect"}};
 constexpr TAB tabs_29[] = {{0, "board"}, {1, "broadcast"}, {3, "webcast"}, {4, "box_scores"}, {5, "game_log"}, {6, "away_roster"}, {7, "home_roster"}, {8, "field_info"}, {9, "options"}, {10, "team_stats"}, {11, "network"}, {2, "widgets"}};
@@ -36,7 +36,6 @@ constexpr SCREEN screens[] = {
     {4, "player_page", tabs_4, 24},
     {5, "manager_home_page", tabs_5, 3},
     {6, "manager_news_page", tabs_6, 2},
-    {7, "manager_owner_confidence_page", nullptr, 0},
     {8, "manager_player_search_page", tabs_8, 3},
     {9, "manager_staff_search_page", tabs_9, 2},
     {10, "manager_general_manager_stats_page", nullptr, 0},

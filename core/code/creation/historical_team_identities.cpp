@@ -202,7 +202,8 @@ bool update_historical_teams(DATABASE& database, LEAGUE& league) {
         set_historical_playoffs(league, year);
         const std::vector<const EXPANSION_TEAM_ENTRY*> no_entries(new_teams.size(), nullptr);
         create_affiliates_for_new_teams(database, league, new_teams, no_entries, false);
-        if (league.expansion_draft_mode != 0) create_expansion_draft_events(database, league);
+        if (league.expansion_draft_mode != 0 && league.expansion_draft_locked == 0)
+            create_expansion_draft_events(database, league);
     }
     return true;
 }

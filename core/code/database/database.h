@@ -632,6 +632,11 @@ public:
     // record's place in the file, whose bytes stay until the next save, and the save takes it on to the
     // new place of a record it copies: a retiree's record is read for it once, not every time he is asked.
     bool retired_record_has_stats_in_league(const PLAYER& player, int32_t league_id, bool& played);
+    // Whether the player has statistics in the league (PLAYER::has_stats_in_league). A retired one's record
+    // on file answers when it holds his lists as they are (retired_record_has_stats_in_league); otherwise his
+    // lists paged in for the question go again at once, so that asking it of many former players does not
+    // hold all their careers.
+    bool player_has_stats_in_league(PLAYER& player, int32_t league_id);
     // Opens retired.dat for the page-ins when it is not open yet; false without it.
     bool open_retired_players_file();
     // The player with the 1-based id, paged in when retired; null out of range.

@@ -595,6 +595,16 @@ bool DATABASE::retired_record_has_stats_in_league(const PLAYER& player, int32_t 
     return true;
 }
 
+bool DATABASE::player_has_stats_in_league(PLAYER& player, int32_t league_id) {
+    const bool lists_away = player.retired != 0 && player.stats_loaded == 0;
+    if (lists_away) {
+        if (bool played = false; retired_record_has_stats_in_league(player, league_id, played)) return played;
+    }
+    const bool played = player.has_stats_in_league(league_id);
+    if (lists_away && player.stats_loaded != 0) player.put_away_lists();
+    return played;
+}
+
 PLAYER* DATABASE::get_player(int32_t player_id) {
     if (player_id < 1 || player_id > players.get_count()) return nullptr;
     PLAYER* player = players.get_as<PLAYER>(player_id - 1);

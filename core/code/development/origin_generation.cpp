@@ -226,22 +226,6 @@ bool may_be_father(const PLAYER& player, int32_t prospect_age) {
     return older >= FATHER_OLDER_MIN && older <= FATHER_OLDER_MAX;
 }
 
-// Whether he has statistics in the league. The search asks it of every former player of the right age: a
-// retired one's record on file answers it when it holds his lists as they are (he is left as he is, and the
-// answer is kept while his record stays as it is);
-// otherwise his lists paged in for the question go again at once, as a day holding all their careers at
-// once holds many.
-bool played_in_league(DATABASE& database, PLAYER& player, int32_t league_id) {
-    const bool lists_away = player.retired != 0 && player.stats_loaded == 0;
-    if (lists_away) {
-        if (bool played = false; database.retired_record_has_stats_in_league(player, league_id, played))
-            return played;
-    }
-    const bool played = player.has_stats_in_league(league_id);
-    if (lists_away && player.stats_loaded != 0) player.put_away_lists();
-    return played;
-}
-
 }  // namespace
 
 struct FATHER_SEARCH_SCOPE::GATHERED {
@@ -292,7 +276,7 @@ struct FATHER_SEARCH_SCOPE::GATHERED {
         std::sort(unasked.begin(), unasked.end(),
                   [](const auto& a, const auto& b) { return a.first.slot < b.first.slot; });
         for (const auto& [entry, of_age] : unasked) {
-            if (still_there(entry) && played_in_league(database, *entry.player, league_id))
+            if (still_there(entry) && database.player_has_stats_in_league(*entry.player, league_id))
                 of_age->played.push_back(entry);
         }
         std::vector<ENTRY> found;
@@ -308,7 +292,7 @@ struct FATHER_SEARCH_SCOPE::GATHERED {
                                  ? database.players.get_as<PLAYER>(slot)
                                  : nullptr;
             if (player == nullptr || player->deleted != 0 || !may_be_father(*player, prospect_age)) continue;
-            if (played_in_league(database, *player, league_id)) found.push_back({slot, player});
+            if (database.player_has_stats_in_league(*player, league_id)) found.push_back({slot, player});
         }
         std::sort(found.begin(), found.end(), [](const ENTRY& a, const ENTRY& b) { return a.slot < b.slot; });
         found.erase(std::unique(found.begin(), found.end(),
@@ -348,7 +332,7 @@ bool make_son_of_former_player(DATABASE& database, PLAYER& prospect, LEAGUE& lea
         for (int32_t i = 0; i < database.players.get_count(); ++i) {
             PLAYER* player = database.players.get_as<PLAYER>(i);
             if (player == nullptr || player->deleted != 0 || !may_be_father(*player, prospect.age)) continue;
-            if (played_in_league(database, *player, league.league_id)) fathers.push_back(player);
+            if (database.player_has_stats_in_league(*player, league.league_id)) fathers.push_back(player);
         }
     }
     if (fathers.size() <= 10) return false;

@@ -310,6 +310,7 @@ bool COACH_CONTRACT_DIALOG::take_typed_salary(WM_TEXT_EDIT* field) {
         return false;
     }
     offer.salary = amount;
+    if (gs_game_database != nullptr) show_stored_money(*field, *gs_game_database, amount);
     return true;
 }
 

@@ -6,7 +6,10 @@
 #include <cmath>
 #include <string>
 
+#include "database/database.h"
+#include "mytools/text_fields.h"
 #include "mytools/world_settings.h"
+#include "wm_text_edit.h"
 
 double shown_currency_factor() {
     const double factor = current_world_settings().currency_factor;
@@ -14,26 +17,14 @@ double shown_currency_factor() {
 }
 
 bool read_money_amount(const char* text, int32_t& amount) {
-    if (text == nullptr) return false;
-    std::string work(text);
-    while (!work.empty() && std::isspace(static_cast<unsigned char>(work.back())) != 0) work.pop_back();
-    std::string::size_type start = 0;
-    while (start < work.size() && std::isspace(static_cast<unsigned char>(work[start])) != 0) ++start;
-    work.erase(0, start);
-    if (!work.empty() && work[0] == '$') work.erase(0, 1);
-    std::string digits;
-    for (char c : work) {
-        if (c == ',' || c == '.') continue;
-        if (std::isdigit(static_cast<unsigned char>(c)) == 0) return false;
-        digits += c;
-        if (digits.size() > 12) return false;
-    }
-    if (digits.empty()) return false;
-    const int64_t shown = std::stoll(digits);
-    const double stored = std::round(static_cast<double>(shown) / shown_currency_factor());
-    if (stored > INT32_MAX) return false;
-    amount = static_cast<int32_t>(stored);
+    int32_t read = 0;
+    if (read_typed_money(text, false, shown_currency_factor(), read) != TYPED_MONEY::AMOUNT) return false;
+    amount = read;
     return true;
+}
+
+void show_stored_money(WM_TEXT_EDIT& field, const DATABASE& database, int32_t amount) {
+    if (field.firing != 0) field.set_text(database.get_money_string(amount).c_str());
 }
 
 bool read_count(const char* text, int32_t maximum, int32_t& count) {

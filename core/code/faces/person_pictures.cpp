@@ -309,6 +309,14 @@ bool try_photofit(PERSON& person, const PLAYER* player) {
 
 }  // namespace
 
+bool world_draws_fictional_picture(const PERSON& person, const PLAYER* player) {
+    const WORLD* world = loaded_world();
+    if (world == nullptr) return false;
+    if (person.person_type != PERSON_TYPE_PLAYER) return world->coach_pictures_for != 0;
+    if (player == nullptr || world->player_pictures_for == 0) return false;
+    return world->player_pictures_for == 2 || gs_game_database->get_league_level(player->league_id) == 1;
+}
+
 void determine_picture_state(PLAYER* player, PERSON& person) {
     FOLDER* images = images_folder();
     WORLD* world = loaded_world();
@@ -337,14 +345,7 @@ void determine_picture_state(PLAYER* player, PERSON& person) {
     if (mode == 1 && options.load_photofit_files && try_photofit(person, player)) return;
     if (options.load_real_pictures && try_photo(person, player, *images)) return;
     if (mode != 1 && options.load_photofit_files && try_photofit(person, player)) return;
-    if (myfacegen != nullptr) {
-        if (person.person_type != PERSON_TYPE_PLAYER) {
-            if (world->coach_pictures_for != 0) person.picture_state_known = 3;
-        } else if (player != nullptr && world->player_pictures_for != 0 &&
-                   (world->player_pictures_for == 2 || gs_game_database->get_league_level(player->league_id) == 1)) {
-            person.picture_state_known = 3;
-        }
-    }
+    if (myfacegen != nullptr && world_draws_fictional_picture(person, player)) person.picture_state_known = 3;
     if (person.picture_state_known == 0) person.picture_state_known = 1;
 }
 

@@ -36,6 +36,10 @@ std::string make_photo(PERSON& person, int32_t expression, int32_t colour_tone, 
                        const FOLDER* folder, const char* name, int32_t width, int32_t height, bool force);
 std::string make_player_mood_photo(PLAYER& player, int32_t colour_tone, const FOLDER* folder, const char* name);
 
+// Whether the world's picture options have the generator draw the person: for a player "Player Pictures for"
+// all players, or major league players only and his league is of the major league level; for a coach or a
+// manager "Coach Pictures for" on.
+bool world_draws_fictional_picture(const PERSON& person, const PLAYER* player);
 // Sets the picture status from the files, the photos, the face files and the world's settings.
 void determine_picture_state(PLAYER* player, PERSON& person);
 void update_picture_state(PERSON& person);

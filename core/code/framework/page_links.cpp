@@ -167,7 +167,10 @@ bool add_bookmark_page_link(const PAGE_LINK& link) {
 
 bool get_bookmark_page_link(int32_t index, PAGE_LINK& link) {
     const std::vector<PAGE_LINK>& bookmarks = page_links().bookmarks;
-    if (index < 0 || index >= static_cast<int32_t>(bookmarks.size())) return false;
+    if (index < 0 || index >= static_cast<int32_t>(bookmarks.size())) {
+        error_msgbox("APP_FRAMEWORK::get_bookmark_page_link - invalid index");
+        return false;
+    }
     link = bookmarks[static_cast<size_t>(index)];
     return true;
 }

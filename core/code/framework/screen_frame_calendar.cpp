@@ -104,30 +104,6 @@ std::string played_game_text(bool home, int32_t own_runs, int32_t other_runs, co
     return text;
 }
 
-// The width a one-line text takes in the style, its gaps included.
-int32_t line_width_in(const WM_STYLE_SET& style, const std::string& text) {
-    const IMAGE& target = wm_target();
-    return get_text_width(target, false, style.resolved_font_id(target), style.resolved_font_width(target),
-                          style.resolved_font_height(target), text.c_str()) +
-           std::max<int32_t>(style.border_left_gap, 0) + std::max<int32_t>(style.border_right_gap, 0);
-}
-
-// The opponent's name in a day cell's line, cut short (ending in a full stop) where the whole line would not
-// fit the room, so that the score stays whole.
-std::string opponent_that_fits(const WM_STYLE_SET& style, const std::string& line, const std::string& opponent,
-                               int32_t room) {
-    const size_t at = line.find(opponent);
-    if (opponent.empty() || at == std::string::npos || line_width_in(style, line) <= room) return opponent;
-    std::string name = opponent;
-    while (name.size() > 1) {
-        name.pop_back();
-        while (!name.empty() && name.back() == ' ') name.pop_back();
-        const std::string shorter = line.substr(0, at) + name + "." + line.substr(at + opponent.size());
-        if (line_width_in(style, shorter) <= room) break;
-    }
-    return name + ".";
-}
-
 int32_t day_cell_count(int32_t width_left, int32_t& cell_width) {
     cell_width = 0;
     const int32_t count = width_left / CELL_LEAST_WIDTH;
@@ -292,13 +268,12 @@ void UPPER_AREA_PAGE::fill_day_cell(WM_SCRIPT& cell, const CALENDAR_DATE& date) 
         const WM_STYLE_SET& style =
             kind == 1 ? ss_top_calendar_event_one : (kind == 3 ? ss_top_calendar_event_three : ss_top_calendar_event_two);
         cell.add_child(new WM_SCRIPT(style, 0, 0, cell.width - 1, cell.height - 1, ""), true);
-        // Three lines stand in an event's cell: the day, the event, the club's game, each whole.
-        add_text(cell, ss_top_calendar_script_event, 4, 14, event->name.c_str());
+        add_text(cell, ss_top_calendar_script_event, 4, 16, event->name.c_str());
     } else if (date.is_same_day(today)) {
         cell.add_child(new WM_SCRIPT(ss_top_calendar_event_two, 0, 0, cell.width - 1, cell.height - 1, ""), true);
     }
     const std::string day = std::string(WEEKDAYS[std::max(1, date.get_day_of_week()) - 1]) + ", " + date_text(date);
-    add_text(cell, ss_top_calendar_script_day, 4, has_event ? 1 : 4, day);
+    add_text(cell, ss_top_calendar_script_day, 4, 4, day);
 
     const HUMAN_MANAGER* manager = current_manager();
     const TEAM* team = managers_team();
@@ -312,7 +287,7 @@ void UPPER_AREA_PAGE::fill_day_cell(WM_SCRIPT& cell, const CALENDAR_DATE& date) 
             const auto* game = static_cast<const SCHEDULED_GAME*>(games.get(i));
             if (game->deleted == 0 && (game->home_team == own || game->away_team == own)) ++involving;
         }
-        int32_t y = has_event ? 27 : (involving > 1 ? 26 : 22);
+        int32_t y = has_event || involving > 1 ? 26 : 22;
         for (int32_t i = 0; i < games.get_count() && own > 0; ++i) {
             const auto* game = static_cast<const SCHEDULED_GAME*>(games.get(i));
             if (game->deleted != 0 || (game->home_team != own && game->away_team != own)) continue;
@@ -327,19 +302,14 @@ void UPPER_AREA_PAGE::fill_day_cell(WM_SCRIPT& cell, const CALENDAR_DATE& date) 
                 const int32_t other_runs = home ? game->runs0 : game->runs1;
                 const WM_STYLE_SET& style =
                     own_runs > other_runs ? ss_top_calendar_script_day_green : ss_top_calendar_script_day_red;
-                const std::string name = opponent != nullptr ? opponent->name.c_str() : "";
-                const std::string whole = played_game_text(home, own_runs, other_runs, name.c_str(), game->innings);
-                const std::string text = played_game_text(
-                    home, own_runs, other_runs, opponent_that_fits(style, whole, name, cell.width - 8).c_str(),
-                    game->innings);
+                const std::string text = played_game_text(home, own_runs, other_runs,
+                                                          opponent != nullptr ? opponent->name.c_str() : "",
+                                                          game->innings);
                 line = new WM_BUTTON(style, 600000, page_handle_callback, 4, y, 3, y - 1, text.c_str(), nullptr,
                                      game->game_id, WM_BUTTON_CLICK);
             } else {
                 if (opponent == nullptr) continue;
-                const std::string name = opponent->name.c_str();
-                const std::string whole = std::string(home ? "vs " : "at ") + name;
-                const std::string text = std::string(home ? "vs " : "at ") +
-                                         opponent_that_fits(ss_top_calendar_script_day, whole, name, cell.width - 8);
+                const std::string text = std::string(home ? "vs " : "at ") + opponent->name.c_str();
                 line = new WM_BUTTON(ss_top_calendar_script_day, -1004, global_handle_callback, 4, y, 3, y - 1,
                                      text.c_str(), nullptr, opponent_id, WM_BUTTON_CLICK);
                 unplayed_game = game->game_id;

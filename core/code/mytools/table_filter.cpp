@@ -277,7 +277,7 @@ bool TABLE_FILTER::passes(TABLE_CELL_SOURCE cell_of, void* context) const {
             group_true = false;
         }
         if (group_true) continue;  // the group already holds a true condition
-        group_true = cell_of != nullptr && condition->test(cell_of(condition->id, context));
+        group_true = cell_of != nullptr && condition->test(cell_of(*condition, context));
     }
     return !in_group || group_true;
 }

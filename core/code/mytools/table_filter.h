@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "mytools/table_view_column.h"
 #include "zirk/data_device.h"
@@ -81,8 +82,9 @@ public:
     uint8_t logical_or = 0;  // 1: joined by Or to the enabled condition before it
 };
 
-// Supplies the cell of column_id of the row being tested.
-using TABLE_CELL_SOURCE = TABLE_CELL (*)(int16_t column_id, void* context);
+// Supplies the row's cell that a condition tests (the cell of its column id; a list whose column holds a
+// number for some operators and a text for others looks at the condition's operator).
+using TABLE_CELL_SOURCE = TABLE_CELL (*)(const TABLE_FILTER_CONDITION& condition, void* context);
 
 class TABLE_FILTER : public DATA_DEVICE_CLIENT {
 public:
@@ -124,12 +126,19 @@ public:
     // True when the row whose cells cell_of supplies passes the filter. A filter without an enabled
     // condition passes every row.
     bool passes(TABLE_CELL_SOURCE cell_of, void* context) const;
-    // The same with any callable TABLE_CELL(int16_t column_id).
+    // The same with any callable TABLE_CELL(int16_t column_id) or TABLE_CELL(const TABLE_FILTER_CONDITION&).
     template <typename CELL_OF>
     bool passes_row(const CELL_OF& cell_of) const {
-        return passes([](int16_t column_id,
-                         void* context) { return (*static_cast<const CELL_OF*>(context))(column_id); },
-                      const_cast<CELL_OF*>(&cell_of));
+        return passes(
+            [](const TABLE_FILTER_CONDITION& condition, void* context) {
+                const CELL_OF& row = *static_cast<const CELL_OF*>(context);
+                if constexpr (std::is_invocable_v<const CELL_OF&, const TABLE_FILTER_CONDITION&>) {
+                    return row(condition);
+                } else {
+                    return row(condition.id);
+                }
+            },
+            const_cast<CELL_OF*>(&cell_of));
     }
 
     // Version byte (read and ignored), name, int32 count and the conditions. Reading deletes the present

@@ -44,32 +44,65 @@ int32_t parse_money_text(const char* text) {
     return round_to_int(amount / factor);
 }
 
+TYPED_MONEY read_typed_money(const char* text, bool allow_negative, double currency_factor, int32_t& amount) {
+    if (text == nullptr) return TYPED_MONEY::NOT_MONEY;
+    const std::string work(text);
+    size_t at = work.find_first_not_of(' ');
+    const size_t end = work.find_last_not_of(' ') + 1;
+    if (at == std::string::npos) return TYPED_MONEY::EMPTY;
+    const auto take = [&](char c) {
+        if (at < end && work[at] == c) {
+            ++at;
+            return true;
+        }
+        return false;
+    };
+    bool negative = take('-');
+    take('$');
+    if (!negative) negative = take('-');
+    if (at == end) return TYPED_MONEY::EMPTY;
+    int64_t whole = 0;
+    bool digits = false;
+    bool point = false;
+    bool beyond = false;
+    for (; at < end; ++at) {
+        const char c = work[at];
+        if (is_digit(c)) {
+            digits = true;
+            if (point) continue;  // cut at the decimal point
+            if (whole > (INT64_C(1) << 52)) beyond = true;  // far beyond what any factor brings into range
+            else whole = whole * 10 + (c - '0');
+        } else if (c == ',' && !point) {
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return TYPED_MONEY::NOT_MONEY;
+        }
+    }
+    if (!digits) return TYPED_MONEY::NOT_MONEY;
+    if (beyond || (negative && !allow_negative && whole != 0)) return TYPED_MONEY::OUT_OF_RANGE;
+    if (!(currency_factor > 0.0) || !std::isfinite(currency_factor)) currency_factor = 1.0;
+    const double stored = std::round(static_cast<double>(negative ? -whole : whole) / currency_factor);
+    if (stored > static_cast<double>(INT32_MAX) || stored < static_cast<double>(INT32_MIN))
+        return TYPED_MONEY::OUT_OF_RANGE;
+    amount = static_cast<int32_t>(stored);
+    return TYPED_MONEY::AMOUNT;
+}
+
+TYPED_MONEY read_typed_money(const char* text, bool allow_negative, int32_t& amount) {
+    return read_typed_money(text, allow_negative, current_world_settings().currency_factor, amount);
+}
+
 bool parse_money_text_checked(const char* text, int32_t& amount) {
-    if (text == nullptr) return false;
-    std::string work(text);
-    const size_t first = work.find_first_not_of(' ');
-    if (first == std::string::npos) {
+    int32_t read = 0;
+    switch (read_typed_money(text, false, read)) {
+    case TYPED_MONEY::AMOUNT: amount = read; return true;
+    case TYPED_MONEY::EMPTY:
+        if (text == nullptr || std::string(text).find_first_not_of(' ') != std::string::npos) return false;
         amount = 0;
         return true;
+    default: return false;
     }
-    work = work.substr(first, work.find_last_not_of(' ') - first + 1);
-    if (!work.empty() && work[0] == '$') work.erase(0, 1);
-    int64_t whole = 0;
-    bool any_digit = false;
-    for (char c : work) {
-        if (c == ',' || c == '.') continue;
-        if (c < '0' || c > '9') return false;
-        any_digit = true;
-        whole = whole * 10 + (c - '0');
-        if (whole > INT64_C(1) << 52) return false;  // far beyond any amount the factor brings back into range
-    }
-    if (!any_digit) return false;
-    double factor = current_world_settings().currency_factor;
-    if (!(factor > 0.0) || !std::isfinite(factor)) factor = 1.0;
-    const double internal = std::round(static_cast<double>(whole) / factor);
-    if (internal > static_cast<double>(INT32_MAX)) return false;
-    amount = static_cast<int32_t>(internal);
-    return true;
 }
 
 bool get_next_csv_field(const char* text, char* out, int32_t out_size, bool start) {

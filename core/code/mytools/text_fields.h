@@ -12,10 +12,25 @@
 // "1.5" reads as 15), the rest is read as a whole number and divided by the
 // current world's currency factor, rounded. 0 for a null or empty text.
 int32_t parse_money_text(const char* text);
-// The same reading, checked: false (amount untouched) for a text that is no
-// amount (anything but blanks around an optional "$", digits, "," and ".")
-// or whose amount after the currency factor does not fit 32 bits. An empty
-// text reads as 0.
+// How a money text typed by the user reads (read_typed_money).
+enum class TYPED_MONEY : uint8_t {
+    AMOUNT,        // an amount: the output holds it
+    EMPTY,         // nothing typed yet (blanks, or a sign or "$" alone)
+    NOT_MONEY,     // anything else
+    OUT_OF_RANGE,  // an amount the field cannot hold: beyond 32 bits, or negative where none is allowed
+};
+// The reader of every money field the user types into: blanks around an
+// optional "-" before or after an optional "$", digits that "," may group,
+// and after one "." more digits, where the amount is cut (the whole amount
+// before it counts, however long). The shown amount is divided by the
+// currency factor (a factor that is no positive number counts as 1) and
+// rounded half away from zero into stored units.
+TYPED_MONEY read_typed_money(const char* text, bool allow_negative, double currency_factor, int32_t& amount);
+// The same with the current world's currency factor.
+TYPED_MONEY read_typed_money(const char* text, bool allow_negative, int32_t& amount);
+// A typed money text that is an amount or nothing at all (which reads as 0);
+// false, with the amount untouched, for anything else (read_typed_money,
+// no negative amounts).
 bool parse_money_text_checked(const char* text, int32_t& amount);
 
 // A whole number as a file from outside writes it: blanks, an optional "-", decimal digits and blanks.

@@ -40,19 +40,19 @@ namespace {
 
 int64_t unknown_tokens = 0;
 
-// Rings of the expansion: each call takes the next slot of each, so that a
-// nested call (a token that asks the engine for another text) leaves the
-// outer call's texts alone.
-constexpr int32_t RING_SIZE = 10;
 // Deepest nesting of expansions; deeper tokens stay blank (a text that asks
-// for its own category would otherwise never end).
+// for its own category, or a value that holds its own token, would otherwise
+// never end).
 constexpr int32_t MAX_NESTING = 4;
+// The texts of the expansion, one slot per level of nesting, so that a nested
+// call (a token that asks the engine for another text, or a value expanded
+// again) leaves the outer call's texts alone.
+constexpr int32_t RING_SIZE = MAX_NESTING + 1;
 
 struct EXPANSION_RING {
     std::string names[RING_SIZE];
     std::string output[RING_SIZE];
     ZIRK_STRING values[RING_SIZE];
-    int32_t next = 0;
     int32_t depth = 0;
 };
 
@@ -172,8 +172,8 @@ void TEXT_CATEGORY::expand_tokens(ZIRK_STRING& text) {
     const char* open = std::strstr(source, "[%");
     if (open == nullptr) return;
     EXPANSION_RING& ring = expansion_ring();
-    const int32_t slot = ring.next;
-    ring.next = (ring.next + 1) % RING_SIZE;
+    // A call below the deepest level expands nothing, so it needs no texts of its own.
+    const int32_t slot = std::min(ring.depth, RING_SIZE - 1);
     std::string& name = ring.names[slot];
     std::string& output = ring.output[slot];
     ZIRK_STRING& value = ring.values[slot];
@@ -211,7 +211,12 @@ void TEXT_CATEGORY::expand_tokens(ZIRK_STRING& text) {
                 expand_general_token(*this, n, value);
             }
         }
-        // The value is inserted as it is: a name holding "[%" is not expanded again.
+        // A value holding a token is expanded in its turn, as deep as the nesting goes; one that still holds
+        // a token there (a value that names itself) stays blank.
+        if (std::strstr(value.c_str(), "[%") != nullptr) {
+            if (ring.depth < MAX_NESTING) expand_tokens(value);
+            else value.make_empty();
+        }
         output.append(value.is_empty() ? " " : value.c_str());
         source = close + 1;
         open = std::strstr(source, "[%");

@@ -403,6 +403,8 @@ bool HISTORICAL_IMPORTER::create_league_structure() {
     set_era_strategy(*league, year);
     if (year < 1901) league->start_fantasy_draft = 1;
     league->recalc_ratings_from_stats = 1;
+    // A league that replays history takes its new franchises as history made them, without an expansion draft.
+    league->expansion_draft_locked = 1;
     league->ratings_recalc_base = 0;
     league->logo_file = "Major League";
     league->set_season_dates(static_cast<int16_t>(year));

@@ -27,6 +27,8 @@
 #include "mytools/ui_services.h"
 #include "mytools/utility_functions.h"
 #include "dialogs/city_nation_pickers.h"
+#include "dialogs/typed_amounts.h"
+#include "faces/person_pictures.h"
 #include "wm_button.h"
 #include "wm_date_selector.h"
 #include "wm_grid.h"
@@ -314,8 +316,10 @@ void COACH_PAGE::apply_editor_field(WM_SCREEN_OBJECT* widget, int32_t code) {
         request_refresh();
         return;
     case COACH_FIELD_FACIAL_TYPE:
-        // Faces are not drawn by this program: the type is kept for the picture it will get.
-        if (list != nullptr && chosen >= 1 && chosen <= 5) shown->facial_type = chosen;
+        // Where pictures are drawn, a new type gives the coach a new face, drawn at once.
+        if (list != nullptr && chosen >= 1 && chosen <= 5 && can_generate_face_pictures() &&
+            chosen != shown->facial_type)
+            apply_face_picture_action(*shown, FACE_ACTION_TYPE, chosen);
         request_refresh();
         return;
     case COACH_FIELD_CITY_SEARCH:
@@ -360,6 +364,7 @@ void COACH_PAGE::apply_editor_field(WM_SCREEN_OBJECT* widget, int32_t code) {
             return;
         }
         (code == COACH_FIELD_SALARY ? shown->contract_salary : shown->contract_extension_salary) = amount;
+        if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(widget)) show_stored_money(*field, *gs_game_database, amount);
         return;
     }
     case COACH_FIELD_EXPERIENCE:

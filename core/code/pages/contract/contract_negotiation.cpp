@@ -180,6 +180,7 @@ CONTRACT_EDIT apply_contract_edit(CONTRACT_OFFER& offer, int32_t code, int32_t v
             return edit;
         }
         offer.salary[year - 1] = amount;
+        edit.money = amount;
         edit.summary = true;
     } else if (kind >= 3 && kind <= 5 && year >= 1 && year <= MAX_YEARS) {
         const int64_t raised = static_cast<int64_t>(offer.salary[year - 1]) + contract_salary_step(code);
@@ -212,6 +213,7 @@ CONTRACT_EDIT apply_contract_edit(CONTRACT_OFFER& offer, int32_t code, int32_t v
         case CONTRACT_EVENT_PITCHER_AWARD_BONUS: offer.top_pitcher_award_bonus = amount; break;
         default: offer.mvp_bonus = amount; break;
         }
+        edit.money = amount;
         edit.summary = true;
     } else {
         edit.handled = false;

@@ -60,6 +60,7 @@ struct CONTRACT_EDIT {
     bool refresh = false;  // the whole page
     bool summary = false;  // only the summary
     std::string error;     // a refused text: the offer is unchanged
+    int32_t money = -1;    // a typed amount of money it stored (-1: none), which the field then shows
 };
 // Applies the widget's code to the open offer: value is a list box's selected value, text a field's text.
 // team_id and offer_type restore the first season when a minor league offer becomes major again.

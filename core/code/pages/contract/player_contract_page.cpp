@@ -10,6 +10,7 @@
 
 #include "database/database.h"
 #include "dialogs/player_actions.h"
+#include "dialogs/typed_amounts.h"
 #include "framework/app_framework.h"
 #include "framework/hyper_text.h"
 #include "framework/page_base.h"
@@ -379,6 +380,8 @@ int32_t PLAYER_CONTRACT_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t eve
         return 0;
     }
     p->team_changed = 1;
+    if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object); field != nullptr && edit.money >= 0)
+        show_stored_money(*field, *gs_game_database, edit.money);
     if (edit.refresh) request_refresh();
     else if (edit.summary) build_summary();
     return 0;

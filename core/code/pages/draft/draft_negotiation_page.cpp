@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/database.h"
+#include "dialogs/typed_amounts.h"
 #include "framework/app_framework.h"
 #include "framework/grid_rows.h"
 #include "framework/page_factory.h"
@@ -399,20 +400,26 @@ int32_t DRAFT_NEGOTIATION_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t e
         draft_negotiation_state(*player, club->team_id) != DRAFT_STATE_AWAITING)
         return 0;
     PLAYER_BONUS_OFFER& offer = player->club().bonus_offers[0];
-    const auto* edit = dynamic_cast<WM_TEXT_EDIT*>(object);
+    auto* edit = dynamic_cast<WM_TEXT_EDIT*>(object);
     switch (event) {
     case DRAFT_BONUS_TEXT:
         if (edit != nullptr) {
             int32_t amount = 0;
             bonus_text_refused = !parse_money_text_checked(edit->get_text(), amount);
-            if (!bonus_text_refused) offer.signing_bonus = amount;
+            if (!bonus_text_refused) {
+                offer.signing_bonus = amount;
+                show_stored_money(*edit, *gs_game_database, amount);
+            }
         }
         break;
     case DRAFT_SALARY_TEXT:
         if (edit != nullptr) {
             int32_t amount = 0;
             salary_text_refused = !parse_money_text_checked(edit->get_text(), amount);
-            if (!salary_text_refused) offer.annual_salary = amount;
+            if (!salary_text_refused) {
+                offer.annual_salary = amount;
+                show_stored_money(*edit, *gs_game_database, amount);
+            }
         }
         break;
     case DRAFT_INCLUDE_CONTRACT:

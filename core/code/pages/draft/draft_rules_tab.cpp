@@ -347,14 +347,14 @@ int32_t DRAFT_PAGE::handle_rules_event(int32_t event, WM_SCREEN_OBJECT* object, 
     case DRAFT_EVENT_SLOT_BASELINE: {
         auto* edit = dynamic_cast<WM_TEXT_EDIT*>(object);
         if (edit == nullptr) return 0;
-        const std::string text = edit->get_text();
-        const bool has_digit = std::any_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
-        if (!has_digit) {
+        int32_t amount = 0;
+        if (!read_money_amount(edit->get_text(), amount)) {
             notice = "The slot bonus baseline is not an amount of money.";
             request_refresh();
             return 0;
         }
-        league->slot_bonus_baseline = parse_money_text(text.c_str());
+        league->slot_bonus_baseline = amount;
+        show_stored_money(*edit, *gs_game_database, amount);
         return 0;
     }
     case DRAFT_EVENT_RECALCULATE_DEMANDS: league->set_draft_bonus_demands(); break;
@@ -400,6 +400,7 @@ int32_t DRAFT_PAGE::handle_rules_event(int32_t event, WM_SCREEN_OBJECT* object, 
             return 0;
         }
         (team != nullptr ? team->draft_budget : league->draft_value_baseline) = amount;
+        show_stored_money(*edit, *gs_game_database, amount);
         return 0;
     }
     default: return 0;

@@ -259,14 +259,36 @@ void GAME_SETUP_PAGE::build_settings_tab(LEAGUE& league, int32_t tab) {
     }
     if ((tab == SETUP_TAB_HISTORICAL || tab == SETUP_TAB_OPTIONS) && league.rules_financials == 0)
         league.import_adjusted_financials = 0;
+    if (tab == SETUP_TAB_HISTORICAL) correct_locked_expansion_mode(league);
     if (tab == SETUP_TAB_OPTIONS) {
         if (league.playoffs_disabled == 0 && league.league_playoffs.use_custom_playoffs == 0) league.setup_playoff_structure();
         if (league.allow_ghost_players != 0) league.block_fictional_players = 0;
     }
+    LEAGUE_SETTINGS_PAGE settings = setup_settings_page(*this, handle_callback);
+    if (tab == SETUP_TAB_HISTORICAL) {
+        // The progressing and rookie options on the left, the player ratings on the right, whose longest box
+        // ("... after each season for historical accuracy") takes the wider part.
+        const int32_t half = w * 9 / 20;
+        left_grid = add_framed_grid_with_rows(frame, 0, 0, half - 1, std::max(h - 1, 10), 2, EQUAL_TWO_COLUMNS,
+                                              rows_in(h), get_style_set("GRID_BLUE_FILL_LINES"),
+                                              get_style_set("TABLE_SCROLLBAR"));
+        right_grid = add_framed_grid_with_rows(frame, half + 4, 0, w - 1, std::max(h - 1, 10), 2, EQUAL_TWO_COLUMNS,
+                                               rows_in(h), get_style_set("GRID_BLUE_FILL_LINES"),
+                                               get_style_set("TABLE_SCROLLBAR"));
+        GRID_ROWS left(left_grid);
+        settings.grid_part = 1;
+        add_league_settings_rows(left, db, league, table_tab, half, settings);
+        GRID_ROWS right(right_grid);
+        settings.grid_part = 2;
+        add_league_settings_rows(right, db, league, table_tab, w - half - 4, settings);
+        frame->add_child(left_grid, true);
+        frame->add_child(right_grid, true);
+        return;
+    }
     left_grid = add_framed_grid_with_rows(frame, 0, 0, w - 1, std::max(h - 1, 10), 2, EQUAL_TWO_COLUMNS, rows_in(h),
                                           get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
     GRID_ROWS rows(left_grid);
-    add_league_settings_rows(rows, db, league, table_tab, w, setup_settings_page(*this, handle_callback));
+    add_league_settings_rows(rows, db, league, table_tab, w, settings);
     frame->add_child(left_grid, true);
 }
 
@@ -338,6 +360,7 @@ int32_t GAME_SETUP_PAGE::on_league_setting(WM_SCREEN_OBJECT* object, const LEAGU
     }
     std::string warning;
     if (!store_league_setting(db, *chosen, binding, value, text, &warning)) return 0;
+    show_stored_league_money(dynamic_cast<WM_TEXT_EDIT*>(object), db, *chosen, binding);
     switch (binding.code) {
     case 1002: apply_roster_expansion_event(db, *chosen); break;
     case 1009: apply_draft_events(db, *chosen); break;

@@ -77,6 +77,8 @@ public:
     bool write_to_page_link(PAGE_LINK& link) override;
     void create_page() override;
     int32_t extra_monitor() override;
+    // F1's help: the page's help for the shown tab (the league selector's 7 as 107).
+    int32_t help_tab() const override { return tab_item_id == SETUP_TAB_SELECTOR ? 107 : tab_item_id; }
 
     // The widget call-back of every setting (user data: the page, value: the setting's code).
     static int32_t handle_callback(WM_SCREEN_OBJECT* object, intptr_t page, intptr_t code);

@@ -22,9 +22,9 @@
 #include "mytools/enum_position_texts.h"
 #include "mytools/enum_stats_texts.h"
 #include "mytools/table_catalogues.h"
+#include "mytools/text_transforms.h"
 #include "mytools/ui_services.h"
 #include "mytools/utility_functions.h"
-#include "pages/lists/filter_chain.h"
 #include "pages/lists/list_reports.h"
 #include "pages/lists/player_list_panel.h"
 #include "pages/lists/table_cell_styles.h"
@@ -286,33 +286,27 @@ void COACH_LIST_PANEL::filter_coaches(const TABLE_FILTER& filter) {
     if (source_list == nullptr) return;
     const int32_t job = coach_list_occupation_filter();
     const int32_t conditions = filter.get_condition_count();
-    int32_t active = 0;
-    for (int32_t j = 0; j < conditions; ++j)
-        if (filter.get_condition(j)->enabled != 0) ++active;
+    const int32_t active = count_active_filter_conditions(filter);
     const int32_t count = source_list->get_count();
     if (active == 0 && job == 0) {
         for (int32_t i = 0; i < count; ++i)
             if (source_list->get(i) != nullptr) rows.add(source_list->get(i));
         return;
     }
-    // Each enabled condition is checked once; a faulty one is reported once and holds for nobody.
-    std::vector<uint8_t> faulty(static_cast<size_t>(conditions), 0);
+    // An enabled condition the list cannot test is reported once; the filter finds it false for everybody.
     COACH probe;
     for (int32_t j = 0; j < conditions; ++j) {
         const TABLE_FILTER_CONDITION& condition = *filter.get_condition(j);
-        if (condition.enabled == 0) continue;
+        if (condition.enabled == 0 || condition.id < 0) continue;
         const COACH_CELL_VALUE cell = coach_filter_value(probe, condition);
         if (cell.kind == 0) {
             if (condition.id != 1008)
                 error_msgbox(("COACH_LIST_PANEL::filter_coaches - unknown condition.get_id() " + std::to_string(condition.id)).c_str());
             error_msgbox("COACH_LIST_PANEL::filter_coaches - is_string/is_numeric flags not set");
-            faulty[static_cast<size_t>(j)] = 1;
         } else if (cell.kind == 1 && !text_type(condition.type)) {
             error_msgbox("COACH_LIST_PANEL::filter_coaches - unknown condition.get_type() for is_string");
-            faulty[static_cast<size_t>(j)] = 1;
         } else if (cell.kind == 2 && !number_type(condition.type)) {
             error_msgbox("COACH_LIST_PANEL::filter_coaches - unknown condition.get_type() for is_numeric");
-            faulty[static_cast<size_t>(j)] = 1;
         }
     }
     const bool job_offered = job == 1 || job == 3 || job == 4 || job == 5 || job == 7 || job == 8;
@@ -320,19 +314,16 @@ void COACH_LIST_PANEL::filter_coaches(const TABLE_FILTER& filter) {
         auto* coach = source_list->get_as<COACH>(i);
         if (coach == nullptr) continue;
         if (job != 0 && !(job_offered && coach->position == job)) continue;
-        if (active == 0) {
-            rows.add(coach);
-            continue;
-        }
-        const bool holds = filter_chain_holds(filter, conditions, faulty, [&](const TABLE_FILTER_CONDITION& condition) {
-            const COACH_CELL_VALUE cell = coach_filter_value(*coach, condition);
+        COACH_CELL_VALUE cell;
+        const bool passes = active == 0 || filter.passes_row([&](const TABLE_FILTER_CONDITION& condition) {
+            cell = coach_filter_value(*coach, condition);
             // An empty text on either side holds for no text condition.
             if (cell.kind == 1)
-                return !cell.text.empty() && condition.string[0] != '\0' &&
-                       condition.test(TABLE_CELL::of_text(cell.text.c_str()));
-            return condition.test(TABLE_CELL::of_number(cell.number));
+                return cell.text.empty() || condition.string[0] == '\0' ? TABLE_CELL::unknown()
+                                                                        : TABLE_CELL::of_text(cell.text.c_str());
+            return cell.kind == 2 ? TABLE_CELL::of_number(cell.number) : TABLE_CELL::unknown();
         });
-        if (holds) rows.add(coach);
+        if (passes) rows.add(coach);
     }
 }
 

@@ -23,8 +23,8 @@
 #include "mytools/enum_position_texts.h"
 #include "mytools/enum_stats_texts.h"
 #include "mytools/table_catalogues.h"
+#include "mytools/text_transforms.h"
 #include "mytools/ui_services.h"
-#include "pages/lists/filter_chain.h"
 #include "pages/lists/list_reports.h"
 #include "wm_grid.h"
 #include "wm_menu.h"
@@ -400,9 +400,7 @@ void PLAYER_LIST_PANEL::filter_players(const TABLE_FILTER& filter) {
     PLAYER_LIST_STATE& state = player_list_state();
     state.displayed_players.remove_all();
     const int32_t conditions = filter.get_condition_count();
-    int32_t active = 0;
-    for (int32_t j = 0; j < conditions; ++j)
-        if (filter.get_condition(j)->enabled != 0) ++active;
+    const int32_t active = count_active_filter_conditions(filter);
     const bool show_test = list_type == PLAYER_LIST_DRAFT && state.show_filter != 0;
     const int32_t count = state.panel_players.get_count();
     if (active == 0 && state.position_filter == 0 && !show_test) {
@@ -411,14 +409,13 @@ void PLAYER_LIST_PANEL::filter_players(const TABLE_FILTER& filter) {
         return;
     }
 
-    // Each enabled condition is checked once: one on a column or with an operator the list does not know is
-    // reported once here and is false for every player.
-    std::vector<uint8_t> faulty(static_cast<size_t>(conditions), 0);
+    // An enabled condition on a column or with an operator the list does not know is reported once here; the
+    // filter finds it false for every player.
     PLAYER* probe = nullptr;
     for (int32_t i = 0; i < count && probe == nullptr; ++i) probe = state.panel_players.get_as<PLAYER>(i);
     for (int32_t j = 0; j < conditions; ++j) {
         const TABLE_FILTER_CONDITION& condition = *filter.get_condition(j);
-        if (condition.enabled == 0) continue;
+        if (condition.enabled == 0 || condition.id < 0) continue;
         PLAYER dummy;
         const FILTER_CELL cell = condition_cell(probe != nullptr ? *probe : dummy, condition);
         if (cell.kind == 0) {
@@ -426,13 +423,10 @@ void PLAYER_LIST_PANEL::filter_players(const TABLE_FILTER& filter) {
                 error_msgbox((std::string("PLAYER_LIST_PANEL::filter_players - unknown condition.get_id() ") +
                               std::to_string(condition.id)).c_str());
             error_msgbox("PLAYER_LIST_PANEL::filter_players - is_string/is_numeric flags not set");
-            faulty[static_cast<size_t>(j)] = 1;
         } else if (cell.kind == 1 && !is_text_operator(condition.type)) {
             error_msgbox("PLAYER_LIST_PANEL::filter_players - unknown condition.get_type() for is_string");
-            faulty[static_cast<size_t>(j)] = 1;
         } else if (cell.kind == 2 && !is_number_operator(condition.type)) {
             error_msgbox("PLAYER_LIST_PANEL::filter_players - unknown condition.get_type() for is_numeric");
-            faulty[static_cast<size_t>(j)] = 1;
         }
     }
 
@@ -441,16 +435,15 @@ void PLAYER_LIST_PANEL::filter_players(const TABLE_FILTER& filter) {
         if (player == nullptr) continue;
         if (!passes_position(*player, state.position_filter)) continue;
         if (show_test && (state.show_filter == 16 ? player->college == 0 : player->college != 0)) continue;
-        if (active == 0) {
-            state.displayed_players.add(player);
-            continue;
-        }
-        const bool holds = filter_chain_holds(filter, conditions, faulty, [&](const TABLE_FILTER_CONDITION& condition) {
-            const FILTER_CELL cell = condition_cell(*player, condition);
-            return cell.kind == 1 ? condition.test(TABLE_CELL::of_text(cell.text.c_str()))
-                                  : condition.test(TABLE_CELL::of_number(cell.number));
+        // The cell's text is kept alive while the condition reads it.
+        FILTER_CELL cell;
+        const bool passes = active == 0 || filter.passes_row([&](const TABLE_FILTER_CONDITION& condition) {
+            cell = condition_cell(*player, condition);
+            return cell.kind == 1   ? TABLE_CELL::of_text(cell.text.c_str())
+                   : cell.kind == 2 ? TABLE_CELL::of_number(cell.number)
+                                    : TABLE_CELL::unknown();
         });
-        if (holds) state.displayed_players.add(player);
+        if (passes) state.displayed_players.add(player);
     }
 }
 

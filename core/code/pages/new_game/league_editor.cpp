@@ -14,6 +14,7 @@
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "mytools/number_texts.h"
+#include "mytools/text_fields.h"
 #include "simulation/game/engine_values.h"
 
 namespace {
@@ -221,6 +222,7 @@ bool expansion_on(const LEAGUE& league) { return league.auto_expand_league != 0;
 bool expansion_draft_held(const LEAGUE& league) {
     return league.auto_expand_league != 0 && league.expansion_draft_mode != 0;
 }
+bool expansion_mode_free(const LEAGUE& league) { return league.expansion_draft_locked == 0; }
 bool recalculating(const LEAGUE& league) { return league.recalc_ratings_from_stats != 0; }
 bool evolution_offered(const LEAGUE& league) {
     return league.parent_league_id == 0 && league.feeding_league_id <= 0 &&
@@ -319,6 +321,11 @@ LEAGUE_SETTING_BINDING with_rules(LEAGUE_SETTING_BINDING row, uint8_t rules) {
 
 LEAGUE_SETTING_BINDING with_setup_caption(LEAGUE_SETTING_BINDING row, const char* caption) {
     row.setup_caption = caption;
+    return row;
+}
+
+LEAGUE_SETTING_BINDING with_setup_check_text(LEAGUE_SETTING_BINDING row, const char* text) {
+    row.setup_check_text = text;
     return row;
 }
 
@@ -583,9 +590,11 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
         check(O, "Import adjusted financial settings after each year", nullptr,
               "Import adjusted financial settings after each year", 3067, FIELD(import_adjusted_financials), 0,
               not_historical_with_financials),
-        check(O, "Automatically adjust league totals modifiers after each season for historical accuracy", nullptr,
-              "Automatically adjust league totals modifiers after each season for historical accuracy", 3059,
-              FIELD(auto_adjust_totals_modifiers), REFRESH, not_historical),
+        with_setup_check_text(
+            check(O, "Automatically adjust league totals modifiers after each season for historical accuracy", nullptr,
+                  "Automatically adjust league totals modifiers after each season for historical accuracy", 3059,
+                  FIELD(auto_adjust_totals_modifiers), REFRESH, not_historical),
+            "Automatically adjust league totals modifiers after each season for accuracy"),
         note(O, "(Intended for fictional historical leagues)", not_historical),
         check(O, "Automatically import historical player-creation modifiers", nullptr,
               "Automatically import historical player-creation modifiers", 3057, FIELD(auto_import_creation_modifiers),
@@ -612,8 +621,9 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
         heading(H, "Historical Progressing Options"),
         check(H, "Automatically expand league", nullptr, "Automatically expand league", 3060, FIELD(auto_expand_league),
               REFRESH),
-        bind(H, "Expansion Mode", "Expansion Mode", SETTING_FLAG_LIST, 3061, FIELD(expansion_draft_mode), REFRESH,
-             expansion_on, expansion_mode_choices),
+        with_enabled(bind(H, "Expansion Mode", "Expansion Mode", SETTING_FLAG_LIST, 3061, FIELD(expansion_draft_mode),
+                          REFRESH, expansion_on, expansion_mode_choices),
+                     expansion_mode_free),
         bind(H, "Protected Players per Team", "Protected Players per Team", SETTING_LIST, 3062,
              FIELD(expansion_protected_players), REFRESH, expansion_draft_held, protected_choices),
         bind(H, "Base roles/positions on", "Base roles/positions on", SETTING_FLAG_LIST, 3071, FIELD(roles_base_real_stats),
@@ -685,9 +695,11 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
         bind(S, "Hit & Run", "Hit & Run", SETTING_LIST, 3008, FIELD(ai_hit_and_run), REFRESH, nullptr, frequency_choices),
         bind(S, "Bunting", "Bunting", SETTING_LIST, 3009, FIELD(ai_bunting), REFRESH, nullptr, frequency_choices),
         heading(S, "Historical Modifier & Totals Options"),
-        check(S, "Automatically adjust league totals modifiers after each season for historical accuracy", nullptr,
-              "Automatically adjust league totals modifiers after each season for historical accuracy", 3059,
-              FIELD(auto_adjust_totals_modifiers), REFRESH),
+        with_setup_check_text(
+            check(S, "Automatically adjust league totals modifiers after each season for historical accuracy", nullptr,
+                  "Automatically adjust league totals modifiers after each season for historical accuracy", 3059,
+                  FIELD(auto_adjust_totals_modifiers), REFRESH),
+            "Automatically adjust league totals modifiers for historical accuracy"),
         check(S, "Automatically import historical player-creation modifiers", nullptr,
               "Automatically import historical player-creation modifiers", 3057, FIELD(auto_import_creation_modifiers),
               REFRESH, top_level),
@@ -744,11 +756,13 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
         total(S, "league_totals_k", "Strikeouts", SETTING_INTEGER, 3022, FIELD(league_totals_k)),
         modifier(S, "league_totals_mod_k", nullptr, 3030, FIELD(league_totals_mod_k)),
         total(S, "league_totals_babip", "BABIP", SETTING_REAL, 3023, FIELD(league_totals_babip), 1),
-        with_enabled(check(S, "Automatically control in-game engine to match league totals (only recommended for minors)",
-                           nullptr,
-                           "Automatically control in-game engine to match league totals (only recommended for minors)",
-                           3045, FIELD(auto_control_engine), 0, not_feeder),
-                     engine_control_free),
+        with_setup_check_text(
+            with_enabled(
+                check(S, "Automatically control in-game engine to match league totals (only recommended for minors)",
+                      nullptr, "Automatically control in-game engine to match league totals (only recommended for minors)",
+                      3045, FIELD(auto_control_engine), 0, not_feeder),
+                engine_control_free),
+            "Automatically control in-game engine (only recommended for minors)"),
         modifier(S, "Starting Pitcher Stamina", "Starting Pitcher Stamina", 3033, FIELD(engine_mod_sp_stamina)),
         modifier(S, "Relief Pitcher Stamina", "Relief Pitcher Stamina", 3034, FIELD(engine_mod_rp_stamina)),
         modifier(S, "Groundball Percentage", "Groundball Percentage", 3035, FIELD(engine_mod_groundball)),
@@ -768,6 +782,14 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
         bind(S, "Position Modifiers", nullptr, SETTING_POSITIONS, 0, nullptr),
     };
 #undef FIELD
+    // The historical tab's ratings and accuracy rows, from the "Player Ratings" heading on, form the second
+    // grid of the game setup page.
+    bool second_grid = false;
+    for (LEAGUE_SETTING_BINDING& row : rows) {
+        if (row.tab != H) continue;
+        if (row.control == SETTING_HEADING && std::strcmp(row.caption, "Player Ratings") == 0) second_grid = true;
+        if (second_grid) row.rules = static_cast<uint8_t>(row.rules | SETTING_SECOND_GRID);
+    }
     return rows;
 }
 
@@ -949,6 +971,10 @@ TYPED_FIELD_MEMORY& typed_field_memory() {
 
 bool league_in_quiet_time(const LEAGUE& league) { return league.league_state == 0 || league.league_state == 4; }
 
+void correct_locked_expansion_mode(LEAGUE& league) {
+    if (league.expansion_draft_locked != 0 && league.auto_expand_league != 0) league.expansion_draft_mode = 0;
+}
+
 bool world_option_range(int32_t code, NUMBER_RANGE& range) {
     switch (code) {
     case 4002:
@@ -1106,7 +1132,14 @@ bool store_league_setting(DATABASE& database, LEAGUE& league, const LEAGUE_SETTI
         stored = std::atoi(text);
         break;
     // Typed in the world's currency, as the field shows it.
-    case SETTING_MONEY: stored = std::round(parse_money_amount(text, database)); break;
+    case SETTING_MONEY: {
+        int32_t amount = 0;
+        if (read_typed_money(text, false, database.world != nullptr ? database.world->financial_coefficient : 1.0,
+                             amount) != TYPED_MONEY::AMOUNT)
+            return false;
+        stored = amount;
+        break;
+    }
     case SETTING_MONEY_CENTS: stored = parse_money_amount(text, database); break;
     case SETTING_REAL:
         if (!is_number_text(text, true)) return false;
@@ -1133,7 +1166,9 @@ bool store_league_setting(DATABASE& database, LEAGUE& league, const LEAGUE_SETTI
     case 1004:
         if (value == 0) {
             league.rules_waiver_period_length = 0;
-            league.rules_dfa_period_length = 1;
+            // "No Limit" of the active roster sets the designation period to a day; on the game setup page a
+            // 40-man roster of none leaves it as it is.
+            if (binding.code == 1000 || &database == gs_setup_database) league.rules_dfa_period_length = 1;
             league.rules_minor_league_options = 0;
             league.rules_rule_5 = 0;
         }
@@ -1159,8 +1194,9 @@ bool store_league_setting(DATABASE& database, LEAGUE& league, const LEAGUE_SETTI
         break;
     }
     case 1027:
+        // Arbitration comes a year before free agency; "No Free Agency" means no arbitration either.
         if (league.rules_salary_arbitration_minimum_years >= value)
-            league.rules_salary_arbitration_minimum_years = static_cast<int16_t>(value - 1);
+            league.rules_salary_arbitration_minimum_years = static_cast<int16_t>(std::max(value - 1, 0));
         if (league.rules_salary_arbitration_minimum_years > 100) league.rules_salary_arbitration_minimum_years = 0;
         break;
     case 2001:

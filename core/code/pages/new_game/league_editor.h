@@ -54,6 +54,7 @@ enum LEAGUE_SETTING_RULE : uint8_t {
     SETTING_QUIET_TIME = 0x8,  // built only while the league is in its preseason or offseason
     SETTING_NEW_GAME_ONLY = 0x10,    // built on the new game's league editor alone
     SETTING_GAME_SETUP_ONLY = 0x20,  // built on the game setup page alone
+    SETTING_SECOND_GRID = 0x40,      // in the second grid where a page shows the tab in two
 };
 
 // Where a setting lives in the league record and how wide it is.
@@ -109,11 +110,16 @@ struct LEAGUE_SETTING_BINDING {
     SETTING_SHOWN enabled = nullptr;  // null: always; else the control is shown disabled while false
     const char* disabled_note = nullptr;  // appended to a check box's text while it is disabled
     const char* setup_caption = nullptr;  // the caption on the game setup page, where it differs
+    const char* setup_check_text = nullptr;  // a check box's own caption there, where it differs
 };
 
 // The league is in its preseason or offseason (state 0 or 4), when its spring training, schedule and All-Star
 // game may be changed.
 bool league_in_quiet_time(const LEAGUE& league);
+
+// A league that replays history holds no expansion draft: while its lock is set an automatically expanding
+// league's expansion mode is "No Expansion Draft", which a build of the settings stores and shows disabled.
+void correct_locked_expansion_mode(LEAGUE& league);
 
 // The season's length a schedule can be made for.
 constexpr int32_t MIN_GAMES_PER_TEAM = 2;

@@ -362,6 +362,7 @@ void GAME_CREATE_NEW_GAME_PAGE::build_settings_tab(LEAGUE& league, int32_t tab) 
     // The yearly financial import needs financials.
     if ((tab == LEAGUE_TAB_HISTORICAL || tab == LEAGUE_TAB_OPTIONS) && league.rules_financials == 0)
         league.import_adjusted_financials = 0;
+    if (tab == LEAGUE_TAB_HISTORICAL) correct_locked_expansion_mode(league);
     if (tab == LEAGUE_TAB_OPTIONS) {
         // The playoff layout follows the structure; ghost players keep fictional players out of nothing.
         league.setup_playoff_structure();

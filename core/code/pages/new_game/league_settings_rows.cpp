@@ -63,6 +63,13 @@ void sort_teams_by_name(std::vector<TEAM*>& teams) {
 
 // --- Settings tabs ---------------------------------------------------------------------------------------
 
+void show_stored_league_money(WM_TEXT_EDIT* field, DATABASE& database, LEAGUE& league,
+                              const LEAGUE_SETTING_BINDING& binding) {
+    if (field == nullptr || field->firing == 0) return;
+    if (binding.control != SETTING_MONEY && binding.control != SETTING_MONEY_CENTS) return;
+    field->set_text(league_setting_text(database, league, binding).c_str());
+}
+
 void add_league_settings_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& league, uint8_t table_tab, int32_t w,
                               const LEAGUE_SETTINGS_PAGE& page) {
     const WM_CALLBACK callback = page.callback;
@@ -80,9 +87,11 @@ void add_league_settings_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& leagu
         if (table[index].tab != table_tab) continue;
         LEAGUE_SETTING_BINDING binding = table[index];
         if (game_setup && binding.setup_caption != nullptr) binding.caption = binding.setup_caption;
+        if (game_setup && binding.setup_check_text != nullptr) binding.check_text = binding.setup_check_text;
         if (binding.shown != nullptr && !binding.shown(league)) continue;
         if ((binding.rules & SETTING_QUIET_TIME) != 0 && !league_in_quiet_time(league)) continue;
         if ((binding.rules & (game_setup ? SETTING_NEW_GAME_ONLY : SETTING_GAME_SETUP_ONLY)) != 0) continue;
+        if (page.grid_part != 0 && ((binding.rules & SETTING_SECOND_GRID) != 0) != (page.grid_part == 2)) continue;
         if ((binding.rules & SETTING_TOTAL) != 0) {
             // Caption, total and the modifier of the next row when it stands beside this one.
             WM_SCREEN_OBJECT* beside = nullptr;
@@ -107,7 +116,11 @@ void add_league_settings_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& leagu
                        two_one);
             break;
         }
-        case SETTING_NOTE: rows.note(binding.caption); break;
+        case SETTING_NOTE:
+            // A tab in two narrower grids breaks its notes into lines.
+            if (page.grid_part != 0) rows.wrapped_note(binding.caption);
+            else rows.note(binding.caption);
+            break;
         case SETTING_SCHEDULE_ORIGIN: {
             // The schedule files it was loaded from; none when it was made or edited here.
             const SUB_LEAGUE* first = league.get_sub_league(0);

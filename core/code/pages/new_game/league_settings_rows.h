@@ -14,6 +14,7 @@
 class DATABASE;
 class DATE_SELECTOR;
 class LEAGUE;
+struct LEAGUE_SETTING_BINDING;
 class NATION;
 class TEAM;
 class WORLD;
@@ -46,12 +47,19 @@ struct LEAGUE_SETTINGS_PAGE {
     int32_t start_last_year = 0;           // the last year of the season start selector (others: first + 1)
     DATE_SELECTOR** date_selectors[LEAGUE_DATE_KINDS] = {};  // where the page keeps each selector
     WM_TEXT_EDIT** last_number_field = nullptr;             // the last number field built
+    // A tab shown in two grids: 1 builds the rows of the first, 2 those of the second (SETTING_SECOND_GRID);
+    // 0 builds every row in one.
+    uint8_t grid_part = 0;
 };
 
 // The world's nations by short name A to Z (stable). A copy: the world's own list keeps its stored order.
 std::vector<const NATION*> nations_by_short_name(const WORLD& world);
 // The teams by name A to Z, equal names by id ascending.
 void sort_teams_by_name(std::vector<TEAM*>& teams);
+
+// A money setting's field, ended with Return, shows the amount stored in the world's money format.
+void show_stored_league_money(WM_TEXT_EDIT* field, DATABASE& database, LEAGUE& league,
+                              const LEAGUE_SETTING_BINDING& binding);
 
 // The rows of one settings tab of the league settings table (the table's own tab number).
 void add_league_settings_rows(new_game_widgets::GRID_ROWS& rows, DATABASE& database, LEAGUE& league, uint8_t table_tab,

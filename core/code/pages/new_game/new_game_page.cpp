@@ -43,6 +43,7 @@
 #include "mytools/file_utilities.h"
 #include "mytools/ui_services.h"
 #include "pages/new_game/league_editor.h"
+#include "pages/new_game/league_settings_rows.h"
 #include "pages/new_game/new_game_creation.h"
 #include "pages/new_game/new_game_page_widgets.h"
 #include "wm_date_selector.h"
@@ -619,6 +620,7 @@ int32_t GAME_CREATE_NEW_GAME_PAGE::handle_callback(WM_SCREEN_OBJECT* object, int
         }
         std::string warning;
         const bool stored = store_league_setting(*setup(), *league, *binding, value, text, &warning);
+        if (stored) show_stored_league_money(field, *setup(), *league, *binding);
         if (stored && (binding->rules & SETTING_REFRESH) != 0) page->request_refresh();
         if (!warning.empty()) page->open_message_box(30000002, "Warning!", warning.c_str());
         return 0;

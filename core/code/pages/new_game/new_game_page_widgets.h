@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/grid_rows.h"
 #include "pages/new_game/league_editor.h"
 #include "wm_button.h"
 #include "wm_grid.h"
@@ -39,6 +40,11 @@ public:
     void note(const char* text) {
         layout(1, nullptr);
         grid->add_label_row(row++, text, get_style_set("GRID_ENTRY_LEFT"));
+    }
+    // A note broken into lines of the grid's width, its row as tall as they are: never cut.
+    void wrapped_note(const char* text) {
+        append_wrapped_text_row(*grid, text != nullptr ? text : "");
+        row = grid->get_row_count();
     }
     // A caption and its control in a row of 2 columns (the control may be null: the caption alone).
     void setting(const char* caption, WM_SCREEN_OBJECT* control) {

@@ -619,6 +619,8 @@ bool handle_editor_basic_event(PLAYER_PAGE& page, PLAYER& player, int32_t id, WM
         }
         accepted();
         *amount = typed;
+        if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object); field != nullptr && gs_game_database != nullptr)
+            show_stored_money(*field, *gs_game_database, typed);
         return true;
     }
 

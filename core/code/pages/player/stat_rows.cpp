@@ -194,7 +194,7 @@ void add_fielding_stats_row(WM_GRID& grid, int32_t& row, int32_t& column, const 
         cells.count(s.pb);
         cells.count(s.rto);
         cells.fixed(s.rtop * 100.0, 1);
-        cells.count(static_cast<int32_t>(s.cera));
+        cells.fixed(s.cera, 2);
     } else {
         for (int32_t i = 0; i < 4; ++i) cells.text(" ", true);
     }

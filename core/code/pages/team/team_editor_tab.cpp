@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialogs/team_color_dialog.h"
+#include "dialogs/typed_amounts.h"
 #include "database/database.h"
 #include "framework/page_base.h"
 #include "framework/page_factory.h"
@@ -464,6 +465,7 @@ int32_t TEAM_PAGE::handle_team_editor_event(WM_SCREEN_OBJECT* object, int32_t ev
         if (read == READ::INCOMPLETE) return 0;
         if (read != READ::VALUE) return refuse(event, read, "an amount of money such as $1,500");
         *money_target(*team, event) = amount;
+        if (gs_game_database != nullptr) show_stored_money(*field, *gs_game_database, amount);
         return 0;
     }
     case F_PARK_NAME:

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "database/database.h"
+#include "dialogs/typed_amounts.h"
 #include "framework/app_framework.h"
 #include "framework/panel_frame.h"
 #include "model/league/league.h"
@@ -268,6 +269,7 @@ int32_t TEAM_PAGE::handle_scouting_budget_event(WM_SCREEN_OBJECT* object, int32_
         if (budget < amount) field->set_text(db->get_money_string(static_cast<int32_t>(std::min<int64_t>(budget, INT32_MAX))).c_str());
         if (team->get_remaining_budget(nullptr, false) < 0 && budget > average / 2) budget = average / 2;
         money.scouting_budget = static_cast<int32_t>(std::clamp<int64_t>(budget, 0, INT32_MAX));
+        if (budget == amount) show_stored_money(*field, *db, amount);
         update_scouting_budget_labels();
         return 0;
     }

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "database/database.h"
+#include "model/world/world.h"
+#include "mytools/text_fields.h"
 
 namespace team_typed_values {
 
@@ -77,16 +79,14 @@ READ money_shape(const std::string& work, bool& negative) {
 }  // namespace
 
 READ read_money(const char* text, bool allow_negative, int32_t& amount) {
-    const std::string work = trimmed(text);
-    bool negative = false;
-    const READ shape = money_shape(work, negative);
-    if (shape != READ::VALUE) return shape;
-    if (negative && !allow_negative) return READ::OUT_OF_RANGE;
     if (gs_game_database == nullptr) return READ::NOT_A_NUMBER;
-    const double stored = std::round(parse_money_amount(work.c_str(), *gs_game_database));
-    if (stored > INT32_MAX || stored < INT32_MIN) return READ::OUT_OF_RANGE;
-    amount = static_cast<int32_t>(stored);
-    return READ::VALUE;
+    const WORLD* world = gs_game_database->world;
+    switch (read_typed_money(text, allow_negative, world != nullptr ? world->financial_coefficient : 1.0, amount)) {
+    case TYPED_MONEY::AMOUNT: return READ::VALUE;
+    case TYPED_MONEY::EMPTY: return READ::INCOMPLETE;
+    case TYPED_MONEY::OUT_OF_RANGE: return READ::OUT_OF_RANGE;
+    default: return READ::NOT_A_NUMBER;
+    }
 }
 
 READ read_money_with_cents(const char* text, double& amount) {

@@ -18,9 +18,9 @@ enum class READ : uint8_t {
 // An optional sign and decimal digits (blanks around them allowed), within lowest..highest.
 READ read_whole_number(const char* text, int64_t lowest, int64_t highest, int64_t& number);
 
-// Money as it is typed: an optional "-" before or after an optional "$", digits that "," may group, and a
-// decimal part after one "."; read by parse_money_amount into the world's base currency and rounded half
-// away from zero, within the 32-bit range; a negative amount only when allowed.
+// Money as it is typed (read_typed_money: an optional "-" before or after an optional "$", digits that ","
+// may group, cut at the decimal point), in the world's base currency, within the 32-bit range; a negative
+// amount only when allowed.
 READ read_money(const char* text, bool allow_negative, int32_t& amount);
 // The same kept with its cents; never negative.
 READ read_money_with_cents(const char* text, double& amount);

@@ -389,10 +389,14 @@ void LEAGUE_TRANSACTIONS_PAGE::build_list_tab(LEAGUE& league) {
         default:
             for (int32_t i = 0; i < db.players.get_count(); ++i) {
                 PLAYER* p = db.players.get_as<PLAYER>(i);
-                const bool former =
-                    p != nullptr && p->free_agent != 0 && p->last_league_id == league.league_id;
-                if (p == nullptr || p->deleted != 0 || p->hidden != 0 || (!belongs(*p) && !former)) continue;
-                if (p->retired != 0 && (tab_item_id != TX_TAB_ALL_PLAYERS || include_retired == 0)) continue;
+                if (p == nullptr || p->deleted != 0 || p->hidden != 0) continue;
+                if (tab_item_id == TX_TAB_ALL_PLAYERS && include_retired != 0) {
+                    // Retired players too: those of the league and everyone who played in it.
+                    if (!belongs(*p) && !db.player_has_stats_in_league(*p, league.league_id)) continue;
+                } else {
+                    const bool former = p->free_agent != 0 && p->last_league_id == league.league_id;
+                    if (p->retired != 0 || (!belongs(*p) && !former)) continue;
+                }
                 // Upcoming free agents: in the last year of the contract, no extension, free this season.
                 if (tab_item_id == TX_TAB_UPCOMING_FREE_AGENTS &&
                     (p->team_id == 0 || p->contract.years - p->contract.current_year != 1 ||

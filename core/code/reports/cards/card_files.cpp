@@ -208,7 +208,7 @@ std::string find_bb_card_template(const FOLDER& templates_folder, const char* fi
 
 void create_bb_card(int32_t year, PLAYER* player, COACH* coach, HUMAN_MANAGER* manager, const char* caption,
                     const char* first_template, const char* second_template, bool plain_names_first,
-                    const FOLDER* photo_folder, const char* photo_file, bool progress) {
+                    const FOLDER* photo_folder, const char* photo_file) {
     DATABASE* database = gs_game_database;
     if (database == nullptr || database->cards_enabled == 0 || database->world == nullptr) return;
     PERSON* person = player != nullptr ? static_cast<PERSON*>(player)
@@ -241,13 +241,15 @@ void create_bb_card(int32_t year, PLAYER* player, COACH* coach, HUMAN_MANAGER* m
     builder.output_file = bb_card_file_name(*person, year, caption);
     builder.caption = caption != nullptr ? caption : "";
     builder.picture_style = world.picture_colour_mode;
-    if (progress) {
-        const char* name = person->get_full_name(false).c_str();
-        if (name[0] != '\0') ui_services().show_progress_dialog("Creating baseball card...", name, 1, false);
+    // The card shows that it is being made; within an outer task its progress dialog stays.
+    const bool own_progress = !ui_services().progress_dialog_open();
+    if (own_progress) {
+        const std::string name = person->get_full_name(false).c_str();
+        if (!name.empty()) ui_services().show_progress_dialog("Creating baseball card...", name.c_str(), 1, false);
         else ui_services().show_progress_dialog("Please wait...", "Creating baseball card...", 1, false);
     }
     const bool built = builder.build_picture(photo_folder, photo_file);
-    if (progress) ui_services().close_progress_dialog();
+    if (own_progress) ui_services().close_progress_dialog();
     if (!built) error_msgbox("Could not build baseball card picture file", builder.last_message.c_str());
 }
 
@@ -258,15 +260,15 @@ void create_bb_card_for_person(int32_t person_id, int32_t kind, const char* titl
     if (kind == 0) {
         if (PLAYER* p = database->get_player(person_id))
             create_bb_card(year, p, nullptr, nullptr, title, template_name, nullptr, plain_names_first, nullptr,
-                           nullptr, true);
+                           nullptr);
     } else if (kind == 1) {
         if (COACH* c = database->get_coach(person_id))
             create_bb_card(year, nullptr, c, nullptr, title, template_name, nullptr, plain_names_first, nullptr,
-                           nullptr, true);
+                           nullptr);
     } else if (kind == 2) {
         if (HUMAN_MANAGER* m = database->get_human_manager(person_id))
             create_bb_card(year, nullptr, nullptr, m, title, template_name, nullptr, plain_names_first, nullptr,
-                           nullptr, true);
+                           nullptr);
     }
 }
 
@@ -279,8 +281,9 @@ void create_hall_of_fame_card(PLAYER& player, int32_t year) {
     const int32_t main_team = player.get_main_team_id();
     const int32_t team = main_team != 0 ? main_team : -1;
     if (player.picture_state_known == 0) determine_picture_state(&player, player);
-    const bool wanted = player.picture_state_known == 3;
-    if (player.face_needs_update() || wanted) {
+    const bool wanted = player.picture_state_known == 3 && world_draws_fictional_picture(player, &player);
+    // A face record that is out of date is drawn anew, and so is a drawn picture the options want.
+    if ((player.face != nullptr && player.face_needs_update()) || wanted) {
         picture = make_photo(player, 4, database->world->picture_colour_mode, player.age, team, hof_folder,
                              picture.c_str(), 90, 135, true);
     } else {

@@ -37,11 +37,11 @@ bool parse_bb_card_name(const PERSON& person, const char* file_name, int32_t& ye
 std::string find_bb_card_template(const FOLDER& templates_folder, const char* first, const char* second,
                                   bool plain_names_first, int32_t game_year);
 
-// Makes one card of the first person given; failures show "Could not build baseball card picture file"
-// with the reason. progress: open a progress dialog while the card is drawn.
+// Makes one card of the first person given, under the progress dialog "Creating baseball card..." unless
+// one is open already; failures show "Could not build baseball card picture file" with the reason.
 void create_bb_card(int32_t year, PLAYER* player, COACH* coach, HUMAN_MANAGER* manager, const char* caption,
                     const char* first_template, const char* second_template, bool plain_names_first,
-                    const FOLDER* photo_folder, const char* photo_file, bool progress = false);
+                    const FOLDER* photo_folder, const char* photo_file);
 // The card of a person by id and kind (0 player, 1 coach, 2 human manager), as the cards dialog makes it.
 void create_bb_card_for_person(int32_t person_id, int32_t kind, const char* title, const char* template_name,
                                int32_t year, bool plain_names_first);

@@ -77,7 +77,9 @@ ZIRK_STRING build_schedule_grid_report(int32_t league_id) {
     LEAGUE_PAGE p;
     if (gs_game_database == nullptr || gs_game_database->world == nullptr ||
         !begin_league_page(p, league_id, "_schedule_grid.html", "league_schedule_grid_header.tpl"))
-        return league_page_not_written(p.name.empty() ? league_page_name(league_id, "_schedule_grid.html") : p.name);
+        // A league id that names no league writes nothing and names no page; a page that could not be
+        // opened keeps its name.
+        return league_page_not_written(p.league == nullptr ? std::string() : p.name);
     WORLD& world = *gs_game_database->world;
     TEMPLATES_ENGINE* data_header = TEMPLATES_ENGINE::get_template("league_schedule_grid_data_header.tpl");
     TEMPLATES_ENGINE* headline = TEMPLATES_ENGINE::get_template("league_schedule_grid_data_cell_headline.tpl");

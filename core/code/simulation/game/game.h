@@ -689,6 +689,9 @@ public:
     // A game followed in detail hands the state after a play (a pitch, a pickoff) to its replay. The step does it
     // when one call plays the pitch whole; a caller stepping phase by phase calls it after the pitch phase (5).
     void record_replay_entry();
+    // The objects made for the watchers by the last step are let go: the queued sounds now, the play-by-play
+    // lines when the next release comes (the screen may still show them until then).
+    void release_play_objects();
     // After an error: the runners' bases to earn, the runner on third scores,
     // the others move the bases, the batter on first or second when placed.
     void put_batter_on_after_error(int32_t bases, bool place_batter);

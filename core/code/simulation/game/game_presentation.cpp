@@ -10,6 +10,7 @@ int32_t GAME_PRESENTATION::foul_location(GAME&) { return 86; }
 void GAME_PRESENTATION::single_game_record(GAME&, int32_t, int32_t, int32_t, bool, int32_t) {}
 void GAME_PRESENTATION::update_crowd(GAME&) {}
 void GAME_PRESENTATION::record_replay_entry(GAME&) {}
+void GAME_PRESENTATION::release_play_lines(GAME&) {}
 void GAME_PRESENTATION::game_finished(GAME&) {}
 namespace {
 BOX_SCORE_MAKER g_box_score_maker = nullptr;

@@ -48,6 +48,9 @@ public:
     virtual void update_crowd(GAME& game);
     // One entry of the replay record.
     virtual void record_replay_entry(GAME& game);
+    // The play-by-play lines told so far are retired: those retired at the last release are deleted, the
+    // current ones kept until the next (GAME::release_play_objects).
+    virtual void release_play_lines(GAME& game);
     // The game was finished: box score page, game-log file, sounds stopped.
     virtual void game_finished(GAME& game);
     // The box-score page of a finished game that leaves one, to be written as file_name into the

@@ -147,6 +147,8 @@ bool GAME::play_next_step(int32_t phase) {
         kept_offense_call = -1;
         kept_defense_call = -1;
     }
+    // A game followed in detail while it plays on quickly lets each play's objects go.
+    if (detailed_game && quick_mode) release_play_objects();
     return stop;
 }
 

@@ -193,6 +193,11 @@ void GAME::record_replay_entry() {
     if (detailed_game) presentation->record_replay_entry(*this);
 }
 
+void GAME::release_play_objects() {
+    sound_events.clear();
+    presentation->release_play_lines(*this);
+}
+
 void GAME::award_first_base() {
     if (runners[0] != NO_GAME_PLAYER) {
         if (runners[1] != NO_GAME_PLAYER) {

@@ -186,6 +186,7 @@ void COMMENTARY_PRESENTATION::game_built(GAME& game) {
     watch.log.record.clear();
     watch.log.record.reserve(4096);
     watch.commentary.clear();
+    watch.retired_lines.clear();
     OWN_RANDOM own(watch.random);
     // A game that tells only its log draws no texts: it leaves the text engine's memory of the texts told as
     // it is until it tells one.
@@ -292,7 +293,7 @@ void COMMENTARY_PRESENTATION::dispatch(GAME& game, GAME_WATCH& watch, int32_t id
         }
     }
     // A dumped game collects no lines.
-    if (gs_dump_in_game_commentary) watch.commentary.clear();
+    if (gs_dump_in_game_commentary) game.release_play_objects();
 }
 
 void COMMENTARY_PRESENTATION::single_game_record(GAME& game, int32_t scope, int32_t category, int32_t player_id,
@@ -302,7 +303,7 @@ void COMMENTARY_PRESENTATION::single_game_record(GAME& game, int32_t scope, int3
     OWN_RANDOM own(watch.random);
     catch_up_text_resets(watch);
     comment_single_game_record(watch, game, scope, category, player_id, tied, value);
-    if (gs_dump_in_game_commentary) watch.commentary.clear();
+    if (gs_dump_in_game_commentary) game.release_play_objects();
 }
 
 void COMMENTARY_PRESENTATION::injury_comment(GAME& game, int16_t player) {
@@ -314,7 +315,7 @@ void COMMENTARY_PRESENTATION::injury_comment(GAME& game, int16_t player) {
     fill_token(line, "%n", hurt->get_full_name(false).c_str());
     add_commentary_line(watch, game, line.c_str());
     add_commentary_line(watch, game, "and they have to take him out of the ballgame...");
-    if (gs_dump_in_game_commentary) watch.commentary.clear();
+    if (gs_dump_in_game_commentary) game.release_play_objects();
 }
 
 void COMMENTARY_PRESENTATION::weather_comment(GAME& game, int32_t event, int32_t minutes) {
@@ -346,7 +347,7 @@ void COMMENTARY_PRESENTATION::weather_comment(GAME& game, int32_t event, int32_t
         default:
             break;
     }
-    if (gs_dump_in_game_commentary) watch.commentary.clear();
+    if (gs_dump_in_game_commentary) game.release_play_objects();
 }
 
 namespace {
@@ -413,7 +414,27 @@ void COMMENTARY_PRESENTATION::record_replay_entry(GAME& game) {
         watch.replay = std::make_unique<GAME_REPLAY>();
         watch.replay_lines_taken = 0;
     }
-    ::record_replay_entry(*watch.replay, watch.replay_lines_taken, watch.commentary, game);
+    if (watch.retired_lines.empty()) {
+        ::record_replay_entry(*watch.replay, watch.replay_lines_taken, watch.commentary, game);
+        return;
+    }
+    // Lines the last release retired before the replay took them are the replay's still.
+    std::vector<GAME_PBP> lines = watch.retired_lines;
+    lines.insert(lines.end(), watch.commentary.begin(), watch.commentary.end());
+    ::record_replay_entry(*watch.replay, watch.replay_lines_taken, lines, game);
+}
+
+void COMMENTARY_PRESENTATION::release_play_lines(GAME& game) {
+    auto found = watches_.find(&game);
+    if (found == watches_.end()) return;
+    GAME_WATCH& watch = *found->second;
+    if (watch.commentary.empty() && watch.retired_lines.empty()) return;
+    // The replay counts the lines it took over both lists.
+    const size_t dropped = watch.retired_lines.size();
+    watch.replay_lines_taken = watch.replay_lines_taken > dropped ? watch.replay_lines_taken - dropped : 0;
+    watch.retired_lines.swap(watch.commentary);
+    watch.commentary.clear();
+    watch.last_delivery_line = -1;
 }
 
 void COMMENTARY_PRESENTATION::game_deleted(GAME& game) {

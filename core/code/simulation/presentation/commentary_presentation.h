@@ -47,7 +47,8 @@ struct GAME_WATCH {
     GAME_WATCH& operator=(const GAME_WATCH&) = delete;
     GAME_RANDOM random;
     GAME_LOG log;
-    std::vector<GAME_PBP> commentary;  // the play-by-play lines in order
+    std::vector<GAME_PBP> commentary;  // the play-by-play lines in order, since the last release
+    std::vector<GAME_PBP> retired_lines;  // the lines the last release retired, deleted at the next
     // What the lines of the current play already said, and where the field view should look.
     uint8_t was_remarked = 0;         // a direction phrase named the fielder's base
     uint8_t deep_drive_remarked = 0;  // the depth of a drive was told
@@ -93,6 +94,7 @@ public:
     // A shown game's ambience loops take the crowd's volume (the excited layer five softer).
     void update_crowd(GAME& game) override;
     void record_replay_entry(GAME& game) override;
+    void release_play_lines(GAME& game) override;
     void game_finished(GAME& game) override;
     // Writes the replay of a game that recorded one as "replay_<id>.rpl" into the league's replays folder.
     void game_deleted(GAME& game) override;

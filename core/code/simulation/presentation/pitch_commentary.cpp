@@ -2731,7 +2731,8 @@ public:
             const int32_t index = watch_.last_delivery_line;
             if (index >= 0 && index < static_cast<int32_t>(watch_.commentary.size())) {
                 watch_.commentary.erase(watch_.commentary.begin() + index);
-                if (static_cast<size_t>(index) < watch_.replay_lines_taken) --watch_.replay_lines_taken;
+                if (watch_.retired_lines.size() + static_cast<size_t>(index) < watch_.replay_lines_taken)
+                    --watch_.replay_lines_taken;
             }
             watch_.last_delivery_line = -1;
             if (game_.held_runner != NO_GAME_PLAYER) line_with(140, game_.player_of(game_.held_runner));

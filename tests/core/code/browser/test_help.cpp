@@ -11,6 +11,9 @@
 #include "browser/browser_panel.h"
 #include "browser/help_engine.h"
 #include "browser/help_ids.h"
+#include "framework/app_settings.h"
+#include "local_http_server.h"
+#include "reports/report_blocks.h"
 #include "framework/page_factory.h"
 #include "pages/page_makers.h"
 #include "test_support.h"
@@ -45,7 +48,7 @@ TEST(HelpIdsTest, NamesAndIdsConvertBothWays) {
         int32_t tab;
         std::string name;
     } by_ids[] = {{3, 4, "team_page.roster"}, {3, 99, "team_page"}, {45, 1, ""}, {36, 2, "park_page.pitcure"},
-                  {25000250, 0, "player_action_250"}};
+                  {25000250, 0, "player_action_250"}, {7, 0, ""}, {23, 2, "game_credits_page.special"}};
     for (const auto& c : by_ids) {
         std::string name;
         int32_t screen = c.screen, tab = c.tab;
@@ -157,8 +160,9 @@ TEST_F(HelpEngineTest, EveryScreenTabAndDialogHasItsOwnHelpPage) {
     for (int32_t id = 0; id < 64; ++id) {
         if (page_maker(id) == nullptr && id != SIM_PAGE_ID) continue;
         ++made;
+        // A page the table leaves out (the owner confidence page, 7) has its page under its number.
         const bool listed = std::any_of(table.begin(), table.end(), [id](const HELP_ID_NODE& n) { return n.id == id; });
-        EXPECT_TRUE(listed) << "page " << id << " has no help name";
+        EXPECT_TRUE(listed || own_page(id, 0)) << "page " << id << " has no help page";
     }
     for (int32_t id = 0; id < 64; ++id) set_page_maker(id, kept[static_cast<size_t>(id)]);
     EXPECT_GT(made, 35);
@@ -175,6 +179,29 @@ TEST_F(HelpEngineTest, EveryScreenTabAndDialogHasItsOwnHelpPage) {
     EXPECT_GT(screens, 40);
     EXPECT_GT(tabs, 180);
     EXPECT_GT(dialogs, 30);
+}
+
+// Every help page ends with the report pages' stamp (the time it was written, the product and its version) and
+// its file name; the rebuild at start fetches nothing from the online manual, whatever the online mode says.
+TEST_F(HelpEngineTest, TheRebuildAtStartIsOfflineAndEachPageBearsTheStamp) {
+    test_support::LOCAL_HTTP_SERVER server;
+    for (const char* made : {"site", "work"}) fs::create_directories(temp.file(made));
+    ASSERT_TRUE(server.start(temp.file("site"), temp.file("work")));
+    APP_SETTINGS& settings = current_app_settings();
+    const APP_SETTINGS kept = settings;
+    settings.online_mode = 1;  // always ask the manual
+    settings.online_manual_address = server.address();
+    settings.http_timeout_milliseconds = 2000;
+    check_help_files();
+    EXPECT_GT(help_engine()->pages_written, 300);
+    EXPECT_TRUE(server.requests().empty()) << server.requests().front();
+    EXPECT_EQ(settings.online_mode, 1) << "the mode is the user's again";
+    settings = kept;
+    const std::string page = read("help_team_page.roster.html");
+    const std::string stamp = make_report_title().c_str();
+    const std::string product = stamp.substr(stamp.find(" - Fenwold Baseball "));
+    EXPECT_NE(page.find(product + " - help_team_page.roster.html"), std::string::npos);
+    EXPECT_EQ(page.find(">Fenwold Baseball - help_team_page.roster.html"), std::string::npos);
 }
 
 TEST_F(HelpEngineTest, ANameFromALinkNeverWritesOutsideTheHelpFolder) {

@@ -440,6 +440,45 @@ TEST_F(BarsOnAWorldTest, DayCellsShowResultsComingGamesAndTheirMenus) {
     EXPECT_TRUE(upper_area_page->strip_date.is_same_day(today));
 }
 
+// A day with a league event holds the day at the top, the event's name under it and the club's game below; a
+// long opponent's name stands whole in its line.
+TEST_F(BarsOnAWorldTest, AnEventsDayCellKeepsItsLinesAndTheOpponentsWholeName) {
+    give_team();
+    TEAM* opponent = database_->get_team(2);
+    opponent->name = "Llanfairpwllgwyngyll Upon Tweed";
+    const CALENDAR_DATE today = database_->world->current_date;
+    CALENDAR_DATE tomorrow = today;
+    tomorrow.add_days(1);
+    add_game(today, 1, 2);
+    add_game(tomorrow, 1, 2);
+    database_->world->add_league_event(tomorrow, 13, 1, "All-Star Game");
+    start(database_.get(), true);
+    ASSERT_EQ(upper_area_page->day_cells.size(), 3u);
+    const auto where = [](const WM_SCREEN_OBJECT& cell, const std::string& text) {
+        for (const WM_SCREEN_OBJECT* child : cell.get_children()) {
+            const auto* label = dynamic_cast<const WM_SCRIPT*>(child);
+            const auto* button = dynamic_cast<const WM_BUTTON*>(child);
+            const char* shown = label != nullptr ? label->get_text() : button != nullptr ? button->get_text() : "";
+            if (text == shown) return std::pair<int32_t, int32_t>{child->x - cell.x, child->y - cell.y};
+        }
+        return std::pair<int32_t, int32_t>{-1, -1};
+    };
+    const WM_SCREEN_OBJECT& event_day = *upper_area_page->day_cells[2];
+    const std::vector<std::string> texts = texts_in(event_day);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], "All-Star Game");
+    EXPECT_EQ(where(event_day, texts[0]), (std::pair<int32_t, int32_t>{4, 16}));
+    EXPECT_EQ(where(event_day, texts[1]), (std::pair<int32_t, int32_t>{4, 4}));  // the day
+    EXPECT_EQ(texts[2], "vs Llanfairpwllgwyngyll Upon Tweed");
+    EXPECT_EQ(where(event_day, texts[2]), (std::pair<int32_t, int32_t>{4, 26}));
+    // Without an event and with one game the line stands at 22, the name whole there too.
+    const WM_SCREEN_OBJECT& game_day = *upper_area_page->day_cells[1];
+    ASSERT_EQ(texts_in(game_day).size(), 2u);
+    EXPECT_EQ(texts_in(game_day)[1], "vs Llanfairpwllgwyngyll Upon Tweed");
+    EXPECT_EQ(where(game_day, texts_in(game_day)[0]), (std::pair<int32_t, int32_t>{4, 4}));
+    EXPECT_EQ(where(game_day, texts_in(game_day)[1]), (std::pair<int32_t, int32_t>{4, 22}));
+}
+
 TEST_F(BarsOnAWorldTest, TheWheelOverTheDayCellsBrowsesTheDays) {
     start(database_.get(), true);
     const CALENDAR_DATE today = database_->world->current_date;
@@ -897,6 +936,16 @@ TEST_F(BarsOnAWorldTest, RecentAndBookmarkListsKeepTheirRules) {
     add_bookmark_page_link(link_of(3, 1, "Team again"));
     ASSERT_EQ(page_links().bookmarks.size(), 1u);
     EXPECT_EQ(page_links().bookmarks[0].title, "Team again");
+    // A bookmark asked for beyond the list is none, and says so.
+    {
+        test_support::RECORDING_UI ui;
+        install_ui_services(&ui);
+        PAGE_LINK link;
+        EXPECT_TRUE(get_bookmark_page_link(0, link));
+        for (int32_t index : {-1, 1}) EXPECT_FALSE(get_bookmark_page_link(index, link)) << index;
+        install_ui_services(nullptr);
+        EXPECT_EQ(ui.errors, std::vector<std::string>(2, "APP_FRAMEWORK::get_bookmark_page_link - invalid index"));
+    }
     // The new-game page can be the default page but never the starting page.
     set_current_page_link(link_of(22, 0, "New Game"));
     EXPECT_EQ(page_links().starting.page_id, 0);

@@ -23,6 +23,44 @@ private:
     WORLD_SETTINGS settings_;
 };
 
+// Every typed money field's reader: the whole amount before the decimal point, the currency factor, the sign
+// where a field takes one, and what is no amount or too much for the field.
+TEST(MoneyText, TypedMoneyKeepsTheWholeAmountAndCutsAtThePoint) {
+    const struct {
+        double factor;
+        const char* text;
+        bool negative;
+        TYPED_MONEY read;
+        int32_t expected;
+    } cases[] = {
+        {1.0, "$800,000.50", false, TYPED_MONEY::AMOUNT, 800000},
+        {1.0, "800000.99", false, TYPED_MONEY::AMOUNT, 800000},
+        {1.0, ".75", false, TYPED_MONEY::AMOUNT, 0},
+        {2.0, "$1,251.90", false, TYPED_MONEY::AMOUNT, 626},  // 1251 / 2, half away from zero
+        {1.0, " $2,147,483,647.99 ", false, TYPED_MONEY::AMOUNT, std::numeric_limits<int32_t>::max()},
+        {1.0, "$2,147,483,648", false, TYPED_MONEY::OUT_OF_RANGE, -7},
+        {1000.0, "$2,147,483,647,000", false, TYPED_MONEY::AMOUNT, std::numeric_limits<int32_t>::max()},
+        {1.0, "123456789012345678901234567890", false, TYPED_MONEY::OUT_OF_RANGE, -7},
+        {1.0, "-$1,500", true, TYPED_MONEY::AMOUNT, -1500},
+        {1.0, "$-1,500.75", true, TYPED_MONEY::AMOUNT, -1500},
+        {1.0, "$-1,500", false, TYPED_MONEY::OUT_OF_RANGE, -7},
+        {1.0, "  ", false, TYPED_MONEY::EMPTY, -7},
+        {1.0, "$", false, TYPED_MONEY::EMPTY, -7},
+        {1.0, "-", true, TYPED_MONEY::EMPTY, -7},
+        {1.0, "1.2.3", false, TYPED_MONEY::NOT_MONEY, -7},
+        {1.0, "12a", false, TYPED_MONEY::NOT_MONEY, -7},
+        {1.0, "$1,000.5x", false, TYPED_MONEY::NOT_MONEY, -7},
+        {1.0, "$.", false, TYPED_MONEY::NOT_MONEY, -7},
+    };
+    for (const auto& c : cases) {
+        int32_t amount = -7;
+        EXPECT_EQ(read_typed_money(c.text, c.negative, c.factor, amount), c.read) << c.text;
+        EXPECT_EQ(amount, c.expected) << c.text << " at " << c.factor;
+    }
+    int32_t untouched = -7;
+    EXPECT_EQ(read_typed_money(nullptr, false, 1.0, untouched), TYPED_MONEY::NOT_MONEY);
+}
+
 TEST(MoneyText, ParsedWithTheWorldsCurrencyFactor) {
     const struct {
         double factor;
@@ -175,6 +213,8 @@ TEST(MoneyText, CheckedReadingRefusesWhatIsNoAmountOrBeyondThirtyTwoBits) {
         {1.0, "$", false, 0},
         {1.0, "$-1,000", false, 0},
         {1.0, "99999999999999999999999", false, 0},
+        {1.0, "$800,000.50", true, 800000},  // cut at the decimal point
+        {1.0, "1.5", true, 1},
     };
     for (const auto& c : cases) {
         WORLD_WITH_FACTOR world(c.factor);

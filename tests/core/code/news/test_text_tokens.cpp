@@ -109,6 +109,22 @@ TEST_F(TextTokens, PersonTeamLeagueAndOtherTokens) {
     for (const auto& c : cases) EXPECT_EQ(expand(c.text, c.args), c.expected) << c.text;
 }
 
+// A value that holds a token is expanded again, each occurrence on its own; a value that names itself ends
+// at the deepest nesting with a blank.
+TEST_F(TextTokens, AValueHoldingATokenIsExpandedAgain) {
+    ZIRK_STRING won("[%teamname] won, [%personname l] scoring");
+    ZIRK_STRING itself("[%string]");
+    const struct {
+        const char* text;
+        ARGS args;
+        std::string expected;
+    } cases[] = {
+        {"[%string]!", {{&won, TEXT_ARG_STRING}, club(1), person(1)}, "Carlow won, Smith scoring!"},
+        {"<[%string]>", {{&itself, TEXT_ARG_STRING}}, "< >"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(expand(c.text, c.args), c.expected) << c.text;
+}
+
 TEST_F(TextTokens, ANicknameAnotherClubSharesIsGivenWithItsPlace) {
     EXPECT_EQ(expand("[%teamnickname] beat the [%team#2nickname]", {club(1), club(2)}), "Owls beat the Hawks");
     team(2)->nickname = "Owls";
@@ -116,10 +132,12 @@ TEST_F(TextTokens, ANicknameAnotherClubSharesIsGivenWithItsPlace) {
               "Carlow Owls beat the Harbor Owls");
 }
 
-TEST_F(TextTokens, NamesHoldingTokensAreNotExpandedAgain) {
+// A name that holds its own token is expanded again until the nesting ends, and comes out blank: no token
+// reaches the text, and the expansion ends.
+TEST_F(TextTokens, NamesHoldingTheirOwnTokensEndBlank) {
     player(1)->first_name = add_first_name(*db, "[%personname f]");
     team(1)->name = "[%teamname]";
-    EXPECT_EQ(expand("[%personname f] of [%teamname]", {person(1), club(1)}), "[%personname f] of [%teamname]");
+    EXPECT_EQ(expand("[%personname f] of [%teamname]", {person(1), club(1)}), "  of  ");
 }
 
 TEST_F(TextTokens, ApostropheAfterANameWithoutAFinalS) {

@@ -381,7 +381,7 @@ TEST_F(LeagueEditorTest, StoresKeepTheirRulesAndSideEffects) {
     EXPECT_FALSE(store(1025, 0, "-1"));
     EXPECT_EQ(top.rules_average_attendance, 9000);
 
-    // Money is typed in the world's currency as the field shows it, cents and all.
+    // Money is typed in the world's currency as the field shows it; an amount's cents are cut, a price keeps them.
     database.world->financial_coefficient = 2.0;
     EXPECT_TRUE(store(1039, 0, "$1,000,000"));
     EXPECT_EQ(top.rules_minimum_salary, 500000);
@@ -389,7 +389,7 @@ TEST_F(LeagueEditorTest, StoresKeepTheirRulesAndSideEffects) {
     EXPECT_DOUBLE_EQ(top.rules_average_ticket_price, 6.25);
     database.world->financial_coefficient = 1.0;
     EXPECT_TRUE(store(1039, 0, "1,250.50"));
-    EXPECT_EQ(top.rules_minimum_salary, 1251);
+    EXPECT_EQ(top.rules_minimum_salary, 1250);
 
     // Plate appearances are the sum of at bats, walks and hit batsmen, whatever the order.
     EXPECT_TRUE(store(3021, 0, "50"));
@@ -577,6 +577,17 @@ TEST_F(LeagueEditorTest, HistoricalSettingsFollowTheirSwitches) {
     ASSERT_NE(protected_players, nullptr);
     EXPECT_EQ(items(*protected_players).front(), "None");
     EXPECT_EQ(item_values(*protected_players).back(), 60);
+    // A league replaying history: its mode is set to "No Expansion Draft" first and shown locked.
+    top.expansion_draft_locked = 1;
+    select(id, LEAGUE_TAB_HISTORICAL);
+    EXPECT_EQ(top.expansion_draft_mode, 0);
+    ASSERT_NE(control<WM_LIST_BOX>(page()->league_grid, 3061), nullptr);
+    EXPECT_EQ(control<WM_LIST_BOX>(page()->league_grid, 3061)->enabled, 0);
+    EXPECT_EQ(control<WM_LIST_BOX>(page()->league_grid, 3061)->selected_value, 0);
+    EXPECT_EQ(control<WM_LIST_BOX>(page()->league_grid, 3062), nullptr);
+    top.expansion_draft_locked = 0;
+    top.expansion_draft_mode = 1;
+    select(id, LEAGUE_TAB_HISTORICAL);
 
     // Recalculating from real stats turns the totals adjustment the other way.
     top.auto_adjust_totals_modifiers = 1;

@@ -346,7 +346,9 @@ TEST_F(HistoricalRealData, ALeagueTurnedToTheNextSeasonTakesItsClubsDivisionsAnd
     ASSERT_NE(senators, nullptr);
     EXPECT_STREQ(senators->name.c_str(), "Washington");
     EXPECT_EQ(sixty.rules_schedule_games_per_team, 162);
-    EXPECT_EQ(sixty.draft.draft_type, DRAFT_EXPANSION);  // the new clubs draft their players
+    // A league replaying history takes its new clubs as history made them: no expansion draft.
+    EXPECT_NE(sixty.draft.draft_type, DRAFT_EXPANSION);
+    EXPECT_NE(sixty.next_draft_type, DRAFT_EXPANSION);
 
     LEAGUE& seventy_six = turn(1976);
     const TEAM* mariners = club(seventy_six, "SEA");

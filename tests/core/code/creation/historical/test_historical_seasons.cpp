@@ -15,9 +15,12 @@
 #include "development/ratings_from_stats.h"
 #include "historical_world.h"
 #include "model/league/division.h"
+#include "model/league/draft.h"
 #include "model/league/league.h"
 #include "model/league/sub_league.h"
+#include "model/league/league_codes.h"
 #include "model/league/league_historical_seasons.h"
+#include "model/league/league_records.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
 #include "model/player/rates_from_stats.h"
@@ -379,6 +382,17 @@ TEST_F(HistoricalSeasons, TheClubsFollowTheRecordIntoTheComingSeason) {
     EXPECT_EQ(expos->nation_id, database->get_nation_id("Canada"));
     EXPECT_EQ(expos->expansion_team, 1);
     ASSERT_NE(database->get_park(expos->park_id), nullptr);
+    // The import holds "Hold Expansion Draft" and the replay's lock: history's new franchises come without an
+    // expansion draft.
+    EXPECT_EQ(made.expansion_draft_mode, 1);
+    EXPECT_EQ(made.expansion_draft_locked, 1);
+    EXPECT_NE(made.next_draft_type, DRAFT_EXPANSION);
+    for (int32_t i = 0; i < database->world->league_events.get_count(); ++i) {
+        const LEAGUE_EVENT* event = database->world->league_events.get_as<LEAGUE_EVENT>(i);
+        if (event == nullptr || event->deleted != 0 || event->league_id != made.league_id) continue;
+        EXPECT_NE(event->type, EVENT_PROTECTION_LISTS);
+        EXPECT_NE(event->type, EVENT_EXPANSION_DRAFT);
+    }
     // Its logos were read: their colours are the club's, and the saved world keeps them.
     EXPECT_EQ(expos->ballcaps_main_color, static_cast<int32_t>(0xFFFF0000u));
     EXPECT_EQ(expos->ballcaps_visor_color, static_cast<int32_t>(0xFFFFFFFFu));

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "shipped_face_pictures.h"
 #include "dialogs/select_file_dialog.h"
 #include "faces/face_generator.h"
 #include "framework/dialog_base.h"
@@ -463,6 +464,16 @@ TEST_F(COACH_PAGE_TEST, TheEditorMovesACoachAndShowsPayOnlyWithFinancialRules) {
         EXPECT_EQ(has_row(rows_of(page->editor_grids[0]), "Salary Data"), c.shows_pay) << int(c.financials);
     }
 
+    // The salaries: typed money counts its whole dollars, and after Return reads as money.
+    league->rules_financials = 1;
+    open_coach(coach->id, COACH_TAB_EDITOR);
+    type_into(COACH_FIELD_SALARY, "$800,000.50", true);
+    EXPECT_EQ(coach->contract_salary, 800000);
+    EXPECT_STREQ(field<WM_TEXT_EDIT>(*shown(), COACH_FIELD_SALARY)->get_text(), "$800,000");
+    type_into(COACH_FIELD_EXTENSION_SALARY, "9900000", true);
+    EXPECT_EQ(coach->contract_extension_salary, 9900000);
+    EXPECT_STREQ(field<WM_TEXT_EDIT>(*shown(), COACH_FIELD_EXTENSION_SALARY)->get_text(), "$9,900,000");
+
     // Taking the other club's manager job frees its manager.
     COACH_PAGE* page = open_coach(coach->id, COACH_TAB_EDITOR);
     choose(COACH_EVENT_MOVE_LEAGUE, other_club->league_id);
@@ -506,14 +517,8 @@ WM_BUTTON* menu_item(const WM_MENU& menu, const std::string& text) {
 }
 
 TEST_F(COACH_PAGE_TEST, ThePictureMenuDrawsTheCoachsFaceAndAsksBeforeReplacingAPhoto) {
-    std::string message;
-    ASSERT_TRUE(start_face_pictures_from(test_support::folder_at(test_support::source_folder() + "/data/faces"),
-                                         test_support::folder_at(test_support::source_folder() + "/data/jerseys"),
-                                         FACE_SETTINGS{}, message))
-        << message;
-    struct STOPPED_AT_THE_END {
-        ~STOPPED_AT_THE_END() { stop_face_pictures(); }
-    } stopped;
+    const test_support::SHIPPED_FACE_PICTURES faces;
+    ASSERT_TRUE(faces.started()) << faces.message();
     face_random_source().seed(11);
     COACH* coach = club_manager();
     ASSERT_NE(coach, nullptr);
@@ -547,6 +552,17 @@ TEST_F(COACH_PAGE_TEST, ThePictureMenuDrawsTheCoachsFaceAndAsksBeforeReplacingAP
     EXPECT_NE(coach->face->parameters, face) << "a new face of the type";
     EXPECT_EQ(page->handle_page(nullptr, COACH_EVENT_PICTURE_HAIR, 9), 0) << "no such colour";
     frame(2);
+
+    // The editor's "Facial Type" draws his picture anew at once; the type he has draws nothing.
+    ada().set_commissioner_rights(true);
+    open_coach(coach->id, COACH_TAB_EDITOR);
+    ASSERT_TRUE(images.delete_file(file.c_str()));
+    choose(COACH_FIELD_FACIAL_TYPE, 3);
+    EXPECT_FALSE(images.file_exists(file.c_str())) << "the type he has";
+    choose(COACH_FIELD_FACIAL_TYPE, 5);
+    EXPECT_EQ(coach->facial_type, 5);
+    ASSERT_NE(coach->face, nullptr);
+    EXPECT_TRUE(images.file_exists(file.c_str())) << "a new face of the new type";
 
     // Over an imported photo: no same picture and no sub-menus; a new face asks first.
     coach->stat_flags = 3;
@@ -616,14 +632,8 @@ TEST_F(COACH_PAGE_TEST, TheCardsItemCountsTheCardsAndIsOffWhereTheWorldSaysSo) {
 
 // The coach's photo and face file come through the chooser; "Auto-reload picture" has them found again.
 TEST_F(COACH_PAGE_TEST, ThePhotoAndFaceFileImportsTakeTheChosenFile) {
-    std::string message;
-    ASSERT_TRUE(start_face_pictures_from(test_support::folder_at(test_support::source_folder() + "/data/faces"),
-                                         test_support::folder_at(test_support::source_folder() + "/data/jerseys"),
-                                         FACE_SETTINGS{}, message))
-        << message;
-    struct STOPPED_AT_THE_END {
-        ~STOPPED_AT_THE_END() { stop_face_pictures(); }
-    } stopped;
+    const test_support::SHIPPED_FACE_PICTURES faces;
+    ASSERT_TRUE(faces.started()) << faces.message();
     face_random_source().seed(11);
     FOLDER custom;
     ASSERT_TRUE(custom.set_path("$MYCUSTDATA"));

@@ -31,6 +31,7 @@
 #include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_text_edit.h"
+#include "zirk/input_keys.h"
 #include "zirk/text_draw.h"
 
 namespace {
@@ -234,6 +235,25 @@ TEST_F(DRAFT_NEGOTIATION_TEST, PatienceWarnsThenBreaksOff) {
     EXPECT_EQ(button(page->panel_frame, "Negotiate")->enabled, 0);
     EXPECT_NE(page->negotiation_text.find("has broken off negotiations"), std::string::npos);
     EXPECT_EQ(button(page->panel_frame, "Submit Offer"), nullptr);
+}
+
+// A typed bonus counts its whole dollars, cut at the decimal point; after Return the field shows the amount
+// stored, as money.
+TEST_F(DRAFT_NEGOTIATION_TEST, ATypedBonusIsCutAtItsPointAndShownAsMoneyAfterReturn) {
+    PLAYER& player = *picks_[0];
+    ASSERT_NE(open(player.id), nullptr);
+    type_bonus("$800,000.50");
+    EXPECT_EQ(player.club().bonus_offers[0].signing_bonus, 800000);
+    EXPECT_STREQ(bonus_field(*shown())->get_text(), "$800,000.50");  // his text while he types
+    harness.window().tap_key(VK_RETURN);
+    frame(3);
+    EXPECT_EQ(player.club().bonus_offers[0].signing_bonus, 800000);
+    EXPECT_STREQ(bonus_field(*shown())->get_text(), "$800,000");
+    type_bonus("9900000");
+    harness.window().tap_key(VK_RETURN);
+    frame(3);
+    EXPECT_EQ(player.club().bonus_offers[0].signing_bonus, 9900000);
+    EXPECT_STREQ(bonus_field(*shown())->get_text(), "$9,900,000");
 }
 
 // The offer form stands in one place whatever the text above it says: a player whose patience runs low (one

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "shipped_face_pictures.h"
 #include "dialogs/league_color_dialog.h"
 #include "dialogs/select_file_dialog.h"
 #include "framework/dialog_base.h"
@@ -544,14 +545,8 @@ TEST_F(GameSetupFunctions, TheLeagueColoursItemOpensItsDialog) {
 // With face pictures a picture function runs its pass under the progress dialog once the question is
 // answered: the human managers' update draws the manager's face.
 TEST_F(GameSetupFunctions, APictureFunctionRunsItsPassUnderTheProgressDialog) {
-    std::string message;
-    ASSERT_TRUE(start_face_pictures_from(test_support::folder_at(test_support::source_folder() + "/data/faces"),
-                                         test_support::folder_at(test_support::source_folder() + "/data/jerseys"),
-                                         FACE_SETTINGS{}, message))
-        << message;
-    struct STOPPED_AT_THE_END {
-        ~STOPPED_AT_THE_END() { stop_face_pictures(); }
-    } stopped;
+    const test_support::SHIPPED_FACE_PICTURES faces;
+    ASSERT_TRUE(faces.started()) << faces.message();
     face_random_source().seed(13);
     HUMAN_MANAGER* manager = database().current_human_manager;
     ASSERT_NE(manager, nullptr);

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "game_setup_fixture.h"
+#include "browser/browser_panel.h"
+#include "browser/help_engine.h"
 #include "framework/dialog_base.h"
 #include "framework/global_commands.h"
 #include "framework/text_box.h"
@@ -574,6 +576,105 @@ TEST_F(GameSetupPage, StoringLeagueRules) {
     choose(*control<WM_LIST_BOX>(1027), 3);
     EXPECT_EQ(league.rules_fa_minimum_years, 3);
     EXPECT_EQ(league.rules_salary_arbitration_minimum_years, 2);
+    // A typed amount counts its whole dollars and after Return reads as money.
+    ASSERT_NE(control<WM_TEXT_EDIT>(1039), nullptr);
+    reveal(*control<WM_TEXT_EDIT>(1039));
+    type_into(*control<WM_TEXT_EDIT>(1039), "$800,000.50");
+    harness.window().tap_key(VK_RETURN);
+    frame(3);
+    EXPECT_EQ(league.rules_minimum_salary, 800000);
+    EXPECT_STREQ(control<WM_TEXT_EDIT>(1039)->get_text(), "$800,000");
+    // "No Free Agency" leaves no arbitration either.
+    choose(*control<WM_LIST_BOX>(1027), 0);
+    EXPECT_EQ(league.rules_fa_minimum_years, 0);
+    EXPECT_EQ(league.rules_salary_arbitration_minimum_years, 0);
+}
+
+// F1 opens the help page of the tab on screen; a tab the help has no page of gets the page's own help.
+TEST_F(GameSetupPage, F1OpensTheHelpOfTheShownTab) {
+    const std::string folder = temp_.file("help");
+    fs::create_directories(folder);
+    make_help_engine(folder, test_support::source_folder() + "/data/help/templates");
+    install_help_hooks();
+    major().historical_league = 1;
+    const struct {
+        int32_t tab;
+        const char* page;
+    } cases[] = {{SETUP_TAB_RULES, "help_game_setup_page.league_rules.html"},
+                 {SETUP_TAB_STRATEGY, "help_game_setup_page.league_strategy.html"},
+                 {SETUP_TAB_AI, "help_game_setup_page.options_ai.html"},
+                 {SETUP_TAB_HISTORICAL, "help_game_setup_page.html"}};
+    for (const auto& c : cases) {
+        open(major().league_id, c.tab);
+        harness.window().tap_key(VK_F1);
+        frame(2);
+        EXPECT_TRUE(help_window_open()) << c.tab;
+        EXPECT_EQ(current_browser_panel() != nullptr ? current_browser_panel()->file_name : "", c.page) << c.tab;
+        wm_close_all_dialogs();
+        frame();
+    }
+    major().historical_league = 0;
+    delete_help_engine();
+}
+
+// A 40-man roster of none takes the waivers, the option years and the rule 5 draft with it; the designation
+// period stays as it was (only an unlimited active roster sets it to a day).
+TEST_F(GameSetupPage, NoFortyManRosterLeavesTheDesignationPeriod) {
+    LEAGUE& league = major();
+    league.rules_active_roster_limit = 25;
+    league.rules_secondary_roster_limit = 40;
+    league.rules_waiver_period_length = 3;
+    league.rules_dfa_period_length = 7;
+    league.rules_minor_league_options = 1;
+    league.rules_rule_5 = 1;
+    open(league.league_id, SETUP_TAB_RULES);
+    ASSERT_NE(control<WM_LIST_BOX>(1004), nullptr);
+    choose(*control<WM_LIST_BOX>(1004), 0);
+    EXPECT_EQ(league.rules_secondary_roster_limit, 0);
+    EXPECT_EQ(league.rules_waiver_period_length, 0);
+    EXPECT_EQ(league.rules_minor_league_options, 0);
+    EXPECT_EQ(league.rules_rule_5, 0);
+    EXPECT_EQ(league.rules_dfa_period_length, 7);
+}
+
+// The historical tab: the progressing and rookie options in the left grid, the player ratings in the right
+// one; a league replaying history holds no expansion draft, so its mode shows "No Expansion Draft", locked.
+TEST_F(GameSetupPage, TheHistoricalTabHasTwoGridsAndALockedExpansionMode) {
+    LEAGUE& league = major();
+    league.historical_league = 1;
+    league.auto_expand_league = 1;
+    league.expansion_draft_mode = 1;
+    league.expansion_draft_locked = 1;
+    GAME_SETUP_PAGE* shown = open(league.league_id, SETUP_TAB_HISTORICAL);
+    ASSERT_NE(shown->right_grid, nullptr);
+    EXPECT_TRUE(has_row(shown->left_grid, "Historical Progressing Options"));
+    EXPECT_TRUE(has_row(shown->left_grid, "Historical Rookies Options"));
+    EXPECT_FALSE(has_row(shown->left_grid, "Player Ratings"));
+    EXPECT_EQ(row_index(shown->right_grid, "Player Ratings"), 0);
+    EXPECT_TRUE(has_row(shown->right_grid, "Statistical Accuracy"));
+    const auto in_grid = [](const WM_GRID* grid, const WM_SCREEN_OBJECT* control) {
+        for (const WM_GRID_ROW* row : grid->rows)
+            for (const WM_SCREEN_OBJECT* cell : row->cells)
+                if (cell == control) return true;
+        return false;
+    };
+    for (int32_t code : {3060, 3061, 3071, 3072, 1045, 1046})
+        EXPECT_TRUE(in_grid(shown->left_grid, control<WM_SCREEN_OBJECT>(code))) << code;
+    for (int32_t code : {3063, 4095, 3064, 3070, 2318, 2319, 2320, 3059})
+        EXPECT_TRUE(in_grid(shown->right_grid, control<WM_SCREEN_OBJECT>(code))) << code;
+    WM_LIST_BOX* mode = control<WM_LIST_BOX>(3061);
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(mode->enabled, 0);
+    EXPECT_EQ(mode->selected_value, 0);
+    EXPECT_EQ(league.expansion_draft_mode, 0);
+    EXPECT_EQ(control<WM_LIST_BOX>(3062), nullptr);  // no draft, no protected players
+    // Without the lock the mode is the user's.
+    league.expansion_draft_locked = 0;
+    league.expansion_draft_mode = 1;
+    open(league.league_id, SETUP_TAB_HISTORICAL);
+    EXPECT_NE(control<WM_LIST_BOX>(3061)->enabled, 0);
+    EXPECT_EQ(control<WM_LIST_BOX>(3061)->selected_value, 1);
+    league.historical_league = 0;
 }
 
 TEST_F(GameSetupPage, NamesAndTheDraftPoolWarning) {
@@ -924,6 +1025,18 @@ TEST_F(GameSetupPage, LeagueTabRowsFollowTheLeague) {
     EXPECT_STREQ(control<WM_TEXT_EDIT>(2307)->get_text(), ".300");
     EXPECT_STREQ(control<WM_TEXT_EDIT>(2311)->get_text(), "4.00");
     major().historical_league = 0;
+
+    // This page's own check box captions of the totals modifiers and the engine control.
+    const struct {
+        int32_t tab;
+        const char* text;
+    } boxes[] = {{SETUP_TAB_OPTIONS, "Automatically adjust league totals modifiers after each season for accuracy"},
+                 {SETUP_TAB_STRATEGY, "Automatically adjust league totals modifiers for historical accuracy"},
+                 {SETUP_TAB_STRATEGY, "Automatically control in-game engine (only recommended for minors)"}};
+    for (const auto& box : boxes) {
+        shown = open(major().league_id, box.tab);
+        EXPECT_TRUE(has_row(shown->left_grid, box.text)) << box.text;
+    }
 
     // This page's own captions where the new game's league editor words a row otherwise.
     shown = open(major().league_id, SETUP_TAB_RULES);

@@ -198,6 +198,30 @@ TEST_F(CoachMessageListsTest, ACoachWithoutAClubShowsDashesAndTheLeagueCondition
     EXPECT_EQ(panel->rows.get(0), &free);
 }
 
+// The coach list filters as the player list does: an unticked first condition leaves the next one to filter
+// alone, joined by And or by Or.
+TEST_F(CoachMessageListsTest, AnUntickedFirstConditionLeavesTheNextToFilter) {
+    add_coach("Mia", "Manager", 1, nullptr, nullptr);
+    add_coach("Pat", "Pitcher", 4, nullptr, nullptr);
+    add_coach("Ned", "Nobody", 4, nullptr, nullptr);
+    COACH_LIST_PANEL* panel = coach_panel();
+    for (uint8_t second_or : {0, 1}) {
+        TABLE_FILTER filter;
+        TABLE_FILTER_CONDITION managers;
+        managers.id = 1001;
+        managers.type = FILTER_OPERATOR_IS;
+        managers.value = 1.0;
+        filter.add_condition(managers);  // not ticked
+        TABLE_FILTER_CONDITION pitching = managers;
+        pitching.value = 4.0;
+        pitching.enabled = 1;
+        pitching.logical_or = second_or;
+        filter.add_condition(pitching);
+        panel->filter_coaches(filter);
+        EXPECT_EQ(panel->rows.get_count(), 2) << int{second_or};
+    }
+}
+
 TEST_F(CoachMessageListsTest, LastNameWithDirectionZeroRunsZToAAndAnEmptyListFindsNoPersons) {
     add_coach("A", "Adams", 1, nullptr, nullptr);
     add_coach("B", "Young", 1, nullptr, nullptr);

@@ -203,6 +203,34 @@ TEST_F(PlayerListPanelTest, AConditionOnAnUnknownColumnIsReportedOnceAndKeepsNob
     EXPECT_EQ(player_list_state().displayed_players.get_count(), 20);
 }
 
+// The conditions join by And and Or from the first one that is ticked: an unticked first condition neither
+// begins nor ends a group, whatever the join of the next one.
+TEST_F(PlayerListPanelTest, TheFilterGroupsBeginAtTheFirstTickedCondition) {
+    add_players(40);  // 20 pitchers (position 1) and 20 shortstops (6)
+    PLAYER_LIST_PANEL* panel = make_panel(PLAYER_LIST_ALL);
+    const struct {
+        uint8_t first_enabled, second_or;
+        int32_t shown;
+    } cases[] = {{0, 0, 20}, {0, 1, 20}, {1, 1, 40}, {1, 0, 0}};
+    for (const auto& c : cases) {
+        TABLE_FILTER filter;
+        TABLE_FILTER_CONDITION shortstops;
+        shortstops.id = 16;
+        shortstops.type = FILTER_OPERATOR_IS;
+        shortstops.value = 6.0;
+        shortstops.enabled = c.first_enabled;
+        filter.add_condition(shortstops);
+        TABLE_FILTER_CONDITION pitchers = shortstops;
+        pitchers.value = 1.0;
+        pitchers.enabled = 1;
+        pitchers.logical_or = c.second_or;
+        filter.add_condition(pitchers);
+        panel->filter_players(filter);
+        EXPECT_EQ(player_list_state().displayed_players.get_count(), c.shown)
+            << int{c.first_enabled} << " " << int{c.second_or};
+    }
+}
+
 TEST_F(PlayerListPanelTest, PositionChoicesSwapBattingAndPitchingViews) {
     add_players(6);
     PLAYER_LIST_PANEL* panel = make_panel(PLAYER_LIST_ALL);

@@ -258,6 +258,13 @@ TEST_F(StatRowsTest, LabelsTeamsAndNumbers) {
     ASSERT_EQ(cells.size(), 19u);
     EXPECT_EQ(cells[1], "LF");
     EXPECT_EQ(cells[18], " ");
+    // A catcher's earned run average keeps its two decimals.
+    fielder.position = 2;
+    fielder.cera = 3.85;
+    cells = row_of([&](WM_GRID& g, int32_t& r, int32_t& c) { add_fielding_stats_row(g, r, c, fielder); });
+    ASSERT_EQ(cells.size(), 19u);
+    EXPECT_EQ(cells[1], "C");
+    EXPECT_EQ(cells[18], "3.85");
 }
 
 class ProfileTabTest : public PLAYER_PAGE_TEST {};

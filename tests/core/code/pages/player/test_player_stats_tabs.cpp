@@ -421,7 +421,7 @@ TEST_F(PlayerStatsTabsTest, FieldingRowsAreTheAddedLines) {
     for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(rows[i + 1].rfind(order[i], 0), 0u) << rows[i + 1];
     // PCT (TC - E) / TC, RF 9 x (PO + A) / innings; catchers alone show PB, CS, CS% and CERA.
     EXPECT_NE(rows[2].find("|.960|"), std::string::npos);
-    EXPECT_NE(rows[1].find("|3|5|25.0|3"), std::string::npos);
+    EXPECT_EQ(rows[1].substr(rows[1].size() - 14), "|3|5|25.0|3.36");
     EXPECT_EQ(rows[2].substr(rows[2].size() - 8), "| | | | ");
     EXPECT_NE(rows[3].find("|.000|"), std::string::npos);
     for (int32_t i = 1; i <= 4; ++i) {

@@ -302,8 +302,8 @@ TEST_F(FrontOfficeTest, EditorEditsAreStoredClampedOrRefusedAndSurviveSaveAndLoa
     EXPECT_EQ(club()->finances.cash, 1500);
     EXPECT_EQ(club()->finances.media_revenue, 2250000);
     EXPECT_EQ(club()->finances.fan_loyalty, 10);
-    // A debt is typed with its minus before or after the "$" (as the field shows it); cents round.
-    for (const auto& [typed, cash] : {std::pair{"$-5,000", -5000}, std::pair{"-$500", -500}, std::pair{"1,250.50", 1251}}) {
+    // A debt is typed with its minus before or after the "$" (as the field shows it); the cents are cut.
+    for (const auto& [typed, cash] : {std::pair{"$-5,000", -5000}, std::pair{"-$500", -500}, std::pair{"1,250.50", 1250}}) {
         ASSERT_TRUE(type(page()->editor_grid, 521, typed));
         EXPECT_EQ(club()->finances.cash, cash) << typed;
     }

@@ -21,6 +21,7 @@
 #include "model/player/player_services.h"
 #include "model/scouting/scouting_report.h"
 #include "model/staff/coach.h"
+#include "model/stats/statistics_lines.h"
 #include "model/team/team_identity.h"
 #include "model/world/text_log_services.h"
 #include "pages/draft/draft_page_parts.h"
@@ -74,6 +75,47 @@ TEST_F(TX_PAGE_TEST, ALinkRebuildsThePageWithItsLeagueMadeCurrent) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->league_id, league().league_id);
     EXPECT_EQ(local_user().active_league_id, league().league_id);
+}
+
+// "Include retired players": everybody who played in the league, retired players whose last league was
+// another among them; without it the league's own players and its former players now free agents.
+TEST_F(TX_PAGE_TEST, AllPlayersWithTheRetiredAreThoseWhoPlayedInTheLeague) {
+    std::vector<PLAYER*> players = roster_of(partner_team());
+    ASSERT_GE(players.size(), 2u);
+    PLAYER& retiree = *players[0];
+    retiree.retired = 1;
+    retiree.team_id = 0;
+    retiree.league_id = 0;
+    retiree.last_league_id = affiliate_league()->league_id;
+    auto* line = new BASIC_BATTING_STATS;
+    line->year = league().season_year - 3;
+    line->league_id = league().league_id;
+    line->team_id = partner_team().team_id;
+    line->g = 100;
+    retiree.lists_part().season_batting_lines.add(line);
+    PLAYER& former = *players[1];
+    former.free_agent = 1;
+    former.team_id = 0;
+    former.league_id = 0;
+    former.last_league_id = league().league_id;
+    ASSERT_FALSE(former.has_stats_in_league(league().league_id));
+    const auto listed = [](const LEAGUE_TRANSACTIONS_PAGE& page, const PLAYER& player) {
+        for (int32_t i = 0; i < page.player_list.get_count(); ++i)
+            if (page.player_list.get(i) == &player) return true;
+        return false;
+    };
+    LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_ALL_PLAYERS);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(listed(*page, retiree));
+    EXPECT_TRUE(listed(*page, former));
+    // The box in the title bar.
+    act(page->handle_page(nullptr, TX_EVENT_INCLUDE_RETIRED, 0));
+    page = shown();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->include_retired, 1);
+    EXPECT_TRUE(listed(*page, retiree));
+    EXPECT_FALSE(listed(*page, former));
+    EXPECT_TRUE(listed(*page, *roster_of(own_team()).front()));
 }
 
 TEST_F(TX_PAGE_TEST, TabsWithoutTheirStateOpenTheFreeAgentsSortedByValue) {

@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "shipped_face_pictures.h"
 #include "card_world.h"
+#include "database/database.h"
+#include "faces/face_generator.h"
+#include "model/staff/human_manager.h"
 #include "model/league/league_season_services.h"
 #include "model/world/world.h"
 #include "zirk/image.h"
@@ -106,6 +110,56 @@ TEST_F(CardFiles, TheRecountCountsYearsBelowTheLimitAndTakesInCustomCardsOnce) {
     EXPECT_EQ(get_bb_card_count(0, player->id), 3);
     EXPECT_TRUE(w.card_folder().file_exists("ned_quill_2005.png"));
     EXPECT_FALSE(w.card_folder().file_exists("nobody_known_2005.png"));
+}
+
+// The season's cards show that they are being made; under an outer task's progress dialog (the day's) they
+// open none of their own.
+TEST_F(CardFiles, TheSeasonsCardsOpenTheirProgressUnlessOneIsOpen) {
+    test_support::RECORDING_UI& ui = w.farm.ui;
+    const struct {
+        bool outer;
+        size_t opened;
+    } cases[] = {{false, 1}, {true, 0}};
+    for (const auto& c : cases) {
+        ui.dialogs.clear();
+        ui.closed = 0;
+        ui.dialog_open = c.outer;
+        for (const char* kind : {"all_star", "hitter_award"}) {
+            const size_t before = ui.dialogs.size();
+            league_season_services().create_bb_card(2007, *player, "All-Star", kind);
+            ASSERT_EQ(ui.dialogs.size(), before + c.opened) << kind << " " << c.outer;
+            if (c.opened != 0) EXPECT_EQ(ui.dialogs.back(), "Creating baseball card...|Ned Quill|1") << kind;
+        }
+        EXPECT_EQ(ui.closed, c.outer ? 0 : 2);
+        EXPECT_EQ(ui.dialog_open, c.outer);
+    }
+    ui.dialog_open = false;
+}
+
+// The inductee's Hall of Fame picture is drawn for a player due a drawn picture only where the world's
+// picture options draw pictures for him.
+TEST_F(CardFiles, TheHallOfFameFaceFollowsTheWorldsPictureOptions) {
+    const test_support::SHIPPED_FACE_PICTURES faces;
+    ASSERT_TRUE(faces.started()) << faces.message();
+    auto* manager = new HUMAN_MANAGER();
+    w.database().add_human_manager(manager);
+    w.database().current_human_manager = manager;
+    FOLDER& hof = *w.database().get_folder(LEAGUE_FOLDER_HTML_IMAGES_HOF);
+    const std::string picture = "ned_quill.png";  // his name key
+    const struct {
+        uint8_t pictures_for;
+        bool drawn;
+    } cases[] = {{0, false}, {2, true}};
+    for (const auto& c : cases) {
+        hof.delete_file(picture.c_str());
+        w.farm.world().player_pictures_for = c.pictures_for;
+        player->delete_face();
+        player->picture_state_known = 3;
+        create_hall_of_fame_card(*player, 2007);
+        EXPECT_EQ(hof.file_exists(picture.c_str()), c.drawn) << int{c.pictures_for};
+        EXPECT_EQ(player->face != nullptr, c.drawn) << int{c.pictures_for};
+    }
+    w.database().current_human_manager = nullptr;
 }
 
 TEST_F(CardFiles, NamesakesKeepTheirOwnCards) {

@@ -212,7 +212,10 @@ TEST_F(LeaguePagesTest, AMissingLeagueOrFolderWritesNothingAndAnswersTheName) {
     for (const auto& m : makers) {
         REPORT_ARGS args;
         args.id = 999;
-        EXPECT_EQ("league_999" + std::string(m.suffix), run_report_maker(m.maker, args).c_str()) << m.maker;
+        // The schedule grid of a league that does not exist names no page at all.
+        const bool grid = std::string(m.maker) == "make_schedule_grid_report";
+        EXPECT_EQ(grid ? std::string() : "league_999" + std::string(m.suffix), run_report_maker(m.maker, args).c_str())
+            << m.maker;
         EXPECT_FALSE(exists("league_999" + std::string(m.suffix))) << m.maker;
     }
     block_folder();

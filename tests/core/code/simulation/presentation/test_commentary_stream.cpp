@@ -20,6 +20,7 @@
 #include "simulation/game/game.h"
 #include "simulation/game/game_codes.h"
 #include "simulation/presentation/commentary_presentation.h"
+#include "told_lines.h"
 #include "simulation/presentation/game_text_view.h"
 #include "simulation/presentation/inning_commentary.h"
 #include "simulation/presentation/introduction_commentary.h"
@@ -230,8 +231,7 @@ std::vector<std::string> shown_game_commentary_of(uint32_t seed, GAME_PRESENTATI
     game.start_game();
     // Shown: every line is told.
     game.detailed_game = 1;
-    for (int32_t guard = 0; !game.game_over && guard < 200000; ++guard) game.play_next_step(0);
-    for (const GAME_PBP& line : commentary_presentation().watch(game)->commentary) texts.push_back(line.text);
+    texts = told_lines::play_to_end_gathering_lines(game);
     game.finish_game();
     return texts;
 }
@@ -266,6 +266,36 @@ TEST_F(PitchCommentaryTexts, EveryCommonPlayIsToldInWholeGames) {
                              EVENT_BALK, EVENT_WILD_PITCH, EVENT_PASSED_BALL, EVENT_PICKOFF}) {
         EXPECT_GT(counting.events[id], 0) << id;
     }
+}
+
+// A game followed in detail that plays on quickly keeps no more than two plays' lines: each step retires the
+// lines it told and deletes those of the step before, and lets the queued sounds go.
+TEST_F(PitchCommentaryTexts, AQuickGameFollowedInDetailLetsEachPlaysLinesGo) {
+    const RECORD_LOOKUPS* world_lookups = &lookups();
+    FIXTURE fixture;
+    SCHEDULED_GAME* scheduled = fixture.add_game(GT_REGULAR);
+    GAME_SETUP setup = fixture.setup(scheduled);
+    zirk_srand(77);
+    GAME game(fixture.options(), setup);
+    hand_presentation(game, commentary_presentation());
+    ASSERT_TRUE(game.prepare_game());
+    game.start_game();
+    game.detailed_game = 1;
+    ASSERT_NE(game.quick_mode, 0);
+    size_t told = 0, most = 0;
+    for (int32_t step = 0; step < 60 && !game.game_over; ++step) {
+        game.play_next_step(0);
+        const GAME_WATCH* watch = commentary_presentation().watch(game);
+        ASSERT_NE(watch, nullptr);
+        EXPECT_TRUE(watch->commentary.empty()) << step;
+        EXPECT_TRUE(game.sound_events.empty()) << step;
+        told += watch->retired_lines.size();
+        most = std::max(most, watch->retired_lines.size());
+    }
+    EXPECT_GT(told, 60u);
+    EXPECT_LT(most, 20u) << "one play's lines";
+    game.finish_game();
+    install_record_lookups(world_lookups);
 }
 
 TEST_F(PitchCommentaryTexts, TheSameSeedTellsTheSameGame) {

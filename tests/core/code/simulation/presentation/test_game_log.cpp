@@ -12,6 +12,7 @@
 #include "simulation/game/game.h"
 #include "simulation/game/game_codes.h"
 #include "simulation/presentation/commentary_presentation.h"
+#include "told_lines.h"
 #include "simulation/presentation/game_log.h"
 #include "simulation/presentation/game_replay.h"
 #include "test_support.h"
@@ -285,7 +286,8 @@ WATCHED_GAME play_watched_game(uint32_t seed, GAME_PRESENTATION* presentation, b
     game.start_game();
     // A game followed in detail is told line by line (its writers draw from their own generator).
     if (followed) game.detailed_game = 1;
-    game_fixture::play_to_end(game);
+    result.commentary = told_lines::play_to_end_gathering_lines(game);
+    game.finish_game();
     if (const GAME_WATCH* watch = commentary_presentation().watch(game))
         result.replay_entries = watch->replay != nullptr ? watch->replay->entries.size() : 0;
     result.fingerprint = game_result_fingerprint(game);
@@ -295,7 +297,6 @@ WATCHED_GAME play_watched_game(uint32_t seed, GAME_PRESENTATION* presentation, b
         names.take_from(game, watch->log.named);
         result.kept_log = game_log_lines(watch->log.record, names);
         result.record_bytes = watch->log.record.size();
-        for (const GAME_PBP& line : watch->commentary) result.commentary.push_back(line.text);
     }
     return result;
 }

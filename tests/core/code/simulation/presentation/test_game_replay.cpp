@@ -14,6 +14,7 @@
 #include "simulation/game/game.h"
 #include "simulation/presentation/commentary_presentation.h"
 #include "simulation/presentation/game_replay.h"
+#include "told_lines.h"
 #include "test_support.h"
 #include "zirk/data_io.h"
 #include "zirk/folder.h"
@@ -256,7 +257,8 @@ TEST(GameReplay, ARecordedGameKeepsItsLinesOnceInStepOrder) {
     ASSERT_TRUE(game->prepare_game());
     game->start_game();
     game->detailed_game = 1;
-    game_fixture::play_to_end(*game);
+    const std::vector<std::string> told = told_lines::play_to_end_gathering_lines(*game);
+    game->finish_game();
     const GAME_WATCH* watch = commentary_presentation().watch(*game);
     ASSERT_NE(watch, nullptr);
     ASSERT_NE(watch->replay, nullptr);
@@ -272,8 +274,8 @@ TEST(GameReplay, ARecordedGameKeepsItsLinesOnceInStepOrder) {
     ASSERT_GT(replayed.size(), 100u);
     size_t matched = 0;
     for (const std::string& line : replayed)
-        if (matched < watch->commentary.size() && watch->commentary[matched].text == line) ++matched;
-    EXPECT_GE(matched + 12, watch->commentary.size());
+        if (matched < told.size() && told[matched] == line) ++matched;
+    EXPECT_GE(matched + 12, told.size());
     EXPECT_LE(replayed.size() - matched, replay.entries.size() / 4) << "taken-back lines are few";
     for (const auto& entry : replay.entries) {
         EXPECT_EQ(entry->fielding_side, entry->batting_side == 1 ? 0 : 1);
