@@ -104,6 +104,30 @@ std::string played_game_text(bool home, int32_t own_runs, int32_t other_runs, co
     return text;
 }
 
+// The width a one-line text takes in the style, its gaps included.
+int32_t line_width_in(const WM_STYLE_SET& style, const std::string& text) {
+    const IMAGE& target = wm_target();
+    return get_text_width(target, false, style.resolved_font_id(target), style.resolved_font_width(target),
+                          style.resolved_font_height(target), text.c_str()) +
+           std::max<int32_t>(style.border_left_gap, 0) + std::max<int32_t>(style.border_right_gap, 0);
+}
+
+// The opponent's name in a day cell's line, whole where the line fits the cell; where it would not, the name
+// is cut short (ending in a full stop) so that the score and the rest of the line stay to be seen.
+std::string opponent_that_fits(const WM_STYLE_SET& style, const std::string& line, const std::string& opponent,
+                               int32_t room) {
+    const size_t at = line.find(opponent);
+    if (opponent.empty() || at == std::string::npos || line_width_in(style, line) <= room) return opponent;
+    std::string name = opponent;
+    while (name.size() > 1) {
+        name.pop_back();
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        const std::string shorter = line.substr(0, at) + name + "." + line.substr(at + opponent.size());
+        if (line_width_in(style, shorter) <= room) break;
+    }
+    return name + ".";
+}
+
 int32_t day_cell_count(int32_t width_left, int32_t& cell_width) {
     cell_width = 0;
     const int32_t count = width_left / CELL_LEAST_WIDTH;
@@ -302,14 +326,19 @@ void UPPER_AREA_PAGE::fill_day_cell(WM_SCRIPT& cell, const CALENDAR_DATE& date) 
                 const int32_t other_runs = home ? game->runs0 : game->runs1;
                 const WM_STYLE_SET& style =
                     own_runs > other_runs ? ss_top_calendar_script_day_green : ss_top_calendar_script_day_red;
-                const std::string text = played_game_text(home, own_runs, other_runs,
-                                                          opponent != nullptr ? opponent->name.c_str() : "",
-                                                          game->innings);
+                const std::string name = opponent != nullptr ? opponent->name.c_str() : "";
+                const std::string whole = played_game_text(home, own_runs, other_runs, name.c_str(), game->innings);
+                const std::string text = played_game_text(
+                    home, own_runs, other_runs, opponent_that_fits(style, whole, name, cell.width - 8).c_str(),
+                    game->innings);
                 line = new WM_BUTTON(style, 600000, page_handle_callback, 4, y, 3, y - 1, text.c_str(), nullptr,
                                      game->game_id, WM_BUTTON_CLICK);
             } else {
                 if (opponent == nullptr) continue;
-                const std::string text = std::string(home ? "vs " : "at ") + opponent->name.c_str();
+                const std::string name = opponent->name.c_str();
+                const std::string whole = std::string(home ? "vs " : "at ") + name;
+                const std::string text = std::string(home ? "vs " : "at ") +
+                                         opponent_that_fits(ss_top_calendar_script_day, whole, name, cell.width - 8);
                 line = new WM_BUTTON(ss_top_calendar_script_day, -1004, global_handle_callback, 4, y, 3, y - 1,
                                      text.c_str(), nullptr, opponent_id, WM_BUTTON_CLICK);
                 unplayed_game = game->game_id;
