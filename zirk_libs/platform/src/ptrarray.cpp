@@ -129,8 +129,10 @@ bool PTRARRAY::remove_at(int32_t index)
 
 void PTRARRAY::remove_all()
 {
-    for (int32_t i = 0; i < count_; ++i) destroy_element(i);
-    for (int32_t i = 0; i < count_; ++i) data_[i] = nullptr;
+    // Most lists own nothing (a club's scratch lists, emptied many times a day): their slots are only cleared.
+    if (destructor_ != 0)
+        for (int32_t i = 0; i < count_; ++i) destroy_element(i);
+    if (count_ > 0) std::memset(data_, 0, static_cast<size_t>(count_) * sizeof(void*));
     count_ = 0;
 }
 

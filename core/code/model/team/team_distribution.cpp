@@ -48,8 +48,14 @@ bool in_season(const LEAGUE& league) {
 }
 
 void remove_at_player(PTRARRAY& list, const PLAYER* p) {
-    for (int32_t i = list.get_count() - 1; i >= 0; --i)
-        if (list.get(i) == p) list.remove_at(i);
+    // The slots read where they lie (the walk passes every player of an organisation's pool for each one
+    // placed); a removal closes the gap behind the walk, which goes on before it.
+    void* const* slots = list.slot_address(0);
+    for (int32_t i = list.get_count() - 1; i >= 0; --i) {
+        if (slots[i] != p) continue;
+        list.remove_at(i);
+        slots = list.slot_address(0);
+    }
 }
 
 // The affiliates in organisation order: level ascending, then the sum of their leagues' batting-average,

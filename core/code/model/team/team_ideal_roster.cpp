@@ -2,6 +2,7 @@
 #include "model/team/team_ideal_roster.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -275,6 +276,7 @@ public:
 
     void choose(PLAYER& p, ROSTER_PICK_STAGE stage, int32_t position, bool as_pitcher) {
         result_.picks.push_back({&p, stage, position});
+        mark_taken(&p);
         if (p.is_foreigner_for(team_.team_id, league_.league_id)) {
             if (as_pitcher) ++result_.foreign_pitchers;
             else ++result_.foreign_hitters;
@@ -286,7 +288,7 @@ public:
     }
 
     void place_held(PLAYER& p) {
-        if (result_.holds(&p)) return;
+        if (taken(&p)) return;
         const bool takes_place = variant_.held_takes_place == nullptr || variant_.held_takes_place(p, league_);
         if (listed_as_pitcher(p)) {
             const bool starts = can_start(p) || (variant_.held_starter_role_starts && p.role == POSITION_STARTING_PITCHER);
@@ -327,7 +329,7 @@ public:
         order_.start(list, variant_.pitcher_key, &numbers_);
         for (int32_t i = 0; i < order_.count() && t_.starters < t_.starter_slots; ++i) {
             PLAYER* p = order_.at(i);
-            if (p == nullptr || !listed_as_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p) || !can_start(*p)) continue;
+            if (p == nullptr || !listed_as_pitcher(*p) || taken(p) || !foreigner_ok(*p) || !can_start(*p)) continue;
             ++t_.starters;
             choose(*p, ROSTER_PICK_STAGE::STARTER, p->live_part().ai_position, true);
         }
@@ -341,7 +343,7 @@ public:
         bool resorted = false;
         for (int32_t i = 0; i < order_.count() && t_.relievers < t_.reliever_slots; ++i) {
             PLAYER* p = order_.at(i);
-            if (p == nullptr || !listed_as_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p)) continue;
+            if (p == nullptr || !listed_as_pitcher(*p) || taken(p) || !foreigner_ok(*p)) continue;
             ++t_.relievers;
             if (p->throws == THROWS_LEFT) left_reliever_ = true;
             choose(*p, ROSTER_PICK_STAGE::RELIEVER, p->live_part().ai_position, true);
@@ -358,7 +360,7 @@ public:
         for (int32_t pos = POSITION_CATCHER; pos <= POSITION_RIGHT_FIELD; ++pos) {
             for (int32_t i = 0; i < order_.count() && t_.filled_at(pos) < t_.slots_at(pos); ++i) {
                 PLAYER* p = order_.at(i);
-                if (p == nullptr || listed_as_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p)) continue;
+                if (p == nullptr || listed_as_pitcher(*p) || taken(p) || !foreigner_ok(*p)) continue;
                 if (p->live_part().ai_position != pos &&
                     p->get_position_rating(false, variant_.regulars_rating_with_experience, pos) <
                         variant_.regular_rating_minimum)
@@ -374,7 +376,7 @@ public:
         int32_t outfielders = 0;
         for (int32_t i = 0; i < order_.count() && t_.dhs < t_.dh_slots; ++i) {
             PLAYER* p = order_.at(i);
-            if (p == nullptr || listed_as_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p)) continue;
+            if (p == nullptr || listed_as_pitcher(*p) || taken(p) || !foreigner_ok(*p)) continue;
             ++t_.dhs;
             if (p->live_part().ai_position >= POSITION_LEFT_FIELD &&
                 p->live_part().ai_position <= POSITION_RIGHT_FIELD)
@@ -400,7 +402,7 @@ public:
         for (int32_t i = 0; i < order_.count(); ++i) {
             if (t_.infield_bench >= t_.infield_bench_slots && t_.outfield_bench >= t_.outfield_bench_slots) break;
             PLAYER* p = order_.at(i);
-            if (p == nullptr || listed_as_pitcher(*p) || result_.holds(p) || !foreigner_ok(*p)) continue;
+            if (p == nullptr || listed_as_pitcher(*p) || taken(p) || !foreigner_ok(*p)) continue;
             const int32_t pos = p->live_part().ai_position;
             if (pos >= POSITION_FIRST_BASE && pos <= POSITION_SHORTSTOP) {
                 if (t_.infield_bench >= t_.infield_bench_slots) continue;
@@ -422,12 +424,33 @@ public:
     void complete() {
         for (int32_t i = 0; i < order_.count() && result_.size() < variant_.roster_size; ++i) {
             PLAYER* p = order_.at(i);
-            if (p == nullptr || result_.holds(p)) continue;
+            if (p == nullptr || taken(p)) continue;
             choose(*p, ROSTER_PICK_STAGE::COMPLETION, p->live_part().ai_position, listed_as_pitcher(*p));
         }
     }
 
 private:
+    // Whether the player is among the picks. The passes ask it of every candidate they pass: the picks so
+    // far are kept in a small open-addressed table as well (a roster is a few dozen), and only a fill that
+    // took more than the table holds walks the picks.
+    static constexpr size_t TAKEN_SLOTS = 256;
+    static size_t taken_slot(const PLAYER* p) {
+        return static_cast<size_t>((static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)) * 0x9E3779B97F4A7C15ull) >> 56);
+    }
+    void mark_taken(const PLAYER* p) {
+        if (taken_count_ >= TAKEN_SLOTS / 2) return;
+        size_t slot = taken_slot(p);
+        while (taken_[slot] != nullptr && taken_[slot] != p) slot = (slot + 1) & (TAKEN_SLOTS - 1);
+        taken_[slot] = p;
+        ++taken_count_;
+    }
+    bool taken(const PLAYER* p) const {
+        if (taken_count_ >= TAKEN_SLOTS / 2) return result_.holds(p);
+        for (size_t slot = taken_slot(p); taken_[slot] != nullptr; slot = (slot + 1) & (TAKEN_SLOTS - 1))
+            if (taken_[slot] == p) return true;
+        return false;
+    }
+
     const TEAM& team_;
     const LEAGUE& league_;
     const ROSTER_FILL_VARIANT& variant_;
@@ -436,6 +459,8 @@ private:
     bool left_reliever_ = false;
     const FILL_NUMBERS& numbers_;
     KEY_ORDER order_;
+    std::array<const PLAYER*, TAKEN_SLOTS> taken_{};
+    size_t taken_count_ = 0;
 };
 
 }  // namespace

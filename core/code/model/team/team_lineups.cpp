@@ -256,44 +256,42 @@ void build_depth_chart(TEAM& team, int32_t c, bool keep_lineup_positions, bool r
     const bool historical_stats = league != nullptr && league->historical_league != 0 && league->roles_base_real_stats != 0;
     const bool talent = team.ranks_by_talent();
 
-    // Candidates.
-    std::vector<PLAYER*> list;
+    // Candidates. Each one's live part is made here if he has none: the build reads it through live() after.
+    PTRARRAY candidates{200, 200};
     for (int32_t i = 0; i < team.player_list.get_count(); ++i) {
         PLAYER* p = team.player_list.get_as<PLAYER>(i);
         if (p == nullptr || p->position == POSITION_PITCHER) continue;
-        list.push_back(p);
-        p->live_part().working_values = p->values;
-        p->live_part().fixed_rank = 0;
+        candidates.add(p);
+        PLAYER_LIVE_PART& live = p->live_part();
+        live.working_values = p->values;
+        live.fixed_rank = 0;
         if (rate_positions) {
             for (int32_t q = 1; q <= DH; ++q)
-                p->live_part().position_rating_scratch[q - 1] =
-                    static_cast<int16_t>(p->get_position_rating(false, true, q));
+                live.position_rating_scratch[q - 1] = static_cast<int16_t>(p->get_position_rating(false, true, q));
         }
-        p->live_part().ai_position = strategy_position(*p);
-        if (p->live_part().ai_position == 0 && team.human_team != 0) {
-            p->live_part().ai_position = p->position;
-        } else if (p->live_part().ai_position == 0 && computer_run && historical_stats) {
-            p->live_part().ai_position = p->get_historical_position(league->season_year);
+        live.ai_position = strategy_position(*p);
+        if (live.ai_position == 0 && team.human_team != 0) {
+            live.ai_position = p->position;
+        } else if (live.ai_position == 0 && computer_run && historical_stats) {
+            live.ai_position = p->get_historical_position(league->season_year);
             p->sum_season_batting_stats(team.league_id, 0, 0, 1, -1);
             const double factor = std::min(1.2, 0.5 + 0.00125 * p->batting_stats().pa);
-            PLAYER_VALUES& v = p->live_part().working_values;
+            PLAYER_VALUES& v = live.working_values;
             for (int16_t* value : {&v.overall_value, &v.overall_value_vsl, &v.overall_value_vsr, &v.offensive_value,
                                    &v.offensive_value_vsl, &v.offensive_value_vsr, &v.talent_value})
                 *value = static_cast<int16_t>(round_to_int(*value * factor));
         }
-        if (p->live_part().ai_position == 0 && computer_run)
-            p->live_part().ai_position = p->get_best_position();
+        if (live.ai_position == 0 && computer_run) live.ai_position = p->get_best_position();
         if (computer_run && !human_parent && rating(*p, p->position) < 2)
             p->position = static_cast<uint8_t>(p->get_best_position());
     }
-    PTRARRAY candidates{200, 200};
-    for (PLAYER* p : list) candidates.add(p);
     const int32_t overall_key = talent ? SORT_TALENT : (versus_right(c) ? SORT_OVERALL_VSR : SORT_OVERALL_VSL);
     candidates.sort<PLAYER>(depth_order(overall_key), 0);
     auto at = [&](int32_t i) { return candidates.get_as<PLAYER>(i); };
     const int32_t count = candidates.get_count();
 
     std::vector<PLAYER*> placed;
+    placed.reserve(16);  // the chart's starters, a few changed
     auto is_placed = [&](const PLAYER* p) { return std::find(placed.begin(), placed.end(), p) != placed.end(); };
     auto place = [&](PLAYER* p, int32_t position) {
         chart[position].starter_id = p->id;
@@ -327,7 +325,7 @@ void build_depth_chart(TEAM& team, int32_t c, bool keep_lineup_positions, bool r
         }
         if (chart[POSITION_CATCHER].starter_id == 0) {
             for (int32_t i = 0; i < count; ++i) {
-                if (!is_placed(at(i)) && at(i)->live_part().ai_position == POSITION_CATCHER) {
+                if (!is_placed(at(i)) && at(i)->live().ai_position == POSITION_CATCHER) {
                     place(at(i), POSITION_CATCHER);
                     break;
                 }
@@ -358,7 +356,7 @@ void build_depth_chart(TEAM& team, int32_t c, bool keep_lineup_positions, bool r
         bool dh_placed_here = false;
         for (int32_t i = 0; i < std::min(count, 9); ++i) {
             PLAYER* p = at(i);
-            const int32_t ai = p->live_part().ai_position;
+            const int32_t ai = p->live().ai_position;
             if (is_placed(p) || ai < FIRST_FIELD_POSITION || ai > n || chart[ai].starter_id != 0) continue;
             bool capable_elsewhere = false;
             for (int32_t q = FIRST_FIELD_POSITION; q <= LAST_FIELD_POSITION; ++q)
@@ -380,7 +378,7 @@ void build_depth_chart(TEAM& team, int32_t c, bool keep_lineup_positions, bool r
                     PLAYER* p = at(i);
                     if (is_placed(p) || last_available_catcher(p)) continue;
                     if (past_catcher && p->position == POSITION_CATCHER) continue;
-                    if ((p->live_part().ai_position == q && rating(*p, q) >= 1) ||
+                    if ((p->live().ai_position == q && rating(*p, q) >= 1) ||
                         rating(*p, q) >= CAPABLE_RATING || strategy_position(*p) == q) {
                         place(p, q);
                         break;
@@ -413,7 +411,8 @@ void build_depth_chart(TEAM& team, int32_t c, bool keep_lineup_positions, bool r
         for (int32_t q = FIRST_FIELD_POSITION; q <= LAST_FIELD_POSITION; ++q) {
             PLAYER* s = lookups().player(chart[q].starter_id);
             if (s == nullptr || strategy_position(*s) == q) continue;
-            for (int32_t i = 0; i < s->live_part().fixed_rank && i < count; ++i) {
+            const int32_t rank = s->live_part().fixed_rank;  // the walk below changes no rank
+            for (int32_t i = 0; i < rank && i < count; ++i) {
                 PLAYER* p = at(i);
                 if (is_placed(p) || last_available_catcher(p)) continue;
                 if ((p->position == q && rating(*p, q) >= 1) || strategy_position(*p) == q ||

@@ -289,6 +289,45 @@ TEST_F(IDEAL, AMarketOfHundredsFillsAsWholeSortsWould) {
     }
 }
 
+// A fill with room for every candidate takes each exactly once, held ones first, however many it takes
+// (beyond the few dozen a roster holds, the fill asks its picks themselves whether a player is taken).
+TEST_F(IDEAL, AFillWithRoomForAllTakesEachCandidateOnce) {
+    for (const int32_t count : {40, 127, 128, 129, 300}) {
+        pool.remove_all();
+        for (int32_t i = 0; i < count; ++i) {
+            const int32_t value = 40 + (i * 37) % 211;
+            if (i % 3 == 0)
+                pitcher(i % 2 == 0, value);
+            else
+                fielder(POSITION_CATCHER + (i * 5) % 8, value);
+        }
+        PTRARRAY candidates{500, 50};
+        PTRARRAY held{50, 50};
+        for (int32_t i = 0; i < pool.get_count(); ++i) {
+            candidates.add(pool.get(i));
+            if (i % 9 == 4) held.add(pool.get(i));
+        }
+        ROSTER_FILL_VARIANT variant;
+        variant.roster_size = count;
+        variant.completion = true;
+        variant.held_must_be_active_taken = true;
+        IDEAL_ROSTER ideal;
+        select_ideal_roster(*parent, *league, candidates, &held, variant, ideal);
+        std::vector<int32_t> picked;
+        for (const ROSTER_PICK& pick : ideal.picks) picked.push_back(pick.player->id);
+        std::vector<int32_t> all;
+        for (int32_t i = 0; i < pool.get_count(); ++i) all.push_back(pool.get_as<PLAYER>(i)->id);
+        std::vector<int32_t> sorted = picked;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, all) << count;
+        for (int32_t i = 0; i < held.get_count() && i < static_cast<int32_t>(ideal.picks.size()); ++i) {
+            const ROSTER_PICK& pick = ideal.picks[static_cast<size_t>(i)];
+            if (pick.stage != ROSTER_PICK_STAGE::HELD) break;
+            EXPECT_TRUE(ideal.holds(pick.player)) << count;
+        }
+    }
+}
+
 TEST_F(IDEAL, EachPassTakesTheBestByItsOwnKey) {
     // Every value a key orders by ranks the candidates its own way (the stored offensive talent apart from
     // the working one): a pass ordered by another key's values, or by values read before a change, would
