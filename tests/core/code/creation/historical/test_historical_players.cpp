@@ -342,6 +342,42 @@ TEST_F(HistoricalPlayers, CurrentRatingsFollowTheSeasonsLines) {
               ruth->ratings.true_ratings.pitching_ratings_overall.stuff);
 }
 
+// Recorded lines are rated without their park's effect: the same lines hit in a park that favours hitters
+// (a batting park factor of 160) rate below those of a neutral park, at bat and on the mound.
+TEST_F(HistoricalPlayers, CurrentRatingsTakeThePlayersParkOutOfHisLines) {
+    BATTING_RATINGS bats[2];
+    PITCHING_RATINGS arms[2];
+    const char* const factors[2] = {"100", "160"};
+    for (int32_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(factors[k]);
+        TearDown();
+        SetUp();  // the same world and random draws for both parks
+        const std::string folder = aliases.temp.file(std::string("stats_") + factors[k]);
+        copy_fixture("databank", folder);
+        // The Yankees' batting park factor, the 44th field of their 1927 line.
+        std::string teams = test_support::read_file(folder + "/Teams.csv");
+        const size_t row = teams.find("\n1927,AL,NYA,");
+        ASSERT_NE(row, std::string::npos);
+        size_t at = row + 1;
+        for (int32_t field = 0; field < 43; ++field) at = teams.find(',', at) + 1;
+        teams.replace(at, teams.find(',', at) - at, factors[k]);
+        ASSERT_TRUE(test_support::write_file(folder + "/Teams.csv", teams));
+        use_folder(folder);
+        HISTORICAL_IMPORTER importer(*database);
+        ASSERT_TRUE(importer.import_new_league());
+        const PLAYER* ruth = player_of(importer, "ruthba01");
+        const PLAYER* hoyt = player_of(importer, "hoytwa01");
+        ASSERT_NE(ruth, nullptr);
+        ASSERT_NE(hoyt, nullptr);
+        bats[k] = ruth->ratings.true_ratings.batting_ratings_overall;
+        arms[k] = hoyt->ratings.true_ratings.pitching_ratings_overall;
+    }
+    EXPECT_LT(bats[1].power, bats[0].power);
+    EXPECT_LT(bats[1].contact, bats[0].contact);
+    // A pitcher's home runs and hits allowed count for less in the hitters' park: he rates better.
+    EXPECT_GT(arms[1].movement, arms[0].movement);
+}
+
 }  // namespace
 
 namespace {
