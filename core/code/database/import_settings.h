@@ -10,6 +10,8 @@
 // of a historical import, and the wizard option that switches off the last
 // two import options of every database constructed while it is set.
 extern int32_t gs_import_start_year;
+// The first season of the historical record.
+constexpr int32_t FIRST_HISTORICAL_SEASON = 1871;
 extern uint8_t gs_import_wizard_option;
 
 struct IMPORT_SETTINGS {

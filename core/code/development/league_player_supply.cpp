@@ -23,27 +23,6 @@ namespace {
 // Before this year a historical league's own rookies come from history.
 constexpr int32_t LAST_HISTORICAL_ROOKIE_YEAR = 2010;
 
-// The roster-status fields of a new player, all 0.
-void clear_roster_status(PLAYER& player) {
-    player.playing_level = 0;
-    player.is_active = 0;
-    player.is_on_secondary = 0;
-    player.is_on_dl = 0;
-    player.is_on_dl60 = 0;
-    player.mlb_service_years = player.secondary_service_years = player.pro_service_years = 0;
-    player.mlb_service_days = player.secondary_service_days = player.pro_service_days = 0;
-    player.mlb_service_days_this_year = player.secondary_service_days_this_year = 0;
-    player.pro_service_days_this_year = 0;
-    player.years_protected_from_rule_5 = 0;
-    player.is_on_waivers = 0;
-    player.designated_for_assignment = 0;
-    player.trade_status = 0;
-    player.claimed_team_id = 0;
-    player.options_used = 0;
-    player.has_received_arbitration = 0;
-    player.was_traded = 0;
-}
-
 // A new player of the league, added to the database and scouted by the association.
 PLAYER* generate_player(DATABASE& database, LEAGUE& league, int32_t mode, bool amateur_history,
                         bool low_band = false) {
@@ -73,6 +52,26 @@ void join_feeder_team(TEAM& team, PLAYER& player) {
 }
 
 }  // namespace
+
+void clear_roster_status(PLAYER& player) {
+    player.playing_level = 0;
+    player.is_active = 0;
+    player.is_on_secondary = 0;
+    player.is_on_dl = 0;
+    player.is_on_dl60 = 0;
+    player.mlb_service_years = player.secondary_service_years = player.pro_service_years = 0;
+    player.mlb_service_days = player.secondary_service_days = player.pro_service_days = 0;
+    player.mlb_service_days_this_year = player.secondary_service_days_this_year = 0;
+    player.pro_service_days_this_year = 0;
+    player.years_protected_from_rule_5 = 0;
+    player.is_on_waivers = 0;
+    player.designated_for_assignment = 0;
+    player.trade_status = 0;
+    player.claimed_team_id = 0;
+    player.options_used = 0;
+    player.has_received_arbitration = 0;
+    player.was_traded = 0;
+}
 
 int32_t free_agents_per_team_slot(int32_t leagues, bool old_historical_parent) {
     if (old_historical_parent) return 6;

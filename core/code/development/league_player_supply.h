@@ -6,6 +6,11 @@
 
 class DATABASE;
 class LEAGUE;
+class PLAYER;
+
+// The roster status and service time of a new player, all 0: no level, list or waiver state, no service
+// years or days, no options used, no rule 5 protection.
+void clear_roster_status(PLAYER& player);
 
 // New players a team slot of the league gets each year: 2 without child
 // leagues, else 5 for the league and each of its children; 6 for a child

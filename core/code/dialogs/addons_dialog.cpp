@@ -35,6 +35,8 @@ namespace {
 constexpr int32_t ADDONS_DIALOG_WIDTH = 800;
 constexpr int32_t ADDONS_DIALOG_HEIGHT = 560;
 constexpr const char* LOG_NAME = "ADDONS";
+// How often a package download tells its progress and looks for a cancel.
+constexpr int32_t ADDON_PROGRESS_INTERVAL_MS = 250;
 constexpr const char* WARNING_TEXT =
     "Add-ons are not officially supported by the makers of Fenwold Baseball. Use at your own risk. All copyrights "
     "belong to their respective owners. Web links on this page could potentially lead to sites outside of our "
@@ -355,7 +357,7 @@ bool ADDONS_DIALOG::download_file(ADDON_FILE& file) {
             return msgbox("Question", "Are you sure you want to cancel the download?", MSGBOX_YES_NO) !=
                    MSGBOX_RESULT_YES;
         },
-        1);
+        ADDON_PROGRESS_INTERVAL_MS);
     ui_services().show_progress_dialog(("Downloading " + name).c_str(), "Connecting to server...", 100, true);
     std::string address = address_of(file.host, file.path);
     if (address.back() != '/') address += "/";

@@ -340,7 +340,9 @@ bool LEAGUE_FILES_UPLOAD_DIALOG::start_upload() {
                           : record.port < 1        ? "Please enter a valid FTP port first."
                                                    : nullptr;
     if (missing != nullptr) {
-        msgbox("Cannot start FTP Upload", (std::string(missing) + " You'll find the FTP options in the Game Setup screen.").c_str());
+        show_ftp_start_refusal("Cannot start FTP Upload",
+                               (std::string(missing) + " You'll find the FTP options in the Game Setup screen.").c_str(),
+                               FTP_DATA_MISSING_HELP);
         set_status(" ");
         start_counter = 0;
         return false;

@@ -35,6 +35,16 @@
 
 namespace {
 
+// The upload's refusal to start: missing settings in the box with their help, other reasons in the modal box.
+void show_start_refusal(const REPORT_UPLOAD& upload) {
+    if (upload.box_title().empty()) return;
+    if (upload.box_title() == "Cannot start FTP Upload") {
+        show_ftp_start_refusal(upload.box_title().c_str(), upload.box_text().c_str(), FTP_DATA_MISSING_HELP);
+        return;
+    }
+    msgbox(upload.box_title().c_str(), upload.box_text().c_str());
+}
+
 constexpr int32_t ONLINE_REPORT_UPLOAD_DIALOG_WIDTH = 900;
 constexpr int32_t ONLINE_REPORT_UPLOAD_DIALOG_HEIGHT = 640;
 constexpr int32_t ONLINE_REPORT_UPLOAD_DIALOG_ROW_HEIGHT = 24;
@@ -356,7 +366,7 @@ bool FTP_UPLOAD_DIALOG::start_upload() {
     if (upload_ == nullptr) return false;
     apply_online_options();
     const bool started = upload_->start_upload(set_name + "_files.txt");
-    if (!started && !upload_->box_title().empty()) msgbox(upload_->box_title().c_str(), upload_->box_text().c_str());
+    if (!started) show_start_refusal(*upload_);
     return started;
 }
 
@@ -368,7 +378,7 @@ bool FTP_UPLOAD_DIALOG::start_archive_upload() {
     const FOLDER* folder = gs_game_database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
     const bool started = folder != nullptr && upload_->start_archive_upload(*folder, archive_name);
     if (!started) {
-        if (!upload_->box_title().empty()) msgbox(upload_->box_title().c_str(), upload_->box_text().c_str());
+        show_start_refusal(*upload_);
         return false;
     }
     shown_percent_ = 0;

@@ -309,6 +309,7 @@ int32_t MYFACEGEN::pick_random_jersey_id() const {
 }
 
 void MYFACEGEN::pick_random_face_controls() {
+    FACE_RANDOM_SCOPE faces;
     // Gender: negated unless the person is a woman.
     int32_t p = percentile();
     int32_t g = 0;
@@ -333,9 +334,13 @@ void MYFACEGEN::pick_random_face_controls() {
     state.control_a = static_cast<float>(a) / 1000.0f;
     p = percentile();
     int32_t b = 0;
-    if (p <= 9) b = random_in_range(500, 800);
-    else if (p <= 89) b = random_in_range(850, 1150);
-    else b = random_in_range(1200, 1500);
+    if (p <= 2) b = std::min(1500, 1200 + scaled(301));
+    else if (p <= 5) b = std::min(800, 500 + scaled(301));
+    else if (p <= 11) b = random_in_range(1150, 1250);
+    else if (p <= 17) b = random_in_range(750, 850);
+    else if (p <= 47) b = random_in_range(1050, 1150);
+    else if (p <= 77) b = random_in_range(850, 950);
+    else b = random_in_range(900, 1100);
     state.control_b = static_cast<float>(b) / 1000.0f;
 }
 

@@ -168,6 +168,9 @@ public:
     }
     // A random default jersey id (from the faces' generator), -1 without default jerseys.
     int32_t pick_random_jersey_id() const;
+    // Draws the gender control (negated unless the state's person is a woman) and the face controls A and B
+    // of a new face, each from its table of percentile bands.
+    void pick_random_face_controls();
 
     FACE_PICTURE_STATE state;
     int32_t colour_tone = 0;  // 0 natural, 1 grey, 2 sepia
@@ -189,7 +192,6 @@ private:
     // The "hair_" or "beard_" pictures of the face folder into their lists by colour.
     void load_layer_list(bool hair);
     void build_skin(FACE_MODEL& model, const FACE_TEXTURE* detail);
-    void pick_random_face_controls();
 
     FACE_SETTINGS settings_;
     std::string error_;

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "creation/standard_leagues.h"
+#include "database/import_settings.h"
 #include "zirk/data_file.h"
 #include "zirk/data_io.h"
 #include "zirk/folder.h"
@@ -149,6 +150,9 @@ bool read_local_user_file() {
         ok = local_user().serialize(io);
     }
     close_data_file(&file);
+    // The season the user last imported is where the next historical import starts.
+    if (ok && local_user().database_base_year >= FIRST_HISTORICAL_SEASON)
+        gs_import_start_year = local_user().database_base_year;
     return ok;
 }
 
@@ -158,6 +162,7 @@ bool write_local_user_file() {
     if (!folder.set_path("$MYPREFDATA", true)) return false;
     DATA_FILE* file = folder.open_data_file(LOCAL_USER_FILE, DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
     if (file == nullptr) return false;
+    if (gs_import_start_year >= FIRST_HISTORICAL_SEASON) local_user().database_base_year = gs_import_start_year;
     bool ok = file->write_byte(LOCAL_USER_FILE_VERSION);
     if (ok) {
         DATA_IO io(*file, DATA_IO::WRITING, LOCAL_USER_FILE_VERSION);

@@ -91,7 +91,7 @@ struct LOCAL_USER : public DATA_DEVICE_CLIENT {
     uint8_t single_season_replay = 0;  // game kind of the new-game wizard: 1 replay, 0 career
     int16_t standings_view = 0;
     uint8_t season_timeline = 1;
-    int32_t database_base_year = 1977;  // copied into each new database
+    int32_t database_base_year = 1977;  // the season of the user's last historical import, where the next one starts
 
     // --- Kept for the run only -------------------------------------------------------------------
     int32_t active_team_id = 0;

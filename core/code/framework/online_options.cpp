@@ -1,7 +1,10 @@
 #include "framework/online_options.h"
 
 #include "framework/app_settings.h"
+#include "framework/page_base.h"
+#include "mytools/ui_services.h"
 #include "online/ftp_client.h"
+#include "wm_system.h"
 #include "zirk/debug_stream.h"
 
 void apply_online_options() {
@@ -21,4 +24,13 @@ void apply_online_options() {
 DEBUG_STREAM* ftp_trace_stream() {
     static DEBUG_STREAM* trace = new DEBUG_STREAM("ftp_trace");
     return trace;
+}
+
+void show_ftp_start_refusal(const char* title, const char* text, int32_t help_topic) {
+    auto* page = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    if (page != nullptr) {
+        page->open_message_box(help_topic, title, text);
+        return;
+    }
+    msgbox(title, text);
 }

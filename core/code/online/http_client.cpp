@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <chrono>
 #include <mutex>
 
 namespace {
@@ -33,16 +34,26 @@ bool starts_with_ignoring_case(const std::string& text, const char* start) {
 
 }  // namespace
 
+namespace {
+
+// When the last notification of any HTTP_PROGRESS was given: the transfer's own time, whatever clock the
+// program's pages run on.
+using TRANSFER_CLOCK = std::chrono::steady_clock;
+TRANSFER_CLOCK::time_point last_notification;
+
+}  // namespace
+
 int http_progress_callback(void* data, int64_t total, int64_t now, int64_t, int64_t) {
     auto* self = static_cast<HTTP_PROGRESS*>(data);
-    if (!self->notify_ || total <= 0) return 0;
-    const int32_t percent = static_cast<int32_t>(std::min<int64_t>(100, now * 100 / total));
-    if (self->last_percent_ >= 0 && percent < self->last_percent_ + self->interval_ && percent < 100) return 0;
-    if (percent == self->last_percent_) return 0;
-    self->last_percent_ = percent;
-    if (self->notify_(percent)) return 0;
-    self->aborted_ = true;
-    return 1;
+    if (!self->notify_) return 0;
+    if (self->aborted_) return 1;
+    const TRANSFER_CLOCK::time_point tick = TRANSFER_CLOCK::now();
+    if (self->interval_ > 0 && tick - last_notification > std::chrono::milliseconds(self->interval_)) {
+        last_notification = tick;
+        const auto percent = static_cast<int32_t>(total > 0 ? std::min<int64_t>(100, now * 100 / total) : 0);
+        if (!self->notify_(percent)) self->aborted_ = true;
+    }
+    return self->aborted_ ? 1 : 0;
 }
 
 namespace {
@@ -55,9 +66,9 @@ int progress_trampoline(void* data, curl_off_t total, curl_off_t now, curl_off_t
 
 HTTP_PROGRESS::HTTP_PROGRESS(int32_t timeout_milliseconds) : timeout_(std::max(timeout_milliseconds, 1000)) {}
 
-void HTTP_PROGRESS::set_progress(NOTIFY notify, int32_t interval_percent) {
+void HTTP_PROGRESS::set_progress(NOTIFY notify, int32_t interval_ms) {
     notify_ = std::move(notify);
-    interval_ = std::max(interval_percent, 1);
+    interval_ = interval_ms;
 }
 
 std::string HTTP_PROGRESS::normalised_address(const std::string& address) {
@@ -72,7 +83,6 @@ bool HTTP_PROGRESS::perform(const std::string& address, bool head, size_t (*sink
     timed_out_ = aborted_ = false;
     status_ = 0;
     error_.clear();
-    last_percent_ = -1;
     const std::string url = normalised_address(address);
     if (url.empty()) {
         error_ = "unsupported address";

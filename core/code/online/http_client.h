@@ -1,5 +1,5 @@
 // HTTP_PROGRESS: the program's HTTP client (GET into memory or into a file, the content length from a header
-// request), with a time-out, a percent notification at a set interval that may abort the transfer, and the
+// request), with a time-out, a percent notification paced in time that may abort the transfer, and the
 // answer whether a failed request ran into its time-out. "https://" addresses are fetched with certificate
 // checks; other addresses as "http://".
 #pragma once
@@ -10,13 +10,16 @@
 
 class HTTP_PROGRESS {
 public:
-    // Told the percent done (0 to 100) each time it has grown by at least the interval; false aborts.
+    // Told the percent done (0 to 100; 0 while the size is unknown) at most once per interval while a transfer
+    // runs, also while no data arrives, so that a waiting transfer can be cancelled; false aborts.
     using NOTIFY = std::function<bool(int32_t percent)>;
+    // The interval of a new notification; one pacing is shared by every HTTP_PROGRESS of the program.
+    static constexpr int32_t DEFAULT_INTERVAL_MS = 500;
 
     // A time-out below 1000 milliseconds counts as 1000.
     explicit HTTP_PROGRESS(int32_t timeout_milliseconds);
 
-    void set_progress(NOTIFY notify, int32_t interval_percent);
+    void set_progress(NOTIFY notify, int32_t interval_ms = DEFAULT_INTERVAL_MS);
     // The body into text; false on any failure (no connection, time-out, abort or an HTTP status of 400 and
     // above).
     bool get_to_memory(const std::string& address, std::string& text);
@@ -44,8 +47,7 @@ private:
 
     int32_t timeout_;
     NOTIFY notify_;
-    int32_t interval_ = 10;
-    int32_t last_percent_ = -1;
+    int32_t interval_ = DEFAULT_INTERVAL_MS;
     bool timed_out_ = false;
     bool aborted_ = false;
     int32_t status_ = 0;

@@ -7,6 +7,8 @@
 #include "creation/created_players.h"
 #include "creation/historical/historical_importer.h"
 #include "database/database.h"
+#include "development/league_player_supply.h"
+#include "development/player_generator.h"
 #include "development/ratings_from_stats.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -19,6 +21,12 @@
 #include "zirk/folder.h"
 
 namespace {
+
+// The page the notice of a missing record opens: the game setup page, where the league's historical data
+// folder is set.
+constexpr int32_t GAME_SETUP_PAGE = 21;
+// A debut player drawn as more injury-prone than this gets a newcomer's proneness drawn instead.
+constexpr int32_t NEWCOMER_PRONENESS_LIMIT = 50;
 
 // The year of a debut date: the text after its last "/" (or all of it) read as a number.
 int32_t debut_year(const std::string& debut) {
@@ -57,8 +65,8 @@ bool HISTORICAL_IMPORTER::load_debut_rows() {
         });
     if (read != HISTORICAL_READ_OK) {
         post_pending_notice(
-            "Could not find historical database file Master.csv! Please check your database path in the league options!", 0,
-            0);
+            "Could not find historical database file Master.csv! Please check your database path in the league options!",
+            GAME_SETUP_PAGE, 0);
         ui_services().close_progress_dialog();
         return false;
     }
@@ -108,6 +116,8 @@ bool HISTORICAL_IMPORTER::import_debut_players(bool to_teams) {
         PLAYER* player = create_player(rows[i]);
         made.push_back(player);
         created_.push_back(player);
+        // He comes without service time, list or waiver state.
+        clear_roster_status(*player);
         player->free_agent = 1;
         if (to_teams) {
             for (TEAM* team : teams) {
@@ -145,6 +155,9 @@ bool HISTORICAL_IMPORTER::import_debut_players(bool to_teams) {
     ui_services().close_progress_dialog();
     // A league that re-rates its players from their real statistics rates the newcomers the same way.
     if (league->recalc_ratings_from_stats != 0) recalculate_ratings_from_stats(target_, *league, &made);
+    // The few games of a first season make a player fragile by his record: he is drawn as a newcomer instead.
+    for (PLAYER* player : made)
+        if (player->prone_overall > NEWCOMER_PRONENESS_LIMIT) generate_player_injury_proneness(*player, false);
 
     // Real photographs, first name and last name joined by "_", from "$MYCUSTDATA/photos" to the report images.
     FOLDER photos;

@@ -17,6 +17,8 @@
 #include "model/player/rates_from_stats.h"
 #include "model/stats/statistics_lines.h"
 #include "model/stats/statistics_totals.h"
+#include "model/team/team.h"
+#include "model/world/park.h"
 #include "model/world/world.h"
 #include "mytools/number_helpers.h"
 #include "mytools/random_draws.h"
@@ -95,15 +97,25 @@ void HISTORICAL_IMPORTER::compute_current_ratings(PLAYER& player) {
     player.position = static_cast<uint8_t>(position);
     const bool pitcher = position == 1;
 
+    // A recorded line is rated without its park's effect (the park of the line's club, when it has one); the
+    // second set is neutral already.
+    const PLAYER_PROFILE profile = player.get_rating_profile();
+    const auto park_of = [&](int32_t team_id) -> const PARK* {
+        if (neutralized_ != 0) return nullptr;
+        const TEAM* team = target_.get_team(team_id);
+        return team != nullptr ? target_.get_park(team->park_id) : nullptr;
+    };
+
     // Batting of the window's seasons.
     BATTING_STATS batting;
     const PTRARRAY& batting_lines =
         neutralized_ != 0 ? player.lists().neutralized_batting_lines : player.lists().real_batting_lines;
     for (int32_t i = 0; i < batting_lines.get_count(); ++i) {
-        const auto* line = batting_lines.get_as<BASIC_BATTING_STATS>(i);
-        if (std::abs(line->year - year) > w) continue;
-        batting.add_basic_batting_counts(*line);
-        if (double_weight && line->year == year) batting.add_basic_batting_counts(*line);
+        BASIC_BATTING_STATS line = *batting_lines.get_as<BASIC_BATTING_STATS>(i);
+        if (std::abs(line.year - year) > w) continue;
+        if (const PARK* park = park_of(line.team_id)) neutralize_batting_season(line, park_factors_of(*park), profile);
+        batting.add_basic_batting_counts(line);
+        if (double_weight && line.year == year) batting.add_basic_batting_counts(line);
     }
     batting.bb -= batting.ibb;
     const RATES_FILL_CHOICE batting_fill =
@@ -122,10 +134,11 @@ void HISTORICAL_IMPORTER::compute_current_ratings(PLAYER& player) {
     const PTRARRAY& pitching_lines =
         neutralized_ != 0 ? player.lists().neutralized_pitching_lines : player.lists().real_pitching_lines;
     for (int32_t i = 0; i < pitching_lines.get_count(); ++i) {
-        const auto* line = pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
-        if (std::abs(line->year - year) > w) continue;
-        pitching.add_basic_pitching_counts(*line);
-        if (double_weight && line->year == year) pitching.add_basic_pitching_counts(*line);
+        BASIC_PITCHING_STATS line = *pitching_lines.get_as<BASIC_PITCHING_STATS>(i);
+        if (std::abs(line.year - year) > w) continue;
+        if (const PARK* park = park_of(line.team_id)) neutralize_pitching_season(line, park_factors_of(*park), profile);
+        pitching.add_basic_pitching_counts(line);
+        if (double_weight && line.year == year) pitching.add_basic_pitching_counts(line);
     }
     pitching.bb -= pitching.iw;
     const RATES_FILL_CHOICE pitching_fill = pitching_rates_fill(pitching.ip, options_.adjust_pitchers_ip,

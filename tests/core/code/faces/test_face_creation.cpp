@@ -179,6 +179,31 @@ TEST_F(FACE_CREATION, PoseAndExpressionWeights) {
     EXPECT_LE(std::fabs(myfacegen->state.yaw), 0.15f);
 }
 
+// The controls of a new face come from their tables of bands: every draw lies in a band, and the narrow bands
+// just outside the common ones (control B's 0.75..0.85 and 1.15..1.25, its tails down to 0.5 and up to 1.5) occur.
+TEST_F(FACE_CREATION, NewFaceControlsComeFromTheirBands) {
+    myfacegen->reset_picture_state();
+    int32_t b_low_band = 0, b_high_band = 0, b_tails = 0;
+    for (int32_t i = 0; i < 3000; ++i) {
+        myfacegen->pick_random_face_controls();
+        const FACE_PICTURE_STATE& s = myfacegen->state;
+        EXPECT_LE(s.gender, 0.0f);  // no person: a man's face
+        EXPECT_GE(s.gender, -1.1f);
+        EXPECT_GE(s.control_a, 0.1f);
+        EXPECT_LE(s.control_a, 1.9f);
+        ASSERT_GE(s.control_b, 0.5f);
+        ASSERT_LE(s.control_b, 1.5f);
+        if (s.control_b > 0.8f && s.control_b < 0.85f) ++b_low_band;
+        if (s.control_b > 1.15f && s.control_b < 1.2f) ++b_high_band;
+        if (s.control_b < 0.75f || s.control_b > 1.25f) ++b_tails;
+    }
+    // Bands of 6 % each, half of them inside the ranges counted; the tails 6 % together.
+    EXPECT_GT(b_low_band, 40);
+    EXPECT_GT(b_high_band, 40);
+    EXPECT_GT(b_tails, 80);
+    EXPECT_LT(b_tails, 300);
+}
+
 TEST(FaceExpression, LoyaltyAndMoraleGiveTheirExpressions) {
     const std::pair<int32_t, int32_t> loyalty[] = {{24, 1}, {25, 2}, {49, 2}, {50, 3}, {109, 3}, {110, 4}, {169, 4}, {170, 5}};
     for (const auto& [value, expression] : loyalty) EXPECT_EQ(expression_from_loyalty(value), expression) << value;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "database/import_settings.h"
 #include "framework/local_user.h"
 #include "test_support.h"
 #include "zirk/folder.h"
@@ -15,17 +16,23 @@ using test_support::write_file;
 
 namespace {
 
-// A preferences folder ("$MYPREFDATA") of the test's own, and the profile back at its defaults.
+// A preferences folder ("$MYPREFDATA") of the test's own, and the profile back at its defaults, with no
+// historical import made in the run.
 class LocalUserFile : public ::testing::Test {
 protected:
     void SetUp() override {
         define_folder_macro("$MYPREFDATA", folder_at(temp.path()));
         local_user().set_defaults();
+        gs_import_start_year = 0;
     }
-    void TearDown() override { local_user().set_defaults(); }
+    void TearDown() override {
+        local_user().set_defaults();
+        gs_import_start_year = import_year_before;
+    }
     std::string user_file() const { return temp.file("user.dat"); }
 
     TEMP_FOLDER temp;
+    const int32_t import_year_before = gs_import_start_year;
 };
 
 // Every stored item away from its default: texts over 50 characters, negative widget states.
@@ -118,6 +125,23 @@ TEST_F(LocalUserFile, RecordRoundTrips) {
     EXPECT_EQ(user.database_base_year, 2010);
     ASSERT_TRUE(write_local_user_file());
     EXPECT_EQ(read_file(user_file()), written);
+}
+
+// The season of the last historical import outlives the run: written with the profile, it is where the next
+// run's import starts; a run that imported nothing keeps the stored season.
+TEST_F(LocalUserFile, LastHistoricalImportSeasonOutlivesTheRun) {
+    gs_import_start_year = 1950;  // set by the league-structure step of an import
+    ASSERT_TRUE(write_local_user_file());
+    gs_import_start_year = 0;  // the next run
+    local_user().set_defaults();
+    ASSERT_TRUE(read_local_user_file());
+    EXPECT_EQ(gs_import_start_year, 1950);
+    EXPECT_EQ(local_user().database_base_year, 1950);
+    gs_import_start_year = 0;
+    local_user().database_base_year = 1962;
+    ASSERT_TRUE(write_local_user_file());
+    ASSERT_TRUE(read_local_user_file());
+    EXPECT_EQ(gs_import_start_year, 1962);
 }
 
 // A file cut after item 10 gives items 1 to 10 from the file and the defaults from item 11 on; a file of

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "creation/historical/historical_importer.h"
+#include "development/ratings_from_stats.h"
 #include "historical_world.h"
 #include "memory_device.h"
 #include "model/league/league.h"
@@ -15,6 +16,7 @@
 #include "model/player/player.h"
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
+#include "mytools/pending_notice.h"
 
 namespace {
 
@@ -342,6 +344,42 @@ TEST_F(HistoricalPlayers, CurrentRatingsFollowTheSeasonsLines) {
               ruth->ratings.true_ratings.pitching_ratings_overall.stuff);
 }
 
+// Recorded lines are rated without their park's effect: the same lines hit in a park that favours hitters
+// (a batting park factor of 160) rate below those of a neutral park, at bat and on the mound.
+TEST_F(HistoricalPlayers, CurrentRatingsTakeThePlayersParkOutOfHisLines) {
+    BATTING_RATINGS bats[2];
+    PITCHING_RATINGS arms[2];
+    const char* const factors[2] = {"100", "160"};
+    for (int32_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(factors[k]);
+        TearDown();
+        SetUp();  // the same world and random draws for both parks
+        const std::string folder = aliases.temp.file(std::string("stats_") + factors[k]);
+        copy_fixture("databank", folder);
+        // The Yankees' batting park factor, the 44th field of their 1927 line.
+        std::string teams = test_support::read_file(folder + "/Teams.csv");
+        const size_t row = teams.find("\n1927,AL,NYA,");
+        ASSERT_NE(row, std::string::npos);
+        size_t at = row + 1;
+        for (int32_t field = 0; field < 43; ++field) at = teams.find(',', at) + 1;
+        teams.replace(at, teams.find(',', at) - at, factors[k]);
+        ASSERT_TRUE(test_support::write_file(folder + "/Teams.csv", teams));
+        use_folder(folder);
+        HISTORICAL_IMPORTER importer(*database);
+        ASSERT_TRUE(importer.import_new_league());
+        const PLAYER* ruth = player_of(importer, "ruthba01");
+        const PLAYER* hoyt = player_of(importer, "hoytwa01");
+        ASSERT_NE(ruth, nullptr);
+        ASSERT_NE(hoyt, nullptr);
+        bats[k] = ruth->ratings.true_ratings.batting_ratings_overall;
+        arms[k] = hoyt->ratings.true_ratings.pitching_ratings_overall;
+    }
+    EXPECT_LT(bats[1].power, bats[0].power);
+    EXPECT_LT(bats[1].contact, bats[0].contact);
+    // A pitcher's home runs and hits allowed count for less in the hitters' park: he rates better.
+    EXPECT_GT(arms[1].movement, arms[0].movement);
+}
+
 }  // namespace
 
 namespace {
@@ -530,6 +568,19 @@ TEST_F(HistoricalPlayers, DebutPlayersJoinTheirClubsOrTheDraftPool) {
         EXPECT_EQ(benton->date_of_birth.year, c.birth_year);  // moved to the world's date (2010)
         EXPECT_EQ(benton->draft_eligible, c.draft_eligible);
         EXPECT_EQ(benton->college, 1);
+        // A newcomer: no service time from his age (25 in 1923), however the club then signs him.
+        EXPECT_EQ(benton->pro_service_years, 0);
+        EXPECT_EQ(benton->mlb_service_days, 0);
+        EXPECT_EQ(benton->options_used, 0);
+        // His first season's games (35 pitched with 9 starts; no line at bat or in the field) rate him fragile:
+        // he is drawn as a newcomer instead.
+        const LEAGUE* major = league(league_id);
+        const bool pitcher = benton->position == 1;
+        const int32_t by_record = proneness_from_games(pitcher, pitcher ? 35 : 0, pitcher ? 9 : 0,
+                                                       major->rules_schedule_games_per_team, major->ai_rotation_size);
+        ASSERT_GT(by_record, 50);
+        EXPECT_FALSE(benton->prone_overall == by_record && benton->prone_back == by_record &&
+                     benton->prone_arm == by_record);
         if (c.to_teams) {
             const TEAM* braves = database->get_team(benton->team_id);
             ASSERT_NE(braves, nullptr);
@@ -545,6 +596,17 @@ TEST_F(HistoricalPlayers, DebutPlayersJoinTheirClubsOrTheDraftPool) {
     HISTORICAL_IMPORTER none(*database);
     none.target_league_id = league_id;
     EXPECT_FALSE(none.import_new_season_players(true));
+    // A folder without the player table posts the notice that opens the game setup page, where the path is set.
+    clear_pending_notice();
+    use_folder(aliases.temp.file("database"));
+    HISTORICAL_IMPORTER lost(*database);
+    lost.target_league_id = league_id;
+    EXPECT_FALSE(lost.import_new_season_players(true));
+    ASSERT_TRUE(is_notice_pending());
+    EXPECT_EQ(pending_notice().text,
+              "Could not find historical database file Master.csv! Please check your database path in the league options!");
+    EXPECT_EQ(pending_notice().page_id, 21);
+    clear_pending_notice();
 }
 
 TEST(HistoricalPhotos, FirstAndLastNameMakeTheFileName) {
