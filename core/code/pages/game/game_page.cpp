@@ -1874,8 +1874,10 @@ int32_t GAME_PAGE::quick_play(int32_t event) {
     if (const int32_t held = hold_for_lineup(); held != 0) return held;
     const int32_t inning = game->inning();
     const int32_t side = game->batting_side;
-    // The computer decides for both sides while the game runs on.
+    // The computer makes the calls of both sides while the game runs on; the lineups, pitchers and
+    // substitutions of a side the user runs stay his (the game's quick play of a watched game).
     game->quick_mode = 1;
+    game->quick_play_running = 1;
     // The current step cycle ends first, so that the game goes on from a whole pitch.
     while (state.step_phase >= 1 && state.step_phase <= 6 && !game->game_over) {
         game->play_next_step(state.step_phase);
@@ -1891,28 +1893,21 @@ int32_t GAME_PAGE::quick_play(int32_t event) {
             default: return game->inning() >= event - GS_QUICK_PLAY_TO;
         }
     };
-    // A side the user changes that cannot take the field or bat as it stands (a pinch runner without a
-    // position, a spot left empty) is first left to the computer's substitutions of the step's opening phase;
-    // what they leave as it stands holds the quick play there, before the next pitch, as every pitch is held.
+    // A side the user runs that cannot take the field or bat as it stands (a pinch hitter or runner without a
+    // fielding position, a spot left empty, no pitcher) holds the quick play before the next pitch, as every
+    // pitch is held: the user mends it on the side's view.
     bool held = false;
-    while (!done() && !held) {
-        if (side_to_mend() < 0) {
-            game->play_next_step(0);
-            continue;
-        }
-        game->play_next_step(1);
+    while (!done()) {
         held = side_to_mend() >= 0;
         if (held) break;
-        for (int32_t phase = 2; phase <= 6 && !game->game_over; ++phase) {
-            game->play_next_step(phase);
-            if (phase == 5) game->record_replay_entry();
-        }
+        game->play_next_step(0);
     }
     game->quick_mode = 0;
+    game->quick_play_running = 0;
     state.pbp_shown = commentary_count();
     state.play_lines.clear();
     if (held) {
-        state.step_phase = 2;
+        state.step_phase = 1;
         return hold_for_lineup();
     }
     if (!game->game_over) {

@@ -273,10 +273,17 @@ protected:
         frame(2);
         return page();
     }
-    // "GAME" clicked until it takes: a click that lands while a play's lines are shown is ignored.
+    // "GAME" clicked until it takes: a click that lands while a play's lines are shown is ignored. A side of
+    // the user's that loses a man on the way (hurt or thrown out) holds the game on its view; the test that
+    // only plays the game out then hands that side's substitutions to the computer, as the options allow.
     void quick_play_whole_game() {
         local_user().pbp_speed = PBP_SPEED_INSTANT;
         for (int32_t attempt = 0; attempt < 20 && page()->game != nullptr && !page()->game->game_over; ++attempt) {
+            const int32_t mode = page()->screen_mode;
+            if ((mode == GAME_MODE_VISITORS || mode == GAME_MODE_HOME) && page()->lineup_note != nullptr) {
+                page()->set_side_control(mode - GAME_MODE_VISITORS, GS_SUBSTITUTIONS_CONTROL, false);
+                frame(2);
+            }
             if (WM_BUTTON* whole = game_button("GAME")) click(*whole);
         }
         frame(3);
@@ -2047,6 +2054,121 @@ TEST_F(LiveGameRoad, APinchHitterForThePitcherADoubleSwitchAndAColdRelieverFollo
     click(*leave_replay);
     frame(2);
     EXPECT_TRUE(bars_shown());
+}
+
+// The roads of a user who sends in a pinch hitter or a pinch runner and then presses "GAME": the quick play
+// stops where his side takes the field with a man who has no fielding position, and all the way the computer
+// changes nothing of the lineup the user makes.
+class UserRoadsLiveGame : public LiveGameRoad {
+protected:
+    using ORDER = std::array<GAME_ORDER_SLOT, GAME_LINEUP_SLOTS>;
+    static ORDER order_of(int32_t side) {
+        ORDER order;
+        std::copy(std::begin(page()->game->sides[side].order), std::end(page()->game->sides[side].order), order.begin());
+        return order;
+    }
+    static std::string order_text(const ORDER& order) {
+        std::string text;
+        for (const GAME_ORDER_SLOT& slot : order)
+            text += std::to_string(slot.player) + "@" + std::to_string(slot.position) + " ";
+        return text;
+    }
+    // The user's side at bat, the man of the slot the substitute is for (the batter up, or the runner on first)
+    // a fielder; the bench man dropped on that slot's name, "GAME" pressed on the broadcast.
+    void substitute_then_game(bool runner) {
+        ASSERT_NE(open_from_day_cell(), nullptr);
+        local_user().pbp_speed = PBP_SPEED_INSTANT;
+        if (runner && page()->game->use_dh == 0) {
+            // The pinch runner's road is the one with the designated hitter (the commissioner's choice).
+            HUMAN_MANAGER& manager = *gs_game_database->current_human_manager;
+            const auto rights = manager.rights;
+            manager.set_commissioner_rights(true);
+            act(page()->handle(nullptr, GS_DESIGNATED_HITTER, 1));
+            manager.rights = rights;
+        }
+        ASSERT_NE(start(), nullptr);
+        page()->game->setup.injuries_enabled = 0;
+        own = page()->game->sides[0].human_substitutions ? 0 : 1;
+        const auto slot_of = [&](int16_t player) {
+            for (int32_t s = 0; s < GAME_LINEUP_SLOTS; ++s)
+                if (page()->game->sides[own].order[s].player == player) return s;
+            return -1;
+        };
+        ASSERT_TRUE(step_until([&] {
+            const GAME& game = *page()->game;
+            if (game.batting_side != own || game.inning() > 6) return false;
+            const int16_t replaced = runner ? game.runners[0] : game.batter;
+            if (replaced == NO_GAME_PLAYER || (runner && (game.runners[1] != NO_GAME_PLAYER || game.batter == replaced)))
+                return false;
+            const int32_t s = slot_of(replaced);
+            return s >= 0 && game.sides[own].order[s].position >= GP_CATCHER &&
+                   game.sides[own].order[s].position <= GP_RIGHT_FIELD;
+        }));
+        slot = slot_of(runner ? page()->game->runners[0] : page()->game->batter);
+        ASSERT_GE(slot, 0);
+        const ORDER before = order_of(own);
+        show_tab(GAME_MODE_VISITORS + own);
+        WM_BUTTON* name = bench(false);
+        ASSERT_NE(name, nullptr);
+        substitute = index_of(name);
+        drag(*name, *page()->lineup_name_buttons[slot]);
+        ASSERT_EQ(page()->game->sides[own].order[slot].player, substitute);
+        ASSERT_EQ(page()->game->sides[own].order[slot].position, runner ? GP_PINCH_RUNNER : GP_PINCH_HITTER);
+        show_tab(GAME_MODE_BROADCAST);
+        WM_BUTTON* whole = game_button("GAME");
+        ASSERT_NE(whole, nullptr);
+        click(*whole);
+        frame(3);
+
+        // Held on his lineup view as the side takes the field, the man without a place named.
+        const GAME& game = *page()->game;
+        ASSERT_EQ(game.game_over, 0) << "the game was played out with the user's side run by the computer";
+        EXPECT_EQ(game.fielding_side, own);
+        EXPECT_EQ(page()->screen_mode, GAME_MODE_VISITORS + own);
+        ASSERT_NE(page()->lineup_note, nullptr);
+        const std::string expected = std::string(game.sides[own].team->name.c_str()) + " has no fielding position for " +
+                                     game.player_of(substitute)->get_full_name(false).c_str() +
+                                     ". Please choose his position in the lineup!";
+        EXPECT_EQ(std::string(page()->lineup_note->get_text()), expected);
+        // Every other man where the user left him; the substitute in his slot, still without a place in the field.
+        ORDER held = before;
+        held[static_cast<size_t>(slot)].player = substitute;
+        held[static_cast<size_t>(slot)].position = runner ? GP_PINCH_RUNNER : GP_PINCH_HITTER;
+        EXPECT_EQ(order_text(order_of(own)), order_text(held));
+        replaced_position = before[static_cast<size_t>(slot)].position;
+    }
+    // The substitute given the place of the man he replaced, "GAME" plays the game out: the side's lineup and
+    // pitcher are the user's to the end.
+    void place_then_play_out() {
+        choose_position(slot, replaced_position);
+        ASSERT_EQ(fielding_lineup_fault(*page()->game, own), "");
+        const ORDER mended = order_of(own);
+        const std::vector<int16_t> pitchers = page()->game->sides[own].pitchers_used;
+        show_tab(GAME_MODE_BROADCAST);
+        quick_play_whole_game();
+        ASSERT_NE(page()->game->game_over, 0) << page()->screen_mode;
+        EXPECT_EQ(order_text(order_of(own)), order_text(mended));
+        EXPECT_EQ(page()->game->sides[own].pitchers_used, pitchers);
+        play_out_and_leave();
+    }
+
+    int32_t own = 0;
+    int32_t slot = -1;
+    int16_t substitute = NO_GAME_PLAYER;
+    int32_t replaced_position = 0;
+};
+
+TEST_F(UserRoadsLiveGame, APinchHitterThenGameHoldsWhereHisSideTakesTheField) {
+    substitute_then_game(false);
+    if (HasFatalFailure()) return;
+    place_then_play_out();
+}
+
+TEST_F(UserRoadsLiveGame, APinchRunnerThenGameHoldsWhereHisSideTakesTheFieldWithTheDesignatedHitterKept) {
+    substitute_then_game(true);
+    if (HasFatalFailure()) return;
+    ASSERT_NE(page()->game->use_dh, 0);
+    place_then_play_out();
 }
 
 }  // namespace
