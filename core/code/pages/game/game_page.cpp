@@ -1837,11 +1837,7 @@ int32_t GAME_PAGE::run_to_end_of_plate_appearance() {
     for (int32_t guard = 0; guard < 100000 && !shown && !game->game_over; ++guard) {
         const int32_t phase = state.step_phase;
         shown = game->play_next_step(phase);
-        // The pitch phase played alone: the replay takes the pitch before the step's closing phase.
-        if (phase == 5) {
-            game->record_replay_entry();
-            pitched = true;
-        }
+        if (phase == 5) pitched = true;
         state.step_phase = phase % 6 + 1;
         // A run begun after the last plate appearance's close: the new batter's board, cards and panels, as they
         // stand before his first pitch, are those his lines are told under.
@@ -1881,7 +1877,6 @@ int32_t GAME_PAGE::quick_play(int32_t event) {
     // The current step cycle ends first, so that the game goes on from a whole pitch.
     while (state.step_phase >= 1 && state.step_phase <= 6 && !game->game_over) {
         game->play_next_step(state.step_phase);
-        if (state.step_phase == 5) game->record_replay_entry();
         state.step_phase = state.step_phase == 6 ? 0 : state.step_phase + 1;
     }
     const auto done = [&] {
@@ -2057,7 +2052,6 @@ void GAME_PAGE::step_phase_once() {
             state.play_lines.clear();
             state.pbp_line_time = 0;
             game->play_next_step(5);
-            game->record_replay_entry();
             if (commentary_count() > before) {
                 show_compact_cards(field_cards, true);
                 state.play_in_progress = true;
