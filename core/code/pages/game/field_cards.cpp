@@ -372,6 +372,21 @@ WM_SCRIPT* add_game_label(WM_SCREEN_OBJECT& parent, const char* style, int32_t x
     return script;
 }
 
+void add_club_logos(WM_SCREEN_OBJECT& box, const TEAM* away, const TEAM* home) {
+    const int32_t bw = box.width;
+    const int32_t bh = box.height;
+    const int32_t d = std::max(std::min(150, bh - 23), 1);
+    const TEAM* teams[2] = {away, home};
+    for (int32_t side = 0; side < 2; ++side) {
+        auto* logo = new WM_IMAGE(0, nullptr, d, bw - 2 - (2 - side) * d, (bh - d - 20) / 2 + 20, d, 0, 0);
+        if (teams[side] != nullptr && teams[side]->logo.has_pixels()) {
+            logo->image.copy_from(teams[side]->logo);
+            logo->image.scale_to_size(d, d);
+        }
+        box.add_child(logo, true);
+    }
+}
+
 WM_BUTTON* add_game_button(WM_SCREEN_OBJECT& parent, const char* style, int32_t event, int32_t x1, int32_t y1,
                            int32_t x2, int32_t y2, const std::string& caption, intptr_t value) {
     auto* made = new WM_BUTTON(get_style_set(style), event, page_handle_callback, x1, y1, x2, y2, caption.c_str(),

@@ -25,6 +25,10 @@ WM_SCRIPT* add_game_label(WM_SCREEN_OBJECT& parent, const char* style, int32_t x
 WM_BUTTON* add_game_button(WM_SCREEN_OBJECT& parent, const char* style, int32_t event, int32_t x1, int32_t y1,
                            int32_t x2, int32_t y2, const std::string& caption, intptr_t value = 0);
 uint32_t game_clock_tick();
+// The two clubs' logos (away, then home; none for a club not given) side by side at the right end of a box of
+// the game screens' controls, under its title strip: each d by d, d = the box's height less its title and frame,
+// at most 150.
+void add_club_logos(WM_SCREEN_OBJECT& box, const TEAM* away, const TEAM* home);
 // A line of text broken at its blanks into rows no wider than width in the font (a word longer than a row
 // broken with a "-"); one empty row for an empty line.
 std::vector<std::string> wrap_text_to_width(const std::string& text, int32_t font_id, int32_t font_width,

@@ -1246,16 +1246,7 @@ void GAME_PAGE::build_game_controls(WM_SCREEN_OBJECT& holder, int32_t x1, int32_
     const int32_t bw = box->width;
     const int32_t bh = box->height;
     // Both clubs' logos behind the controls, at the box's right end.
-    const int32_t d = std::max(std::min(150, bh - 23), 1);
-    for (int32_t side = 0; side < GAME_SIDES; ++side) {
-        const TEAM* team = game->sides[side].team;
-        auto* logo = new WM_IMAGE(0, nullptr, d, bw - 2 - (2 - side) * d, (bh - d - 20) / 2 + 20, d, 0, 0);
-        if (team != nullptr && team->logo.has_pixels()) {
-            logo->image.copy_from(team->logo);
-            logo->image.scale_to_size(d, d);
-        }
-        box->add_child(logo, true);
-    }
+    add_club_logos(*box, game->sides[0].team, game->sides[1].team);
     add_game_label(*box, "BLACK_TRANSPARENT_BACKGROUND", 2, 21, bw - 3, bh - 3, "");
     add_game_label(*box, "DEFAULT", 4, 0, 200, 19, "Game Controls")->label_flags |= WM_LABEL_LEFT;
     defense_label = add_game_label(*box, "DEFAULT", bw - 408, 0, bw - 2, 19, "Defense:");
