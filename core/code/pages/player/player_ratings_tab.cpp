@@ -70,7 +70,7 @@ WM_LIST_BOX* make_role_league_box(const PLAYER_TAB_BUILDER& page, int32_t height
     return box;
 }
 
-void PLAYER_TAB_BUILDER::create_ratings_tab() {
+void PLAYER_TAB_BUILDER::create_ratings_tab(bool game_screen_view) {
     create_player_header_panel();
     PLAYER* player = shown_player();
     if (player == nullptr || frame == nullptr) return;
@@ -99,13 +99,20 @@ void PLAYER_TAB_BUILDER::create_ratings_tab() {
     if (WM_GRID* grid = add_framed_grid(frame, x, 0, x + column_width, top, r, 2, label_weights, lines_style, scrollbar)) {
         ratings_row(*grid, 0, {ratings_text("GRID_TITLE_LEFT", "Defensive Ratings")}, one);
         const FIELDING_RATINGS& f = shown.fielding_ratings;
-        const std::pair<const char*, int32_t> rows[] = {
-            {"Catcher Abil.", f.catcher_ability}, {"Catcher Arm", f.catcher_arm},      {"Infield Rng", f.infield_range},
-            {"Infield Err.", f.infield_error},    {"Infield Arm", f.infield_arm},      {"Turn DP", f.turn_doubleplay},
-            {"Outfield Rng.", f.outfield_range},  {"Outfield Err.", f.outfield_error}, {"Outfield Arm", f.outfield_arm}};
-        int32_t row = 1;
-        for (const auto& [label, value] : rows)
-            ratings_row(*grid, row++, {ratings_text("PANEL_PROFILE_LABEL", label), rating(value, other)}, label_weights);
+        const int32_t values[] = {f.catcher_ability, f.catcher_arm,     f.infield_range,  f.infield_error, f.infield_arm,
+                                  f.turn_doubleplay, f.outfield_range, f.outfield_error, f.outfield_arm};
+        // The page's narrow column takes the short names; the game screen's view writes them out.
+        static const char* const short_labels[] = {"Catcher Abil.", "Catcher Arm",   "Infield Rng",
+                                                   "Infield Err.",  "Infield Arm",   "Turn DP",
+                                                   "Outfield Rng.", "Outfield Err.", "Outfield Arm"};
+        static const char* const full_labels[] = {"Catcher Ability", "Catcher Arm",    "Infield Range",
+                                                  "Infield Error",   "Infield Arm",    "Turn DP",
+                                                  "Outfield Range",  "Outfield Error", "Outfield Arm"};
+        const char* const* labels = game_screen_view ? full_labels : short_labels;
+        for (int32_t row = 1; row <= 9; ++row)
+            ratings_row(*grid, row,
+                        {ratings_text("PANEL_PROFILE_LABEL", labels[row - 1]), rating(values[row - 1], other)},
+                        label_weights);
         frame->add_child(grid, true);
     }
     if (WM_GRID* grid = add_framed_grid(frame, x, lower, x + column_width, std::max(tab_height - 1, lower + 10), r, 2,
@@ -153,19 +160,25 @@ void PLAYER_TAB_BUILDER::create_ratings_tab() {
         four_row(*grid, 4, "Eye", o.eye, vl.eye, vr.eye, t.eye);
         four_row(*grid, 5, "Avoid K's", o.strikeouts, vl.strikeouts, vr.strikeouts, t.strikeouts);
         ratings_row(*grid, 6, {ratings_text("GRID_TITLE_LEFT", "Other Batting Ratings")}, one);
-        static const int16_t pair[] = {3, 1};
+        // The game screen's rows stand in the three columns of its pitching panel's; the page's in two.
+        static const int16_t page_pair[] = {3, 1};
+        static const int16_t game_triple[] = {6, 5, 18};
+        const auto other_row = [&](int32_t row, const char* label, WM_SCREEN_OBJECT* value) {
+            if (game_screen_view) {
+                ratings_row(*grid, row, {ratings_text("PANEL_PROFILE_LABEL", label), value, nullptr}, game_triple);
+            } else {
+                ratings_row(*grid, row, {ratings_text("PANEL_PROFILE_LABEL", label), value}, page_pair);
+            }
+        };
         const std::pair<const char*, int32_t> others[] = {{"Running Speed", shown.running_ratings.speed},
                                                           {"Stealing Bases", shown.running_ratings.stealing},
                                                           {"Baserunning", shown.running_ratings.baserunning},
                                                           {"Sacrifice Bunt", shown.batting_ratings_misc.bunt},
                                                           {"Bunt for Hit", shown.batting_ratings_misc.bunt_for_hit}};
         int32_t row = 7;
-        for (const auto& [label, value] : others)
-            ratings_row(*grid, row++, {ratings_text("PANEL_PROFILE_LABEL", label), rating(value, other)}, pair);
-        ratings_row(*grid, row,
-                    {ratings_text("PANEL_PROFILE_LABEL", "Hitter Type"),
-                     ratings_text("GRID_ENTRY_RIGHT", get_hitter_type_string(shown.batting_ratings_misc.hitter_type).c_str())},
-                    pair);
+        for (const auto& [label, value] : others) other_row(row++, label, rating(value, other));
+        other_row(row, "Hitter Type",
+                  ratings_text("GRID_ENTRY_RIGHT", get_hitter_type_string(shown.batting_ratings_misc.hitter_type).c_str()));
         frame->add_child(grid, true);
     }
     if (WM_GRID* grid = add_framed_grid_with_rows(frame, x, lower, std::max(tab_width - 1, x + 10),
@@ -181,25 +194,33 @@ void PLAYER_TAB_BUILDER::create_ratings_tab() {
         four_row(*grid, 2, "Movement", o.movement, vl.movement, vr.movement, t.movement);
         four_row(*grid, 3, "Control", o.control, vl.control, vr.control, t.control);
         ratings_row(*grid, 4, {ratings_text("GRID_TITLE_LEFT", "Other Pitching Ratings")}, one);
-        static const int16_t role_weights[] = {6, 5, 6, 5, 7};
-        role_label = ratings_text("GRID_ENTRY_LEFT", "");
-        ratings_row(*grid, 5,
-                    {ratings_text("PANEL_PROFILE_LABEL", "Stamina"), rating(shown.pitching_ratings_misc.stamina, other),
-                     ratings_text("PANEL_PROFILE_LABEL", "Projected Role in"), make_role_league_box(*this, r), role_label},
-                    role_weights);
-        update_projected_role();
-        static const int16_t pair[] = {6, 5};
-        ratings_row(*grid, 6,
-                    {ratings_text("PANEL_PROFILE_LABEL", "Hold Runners"), rating(shown.pitching_ratings_misc.hold, other)},
-                    pair);
-        ratings_row(*grid, 7,
-                    {ratings_text("PANEL_PROFILE_LABEL", "Groundball %"),
-                     ratings_text("GRID_ENTRY_RIGHT", std::to_string(shown.pitching_ratings_misc.ground_fly))},
-                    pair);
-        ratings_row(*grid, 8,
-                    {ratings_text("PANEL_PROFILE_LABEL", "Velocity"),
-                     ratings_text("GRID_ENTRY_RIGHT", get_velocity_string(shown.pitching_ratings_misc.velocity).c_str())},
-                    pair);
+        static const int16_t page_pair[] = {6, 5};
+        static const int16_t game_triple[] = {6, 5, 18};
+        const auto other_row = [&](int32_t row, const char* label, WM_SCREEN_OBJECT* value) {
+            if (game_screen_view) {
+                ratings_row(*grid, row, {ratings_text("PANEL_PROFILE_LABEL", label), value, nullptr}, game_triple);
+            } else {
+                ratings_row(*grid, row, {ratings_text("PANEL_PROFILE_LABEL", label), value}, page_pair);
+            }
+        };
+        // The page names the pitcher's projected role in a league beside his stamina; the game screen does not.
+        if (game_screen_view) {
+            role_label = nullptr;
+            other_row(5, "Stamina", rating(shown.pitching_ratings_misc.stamina, other));
+        } else {
+            static const int16_t role_weights[] = {6, 5, 6, 5, 7};
+            role_label = ratings_text("GRID_ENTRY_LEFT", "");
+            ratings_row(*grid, 5,
+                        {ratings_text("PANEL_PROFILE_LABEL", "Stamina"), rating(shown.pitching_ratings_misc.stamina, other),
+                         ratings_text("PANEL_PROFILE_LABEL", "Projected Role in"), make_role_league_box(*this, r),
+                         role_label},
+                        role_weights);
+            update_projected_role();
+        }
+        other_row(6, "Hold Runners", rating(shown.pitching_ratings_misc.hold, other));
+        other_row(7, "Groundball %", ratings_text("GRID_ENTRY_RIGHT", std::to_string(shown.pitching_ratings_misc.ground_fly)));
+        other_row(8, "Velocity",
+                  ratings_text("GRID_ENTRY_RIGHT", get_velocity_string(shown.pitching_ratings_misc.velocity).c_str()));
         static const int16_t pitch_weights[] = {6, 5, 1, 5, 13};
         ratings_row(*grid, 9,
                     {ratings_text("GRID_TITLE_LEFT", "Pitches"), ratings_text("GRID_TITLE_RIGHT", "Current"),
