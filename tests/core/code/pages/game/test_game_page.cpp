@@ -1336,6 +1336,56 @@ TEST_F(GAME_LINEUP_TEST, TheLineupViewListsThePlayersWithTheOrdersAndThePitchers
     play_out_and_leave();
 }
 
+// The game's summary under a side's substitutions names the bases whole, whichever are taken: two bases on a
+// second line under "Runner on".
+TEST_F(GAME_LINEUP_TEST, TheSubstitutionsViewsSummaryNamesTheBasesWhole) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    const int32_t own = page()->game->sides[0].human_substitutions ? 0 : 1;
+    show_tab(GAME_MODE_VISITORS + own);
+    const GAME_SIDE& batting = page()->game->sides[page()->game->batting_side];
+    const int16_t kept[3] = {page()->game->runners[0], page()->game->runners[1], page()->game->runners[2]};
+    struct CASE {
+        bool first, second, third;
+        std::vector<std::string> lines;
+    } cases[] = {{true, true, false, {"Runner on", "1st & 2nd"}},
+                 {true, false, true, {"Runner on", "1st & 3rd"}},
+                 {false, true, true, {"Runner on", "2nd & 3rd"}},
+                 {false, false, true, {"Runner on 3rd"}},
+                 {true, true, true, {"Bases loaded"}},
+                 {false, false, false, {"Bases empty"}}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.lines.back());
+        const bool on[3] = {c.first, c.second, c.third};
+        for (int32_t base = 0; base < 3; ++base)
+            page()->game->runners[base] = on[base] ? batting.order[6 + base].player : NO_GAME_PLAYER;
+        act(WM_RESULT_RECREATE_AREA);
+        // The label that begins the bases' name, and the one under it.
+        std::vector<std::string> shown;
+        const WM_SCRIPT* top = nullptr;
+        for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_GAME))
+            if (auto* label = dynamic_cast<WM_SCRIPT*>(object); label != nullptr && label->get_text() != nullptr) {
+                const std::string text = label->get_text();
+                if (text.rfind("Runner on", 0) == 0 || text.rfind("Bases ", 0) == 0) top = label;
+            }
+        ASSERT_NE(top, nullptr);
+        for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_GAME))
+            if (auto* label = dynamic_cast<WM_SCRIPT*>(object);
+                label != nullptr && label->get_text() != nullptr && label->get_parent() == top->get_parent() && label->x == top->x &&
+                (label == top || (label->y > top->y && label->y <= top->y + top->height))) {
+                shown.emplace_back(label->get_text());
+                const int32_t needed = get_text_width(wm_target(), false, label->font_id, label->font_x_sz,
+                                                      label->font_y_sz, label->get_text());
+                EXPECT_LE(needed, label->width) << "\"" << label->get_text() << "\" is cut";
+            }
+        EXPECT_EQ(shown, c.lines);
+    }
+    for (int32_t base = 0; base < 3; ++base) page()->game->runners[base] = kept[base];
+    show_tab(GAME_MODE_BROADCAST);
+    play_out_and_leave();
+}
+
 // Before the first pitch the user's drops edit his club's lineup of the game, which the card shows: a bench
 // hitter into a spot, a batter of the card to another spot or off the card, a pitcher to the mound.
 TEST_F(GAME_LINEUP_TEST, BeforeTheFirstPitchTheDropsEditTheClubsLineupOfTheGame) {
