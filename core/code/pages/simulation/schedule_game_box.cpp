@@ -200,12 +200,13 @@ WM_SCRIPT* LEAGUE_SCHEDULE_PAGE::create_game_box(SCHEDULED_GAME& game) {
             }
         }
         for (int32_t y : {34, 48, 62}) grey_line(*box, y);
+        // The clubs' buttons end before the first inning's column, so that its figures are not drawn over.
         if (away != nullptr)
             box_button(*box, hidden || game.runs0 < game.runs1 ? "VERDANA_BLUE_SMALL_BUTTON" : "VERDANA_BLUE_BOLD_SMALL_BUTTON",
-                   GLOBAL_OPEN_TEAM, away->team_id, 8, 36, 138, 50, away->name.c_str(), true);
+                   GLOBAL_OPEN_TEAM, away->team_id, 8, 36, 128, 50, away->name.c_str(), true);
         if (home != nullptr)
             box_button(*box, hidden || game.runs1 < game.runs0 ? "VERDANA_BLUE_SMALL_BUTTON" : "VERDANA_BLUE_BOLD_SMALL_BUTTON",
-                   GLOBAL_OPEN_TEAM, home->team_id, 8, 50, 138, 64, home->name.c_str(), true);
+                   GLOBAL_OPEN_TEAM, home->team_id, 8, 50, 128, 64, home->name.c_str(), true);
         if (!hidden) {
             if (!game.recap_headline.is_empty()) text += std::string(game.recap_headline.c_str()) + "\n";
             text += pitcher_part("W: ", game.winning_pitcher, game, league, false);

@@ -607,6 +607,11 @@ TEST_F(GAME_BOX_TEST, TwoDigitFiguresStandApart) {
         ASSERT_EQ(figures.size(), 12u);
         for (size_t i = 1; i < drawn.size(); ++i)
             EXPECT_GE(drawn[i].first - drawn[i - 1].second, 3) << figures[i - 1] << " runs into " << figures[i];
+        // No club's button lies over a figure (the first inning's stands beside the names).
+        for (WM_SCREEN_OBJECT* child : box->get_children())
+            if (auto* club = dynamic_cast<WM_BUTTON*>(child); club != nullptr && club->y <= box->y + y + 6 &&
+                                                               club->y + club->height > box->y + y + 6)
+                EXPECT_LT(club->x + club->width, drawn.front().first) << club->get_text() << " covers " << figures.front();
         EXPECT_LE(drawn.back().second, box->x + box->width - 2) << "inside the box";
     }
 }
