@@ -385,11 +385,18 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
     // The players: a card for each and a name tag shown while the play runs.
     const PARK_COORDINATES* points = park != nullptr ? &park->day : nullptr;
     const TEAM* batting_team = teams_known ? teams[entry->batting_side != 0 ? 1 : 0] : nullptr;
+    // The fielders' cards, which a runner's card stands clear of as on the live game's field.
+    std::vector<std::pair<int32_t, int32_t>> fielders;
+    for (size_t position = 1; points != nullptr && position <= 9; ++position)
+        if (!entry->fielder_names[position].is_empty())
+            fielders.emplace_back(field_to_screen(points->positions_x[position], field_scale_x),
+                                  field_to_screen(points->positions_y[position], field_scale_y));
     const auto place = [&](int32_t px, int32_t py, int32_t id, const std::string& name, int32_t code) {
         if (name.empty()) return;
         const bool fielder = code <= 9;
         const int32_t x = field_to_screen(px, field_scale_x);
-        const int32_t y = field_to_screen(py, field_scale_y);
+        const int32_t tag_y = field_to_screen(py, field_scale_y);
+        const int32_t y = tag_y + (code >= 12 ? runner_card_drop(x, tag_y, fielders, field_height) : 0);
         // With the photos on and the player's picture: the photo card tinted by the side at bat, else the plain one.
         const PLAYER* player = teams_known && gs_game_database != nullptr ? gs_game_database->get_player(id) : nullptr;
         const IMAGE* cut = player != nullptr && local_user().show_player_photos != 0 ? photo_of(*player, fielder ? 10 : 11)
@@ -408,8 +415,8 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
         if (batting_team != nullptr) name_button->set_text_colour(0xFF000000u | static_cast<uint32_t>(get_text_color(*batting_team)));
         name_button->set_drag_callback(replay_marker_drop, code, 0, 4);
         cards.push_back(card);
-        auto* tag = add_game_label(*field_view, "VERDANA_WHITE_BP", x + 40, y + 15, x + 40 + 8 * static_cast<int32_t>(name.size()),
-                          y + 29, name);
+        auto* tag = add_game_label(*field_view, "VERDANA_WHITE_BP", x + 40, tag_y + 15,
+                                   x + 40 + 8 * static_cast<int32_t>(name.size()), tag_y + 29, name);
         tag->hide();
         name_tags.push_back(tag);
     };

@@ -32,6 +32,7 @@
 #include "framework/text_box.h"
 #include "framework/wexo_style_sets.h"
 #include "harness.h"
+#include "../../framework/layout/layout_check.h"
 #include "model/league/league.h"
 #include "model/team/team_identity.h"
 #include "model/league/league_playoffs.h"
@@ -2339,6 +2340,69 @@ TEST_F(GAME_PAGE_TEST, TheBroadcastFieldShowsThePlayersCardsAndTheirNamesOpenThe
     ASSERT_NE(page()->lineup_buttons[0], nullptr);
     EXPECT_EQ(page()->lineup_buttons[0]->user_data, GLOBAL_OPEN_PLAYER);
     EXPECT_GT(page()->lineup_buttons[0]->value, 0);
+    play_out_and_leave();
+}
+
+// Runners on every base beside the fielders near them: every name, rating and photo of a runner's card and of a
+// fielder's stays in view, neither drawn over by the other (the runner's card stands clear of the fielder's above
+// it, where the field allows).
+TEST_F(GAME_PAGE_TEST, TheRunnersAndTheFieldersCardsLeaveEachOthersNamesAndRatingsInView) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    for (int32_t i = 0; i < 40 && (page()->game->batter == NO_GAME_PLAYER || page()->state.step_phase < 2); ++i)
+        frame();
+    GAME& game = *page()->game;
+    ASSERT_NE(game.batter, NO_GAME_PLAYER);
+    const GAME_SIDE& batting = game.sides[game.batting_side];
+    std::vector<int16_t> on_base;
+    for (const GAME_ORDER_SLOT& slot : batting.order)
+        if (slot.player != game.batter && on_base.size() < 3) on_base.push_back(slot.player);
+    ASSERT_EQ(on_base.size(), 3u);
+    const int16_t kept[3] = {game.runners[0], game.runners[1], game.runners[2]};
+    for (int32_t base = 0; base < 3; ++base) game.runners[base] = on_base[static_cast<size_t>(base)];
+    refresh_field_cards(game, page()->field_cards);
+    frame(2);
+    const FIELD_CARDS& cards = page()->field_cards;
+    ASSERT_EQ(cards.full.size(), 13u) << "the batter, three runners and nine fielders";
+    // The runners' cards (after the batter's) and the fielders' cards: none drawn over another of the two kinds.
+    const std::vector<WM_SCREEN_OBJECT*> runners(cards.full.begin() + 1, cards.full.begin() + 4);
+    const std::vector<WM_SCREEN_OBJECT*> fielders(cards.full.begin() + 4, cards.full.end());
+    const auto among = [](const std::vector<WM_SCREEN_OBJECT*>& list, const WM_SCREEN_OBJECT* object) {
+        for (const WM_SCREEN_OBJECT* card : list)
+            if (layout_check::is_ancestor(card, object)) return true;
+        return false;
+    };
+    int32_t looked_at = 0;
+    for (WM_SCREEN_OBJECT* card : cards.full) {
+        const bool runner = among(runners, card);
+        if (!runner && !among(fielders, card)) continue;
+        std::vector<const WM_SCREEN_OBJECT*> content;
+        std::function<void(const WM_SCREEN_OBJECT*)> gather = [&](const WM_SCREEN_OBJECT* object) {
+            for (const WM_SCREEN_OBJECT* child : object->get_children()) {
+                const auto* label = dynamic_cast<const WM_SCRIPT*>(child);
+                if (dynamic_cast<const WM_BUTTON*>(child) != nullptr ||
+                    (label != nullptr && label->get_text() != nullptr && label->get_text()[0] != '\0'))
+                    content.push_back(child);
+                gather(child);
+            }
+        };
+        gather(card);
+        for (const WM_SCREEN_OBJECT* part : content) {
+            const int32_t x1 = part->x + 2, y1 = part->y + 2, x2 = part->x + part->width - 3, y2 = part->y + part->height - 3;
+            for (const auto& [px, py] : {std::pair{x1, y1}, std::pair{x2, y1}, std::pair{x1, y2}, std::pair{x2, y2},
+                                         std::pair{(x1 + x2) / 2, (y1 + y2) / 2}}) {
+                const WM_SCREEN_OBJECT* top = layout_check::drawn_on_top(*cards.box, px, py);
+                EXPECT_TRUE(top == nullptr || layout_check::is_ancestor(card, top) || !among(runner ? fielders : runners, top))
+                    << layout_check::describe(*part) << " at (" << px << ", " << py << ") is drawn over by "
+                    << layout_check::describe(*top);
+                ++looked_at;
+            }
+        }
+    }
+    EXPECT_GT(looked_at, 12 * 10);
+    for (int32_t base = 0; base < 3; ++base) game.runners[base] = kept[base];
+    refresh_field_cards(game, page()->field_cards);
     play_out_and_leave();
 }
 
