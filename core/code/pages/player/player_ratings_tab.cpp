@@ -2,6 +2,8 @@
 // rating overall, against each hand and as potential, with the other ratings, the projected role and the
 // pitch repertoire.
 #include <algorithm>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@
 #include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
+#include "wm_system.h"
+#include "zirk/text_draw.h"
 
 namespace {
 
@@ -48,6 +52,22 @@ const RATINGS_PITCH ratings_pitches[] = {
     {"Splitter", &PITCH_RATINGS::splitter},   {"Forkball", &PITCH_RATINGS::forkball},
     {"Circle Change", &PITCH_RATINGS::circlechange}, {"Screwball", &PITCH_RATINGS::screwball},
     {"Knuckle Curve", &PITCH_RATINGS::knucklecurve}, {"Knuckleball", &PITCH_RATINGS::knuckleball}};
+
+// The weights of a row of the game screen's view, which names the ratings in full: the label column's (the
+// first) raised until it holds the widest of the labels whole, the other columns keeping their shares.
+std::vector<int16_t> weights_holding(const WM_GRID& grid, const int16_t* weights, size_t count,
+                                     std::initializer_list<const char*> labels) {
+    std::vector<int16_t> fitted(weights, weights + count);
+    for (int16_t& weight : fitted) weight = static_cast<int16_t>(weight * 16);
+    const std::unique_ptr<WM_SCRIPT> probe(ratings_text("PANEL_PROFILE_LABEL", ""));
+    int32_t needed = 0;
+    for (const char* label : labels)
+        needed = std::max(needed, get_text_width(wm_target(), false, probe->font_id, probe->font_x_sz, probe->font_y_sz,
+                                                 label) +
+                                      probe->gap_left + probe->gap_right + 2);
+    while (fitted[0] < 30000 && grid.column_widths(fitted)[0] < needed) ++fitted[0];
+    return fitted;
+}
 
 }  // namespace
 
@@ -96,6 +116,11 @@ void PLAYER_TAB_BUILDER::create_ratings_tab(bool game_screen_view) {
     static const int16_t one[] = {1};
 
     // Defence and positions.
+    // The game screen's narrow column takes the labels' width; the page's short names fit its shares.
+    const auto pair_for = [&](const WM_GRID& grid, std::initializer_list<const char*> labels) {
+        return game_screen_view ? weights_holding(grid, label_weights, 2, labels)
+                                : std::vector<int16_t>(std::begin(label_weights), std::end(label_weights));
+    };
     if (WM_GRID* grid = add_framed_grid(frame, x, 0, x + column_width, top, r, 2, label_weights, lines_style, scrollbar)) {
         ratings_row(*grid, 0, {ratings_text("GRID_TITLE_LEFT", "Defensive Ratings")}, one);
         const FIELDING_RATINGS& f = shown.fielding_ratings;
@@ -109,28 +134,36 @@ void PLAYER_TAB_BUILDER::create_ratings_tab(bool game_screen_view) {
                                                   "Infield Error",   "Infield Arm",    "Turn DP",
                                                   "Outfield Range",  "Outfield Error", "Outfield Arm"};
         const char* const* labels = game_screen_view ? full_labels : short_labels;
+        const std::vector<int16_t> weights =
+            pair_for(*grid, {labels[0], labels[1], labels[2], labels[3], labels[4], labels[5], labels[6], labels[7], labels[8]});
         for (int32_t row = 1; row <= 9; ++row)
             ratings_row(*grid, row,
                         {ratings_text("PANEL_PROFILE_LABEL", labels[row - 1]), rating(values[row - 1], other)},
-                        label_weights);
+                        weights.data());
         frame->add_child(grid, true);
     }
     if (WM_GRID* grid = add_framed_grid(frame, x, lower, x + column_width, std::max(tab_height - 1, lower + 10), r, 2,
                                         label_weights, lines_style, scrollbar)) {
         ratings_row(*grid, 0, {ratings_text("GRID_TITLE_LEFT", "Position Ratings")}, one);
+        const char* const* names = ratings_position_names;
+        const std::vector<int16_t> weights =
+            pair_for(*grid, {names[0], names[1], names[2], names[3], names[4], names[5], names[6], names[7], names[8]});
         for (int32_t position = 1; position <= 9; ++position) {
             const int32_t value = player->get_position_rating_current(position, true);
             WM_SCREEN_OBJECT* cell = value > 0 ? static_cast<WM_SCREEN_OBJECT*>(rating(value, other))
                                                : ratings_text("GRID_ENTRY_RIGHT", "-");
-            ratings_row(*grid, position, {ratings_text("PANEL_PROFILE_LABEL", ratings_position_names[position - 1]), cell},
-                        label_weights);
+            ratings_row(*grid, position, {ratings_text("PANEL_PROFILE_LABEL", names[position - 1]), cell}, weights.data());
         }
         frame->add_child(grid, true);
     }
 
     // Batting and pitching.
     x += centre.x_spacing + column_width;
-    static const int16_t nine[] = {3, 1, 4, 1, 4, 1, 4, 1, 4};
+    static const int16_t page_nine[] = {3, 1, 4, 1, 4, 1, 4, 1, 4};
+    // The batting and the pitching grids share their columns: in the game screen's view the first holds the
+    // longest of their labels.
+    std::vector<int16_t> nine_weights(std::begin(page_nine), std::end(page_nine));
+    const int16_t* nine = nine_weights.data();
     auto head_row = [&](WM_GRID& grid, const char* title, const char* const (&heads)[4]) {
         std::vector<WM_SCREEN_OBJECT*> cells = {ratings_text("GRID_TITLE_LEFT", title)};
         for (const char* head : heads) {
@@ -148,6 +181,12 @@ void PLAYER_TAB_BUILDER::create_ratings_tab(bool game_screen_view) {
     };
     if (WM_GRID* grid = add_framed_grid_with_rows(frame, x, 0, std::max(tab_width - 1, x + 10), top, 9, nine,
                                                   std::max(1, top / r), fill_style, get_style_set("BLANK"))) {
+        if (game_screen_view) {
+            nine_weights = weights_holding(*grid, page_nine, 9,
+                                           {"Batting", "Contact", "Gap", "Power", "Eye", "Avoid K's", "Pitching", "Stuff",
+                                            "Movement", "Control"});
+            nine = nine_weights.data();
+        }
         static const char* const heads[4] = {"Overall", "Vs. LHP", "Vs. RHP", "Potential"};
         head_row(*grid, "Batting", heads);
         const BATTING_RATINGS& o = shown.batting_ratings_overall;

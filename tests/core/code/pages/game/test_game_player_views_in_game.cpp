@@ -5,6 +5,9 @@
 
 #include <map>
 
+#include "zirk/text_draw.h"
+#include "wm_system.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -433,8 +436,14 @@ TEST_F(LiveGamePlayerViewTest, TheRatingsViewShowsTheRatingsHisScoutKnowsLikeHis
         for (WM_SCREEN_OBJECT* child : object->get_children()) read(child);
         auto* grid = dynamic_cast<WM_GRID*>(object);
         for (int32_t row = 0; grid != nullptr && row < grid->get_row_count(); ++row)
-            if (auto* label = dynamic_cast<WM_SCRIPT*>(grid->get_cell(row, 0)); label != nullptr && label->get_text() != nullptr)
+            if (auto* label = dynamic_cast<WM_SCRIPT*>(grid->get_cell(row, 0)); label != nullptr && label->get_text() != nullptr) {
                 labels[label->get_text()] = grid->get_row(row)->column_count;
+                // Written out, each name is whole in its column.
+                EXPECT_LE(get_text_width(wm_target(), false, label->font_id, label->font_x_sz, label->font_y_sz,
+                                         label->get_text()),
+                          label->width)
+                    << "\"" << label->get_text() << "\" is cut";
+            }
     };
     read(page()->frame);
     for (const char* full : {"Catcher Ability", "Infield Range", "Infield Error", "Outfield Range", "Outfield Error"})
