@@ -1849,6 +1849,12 @@ int32_t GAME_PAGE::run_to_end_of_plate_appearance() {
     if (commentary_count() > state.pbp_shown || !state.play_lines.empty()) {
         show_compact_cards(field_cards, true);
         state.play_in_progress = true;
+        // Pressed on a view that tells no plays (a side's substitutions, the options, the box score ...), the at
+        // bat is told on the view of the game the user watched last, else on the broadcast.
+        if (screen_mode != GAME_MODE_BROADCAST && screen_mode != GAME_MODE_WIDGETS && screen_mode != GAME_MODE_WEBCAST) {
+            const int32_t watched = local_user().last_game_mode;
+            return switch_to(watched >= GAME_MODE_BROADCAST && watched <= GAME_MODE_WEBCAST ? watched : GAME_MODE_BROADCAST);
+        }
     }
     update_scoreboard();
     update_strategy_panel();

@@ -2222,6 +2222,38 @@ TEST_F(UserRoadsLiveGame, APinchRunnerThenGameHoldsWhereHisSideTakesTheFieldWith
     place_then_play_out();
 }
 
+// "At Bat" pressed on a view that tells no plays (a side's substitutions, the box score): the plate appearance is
+// told on the broadcast, which goes on to the next one; nothing is left waiting on a view that cannot show it.
+TEST_F(GAME_LINEUP_TEST, AtBatOnAViewWithoutThePlayByPlayTellsThePlayOnTheBroadcast) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    const int32_t own = page()->game->sides[0].human_substitutions ? 0 : 1;
+    for (const int32_t mode : {GAME_MODE_VISITORS + own, static_cast<int32_t>(GAME_MODE_BOX_SCORE)}) {
+        SCOPED_TRACE(mode);
+        for (int32_t i = 0; i < 200 && (page()->state.play_in_progress || page()->state.waiting_for_continue); ++i) {
+            harness.window().tap_key(VK_SPACE);
+            frame();
+        }
+        show_tab(mode);
+        const int32_t pitches = page()->game->pitch_count;
+        WM_BUTTON* at_bat = game_button("At Bat (SPACE or Enter)");
+        ASSERT_NE(at_bat, nullptr);
+        click(*at_bat);
+        frame(3);
+        EXPECT_GT(page()->game->pitch_count, pitches);
+        EXPECT_EQ(page()->screen_mode, GAME_MODE_BROADCAST);
+        // The play is told and the page waits for the continue, then takes a tab again.
+        for (int32_t i = 0; i < 50 && page()->state.play_in_progress; ++i) frame();
+        EXPECT_FALSE(page()->state.play_in_progress);
+        harness.window().tap_key(VK_SPACE);
+        frame(3);
+        show_tab(GAME_MODE_WEBCAST);
+        show_tab(GAME_MODE_BROADCAST);
+    }
+    play_out_and_leave();
+}
+
 }  // namespace
 
 namespace {
