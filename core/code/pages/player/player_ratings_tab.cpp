@@ -159,6 +159,17 @@ void PLAYER_TAB_BUILDER::create_ratings_tab(bool game_screen_view) {
 
     // Batting and pitching.
     x += centre.x_spacing + column_width;
+    // An other rating's row: the game screen's rows stand in the three columns of its pitch rows, the page's in
+    // two of its own shares.
+    const auto other_ratings_row = [&](WM_GRID& grid, int32_t row, const char* label, WM_SCREEN_OBJECT* value,
+                                       const int16_t* page_pair) {
+        static const int16_t game_triple[] = {6, 5, 18};
+        if (game_screen_view) {
+            ratings_row(grid, row, {ratings_text("PANEL_PROFILE_LABEL", label), value, nullptr}, game_triple);
+        } else {
+            ratings_row(grid, row, {ratings_text("PANEL_PROFILE_LABEL", label), value}, page_pair);
+        }
+    };
     static const int16_t page_nine[] = {3, 1, 4, 1, 4, 1, 4, 1, 4};
     // The batting and the pitching grids share their columns: in the game screen's view the first holds the
     // longest of their labels.
@@ -199,15 +210,9 @@ void PLAYER_TAB_BUILDER::create_ratings_tab(bool game_screen_view) {
         four_row(*grid, 4, "Eye", o.eye, vl.eye, vr.eye, t.eye);
         four_row(*grid, 5, "Avoid K's", o.strikeouts, vl.strikeouts, vr.strikeouts, t.strikeouts);
         ratings_row(*grid, 6, {ratings_text("GRID_TITLE_LEFT", "Other Batting Ratings")}, one);
-        // The game screen's rows stand in the three columns of its pitching panel's; the page's in two.
         static const int16_t page_pair[] = {3, 1};
-        static const int16_t game_triple[] = {6, 5, 18};
         const auto other_row = [&](int32_t row, const char* label, WM_SCREEN_OBJECT* value) {
-            if (game_screen_view) {
-                ratings_row(*grid, row, {ratings_text("PANEL_PROFILE_LABEL", label), value, nullptr}, game_triple);
-            } else {
-                ratings_row(*grid, row, {ratings_text("PANEL_PROFILE_LABEL", label), value}, page_pair);
-            }
+            other_ratings_row(*grid, row, label, value, page_pair);
         };
         const std::pair<const char*, int32_t> others[] = {{"Running Speed", shown.running_ratings.speed},
                                                           {"Stealing Bases", shown.running_ratings.stealing},
@@ -234,13 +239,8 @@ void PLAYER_TAB_BUILDER::create_ratings_tab(bool game_screen_view) {
         four_row(*grid, 3, "Control", o.control, vl.control, vr.control, t.control);
         ratings_row(*grid, 4, {ratings_text("GRID_TITLE_LEFT", "Other Pitching Ratings")}, one);
         static const int16_t page_pair[] = {6, 5};
-        static const int16_t game_triple[] = {6, 5, 18};
         const auto other_row = [&](int32_t row, const char* label, WM_SCREEN_OBJECT* value) {
-            if (game_screen_view) {
-                ratings_row(*grid, row, {ratings_text("PANEL_PROFILE_LABEL", label), value, nullptr}, game_triple);
-            } else {
-                ratings_row(*grid, row, {ratings_text("PANEL_PROFILE_LABEL", label), value}, page_pair);
-            }
+            other_ratings_row(*grid, row, label, value, page_pair);
         };
         // The page names the pitcher's projected role in a league beside his stamina; the game screen does not.
         if (game_screen_view) {

@@ -247,18 +247,25 @@ TEST(GameReplay, FilesPlainAndCompressedAndTheSaveUnderATypedName) {
     EXPECT_NE(test_support::read_file(temp.file("replay_77.rpl")), plain);
 }
 
-TEST(GameReplay, ARecordedGameKeepsItsLinesOnceInStepOrder) {
-    FIXTURE fixture;
-    SCHEDULED_GAME* scheduled = fixture.add_game(GT_REGULAR);
+// A game of the fixture that keeps its log and records a replay, started and followed in detail.
+std::unique_ptr<GAME> recording_game(FIXTURE& fixture, SCHEDULED_GAME* scheduled, int32_t seed) {
     GAME_SETUP setup = fixture.setup(scheduled);
     setup.game_log_setting = 5;
     setup.replay_setting = 0;
-    zirk_srand(41);
+    zirk_srand(seed);
     auto game = std::make_unique<GAME>(fixture.options(), setup);
     hand_presentation(*game, commentary_presentation());
-    ASSERT_TRUE(game->prepare_game());
+    if (!game->prepare_game()) return nullptr;
     game->start_game();
     game->detailed_game = 1;
+    return game;
+}
+
+TEST(GameReplay, ARecordedGameKeepsItsLinesOnceInStepOrder) {
+    FIXTURE fixture;
+    SCHEDULED_GAME* scheduled = fixture.add_game(GT_REGULAR);
+    std::unique_ptr<GAME> game = recording_game(fixture, scheduled, 41);
+    ASSERT_NE(game, nullptr);
     game_fixture::play_to_end(*game);
     const GAME_WATCH* watch = commentary_presentation().watch(*game);
     ASSERT_NE(watch, nullptr);
@@ -302,15 +309,8 @@ TEST(GameReplay, ARecordedGameKeepsItsLinesOnceInStepOrder) {
 TEST(GameReplay, AnEntryHoldsTheBasesAndTheBoardAfterItsPlay) {
     FIXTURE fixture;
     SCHEDULED_GAME* scheduled = fixture.add_game(GT_REGULAR);
-    GAME_SETUP setup = fixture.setup(scheduled);
-    setup.game_log_setting = 5;
-    setup.replay_setting = 0;
-    zirk_srand(43);
-    auto game = std::make_unique<GAME>(fixture.options(), setup);
-    hand_presentation(*game, commentary_presentation());
-    ASSERT_TRUE(game->prepare_game());
-    game->start_game();
-    game->detailed_game = 1;
+    std::unique_ptr<GAME> game = recording_game(fixture, scheduled, 43);
+    ASSERT_NE(game, nullptr);
     int32_t compared = 0;
     int32_t moved = 0;
     int32_t scored = 0;
