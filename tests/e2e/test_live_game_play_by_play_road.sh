@@ -7,7 +7,8 @@
 # title strip; a click on it goes on and the game controls show again. "Replay last PbP" shows the last play's
 # lines again, readable. On the options tab the delay becomes per line and the box "Big": the next play's box
 # stands over the field from the top, its lines in white, with the prompt. The webcast tells its plays in the
-# same box under its picture region. "GAME" plays the game out and "LEAVE GAME" gives the screen back.
+# same box under its picture region. The club's substitutions handed to the computer on the options tab, "GAME"
+# plays the game out and "LEAVE GAME" gives the screen back.
 set -u
 . "$(dirname "$0")/e2e_common.sh"
 need_browser
@@ -24,7 +25,10 @@ WEBCAST_TAB=150,14
 OPTIONS_TAB=708,14
 GAME_BUTTON=422,750
 LEAVE_GAME=977,722
-# The options tab during the game: "PbP Box" and "Delay Mode" with the items of their lists.
+# The options tab during the game: "PbP Box" and "Delay Mode" with the items of their lists; the user's club's (the
+# visitors') "Substitutions" list and its second item, the club's manager of the computer.
+SUBSTITUTIONS_MENU=193,173
+COMPUTER_ITEM=193,215
 PBP_BOX_MENU=193,633
 BIG_ITEM=193,676
 DELAY_MODE_MENU=193,693
@@ -136,7 +140,9 @@ click_points "$FIRST_ORDER"
 expect_play_told "an order on the webcast" "$NORMAL_BOX_TOP" 700,700
 continue_after 600,640 "an order on the webcast"
 
-click_points "$BROADCAST_TAB" "$GAME_BUTTON"
+# The rest of the game left to the computer (a man of the club hurt on the way would otherwise hold "GAME" until
+# the user replaced him): "GAME" plays it out.
+click_points "$OPTIONS_TAB" "$SUBSTITUTIONS_MENU" "$COMPUTER_ITEM" "$BROADCAST_TAB" "$GAME_BUTTON"
 leave_game "$LEAVE_GAME"
 stop_process "$CHROMIUM_PID"
 stop_process "$FENWOLD_PID"

@@ -9,8 +9,9 @@
 # pitcher's slot (a pinch hitter for the pitcher); the next half inning stops until a reliever, cold, fills the
 # mound. The club bats one batter at a time until a batter of its first eight slots is on base, and a bench player
 # runs for him; the next half inning stops until the runner is given the position of the man he ran for ("GAME"
-# pressed there throws no pitch either). "GAME" then plays the game out, and the box score credits the starter and
-# the reliever and tells each pinch hitter and the pinch runner.
+# pressed there throws no pitch either). The club's substitutions handed to the computer on the options tab, "GAME"
+# then plays the game out, and the box score credits the starter and the reliever and tells each pinch hitter and
+# the pinch runner.
 set -u
 . "$(dirname "$0")/e2e_common.sh"
 need_browser
@@ -29,6 +30,11 @@ LEAVE_GAME=977,722
 BROADCAST_TAB=60,14
 USER_SUBSTITUTIONS_TAB=410,14
 BOX_SCORES_TAB=775,14
+OPTIONS_TAB=708,14
+# The options tab during the game: the user's club's "Substitutions" list and its second item, the club's manager of
+# the computer.
+SUBSTITUTIONS_MENU=193,173
+COMPUTER_ITEM=193,215
 # The user's club is the visitors. Its substitutions tab: its players' list above (sorted by position: the
 # pitchers first, then the catchers, the infielders ...; a row every 18 pixels from y 91, the lineup's rows green),
 # the batting order below, lineup slot n's name button at (156, 456 + 27 n), its position box at (273, ...) and its
@@ -345,7 +351,9 @@ fill_mound_if_needed
 place_in_vacancy "$runner_slot"
 expect_not_held "the pinch runner took his place"
 
-click_points "$BROADCAST_TAB" "$GAME_BUTTON"
+# The rest of the game left to the computer (a man of the club hurt on the way would otherwise hold "GAME" until
+# the user replaced him, as the quick plays hold above): "GAME" plays it out.
+click_points "$OPTIONS_TAB" "$SUBSTITUTIONS_MENU" "$COMPUTER_ITEM" "$BROADCAST_TAB" "$GAME_BUTTON"
 leave_game "$LEAVE_GAME"
 stop_process "$CHROMIUM_PID"
 stop_process "$FENWOLD_PID"

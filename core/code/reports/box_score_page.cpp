@@ -363,7 +363,7 @@ void BOX_SCORE_WRITER::write_batting_summary(int32_t side) {
             const GAME_PLAYER& block = game_.players[static_cast<size_t>(index)];
             if (!qualifies(block)) continue;
             if (first) append_caption(caption);
-            else if (separator != nullptr) append_text(separator);
+            else append_text(separator);
             append_player(block.player);
             append_text(details(block));
             first = false;
@@ -377,8 +377,10 @@ void BOX_SCORE_WRITER::write_batting_summary(int32_t side) {
     };
     const EXTRA_BASE extra_base[] = {{"Doubles:", AT_BAT_RESULT_DOUBLE}, {"Triples:", AT_BAT_RESULT_TRIPLE},
                                      {"Home Runs:", AT_BAT_RESULT_HOME_RUN}};
+    // The entries of an extra-base hit stand apart by a comma, as every other section's (each holds commas of
+    // its own inside its parentheses).
     for (const EXTRA_BASE& kind : extra_base) {
-        section(kind.caption, nullptr,
+        section(kind.caption, ", ",
                 [&](const GAME_PLAYER& b) {
                     const BASIC_BATTING_STATS& l = b.batting;
                     return (kind.result == AT_BAT_RESULT_DOUBLE ? l.d : kind.result == AT_BAT_RESULT_TRIPLE ? l.t : l.hr) > 0;
@@ -389,7 +391,7 @@ void BOX_SCORE_WRITER::write_batting_summary(int32_t side) {
                     const BATTING_STATS& season = b.player->batting_stats();
                     const long total = kind.result == AT_BAT_RESULT_DOUBLE ? season.d
                                        : kind.result == AT_BAT_RESULT_TRIPLE ? season.t : season.hr;
-                    return count_suffix(count) + " (" + number_text(total) + ", " + html_text(events.c_str()) + ") ";
+                    return count_suffix(count) + " (" + number_text(total) + ", " + html_text(events.c_str()) + ")";
                 });
     }
     section("Total Bases:", ", ", [](const GAME_PLAYER& b) { return b.batting.h > 0; },

@@ -123,23 +123,40 @@ void compact_card(FIELD_CARDS& cards, int32_t x, int32_t y, const PLAYER& player
     cards.compact.push_back(tag);
 }
 
-// A full card at the park's point with its face and its compact name; null without the player.
-WM_SCRIPT* new_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, const PLAYER* player, bool fielder) {
+// A full card at the park's point (lowered by drop pixels) with its face, and its compact name at the point;
+// null without the player.
+WM_SCRIPT* new_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, const PLAYER* player, bool fielder,
+                    int32_t drop = 0) {
     if (player == nullptr) return nullptr;
     int32_t x = 0;
     int32_t y = 0;
     card_origin(cards, px, py, x, y);
-    WM_SCRIPT* card = add_game_label(*cards.box, "BLANK", x, y, x + CARD_WIDTH - 1, y + CARD_HEIGHT - 1, "");
+    const int32_t top = y + drop;
+    WM_SCRIPT* card = add_game_label(*cards.box, "BLANK", x, top, x + CARD_WIDTH - 1, top + CARD_HEIGHT - 1, "");
     cards.full.push_back(card);
     card_face(game, *card, *player, game.sides[fielder ? game.fielding_side : game.batting_side].team, fielder, cards);
     compact_card(cards, x, y, *player);
     return card;
 }
 
+// The top left corners of the cards of the fielders the game has on the field.
+std::vector<std::pair<int32_t, int32_t>> fielder_card_origins(const FIELD_CARDS& cards, const PARK_COORDINATES& points,
+                                                              const GAME& game) {
+    std::vector<std::pair<int32_t, int32_t>> origins;
+    for (int32_t position = GP_PITCHER; position <= GP_RIGHT_FIELD; ++position) {
+        if (game.player_of(game.get_lineup_player(position)) == nullptr) continue;
+        int32_t x = 0;
+        int32_t y = 0;
+        card_origin(cards, points.positions_x[position], points.positions_y[position], x, y);
+        origins.emplace_back(x, y);
+    }
+    return origins;
+}
+
 // A batter's (base < 0) or runner's card.
-void batter_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, int16_t index, int32_t base) {
+void batter_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, int16_t index, int32_t base, int32_t drop = 0) {
     const PLAYER* player = game.player_of(index);
-    WM_SCRIPT* card = new_card(game, cards, px, py, player, false);
+    WM_SCRIPT* card = new_card(game, cards, px, py, player, false, drop);
     if (card == nullptr) return;
     name_button(*card, 51, 15, 165, 38, player->get_full_name(false).c_str(), *player);
     const RATING_SET& shown = player->ratings.shown_ratings;
@@ -230,9 +247,15 @@ void fill_cards(GAME& game, FIELD_CARDS& cards) {
     if (!batter_on_base(game))
         batter_card(game, cards, left ? points.batter_left_x : points.batter_right_x,
                     left ? points.batter_left_y : points.batter_right_y, game.batter, -1);
-    for (int32_t base = 0; base < 3; ++base)
-        if (game.runners[base] != NO_GAME_PLAYER)
-            batter_card(game, cards, points.bases_x[base], points.bases_y[base], game.runners[base], base);
+    const std::vector<std::pair<int32_t, int32_t>> fielders = fielder_card_origins(cards, points, game);
+    for (int32_t base = 0; base < 3; ++base) {
+        if (game.runners[base] == NO_GAME_PLAYER) continue;
+        int32_t x = 0;
+        int32_t y = 0;
+        card_origin(cards, points.bases_x[base], points.bases_y[base], x, y);
+        batter_card(game, cards, points.bases_x[base], points.bases_y[base], game.runners[base], base,
+                    runner_card_drop(x, y, fielders, cards.height));
+    }
     for (int32_t position = GP_PITCHER; position <= GP_RIGHT_FIELD; ++position)
         fielder_card(game, cards, points.positions_x[position], points.positions_y[position], position);
     // The wall distances stand at the ball locations of the fences, the last one 28 points further left.
@@ -370,6 +393,33 @@ WM_SCRIPT* add_game_label(WM_SCREEN_OBJECT& parent, const char* style, int32_t x
     auto* script = new WM_SCRIPT(get_style_set(style), x1, y1, x2, y2, text.c_str());
     parent.add_child(script, true);
     return script;
+}
+
+int32_t runner_card_drop(int32_t x, int32_t y, const std::vector<std::pair<int32_t, int32_t>>& fielders,
+                         int32_t field_height) {
+    int32_t clear = y;
+    int32_t room = std::max(field_height - CARD_HEIGHT, y);
+    for (const auto& [fx, fy] : fielders) {
+        if (fx >= x + CARD_WIDTH || x >= fx + CARD_WIDTH) continue;
+        if (fy <= y && fy + CARD_HEIGHT > y) clear = std::max(clear, fy + CARD_HEIGHT);
+        if (fy > y) room = std::min(room, fy - CARD_HEIGHT - 1);
+    }
+    return std::max(std::min(clear, room) - y, 0);
+}
+
+void add_club_logos(WM_SCREEN_OBJECT& box, const TEAM* away, const TEAM* home) {
+    const int32_t bw = box.width;
+    const int32_t bh = box.height;
+    const int32_t d = std::max(std::min(150, bh - 23), 1);
+    const TEAM* teams[2] = {away, home};
+    for (int32_t side = 0; side < 2; ++side) {
+        auto* logo = new WM_IMAGE(0, nullptr, d, bw - 2 - (2 - side) * d, (bh - d - 20) / 2 + 20, d, 0, 0);
+        if (teams[side] != nullptr && teams[side]->logo.has_pixels()) {
+            logo->image.copy_from(teams[side]->logo);
+            logo->image.scale_to_size(d, d);
+        }
+        box.add_child(logo, true);
+    }
 }
 
 WM_BUTTON* add_game_button(WM_SCREEN_OBJECT& parent, const char* style, int32_t event, int32_t x1, int32_t y1,

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class GAME;
@@ -25,6 +26,16 @@ WM_SCRIPT* add_game_label(WM_SCREEN_OBJECT& parent, const char* style, int32_t x
 WM_BUTTON* add_game_button(WM_SCREEN_OBJECT& parent, const char* style, int32_t event, int32_t x1, int32_t y1,
                            int32_t x2, int32_t y2, const std::string& caption, intptr_t value = 0);
 uint32_t game_clock_tick();
+// How far a runner's card with its top left corner at (x, y) of a field field_height tall is lowered to stand
+// clear of the fielders' cards (their top left corners) it would lie under: the fielders near first, second and
+// third base stand a little above the bases, so the card goes down to below the lowest of them, but no further
+// than the room above the next fielder's card below it and the field allow. 0 where it lies under none.
+int32_t runner_card_drop(int32_t x, int32_t y, const std::vector<std::pair<int32_t, int32_t>>& fielders,
+                         int32_t field_height);
+// The two clubs' logos (away, then home; none for a club not given) side by side at the right end of a box of
+// the game screens' controls, under its title strip: each d by d, d = the box's height less its title and frame,
+// at most 150.
+void add_club_logos(WM_SCREEN_OBJECT& box, const TEAM* away, const TEAM* home);
 // A line of text broken at its blanks into rows no wider than width in the font (a word longer than a row
 // broken with a "-"); one empty row for an empty line.
 std::vector<std::string> wrap_text_to_width(const std::string& text, int32_t font_id, int32_t font_width,

@@ -1246,16 +1246,7 @@ void GAME_PAGE::build_game_controls(WM_SCREEN_OBJECT& holder, int32_t x1, int32_
     const int32_t bw = box->width;
     const int32_t bh = box->height;
     // Both clubs' logos behind the controls, at the box's right end.
-    const int32_t d = std::max(std::min(150, bh - 23), 1);
-    for (int32_t side = 0; side < GAME_SIDES; ++side) {
-        const TEAM* team = game->sides[side].team;
-        auto* logo = new WM_IMAGE(0, nullptr, d, bw - 2 - (2 - side) * d, (bh - d - 20) / 2 + 20, d, 0, 0);
-        if (team != nullptr && team->logo.has_pixels()) {
-            logo->image.copy_from(team->logo);
-            logo->image.scale_to_size(d, d);
-        }
-        box->add_child(logo, true);
-    }
+    add_club_logos(*box, game->sides[0].team, game->sides[1].team);
     add_game_label(*box, "BLACK_TRANSPARENT_BACKGROUND", 2, 21, bw - 3, bh - 3, "");
     add_game_label(*box, "DEFAULT", 4, 0, 200, 19, "Game Controls")->label_flags |= WM_LABEL_LEFT;
     defense_label = add_game_label(*box, "DEFAULT", bw - 408, 0, bw - 2, 19, "Defense:");
@@ -1837,11 +1828,7 @@ int32_t GAME_PAGE::run_to_end_of_plate_appearance() {
     for (int32_t guard = 0; guard < 100000 && !shown && !game->game_over; ++guard) {
         const int32_t phase = state.step_phase;
         shown = game->play_next_step(phase);
-        // The pitch phase played alone: the replay takes the pitch before the step's closing phase.
-        if (phase == 5) {
-            game->record_replay_entry();
-            pitched = true;
-        }
+        if (phase == 5) pitched = true;
         state.step_phase = phase % 6 + 1;
         // A run begun after the last plate appearance's close: the new batter's board, cards and panels, as they
         // stand before his first pitch, are those his lines are told under.
@@ -1862,6 +1849,12 @@ int32_t GAME_PAGE::run_to_end_of_plate_appearance() {
     if (commentary_count() > state.pbp_shown || !state.play_lines.empty()) {
         show_compact_cards(field_cards, true);
         state.play_in_progress = true;
+        // Pressed on a view that tells no plays (a side's substitutions, the options, the box score ...), the at
+        // bat is told on the view of the game the user watched last, else on the broadcast.
+        if (screen_mode != GAME_MODE_BROADCAST && screen_mode != GAME_MODE_WIDGETS && screen_mode != GAME_MODE_WEBCAST) {
+            const int32_t watched = local_user().last_game_mode;
+            return switch_to(watched >= GAME_MODE_BROADCAST && watched <= GAME_MODE_WEBCAST ? watched : GAME_MODE_BROADCAST);
+        }
     }
     update_scoreboard();
     update_strategy_panel();
@@ -1874,12 +1867,13 @@ int32_t GAME_PAGE::quick_play(int32_t event) {
     if (const int32_t held = hold_for_lineup(); held != 0) return held;
     const int32_t inning = game->inning();
     const int32_t side = game->batting_side;
-    // The computer decides for both sides while the game runs on.
+    // The computer makes the calls of both sides while the game runs on; the lineups, pitchers and
+    // substitutions of a side the user runs stay his (the game's quick play of a watched game).
     game->quick_mode = 1;
+    game->quick_play_running = 1;
     // The current step cycle ends first, so that the game goes on from a whole pitch.
     while (state.step_phase >= 1 && state.step_phase <= 6 && !game->game_over) {
         game->play_next_step(state.step_phase);
-        if (state.step_phase == 5) game->record_replay_entry();
         state.step_phase = state.step_phase == 6 ? 0 : state.step_phase + 1;
     }
     const auto done = [&] {
@@ -1891,28 +1885,21 @@ int32_t GAME_PAGE::quick_play(int32_t event) {
             default: return game->inning() >= event - GS_QUICK_PLAY_TO;
         }
     };
-    // A side the user changes that cannot take the field or bat as it stands (a pinch runner without a
-    // position, a spot left empty) is first left to the computer's substitutions of the step's opening phase;
-    // what they leave as it stands holds the quick play there, before the next pitch, as every pitch is held.
+    // A side the user runs that cannot take the field or bat as it stands (a pinch hitter or runner without a
+    // fielding position, a spot left empty, no pitcher) holds the quick play before the next pitch, as every
+    // pitch is held: the user mends it on the side's view.
     bool held = false;
-    while (!done() && !held) {
-        if (side_to_mend() < 0) {
-            game->play_next_step(0);
-            continue;
-        }
-        game->play_next_step(1);
+    while (!done()) {
         held = side_to_mend() >= 0;
         if (held) break;
-        for (int32_t phase = 2; phase <= 6 && !game->game_over; ++phase) {
-            game->play_next_step(phase);
-            if (phase == 5) game->record_replay_entry();
-        }
+        game->play_next_step(0);
     }
     game->quick_mode = 0;
+    game->quick_play_running = 0;
     state.pbp_shown = commentary_count();
     state.play_lines.clear();
     if (held) {
-        state.step_phase = 2;
+        state.step_phase = 1;
         return hold_for_lineup();
     }
     if (!game->game_over) {
@@ -2062,7 +2049,6 @@ void GAME_PAGE::step_phase_once() {
             state.play_lines.clear();
             state.pbp_line_time = 0;
             game->play_next_step(5);
-            game->record_replay_entry();
             if (commentary_count() > before) {
                 show_compact_cards(field_cards, true);
                 state.play_in_progress = true;

@@ -344,7 +344,7 @@ void GAME_PLAYER_VIEW::build(WM_PAGE_BASE& page) {
     case GAME_VIEW_PROFILE: create_profile_tab(); break;
     case GAME_VIEW_CONTRACT: create_contract_status_tab(); break;
     case GAME_VIEW_SCOUTING: create_scouting_reports_tab(); break;
-    case GAME_VIEW_RATINGS: create_ratings_tab(); break;
+    case GAME_VIEW_RATINGS: create_ratings_tab(true); break;
     case GAME_VIEW_CAREER_BATTING:
         if (choice.view > 1) choice.view = 0;
         create_player_batting_stats_tab(false, false);

@@ -372,7 +372,18 @@ WM_SCRIPT* build_summary_box(const GAME& game, WM_SCREEN_OBJECT& parent, int32_t
         label("VERDANA_BLACK_BOLD_SMALL", 8, 74 + i * 12, 18, 85 + i * 12, std::to_string(values[i]), WM_LABEL_LEFT);
         label("VERDANA_BLACK_SMALL", 20, 74 + i * 12, 66, 85 + i * 12, counts[i], WM_LABEL_LEFT);
     }
-    if (h > 122) label("VERDANA_BLACK_SMALL", 8, 110, 66, 122, base_situation_text(game), WM_LABEL_LEFT);
+    if (h > 122) {
+        // Two bases taken ("Runner on 1st & 2nd") are named on a second line where the box has room for it: the
+        // text beside them leaves the line no more than the count's width.
+        const std::string bases = base_situation_text(game);
+        const std::string lead = "Runner on ";
+        if (h > 134 && bases.find(" & ") != std::string::npos && bases.rfind(lead, 0) == 0) {
+            label("VERDANA_BLACK_SMALL", 8, 110, 66, 122, "Runner on", WM_LABEL_LEFT);
+            label("VERDANA_BLACK_SMALL", 8, 122, 66, 134, bases.substr(lead.size()), WM_LABEL_LEFT);
+        } else {
+            label("VERDANA_BLACK_SMALL", 8, 110, 66, 122, bases, WM_LABEL_LEFT);
+        }
+    }
     if (h > 80) {
         auto* text = new HYPER_TEXT(68, 74, w - 4, h - 8, "BOX_STATS");
         box->add_child(text, true);

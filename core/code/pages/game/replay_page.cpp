@@ -27,6 +27,7 @@
 #include "pages/game/game_screen_rules.h"
 #include "simulation/presentation/game_sound.h"
 #include "wm_button.h"
+#include "wm_grid.h"
 #include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
@@ -161,7 +162,8 @@ void REPLAY_PAGE::create(WM_SYSTEM*) {
     std::fill(std::begin(jump_buttons), std::end(jump_buttons), nullptr);
     cards.clear();
     name_tags.clear();
-    pbp_rows.clear();
+    pbp_grid = nullptr;
+    controls_box = nullptr;
     continue_button = at_bat_button = half_inning_button = inning_button = leave_button = continue_hint = nullptr;
     save_dialog = nullptr;
     ball_flying = false;
@@ -383,11 +385,18 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
     // The players: a card for each and a name tag shown while the play runs.
     const PARK_COORDINATES* points = park != nullptr ? &park->day : nullptr;
     const TEAM* batting_team = teams_known ? teams[entry->batting_side != 0 ? 1 : 0] : nullptr;
+    // The fielders' cards, which a runner's card stands clear of as on the live game's field.
+    std::vector<std::pair<int32_t, int32_t>> fielders;
+    for (size_t position = 1; points != nullptr && position <= 9; ++position)
+        if (!entry->fielder_names[position].is_empty())
+            fielders.emplace_back(field_to_screen(points->positions_x[position], field_scale_x),
+                                  field_to_screen(points->positions_y[position], field_scale_y));
     const auto place = [&](int32_t px, int32_t py, int32_t id, const std::string& name, int32_t code) {
         if (name.empty()) return;
         const bool fielder = code <= 9;
         const int32_t x = field_to_screen(px, field_scale_x);
-        const int32_t y = field_to_screen(py, field_scale_y);
+        const int32_t tag_y = field_to_screen(py, field_scale_y);
+        const int32_t y = tag_y + (code >= 12 ? runner_card_drop(x, tag_y, fielders, field_height) : 0);
         // With the photos on and the player's picture: the photo card tinted by the side at bat, else the plain one.
         const PLAYER* player = teams_known && gs_game_database != nullptr ? gs_game_database->get_player(id) : nullptr;
         const IMAGE* cut = player != nullptr && local_user().show_player_photos != 0 ? photo_of(*player, fielder ? 10 : 11)
@@ -406,8 +415,8 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
         if (batting_team != nullptr) name_button->set_text_colour(0xFF000000u | static_cast<uint32_t>(get_text_color(*batting_team)));
         name_button->set_drag_callback(replay_marker_drop, code, 0, 4);
         cards.push_back(card);
-        auto* tag = add_game_label(*field_view, "VERDANA_WHITE_BP", x + 40, y + 15, x + 40 + 8 * static_cast<int32_t>(name.size()),
-                          y + 29, name);
+        auto* tag = add_game_label(*field_view, "VERDANA_WHITE_BP", x + 40, tag_y + 15,
+                                   x + 40 + 8 * static_cast<int32_t>(name.size()), tag_y + 29, name);
         tag->hide();
         name_tags.push_back(tag);
     };
@@ -450,7 +459,11 @@ void REPLAY_PAGE::create_replay_controls(WM_SCREEN_OBJECT& holder, int32_t holde
     const int32_t x1 = entry != nullptr ? 355 : 0;
     const int32_t x2 = entry != nullptr ? field_width + 356 : frame->get_centre_width() - 1;
     auto* controls = add_game_label(holder, "BOX_STATS", x1, top, x2, std::max(holder_height - 1, top + 60), "");
-    add_game_label(*controls, "DEFAULT", 4, 0, 200, 20, "Replay Controls");
+    controls_box = controls;
+    // The clubs' logos at the box's right end while both clubs are still those of the replay.
+    if (teams_known && entry != nullptr) add_club_logos(*controls, teams[0], teams[1]);
+    add_game_label(*controls, "BLACK_TRANSPARENT_BACKGROUND", 2, 21, controls->width - 3, controls->height - 3, "");
+    add_game_label(*controls, "DEFAULT", 4, 0, 200, 20, "Replay Controls")->label_flags |= WM_LABEL_LEFT;
     continue_button = add_game_button(*controls, "GAME_SCREEN_PBP_BUTTON", 0, 8, 28, 168, 50, "");
     continue_button->hide();
     // The bottom bar.
@@ -486,15 +499,33 @@ void REPLAY_PAGE::create_replay_controls(WM_SCREEN_OBJECT& holder, int32_t holde
     // The lines in the play-by-play's white letters on the dark panel.
     add_game_label(*pbp_box, "BLACK_TRANSPARENT_BACKGROUND", 2, 21, pbp_box->width - 3, pbp_box->height - 3, "");
     add_game_label(*pbp_box, "DEFAULT", 4, 0, 200, 20, "Play-by-Play")->label_flags |= WM_LABEL_LEFT;
-    const int32_t box_height = pbp_box->height;
-    const int32_t rows = std::max((box_height - 24 - 24) / 15, 1);
-    for (int32_t i = 0; i < rows; ++i)
-        pbp_rows.push_back(add_game_label(*pbp_box, "PBP_TEXT", 4, 24 + i * 15, pbp_box->width - 8, 38 + i * 15, ""));
-    continue_hint = add_game_button(*pbp_box, "VERDANA_WHITE_BOLD_SMALL", GS_CONTINUE_HINT, 4, box_height - 24,
-                           pbp_box->width - 4, box_height - 6,
-                           local_user().live_game_pauses ? "Hit any key or click mouse to continue." : "");
+    // The lines in a grid that scrolls back through the play (a row every 15 pixels, 19 on a large screen).
+    static const int16_t one_column[] = {1};
+    pbp_grid = new WM_GRID(4, 24, pbp_box->width - 8, std::max(pbp_box->height - 3, 40), large_screen() ? 19 : 15, 1,
+                           one_column, get_style_set("GRID_BLANK"), get_style_set("HTML_SCROLLBAR"), nullptr, 0);
+    pbp_box->add_child(pbp_grid, true);
+    continue_hint = add_game_button(*pbp_box, "VERDANA_WHITE_BOLD_SMALL", GS_CONTINUE_HINT, 0, 6, pbp_box->width - 4, -1,
+                                    local_user().live_game_pauses ? "Hit any key or click mouse to continue." : "");
     continue_hint->hide();
-    pbp_box->hide();
+    // A rebuild while a play is shown shows its lines so far again.
+    for (const std::string& line : shown_lines) add_pbp_rows(line);
+    if (shown_lines.empty()) pbp_box->hide();
+}
+
+bool REPLAY_PAGE::large_screen() { return get_width() > 1024 && get_height() > 800; }
+
+void REPLAY_PAGE::add_pbp_rows(const std::string& line) {
+    if (pbp_grid == nullptr) return;
+    const WM_STYLE_SET& style = get_style_set("PBP_TEXT");
+    const bool large = large_screen();
+    const int32_t font_size = large ? 17 : style.font_x_sz;
+    // The line broken at its words into the rows' width, the grid's scroll bar beside them.
+    const int32_t room = pbp_grid->width - 28;
+    for (const std::string& part : wrap_text_to_width(line, style.font_id, font_size, large ? 17 : style.font_y_sz, room)) {
+        auto* row = dynamic_cast<WM_SCRIPT*>(pbp_grid->add_label_row(pbp_grid->get_row_count(), part.c_str(), style));
+        if (row != nullptr && large) row->font_x_sz = row->font_y_sz = 17;
+    }
+    pbp_grid->scroll_to_bottom();
 }
 
 void REPLAY_PAGE::update_advance_controls(bool force_hide) {
@@ -517,7 +548,9 @@ void REPLAY_PAGE::update_advance_controls(bool force_hide) {
 }
 
 void REPLAY_PAGE::create_options_panel(WM_SCREEN_OBJECT& holder, int32_t width, int32_t height) {
-    const LOCAL_USER& user = local_user();
+    LOCAL_USER& user = local_user();
+    // Any speed but "Custom" sets the delay from itself and the mode, as the live game's options do.
+    user.pbp_custom_delay = pbp_delay_setting(user.pbp_speed, user.pbp_delay_mode, user.pbp_custom_delay);
     const int32_t gap = get_skin_constant("MIDDLE_AREA_PANEL_X_GAP");
     const int32_t box_width = (width - 3 * gap) / 4 + 20;
     auto* box = add_game_label(holder, "BOX_STATS", 0, 0, std::max(box_width, 320), height - 1, "");
@@ -671,6 +704,7 @@ void REPLAY_PAGE::show_lines() {
     const bool instant = pbp_line_delay == 0;
     const auto put = [&](size_t index) {
         shown_lines.push_back(lines[index].text);
+        add_pbp_rows(lines[index].text);
         play_sounds(lines[index], instant);
     };
     if (instant) {
@@ -679,10 +713,6 @@ void REPLAY_PAGE::show_lines() {
     } else {
         put(static_cast<size_t>(pbp_line_index));
     }
-    const size_t shown = shown_lines.size();
-    const size_t first = shown > pbp_rows.size() ? shown - pbp_rows.size() : 0;
-    for (size_t i = 0; i < pbp_rows.size(); ++i)
-        pbp_rows[i]->set_text(first + i < shown ? shown_lines[first + i].c_str() : "");
     if (pbp_box != nullptr && !pbp_box->visible) pbp_box->show();
 }
 
@@ -693,6 +723,7 @@ void REPLAY_PAGE::advance_to_next_entry() {
     pbp_line_time = 0;
     shown_lines.clear();
     if (continue_hint != nullptr) continue_hint->hide();
+    if (pbp_grid != nullptr) pbp_grid->remove_all_rows(true);
     if (pbp_box != nullptr) pbp_box->hide();
     KEY_QUEUE::clear();
 }

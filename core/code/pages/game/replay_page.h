@@ -32,6 +32,7 @@ class PARK;
 class TEAM;
 class TEXT_BOX_BASE;
 class WM_BUTTON;
+class WM_GRID;
 class WM_SCRIPT;
 
 // The tabs of the replay page.
@@ -130,6 +131,7 @@ public:
     std::vector<WM_SCRIPT*> cards;      // the players' cards (their names drag them), hidden while a play is shown
     std::vector<WM_SCRIPT*> name_tags;  // the name tags and fence distances, shown while a play is shown
     WM_SCRIPT* ball_label = nullptr;
+    WM_SCRIPT* controls_box = nullptr;  // "Replay Controls"
     WM_BUTTON* continue_button = nullptr;
     WM_BUTTON* at_bat_button = nullptr;
     WM_BUTTON* half_inning_button = nullptr;
@@ -137,7 +139,7 @@ public:
     WM_BUTTON* jump_buttons[10] = {};
     WM_BUTTON* leave_button = nullptr;
     WM_SCRIPT* pbp_box = nullptr;
-    std::vector<WM_SCRIPT*> pbp_rows;
+    WM_GRID* pbp_grid = nullptr;  // the play's lines, one row each (a long line wrapped), scrolled back at will
     WM_BUTTON* continue_hint = nullptr;
     WM_SCRIPT* empty_notice = nullptr;
     TEXT_BOX_BASE* typed_delay = nullptr;
@@ -160,6 +162,8 @@ private:
     void request_area_refresh();
     void play_sounds(const GAME_PBP& line, bool silent);
     void show_lines();
+    void add_pbp_rows(const std::string& line);
+    bool large_screen();
     void advance_to_next_entry();
     void move_ball_label();
     void set_entry(size_t index);

@@ -690,8 +690,11 @@ void MANAGER_HOME_PAGE::create_last_game_box(PANEL_FRAME& box, int32_t x, int32_
     box.add_child(page_button("Log ", MANAGER_EVENT_GAME_LOG_FIRST + game->game_id, 0, right - 44, y, right, y + 16), true);
     const LINE_SCORE score = make_line_score(*game);
     // The runs, hits and errors take two digits more often than an inning does; the innings of a game that
-    // went past the ninth take two digits too, and its line score takes the logos' room.
-    const bool extra_innings = score.first_inning > 1;
+    // went past the ninth take two digits too, as an inning of ten runs or more does, and such a line score
+    // takes the logos' room.
+    bool extra_innings = score.first_inning > 1;
+    for (const auto& side : score.cells)
+        for (const std::string& cell : side) extra_innings = extra_innings || cell.size() > 1;
     static const int16_t nine_innings[13] = {12, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3};
     static const int16_t extra[13] = {12, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
     const int16_t* weights = extra_innings ? extra : nine_innings;

@@ -2,6 +2,8 @@
 // rating overall, against each hand and as potential, with the other ratings, the projected role and the
 // pitch repertoire.
 #include <algorithm>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@
 #include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
+#include "wm_system.h"
+#include "zirk/text_draw.h"
 
 namespace {
 
@@ -49,6 +53,22 @@ const RATINGS_PITCH ratings_pitches[] = {
     {"Circle Change", &PITCH_RATINGS::circlechange}, {"Screwball", &PITCH_RATINGS::screwball},
     {"Knuckle Curve", &PITCH_RATINGS::knucklecurve}, {"Knuckleball", &PITCH_RATINGS::knuckleball}};
 
+// The weights of a row of the game screen's view, which names the ratings in full: the label column's (the
+// first) raised until it holds the widest of the labels whole, the other columns keeping their shares.
+std::vector<int16_t> weights_holding(const WM_GRID& grid, const int16_t* weights, size_t count,
+                                     std::initializer_list<const char*> labels) {
+    std::vector<int16_t> fitted(weights, weights + count);
+    for (int16_t& weight : fitted) weight = static_cast<int16_t>(weight * 16);
+    const std::unique_ptr<WM_SCRIPT> probe(ratings_text("PANEL_PROFILE_LABEL", ""));
+    int32_t needed = 0;
+    for (const char* label : labels)
+        needed = std::max(needed, get_text_width(wm_target(), false, probe->font_id, probe->font_x_sz, probe->font_y_sz,
+                                                 label) +
+                                      probe->gap_left + probe->gap_right + 2);
+    while (fitted[0] < 30000 && grid.column_widths(fitted)[0] < needed) ++fitted[0];
+    return fitted;
+}
+
 }  // namespace
 
 // The projected-role list box of the Profile and Ratings tabs: "No League Selected", then every league not
@@ -70,7 +90,7 @@ WM_LIST_BOX* make_role_league_box(const PLAYER_TAB_BUILDER& page, int32_t height
     return box;
 }
 
-void PLAYER_TAB_BUILDER::create_ratings_tab() {
+void PLAYER_TAB_BUILDER::create_ratings_tab(bool game_screen_view) {
     create_player_header_panel();
     PLAYER* player = shown_player();
     if (player == nullptr || frame == nullptr) return;
@@ -96,34 +116,65 @@ void PLAYER_TAB_BUILDER::create_ratings_tab() {
     static const int16_t one[] = {1};
 
     // Defence and positions.
+    // The game screen's narrow column takes the labels' width; the page's short names fit its shares.
+    const auto pair_for = [&](const WM_GRID& grid, std::initializer_list<const char*> labels) {
+        return game_screen_view ? weights_holding(grid, label_weights, 2, labels)
+                                : std::vector<int16_t>(std::begin(label_weights), std::end(label_weights));
+    };
     if (WM_GRID* grid = add_framed_grid(frame, x, 0, x + column_width, top, r, 2, label_weights, lines_style, scrollbar)) {
         ratings_row(*grid, 0, {ratings_text("GRID_TITLE_LEFT", "Defensive Ratings")}, one);
         const FIELDING_RATINGS& f = shown.fielding_ratings;
-        const std::pair<const char*, int32_t> rows[] = {
-            {"Catcher Abil.", f.catcher_ability}, {"Catcher Arm", f.catcher_arm},      {"Infield Rng", f.infield_range},
-            {"Infield Err.", f.infield_error},    {"Infield Arm", f.infield_arm},      {"Turn DP", f.turn_doubleplay},
-            {"Outfield Rng.", f.outfield_range},  {"Outfield Err.", f.outfield_error}, {"Outfield Arm", f.outfield_arm}};
-        int32_t row = 1;
-        for (const auto& [label, value] : rows)
-            ratings_row(*grid, row++, {ratings_text("PANEL_PROFILE_LABEL", label), rating(value, other)}, label_weights);
+        const int32_t values[] = {f.catcher_ability, f.catcher_arm,     f.infield_range,  f.infield_error, f.infield_arm,
+                                  f.turn_doubleplay, f.outfield_range, f.outfield_error, f.outfield_arm};
+        // The page's narrow column takes the short names; the game screen's view writes them out.
+        static const char* const short_labels[] = {"Catcher Abil.", "Catcher Arm",   "Infield Rng",
+                                                   "Infield Err.",  "Infield Arm",   "Turn DP",
+                                                   "Outfield Rng.", "Outfield Err.", "Outfield Arm"};
+        static const char* const full_labels[] = {"Catcher Ability", "Catcher Arm",    "Infield Range",
+                                                  "Infield Error",   "Infield Arm",    "Turn DP",
+                                                  "Outfield Range",  "Outfield Error", "Outfield Arm"};
+        const char* const* labels = game_screen_view ? full_labels : short_labels;
+        const std::vector<int16_t> weights =
+            pair_for(*grid, {labels[0], labels[1], labels[2], labels[3], labels[4], labels[5], labels[6], labels[7], labels[8]});
+        for (int32_t row = 1; row <= 9; ++row)
+            ratings_row(*grid, row,
+                        {ratings_text("PANEL_PROFILE_LABEL", labels[row - 1]), rating(values[row - 1], other)},
+                        weights.data());
         frame->add_child(grid, true);
     }
     if (WM_GRID* grid = add_framed_grid(frame, x, lower, x + column_width, std::max(tab_height - 1, lower + 10), r, 2,
                                         label_weights, lines_style, scrollbar)) {
         ratings_row(*grid, 0, {ratings_text("GRID_TITLE_LEFT", "Position Ratings")}, one);
+        const char* const* names = ratings_position_names;
+        const std::vector<int16_t> weights =
+            pair_for(*grid, {names[0], names[1], names[2], names[3], names[4], names[5], names[6], names[7], names[8]});
         for (int32_t position = 1; position <= 9; ++position) {
             const int32_t value = player->get_position_rating_current(position, true);
             WM_SCREEN_OBJECT* cell = value > 0 ? static_cast<WM_SCREEN_OBJECT*>(rating(value, other))
                                                : ratings_text("GRID_ENTRY_RIGHT", "-");
-            ratings_row(*grid, position, {ratings_text("PANEL_PROFILE_LABEL", ratings_position_names[position - 1]), cell},
-                        label_weights);
+            ratings_row(*grid, position, {ratings_text("PANEL_PROFILE_LABEL", names[position - 1]), cell}, weights.data());
         }
         frame->add_child(grid, true);
     }
 
     // Batting and pitching.
     x += centre.x_spacing + column_width;
-    static const int16_t nine[] = {3, 1, 4, 1, 4, 1, 4, 1, 4};
+    // An other rating's row: the game screen's rows stand in the three columns of its pitch rows, the page's in
+    // two of its own shares.
+    const auto other_ratings_row = [&](WM_GRID& grid, int32_t row, const char* label, WM_SCREEN_OBJECT* value,
+                                       const int16_t* page_pair) {
+        static const int16_t game_triple[] = {6, 5, 18};
+        if (game_screen_view) {
+            ratings_row(grid, row, {ratings_text("PANEL_PROFILE_LABEL", label), value, nullptr}, game_triple);
+        } else {
+            ratings_row(grid, row, {ratings_text("PANEL_PROFILE_LABEL", label), value}, page_pair);
+        }
+    };
+    static const int16_t page_nine[] = {3, 1, 4, 1, 4, 1, 4, 1, 4};
+    // The batting and the pitching grids share their columns: in the game screen's view the first holds the
+    // longest of their labels.
+    std::vector<int16_t> nine_weights(std::begin(page_nine), std::end(page_nine));
+    const int16_t* nine = nine_weights.data();
     auto head_row = [&](WM_GRID& grid, const char* title, const char* const (&heads)[4]) {
         std::vector<WM_SCREEN_OBJECT*> cells = {ratings_text("GRID_TITLE_LEFT", title)};
         for (const char* head : heads) {
@@ -141,6 +192,12 @@ void PLAYER_TAB_BUILDER::create_ratings_tab() {
     };
     if (WM_GRID* grid = add_framed_grid_with_rows(frame, x, 0, std::max(tab_width - 1, x + 10), top, 9, nine,
                                                   std::max(1, top / r), fill_style, get_style_set("BLANK"))) {
+        if (game_screen_view) {
+            nine_weights = weights_holding(*grid, page_nine, 9,
+                                           {"Batting", "Contact", "Gap", "Power", "Eye", "Avoid K's", "Pitching", "Stuff",
+                                            "Movement", "Control"});
+            nine = nine_weights.data();
+        }
         static const char* const heads[4] = {"Overall", "Vs. LHP", "Vs. RHP", "Potential"};
         head_row(*grid, "Batting", heads);
         const BATTING_RATINGS& o = shown.batting_ratings_overall;
@@ -153,19 +210,19 @@ void PLAYER_TAB_BUILDER::create_ratings_tab() {
         four_row(*grid, 4, "Eye", o.eye, vl.eye, vr.eye, t.eye);
         four_row(*grid, 5, "Avoid K's", o.strikeouts, vl.strikeouts, vr.strikeouts, t.strikeouts);
         ratings_row(*grid, 6, {ratings_text("GRID_TITLE_LEFT", "Other Batting Ratings")}, one);
-        static const int16_t pair[] = {3, 1};
+        static const int16_t page_pair[] = {3, 1};
+        const auto other_row = [&](int32_t row, const char* label, WM_SCREEN_OBJECT* value) {
+            other_ratings_row(*grid, row, label, value, page_pair);
+        };
         const std::pair<const char*, int32_t> others[] = {{"Running Speed", shown.running_ratings.speed},
                                                           {"Stealing Bases", shown.running_ratings.stealing},
                                                           {"Baserunning", shown.running_ratings.baserunning},
                                                           {"Sacrifice Bunt", shown.batting_ratings_misc.bunt},
                                                           {"Bunt for Hit", shown.batting_ratings_misc.bunt_for_hit}};
         int32_t row = 7;
-        for (const auto& [label, value] : others)
-            ratings_row(*grid, row++, {ratings_text("PANEL_PROFILE_LABEL", label), rating(value, other)}, pair);
-        ratings_row(*grid, row,
-                    {ratings_text("PANEL_PROFILE_LABEL", "Hitter Type"),
-                     ratings_text("GRID_ENTRY_RIGHT", get_hitter_type_string(shown.batting_ratings_misc.hitter_type).c_str())},
-                    pair);
+        for (const auto& [label, value] : others) other_row(row++, label, rating(value, other));
+        other_row(row, "Hitter Type",
+                  ratings_text("GRID_ENTRY_RIGHT", get_hitter_type_string(shown.batting_ratings_misc.hitter_type).c_str()));
         frame->add_child(grid, true);
     }
     if (WM_GRID* grid = add_framed_grid_with_rows(frame, x, lower, std::max(tab_width - 1, x + 10),
@@ -181,25 +238,28 @@ void PLAYER_TAB_BUILDER::create_ratings_tab() {
         four_row(*grid, 2, "Movement", o.movement, vl.movement, vr.movement, t.movement);
         four_row(*grid, 3, "Control", o.control, vl.control, vr.control, t.control);
         ratings_row(*grid, 4, {ratings_text("GRID_TITLE_LEFT", "Other Pitching Ratings")}, one);
-        static const int16_t role_weights[] = {6, 5, 6, 5, 7};
-        role_label = ratings_text("GRID_ENTRY_LEFT", "");
-        ratings_row(*grid, 5,
-                    {ratings_text("PANEL_PROFILE_LABEL", "Stamina"), rating(shown.pitching_ratings_misc.stamina, other),
-                     ratings_text("PANEL_PROFILE_LABEL", "Projected Role in"), make_role_league_box(*this, r), role_label},
-                    role_weights);
-        update_projected_role();
-        static const int16_t pair[] = {6, 5};
-        ratings_row(*grid, 6,
-                    {ratings_text("PANEL_PROFILE_LABEL", "Hold Runners"), rating(shown.pitching_ratings_misc.hold, other)},
-                    pair);
-        ratings_row(*grid, 7,
-                    {ratings_text("PANEL_PROFILE_LABEL", "Groundball %"),
-                     ratings_text("GRID_ENTRY_RIGHT", std::to_string(shown.pitching_ratings_misc.ground_fly))},
-                    pair);
-        ratings_row(*grid, 8,
-                    {ratings_text("PANEL_PROFILE_LABEL", "Velocity"),
-                     ratings_text("GRID_ENTRY_RIGHT", get_velocity_string(shown.pitching_ratings_misc.velocity).c_str())},
-                    pair);
+        static const int16_t page_pair[] = {6, 5};
+        const auto other_row = [&](int32_t row, const char* label, WM_SCREEN_OBJECT* value) {
+            other_ratings_row(*grid, row, label, value, page_pair);
+        };
+        // The page names the pitcher's projected role in a league beside his stamina; the game screen does not.
+        if (game_screen_view) {
+            role_label = nullptr;
+            other_row(5, "Stamina", rating(shown.pitching_ratings_misc.stamina, other));
+        } else {
+            static const int16_t role_weights[] = {6, 5, 6, 5, 7};
+            role_label = ratings_text("GRID_ENTRY_LEFT", "");
+            ratings_row(*grid, 5,
+                        {ratings_text("PANEL_PROFILE_LABEL", "Stamina"), rating(shown.pitching_ratings_misc.stamina, other),
+                         ratings_text("PANEL_PROFILE_LABEL", "Projected Role in"), make_role_league_box(*this, r),
+                         role_label},
+                        role_weights);
+            update_projected_role();
+        }
+        other_row(6, "Hold Runners", rating(shown.pitching_ratings_misc.hold, other));
+        other_row(7, "Groundball %", ratings_text("GRID_ENTRY_RIGHT", std::to_string(shown.pitching_ratings_misc.ground_fly)));
+        other_row(8, "Velocity",
+                  ratings_text("GRID_ENTRY_RIGHT", get_velocity_string(shown.pitching_ratings_misc.velocity).c_str()));
         static const int16_t pitch_weights[] = {6, 5, 1, 5, 13};
         ratings_row(*grid, 9,
                     {ratings_text("GRID_TITLE_LEFT", "Pitches"), ratings_text("GRID_TITLE_RIGHT", "Current"),

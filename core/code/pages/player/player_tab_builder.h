@@ -48,7 +48,9 @@ public:
 
     void create_profile_tab();
     void create_contract_status_tab();
-    void create_ratings_tab();
+    // The Ratings tab; game_screen_view: the live game screen's ratings view of the player (the ratings' full
+    // names, no projected role, the other ratings in the three columns of the pitch rows).
+    void create_ratings_tab(bool game_screen_view = false);
     void create_scouting_reports_tab();
     void create_history_tab();
     void save_history_text();

@@ -27,6 +27,7 @@
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "wm_style_set.h"
+#include "zirk/calendar_date.h"
 
 namespace {
 
@@ -121,9 +122,21 @@ std::string record_text(const TEAM& team, int16_t game_type, int32_t split, cons
            std::to_string(side.l);
 }
 
+// The days from today to the game's day (0 for today and days gone), the time of day left out.
+int32_t days_until(const SCHEDULED_GAME& game) {
+    if (gs_game_database == nullptr || gs_game_database->world == nullptr) return 0;
+    CALENDAR_DATE today = gs_game_database->world->current_date;
+    CALENDAR_DATE day = game.get_date();
+    today.hour = today.minute = today.second = 0;
+    day.hour = day.minute = day.second = 0;
+    return std::max(CALENDAR_DATE::get_days_difference(day, today), 0);
+}
+
+// The club's starter of the game: as many turns of its rotation on from today's as the club plays games on
+// the days before the game's, and one more for its second game of the day.
 std::string starter_text(TEAM& team, int32_t counter, const SCHEDULED_GAME& game) {
     std::string text = std::string(team.abbr.c_str()) + ": ";
-    const int32_t id = team.get_probable_starter(counter);
+    const int32_t id = team.get_probable_starter(days_until(game) + counter);
     PLAYER* pitcher = id > 0 ? gs_game_database->get_player(id) : nullptr;
     if (pitcher == nullptr) return text;
     // His figures of the kind of games this one is: the spring training or playoff span, else the season.
@@ -178,19 +191,22 @@ WM_SCRIPT* LEAGUE_SCHEDULE_PAGE::create_game_box(SCHEDULED_GAME& game) {
             const std::string heads[3] = {"R", "H", "E"};
             const int32_t away_figures[3] = {game.runs0, game.hits0, game.errors0};
             const int32_t home_figures[3] = {game.runs1, game.hits1, game.errors1};
-            for (int32_t c = 0; c < 3; ++c, x += 15) {
-                box_label(*box, "VERDANA_BLACK_BOLD_SMALL", x, 22, x + 14, 34, heads[c]);
-                box_label(*box, "VERDANA_BLACK_BOLD_SMALL", x, 36, x + 14, 48, std::to_string(away_figures[c]));
-                box_label(*box, "VERDANA_BLACK_BOLD_SMALL", x, 50, x + 14, 62, std::to_string(home_figures[c]));
+            // The runs, hits and errors take two digits more often than an inning does: their columns are 17
+            // pixels wide, so that "23", "21" and "0" stand apart (and a tenth inning's still end in the box).
+            for (int32_t c = 0; c < 3; ++c, x += 17) {
+                box_label(*box, "VERDANA_BLACK_BOLD_SMALL", x, 22, x + 16, 34, heads[c]);
+                box_label(*box, "VERDANA_BLACK_BOLD_SMALL", x, 36, x + 16, 48, std::to_string(away_figures[c]));
+                box_label(*box, "VERDANA_BLACK_BOLD_SMALL", x, 50, x + 16, 62, std::to_string(home_figures[c]));
             }
         }
         for (int32_t y : {34, 48, 62}) grey_line(*box, y);
+        // The clubs' buttons end before the first inning's column, so that its figures are not drawn over.
         if (away != nullptr)
             box_button(*box, hidden || game.runs0 < game.runs1 ? "VERDANA_BLUE_SMALL_BUTTON" : "VERDANA_BLUE_BOLD_SMALL_BUTTON",
-                   GLOBAL_OPEN_TEAM, away->team_id, 8, 36, 138, 50, away->name.c_str(), true);
+                   GLOBAL_OPEN_TEAM, away->team_id, 8, 36, 128, 50, away->name.c_str(), true);
         if (home != nullptr)
             box_button(*box, hidden || game.runs1 < game.runs0 ? "VERDANA_BLUE_SMALL_BUTTON" : "VERDANA_BLUE_BOLD_SMALL_BUTTON",
-                   GLOBAL_OPEN_TEAM, home->team_id, 8, 50, 138, 64, home->name.c_str(), true);
+                   GLOBAL_OPEN_TEAM, home->team_id, 8, 50, 128, 64, home->name.c_str(), true);
         if (!hidden) {
             if (!game.recap_headline.is_empty()) text += std::string(game.recap_headline.c_str()) + "\n";
             text += pitcher_part("W: ", game.winning_pitcher, game, league, false);

@@ -341,7 +341,7 @@ void make_injuries(HOME_PAGE& home) {
         line->set_token_text("Injury", short_injury_name(player->get_injury_name().c_str()).c_str());
         line->set_token_text("OutFor", player->injury_career_ending != 0
                                             ? "Career Over!"
-                                            : get_duration_string(player->injury_length, false).c_str());
+                                            : get_duration_string(player->injury_left, false).c_str());
         line->set_token_text("DLS", disabled_list_text(team.is_on_disabled_list(player->id, false),
                                                        player->injury_dl_left, player->is_on_dl60 != 0)
                                         .c_str());

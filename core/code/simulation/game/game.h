@@ -1064,7 +1064,6 @@ public:
     int16_t strikes = 0;
     int16_t balls_before = 0;
     int16_t strikes_before = 0;
-    int16_t hits_errors_before[4] = {};
     int16_t leader = 2;  // 0 away leads, 1 home leads, 2 tied
     int16_t half_inning_runs = 0;
     int16_t half_inning_hits = 0;

@@ -43,12 +43,6 @@ bool GAME::play_next_step(int32_t phase) {
         for (int32_t base = 0; base < 3; ++base) runners_before[base] = runners[base];
         balls_before = balls;
         strikes_before = strikes;
-        if (scheduled_game != nullptr) {
-            hits_errors_before[0] = scheduled_game->hits0;
-            hits_errors_before[1] = scheduled_game->hits1;
-            hits_errors_before[2] = scheduled_game->errors0;
-            hits_errors_before[3] = scheduled_game->errors1;
-        }
         if (phase == 2 && !quick_mode &&
             (!fielding.human_alignment || (user_call_made && !user_call_running))) {
             decide_defensive_alignment(fielding_side);
@@ -106,11 +100,11 @@ bool GAME::play_next_step(int32_t phase) {
     }
 
     if (phase == 0 || phase == 6) {
-        // Every pitch (or pickoff) is an entry of the replay, so that it steps pitch by pitch; a caller stepping
-        // phase by phase records it after the pitch phase.
-        if (phase == 0) record_replay_entry();
         if (stop) settle_unearned_runners(0);
         score_runs();
+        // Every pitch (or pickoff) is an entry of the replay, so that it steps pitch by pitch: its bases and
+        // score are those after the play, its runs booked, before the next batter comes up.
+        record_replay_entry();
         check_game_over();
         if (!game_over) {
             if (pa_over) next_batter();

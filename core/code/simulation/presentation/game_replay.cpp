@@ -221,7 +221,7 @@ void record_replay_entry(GAME_REPLAY& replay, size_t& lines_taken, const std::ve
         entry->lineup_positions[static_cast<size_t>(slot)] = order.position;
     }
     for (int32_t base = 0; base < 3; ++base) {
-        const int16_t runner = game.runners_before[base];
+        const int16_t runner = game.runners[base];
         take_player(runner == NO_GAME_PLAYER ? nullptr : game.player_of(runner),
                     entry->runner_names[static_cast<size_t>(base)], entry->runner_ids[static_cast<size_t>(base)]);
     }
@@ -236,13 +236,13 @@ void record_replay_entry(GAME_REPLAY& replay, size_t& lines_taken, const std::ve
     if (scheduled != nullptr) {
         entry->inning = scheduled->innings;
         entry->runs = {scheduled->runs0, scheduled->runs1};
+        entry->hits = {scheduled->hits0, scheduled->hits1};
+        entry->errors = {scheduled->errors0, scheduled->errors1};
         // Only the first innings of a very long game fit.
         for (int32_t side = 0; side < 2; ++side)
             for (int32_t inning = 0; inning < REPLAY_INNINGS && inning < SCHEDULED_GAME::MAX_INNINGS; ++inning)
                 entry->inning_runs[static_cast<size_t>(side)][static_cast<size_t>(inning)] =
                     scheduled->line_score[side][inning];
     }
-    entry->hits = {low_byte(game.hits_errors_before[0]), low_byte(game.hits_errors_before[1])};
-    entry->errors = {low_byte(game.hits_errors_before[2]), low_byte(game.hits_errors_before[3])};
     replay.entries.push_back(std::move(entry));
 }

@@ -32,7 +32,7 @@ struct GAME_REPLAY_ENTRY {
     std::array<int32_t, 10> fielder_ids = {};
     std::array<int32_t, 9> lineup_ids = {};
     std::array<uint8_t, 9> lineup_positions = {};
-    std::array<ZIRK_STRING, 3> runner_names;  // first, second, third; empty for an empty base
+    std::array<ZIRK_STRING, 3> runner_names;  // first, second, third after the play; empty for an empty base
     std::array<int32_t, 3> runner_ids = {};
     uint8_t batter_slot = 0;
     uint8_t is_foul = 0;
@@ -40,10 +40,10 @@ struct GAME_REPLAY_ENTRY {
     uint8_t batting_side = 0;
     uint8_t fielding_side = 1;  // not stored: the other side
     uint8_t inning = 0;
-    uint8_t outs = 0;
+    uint8_t outs = 0;  // the outs and the count before the pitch
     uint8_t balls = 0;
     uint8_t strikes = 0;
-    std::array<uint8_t, 2> runs = {};
+    std::array<uint8_t, 2> runs = {};  // the scoreboard after the play, its runs booked
     std::array<uint8_t, 2> hits = {};
     std::array<uint8_t, 2> errors = {};
     std::array<std::array<uint8_t, REPLAY_INNINGS>, 2> inning_runs = {};

@@ -214,9 +214,22 @@ TEST_F(BoxScorePageTest, ExtraBaseHitsListTheirEventsAndAFailedPageLeavesNoFile)
         ASSERT_NE(nullptr, game);
         page = test_support::read_file(world.box_score_path(*game));
     }
+    // Each entry a linked name, the count when above 1 and the season total with the events in parentheses;
+    // the entries apart by ", ".
     const std::string event = "[0-9]+(st|nd|rd|th) Inning off [^,<]*, [0-3] on, [0-2] outs?";
-    EXPECT_TRUE(std::regex_search(page, std::regex("<b>Doubles: </b><a href=\"\\.\\./players/player_[0-9]+\\.html\">[^<]+</a>"
-                                                   "( [2-9])? \\([0-9]+, " + event + "(; " + event + ")*\\) ")));
+    const std::string entry = "<a href=\"\\.\\./players/player_[0-9]+\\.html\">[^<]+</a>( [2-9])? \\([0-9]+, " + event +
+                              "(; " + event + ")*\\)";
+    const std::regex doubles("<b>Doubles: </b>" + entry + "(, " + entry + ")*<br>");
+    EXPECT_TRUE(std::regex_search(page, doubles));
+    // A game with two batters who doubled: their entries do not run together.
+    const std::regex two("<b>Doubles: </b>" + entry + ", " + entry);
+    for (int32_t i = 0; i < 40 && !std::regex_search(page, two); ++i) {
+        SCHEDULED_GAME* game = world.play_until([](const SCHEDULED_GAME&) { return true; }, 1);
+        ASSERT_NE(nullptr, game);
+        page = test_support::read_file(world.box_score_path(*game));
+    }
+    EXPECT_TRUE(std::regex_search(page, two));
+    EXPECT_TRUE(std::regex_search(page, doubles));
 
     std::unique_ptr<GAME> game = world.play_and_keep();
     ASSERT_NE(nullptr, game);

@@ -32,6 +32,7 @@
 #include "framework/text_box.h"
 #include "framework/wexo_style_sets.h"
 #include "harness.h"
+#include "../../framework/layout/layout_check.h"
 #include "model/league/league.h"
 #include "model/team/team_identity.h"
 #include "model/league/league_playoffs.h"
@@ -273,10 +274,17 @@ protected:
         frame(2);
         return page();
     }
-    // "GAME" clicked until it takes: a click that lands while a play's lines are shown is ignored.
+    // "GAME" clicked until it takes: a click that lands while a play's lines are shown is ignored. A side of
+    // the user's that loses a man on the way (hurt or thrown out) holds the game on its view; the test that
+    // only plays the game out then hands that side's substitutions to the computer, as the options allow.
     void quick_play_whole_game() {
         local_user().pbp_speed = PBP_SPEED_INSTANT;
         for (int32_t attempt = 0; attempt < 20 && page()->game != nullptr && !page()->game->game_over; ++attempt) {
+            const int32_t mode = page()->screen_mode;
+            if ((mode == GAME_MODE_VISITORS || mode == GAME_MODE_HOME) && page()->lineup_note != nullptr) {
+                page()->set_side_control(mode - GAME_MODE_VISITORS, GS_SUBSTITUTIONS_CONTROL, false);
+                frame(2);
+            }
             if (WM_BUTTON* whole = game_button("GAME")) click(*whole);
         }
         frame(3);
@@ -1329,6 +1337,56 @@ TEST_F(GAME_LINEUP_TEST, TheLineupViewListsThePlayersWithTheOrdersAndThePitchers
     play_out_and_leave();
 }
 
+// The game's summary under a side's substitutions names the bases whole, whichever are taken: two bases on a
+// second line under "Runner on".
+TEST_F(GAME_LINEUP_TEST, TheSubstitutionsViewsSummaryNamesTheBasesWhole) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    const int32_t own = page()->game->sides[0].human_substitutions ? 0 : 1;
+    show_tab(GAME_MODE_VISITORS + own);
+    const GAME_SIDE& batting = page()->game->sides[page()->game->batting_side];
+    const int16_t kept[3] = {page()->game->runners[0], page()->game->runners[1], page()->game->runners[2]};
+    struct CASE {
+        bool first, second, third;
+        std::vector<std::string> lines;
+    } cases[] = {{true, true, false, {"Runner on", "1st & 2nd"}},
+                 {true, false, true, {"Runner on", "1st & 3rd"}},
+                 {false, true, true, {"Runner on", "2nd & 3rd"}},
+                 {false, false, true, {"Runner on 3rd"}},
+                 {true, true, true, {"Bases loaded"}},
+                 {false, false, false, {"Bases empty"}}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.lines.back());
+        const bool on[3] = {c.first, c.second, c.third};
+        for (int32_t base = 0; base < 3; ++base)
+            page()->game->runners[base] = on[base] ? batting.order[6 + base].player : NO_GAME_PLAYER;
+        act(WM_RESULT_RECREATE_AREA);
+        // The label that begins the bases' name, and the one under it.
+        std::vector<std::string> shown;
+        const WM_SCRIPT* top = nullptr;
+        for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_GAME))
+            if (auto* label = dynamic_cast<WM_SCRIPT*>(object); label != nullptr && label->get_text() != nullptr) {
+                const std::string text = label->get_text();
+                if (text.rfind("Runner on", 0) == 0 || text.rfind("Bases ", 0) == 0) top = label;
+            }
+        ASSERT_NE(top, nullptr);
+        for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_GAME))
+            if (auto* label = dynamic_cast<WM_SCRIPT*>(object);
+                label != nullptr && label->get_text() != nullptr && label->get_parent() == top->get_parent() && label->x == top->x &&
+                (label == top || (label->y > top->y && label->y <= top->y + top->height))) {
+                shown.emplace_back(label->get_text());
+                const int32_t needed = get_text_width(wm_target(), false, label->font_id, label->font_x_sz,
+                                                      label->font_y_sz, label->get_text());
+                EXPECT_LE(needed, label->width) << "\"" << label->get_text() << "\" is cut";
+            }
+        EXPECT_EQ(shown, c.lines);
+    }
+    for (int32_t base = 0; base < 3; ++base) page()->game->runners[base] = kept[base];
+    show_tab(GAME_MODE_BROADCAST);
+    play_out_and_leave();
+}
+
 // Before the first pitch the user's drops edit his club's lineup of the game, which the card shows: a bench
 // hitter into a spot, a batter of the card to another spot or off the card, a pitcher to the mound.
 TEST_F(GAME_LINEUP_TEST, BeforeTheFirstPitchTheDropsEditTheClubsLineupOfTheGame) {
@@ -2049,6 +2107,153 @@ TEST_F(LiveGameRoad, APinchHitterForThePitcherADoubleSwitchAndAColdRelieverFollo
     EXPECT_TRUE(bars_shown());
 }
 
+// The roads of a user who sends in a pinch hitter or a pinch runner and then presses "GAME": the quick play
+// stops where his side takes the field with a man who has no fielding position, and all the way the computer
+// changes nothing of the lineup the user makes.
+class UserRoadsLiveGame : public LiveGameRoad {
+protected:
+    using ORDER = std::array<GAME_ORDER_SLOT, GAME_LINEUP_SLOTS>;
+    static ORDER order_of(int32_t side) {
+        ORDER order;
+        std::copy(std::begin(page()->game->sides[side].order), std::end(page()->game->sides[side].order), order.begin());
+        return order;
+    }
+    static std::string order_text(const ORDER& order) {
+        std::string text;
+        for (const GAME_ORDER_SLOT& slot : order)
+            text += std::to_string(slot.player) + "@" + std::to_string(slot.position) + " ";
+        return text;
+    }
+    // The user's side at bat, the man of the slot the substitute is for (the batter up, or the runner on first)
+    // a fielder; the bench man dropped on that slot's name, "GAME" pressed on the broadcast.
+    void substitute_then_game(bool runner) {
+        ASSERT_NE(open_from_day_cell(), nullptr);
+        local_user().pbp_speed = PBP_SPEED_INSTANT;
+        if (runner && page()->game->use_dh == 0) {
+            // The pinch runner's road is the one with the designated hitter (the commissioner's choice).
+            HUMAN_MANAGER& manager = *gs_game_database->current_human_manager;
+            const auto rights = manager.rights;
+            manager.set_commissioner_rights(true);
+            act(page()->handle(nullptr, GS_DESIGNATED_HITTER, 1));
+            manager.rights = rights;
+        }
+        ASSERT_NE(start(), nullptr);
+        page()->game->setup.injuries_enabled = 0;
+        own = page()->game->sides[0].human_substitutions ? 0 : 1;
+        const auto slot_of = [&](int16_t player) {
+            for (int32_t s = 0; s < GAME_LINEUP_SLOTS; ++s)
+                if (page()->game->sides[own].order[s].player == player) return s;
+            return -1;
+        };
+        ASSERT_TRUE(step_until([&] {
+            const GAME& game = *page()->game;
+            if (game.batting_side != own || game.inning() > 6) return false;
+            const int16_t replaced = runner ? game.runners[0] : game.batter;
+            if (replaced == NO_GAME_PLAYER || (runner && (game.runners[1] != NO_GAME_PLAYER || game.batter == replaced)))
+                return false;
+            const int32_t s = slot_of(replaced);
+            return s >= 0 && game.sides[own].order[s].position >= GP_CATCHER &&
+                   game.sides[own].order[s].position <= GP_RIGHT_FIELD;
+        }));
+        slot = slot_of(runner ? page()->game->runners[0] : page()->game->batter);
+        ASSERT_GE(slot, 0);
+        const ORDER before = order_of(own);
+        show_tab(GAME_MODE_VISITORS + own);
+        WM_BUTTON* name = bench(false);
+        ASSERT_NE(name, nullptr);
+        substitute = index_of(name);
+        drag(*name, *page()->lineup_name_buttons[slot]);
+        ASSERT_EQ(page()->game->sides[own].order[slot].player, substitute);
+        ASSERT_EQ(page()->game->sides[own].order[slot].position, runner ? GP_PINCH_RUNNER : GP_PINCH_HITTER);
+        show_tab(GAME_MODE_BROADCAST);
+        WM_BUTTON* whole = game_button("GAME");
+        ASSERT_NE(whole, nullptr);
+        click(*whole);
+        frame(3);
+
+        // Held on his lineup view as the side takes the field, the man without a place named.
+        const GAME& game = *page()->game;
+        ASSERT_EQ(game.game_over, 0) << "the game was played out with the user's side run by the computer";
+        EXPECT_EQ(game.fielding_side, own);
+        EXPECT_EQ(page()->screen_mode, GAME_MODE_VISITORS + own);
+        ASSERT_NE(page()->lineup_note, nullptr);
+        const std::string expected = std::string(game.sides[own].team->name.c_str()) + " has no fielding position for " +
+                                     game.player_of(substitute)->get_full_name(false).c_str() +
+                                     ". Please choose his position in the lineup!";
+        EXPECT_EQ(std::string(page()->lineup_note->get_text()), expected);
+        // Every other man where the user left him; the substitute in his slot, still without a place in the field.
+        ORDER held = before;
+        held[static_cast<size_t>(slot)].player = substitute;
+        held[static_cast<size_t>(slot)].position = runner ? GP_PINCH_RUNNER : GP_PINCH_HITTER;
+        EXPECT_EQ(order_text(order_of(own)), order_text(held));
+        replaced_position = before[static_cast<size_t>(slot)].position;
+    }
+    // The substitute given the place of the man he replaced, "GAME" plays the game out: the side's lineup and
+    // pitcher are the user's to the end.
+    void place_then_play_out() {
+        choose_position(slot, replaced_position);
+        ASSERT_EQ(fielding_lineup_fault(*page()->game, own), "");
+        const ORDER mended = order_of(own);
+        const std::vector<int16_t> pitchers = page()->game->sides[own].pitchers_used;
+        show_tab(GAME_MODE_BROADCAST);
+        quick_play_whole_game();
+        ASSERT_NE(page()->game->game_over, 0) << page()->screen_mode;
+        EXPECT_EQ(order_text(order_of(own)), order_text(mended));
+        EXPECT_EQ(page()->game->sides[own].pitchers_used, pitchers);
+        play_out_and_leave();
+    }
+
+    int32_t own = 0;
+    int32_t slot = -1;
+    int16_t substitute = NO_GAME_PLAYER;
+    int32_t replaced_position = 0;
+};
+
+TEST_F(UserRoadsLiveGame, APinchHitterThenGameHoldsWhereHisSideTakesTheField) {
+    substitute_then_game(false);
+    if (HasFatalFailure()) return;
+    place_then_play_out();
+}
+
+TEST_F(UserRoadsLiveGame, APinchRunnerThenGameHoldsWhereHisSideTakesTheFieldWithTheDesignatedHitterKept) {
+    substitute_then_game(true);
+    if (HasFatalFailure()) return;
+    ASSERT_NE(page()->game->use_dh, 0);
+    place_then_play_out();
+}
+
+// "At Bat" pressed on a view that tells no plays (a side's substitutions, the box score): the plate appearance is
+// told on the broadcast, which goes on to the next one; nothing is left waiting on a view that cannot show it.
+TEST_F(GAME_LINEUP_TEST, AtBatOnAViewWithoutThePlayByPlayTellsThePlayOnTheBroadcast) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    const int32_t own = page()->game->sides[0].human_substitutions ? 0 : 1;
+    for (const int32_t mode : {GAME_MODE_VISITORS + own, static_cast<int32_t>(GAME_MODE_BOX_SCORE)}) {
+        SCOPED_TRACE(mode);
+        for (int32_t i = 0; i < 200 && (page()->state.play_in_progress || page()->state.waiting_for_continue); ++i) {
+            harness.window().tap_key(VK_SPACE);
+            frame();
+        }
+        show_tab(mode);
+        const int32_t pitches = page()->game->pitch_count;
+        WM_BUTTON* at_bat = game_button("At Bat (SPACE or Enter)");
+        ASSERT_NE(at_bat, nullptr);
+        click(*at_bat);
+        frame(3);
+        EXPECT_GT(page()->game->pitch_count, pitches);
+        EXPECT_EQ(page()->screen_mode, GAME_MODE_BROADCAST);
+        // The play is told and the page waits for the continue, then takes a tab again.
+        for (int32_t i = 0; i < 50 && page()->state.play_in_progress; ++i) frame();
+        EXPECT_FALSE(page()->state.play_in_progress);
+        harness.window().tap_key(VK_SPACE);
+        frame(3);
+        show_tab(GAME_MODE_WEBCAST);
+        show_tab(GAME_MODE_BROADCAST);
+    }
+    play_out_and_leave();
+}
+
 }  // namespace
 
 namespace {
@@ -2167,6 +2372,69 @@ TEST_F(GAME_PAGE_TEST, TheBroadcastFieldShowsThePlayersCardsAndTheirNamesOpenThe
     ASSERT_NE(page()->lineup_buttons[0], nullptr);
     EXPECT_EQ(page()->lineup_buttons[0]->user_data, GLOBAL_OPEN_PLAYER);
     EXPECT_GT(page()->lineup_buttons[0]->value, 0);
+    play_out_and_leave();
+}
+
+// Runners on every base beside the fielders near them: every name, rating and photo of a runner's card and of a
+// fielder's stays in view, neither drawn over by the other (the runner's card stands clear of the fielder's above
+// it, where the field allows).
+TEST_F(GAME_PAGE_TEST, TheRunnersAndTheFieldersCardsLeaveEachOthersNamesAndRatingsInView) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    for (int32_t i = 0; i < 40 && (page()->game->batter == NO_GAME_PLAYER || page()->state.step_phase < 2); ++i)
+        frame();
+    GAME& game = *page()->game;
+    ASSERT_NE(game.batter, NO_GAME_PLAYER);
+    const GAME_SIDE& batting = game.sides[game.batting_side];
+    std::vector<int16_t> on_base;
+    for (const GAME_ORDER_SLOT& slot : batting.order)
+        if (slot.player != game.batter && on_base.size() < 3) on_base.push_back(slot.player);
+    ASSERT_EQ(on_base.size(), 3u);
+    const int16_t kept[3] = {game.runners[0], game.runners[1], game.runners[2]};
+    for (int32_t base = 0; base < 3; ++base) game.runners[base] = on_base[static_cast<size_t>(base)];
+    refresh_field_cards(game, page()->field_cards);
+    frame(2);
+    const FIELD_CARDS& cards = page()->field_cards;
+    ASSERT_EQ(cards.full.size(), 13u) << "the batter, three runners and nine fielders";
+    // The runners' cards (after the batter's) and the fielders' cards: none drawn over another of the two kinds.
+    const std::vector<WM_SCREEN_OBJECT*> runners(cards.full.begin() + 1, cards.full.begin() + 4);
+    const std::vector<WM_SCREEN_OBJECT*> fielders(cards.full.begin() + 4, cards.full.end());
+    const auto among = [](const std::vector<WM_SCREEN_OBJECT*>& list, const WM_SCREEN_OBJECT* object) {
+        for (const WM_SCREEN_OBJECT* card : list)
+            if (layout_check::is_ancestor(card, object)) return true;
+        return false;
+    };
+    int32_t looked_at = 0;
+    for (WM_SCREEN_OBJECT* card : cards.full) {
+        const bool runner = among(runners, card);
+        if (!runner && !among(fielders, card)) continue;
+        std::vector<const WM_SCREEN_OBJECT*> content;
+        std::function<void(const WM_SCREEN_OBJECT*)> gather = [&](const WM_SCREEN_OBJECT* object) {
+            for (const WM_SCREEN_OBJECT* child : object->get_children()) {
+                const auto* label = dynamic_cast<const WM_SCRIPT*>(child);
+                if (dynamic_cast<const WM_BUTTON*>(child) != nullptr ||
+                    (label != nullptr && label->get_text() != nullptr && label->get_text()[0] != '\0'))
+                    content.push_back(child);
+                gather(child);
+            }
+        };
+        gather(card);
+        for (const WM_SCREEN_OBJECT* part : content) {
+            const int32_t x1 = part->x + 2, y1 = part->y + 2, x2 = part->x + part->width - 3, y2 = part->y + part->height - 3;
+            for (const auto& [px, py] : {std::pair{x1, y1}, std::pair{x2, y1}, std::pair{x1, y2}, std::pair{x2, y2},
+                                         std::pair{(x1 + x2) / 2, (y1 + y2) / 2}}) {
+                const WM_SCREEN_OBJECT* top = layout_check::drawn_on_top(*cards.box, px, py);
+                EXPECT_TRUE(top == nullptr || layout_check::is_ancestor(card, top) || !among(runner ? fielders : runners, top))
+                    << layout_check::describe(*part) << " at (" << px << ", " << py << ") is drawn over by "
+                    << layout_check::describe(*top);
+                ++looked_at;
+            }
+        }
+    }
+    EXPECT_GT(looked_at, 12 * 10);
+    for (int32_t base = 0; base < 3; ++base) game.runners[base] = kept[base];
+    refresh_field_cards(game, page()->field_cards);
     play_out_and_leave();
 }
 

@@ -3,6 +3,11 @@
 // and "RETURN TO GAME" brings the game back where it stood.
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "zirk/text_draw.h"
+#include "wm_system.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -424,6 +429,30 @@ TEST_F(LiveGamePlayerViewTest, TheRatingsViewShowsTheRatingsHisScoutKnowsLikeHis
               static_cast<std::ptrdiff_t>(shown.size() / 2))
         << "the ratings read \"-\": " << testing::PrintToString(shown);
     EXPECT_NE(std::find(shown.begin(), shown.end(), known.batting_ratings_overall.contact), shown.end());
+    // The view's own layout, not the player page's tab: the ratings' full names, no projected role, and the
+    // other ratings in three columns (label, bar, room), as the pitch rows below them.
+    std::map<std::string, int32_t> labels;  // a label's text and the columns of its row
+    std::function<void(WM_SCREEN_OBJECT*)> read = [&](WM_SCREEN_OBJECT* object) {
+        for (WM_SCREEN_OBJECT* child : object->get_children()) read(child);
+        auto* grid = dynamic_cast<WM_GRID*>(object);
+        for (int32_t row = 0; grid != nullptr && row < grid->get_row_count(); ++row)
+            if (auto* label = dynamic_cast<WM_SCRIPT*>(grid->get_cell(row, 0)); label != nullptr && label->get_text() != nullptr) {
+                labels[label->get_text()] = grid->get_row(row)->column_count;
+                // Written out, each name is whole in its column.
+                EXPECT_LE(get_text_width(wm_target(), false, label->font_id, label->font_x_sz, label->font_y_sz,
+                                         label->get_text()),
+                          label->width)
+                    << "\"" << label->get_text() << "\" is cut";
+            }
+    };
+    read(page()->frame);
+    for (const char* full : {"Catcher Ability", "Infield Range", "Infield Error", "Outfield Range", "Outfield Error"})
+        EXPECT_EQ(labels.count(full), 1u) << full;
+    for (const char* cut : {"Catcher Abil.", "Infield Rng", "Outfield Err.", "Projected Role in"})
+        EXPECT_EQ(labels.count(cut), 0u) << cut;
+    for (const char* other : {"Running Speed", "Stealing Bases", "Baserunning", "Sacrifice Bunt", "Bunt for Hit",
+                              "Hitter Type", "Stamina", "Hold Runners", "Groundball %", "Velocity"})
+        EXPECT_EQ(labels[other], 3) << other;
     world().scouting_system_enabled = scouting;
     click(*game_button("RETURN TO GAME"));
     frame(2);

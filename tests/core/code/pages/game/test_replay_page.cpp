@@ -26,6 +26,7 @@
 #include "zirk/image.h"
 #include "framework/text_box.h"
 #include "model/team/team.h"
+#include "model/team/team_identity.h"
 #include "model/world/park.h"
 #include "park_picture_files.h"
 #include "model/world/scheduled_game.h"
@@ -40,6 +41,7 @@
 #include "zirk/sound_buffer_errors.h"
 #include "zirk/sound_mixer.h"
 #include "zirk/wav_cache.h"
+#include "wm_grid.h"
 #include "wm_menu.h"
 #include "zirk/game_random.h"
 #include "zirk/input_key_queue.h"
@@ -906,4 +908,78 @@ TEST_F(REPLAY_PAGE_TEST, TheSchedulesWatchReplayOpensThePlayedGamesReplay) {
     frame(2);
     EXPECT_TRUE(normal_screen());
     EXPECT_EQ(get_area_current_page(WM_AREA_MAIN), static_cast<void*>(schedule)) << "back on the schedule";
+}
+
+// The controls box of a replay whose clubs are still the world's shows their logos (none for clubs no longer
+// known); a play of more lines than its box holds shows its newest line and scrolls back to its first.
+TEST_F(REPLAY_PAGE_TEST, TheControlsShowTheClubsLogosAndTheLongPlayScrollsBackToItsFirstLine) {
+    const auto logos = [] {
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect(page()->controls_box, all);
+        int32_t images = 0;
+        for (WM_SCREEN_OBJECT* object : all) images += dynamic_cast<WM_IMAGE*>(object) != nullptr ? 1 : 0;
+        return images;
+    };
+    auto replay = made_replay({{0, 1}, {0, 1}});
+    std::vector<GAME_PBP>& lines = replay->entries[0]->lines;
+    for (int32_t i = 0; i < 60; ++i) lines.push_back(GAME_PBP{"Line " + std::to_string(i) + " of a long play.", {}});
+    const TEAM* away = database_->get_team(1);
+    const TEAM* home = database_->get_team(2);
+    ASSERT_NE(away, nullptr);
+    ASSERT_NE(home, nullptr);
+    replay->away_team_id = away->team_id;
+    replay->home_team_id = home->team_id;
+    replay->away_name = get_full_name(*away, true);
+    replay->home_name = get_full_name(*home, true);
+    ASSERT_NE(open_made(std::move(replay)), nullptr);
+    ASSERT_TRUE(page()->teams_known);
+    ASSERT_NE(page()->controls_box, nullptr);
+    EXPECT_EQ(logos(), 2);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    play_entry();
+    WM_GRID* grid = page()->pbp_grid;
+    ASSERT_NE(grid, nullptr);
+    const int32_t count = grid->get_row_count();
+    ASSERT_GE(count, static_cast<int32_t>(page()->entry->lines.size()));
+    ASSERT_TRUE(grid->needs_scrolling());
+    const auto row_text = [&](int32_t row) {
+        auto* cell = dynamic_cast<WM_SCRIPT*>(grid->get_cell(row, 0));
+        return cell != nullptr && cell->get_text() != nullptr ? std::string(cell->get_text()) : std::string();
+    };
+    EXPECT_EQ(row_text(0), page()->entry->lines.front().text);
+    EXPECT_EQ(row_text(count - 1), page()->entry->lines.back().text);
+    EXPECT_TRUE(grid->is_row_fully_visible(count - 1)) << "the newest line is in view";
+    EXPECT_FALSE(grid->is_row_fully_visible(0));
+    grid->scroll_row_to_top(0, 0);
+    EXPECT_TRUE(grid->is_row_fully_visible(0)) << "the play scrolls back to its first line";
+    // The next entry starts an empty box.
+    act(page()->handle(nullptr, GS_CONTINUE_HINT, 0));
+    EXPECT_EQ(page()->pbp_grid->get_row_count(), 0);
+    act(page()->handle(nullptr, GS_LEAVE_GAME, 0));
+    ASSERT_NE(open_made(made_replay({{0, 1}})), nullptr);
+    EXPECT_FALSE(page()->teams_known);
+    EXPECT_EQ(logos(), 0);
+}
+
+// The options list of the replay: a preset speed puts its own delay into the typed value; "Custom" keeps the
+// typed one.
+TEST_F(REPLAY_PAGE_TEST, APresetSpeedReplacesTheTypedDelay) {
+    struct CASE {
+        int32_t speed;
+        int32_t mode;
+        int32_t delay;
+    } cases[] = {{1, 0, 600}, {1, 1, 20}, {4, 0, 1800}, {PBP_SPEED_INSTANT, 0, 0}, {PBP_SPEED_CUSTOM, 1, 777}};
+    ASSERT_NE(open_made(made_replay({{0, 1}})), nullptr);
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.speed);
+        local_user().pbp_speed = c.speed;
+        local_user().pbp_delay_mode = c.mode;
+        local_user().pbp_custom_delay = 777;
+        page()->frame->selected_id = REPLAY_TAB_OPTIONS;
+        act(page()->handle(page()->frame, 0, 0));
+        EXPECT_EQ(local_user().pbp_custom_delay, c.delay);
+        EXPECT_EQ(page()->typed_delay != nullptr, c.speed == PBP_SPEED_CUSTOM);
+        page()->frame->selected_id = REPLAY_TAB_BROADCAST;
+        act(page()->handle(page()->frame, 0, 0));
+    }
 }

@@ -29,6 +29,8 @@
 #include "pages/simulation/sim_page.h"
 #include "stand_in_pages.h"
 #include "zirk/image.h"
+#include "zirk/text_draw.h"
+#include "wm_system.h"
 
 namespace manager_home_test {
 namespace {
@@ -655,6 +657,42 @@ TEST_F(ManagerHomePage, LastGameLineScoreAndHiddenScores) {
     ASSERT_EQ(rows.size(), 2u);
     for (const std::string& row : rows) EXPECT_EQ(row.find('|'), std::string::npos) << row;
     EXPECT_NE(button(home()->play_box, "Box "), nullptr);
+}
+
+// A nine-inning game of two-digit figures (a 14-run inning, 23 hits): every figure of the line score shows whole
+// between the logos.
+TEST_F(ManagerHomePage, LastGameLineScoreShowsTwoDigitFiguresWhole) {
+    SCHEDULED_GAME* game = manager_home::next_game_of(database(), manager()->team_id);
+    ASSERT_NE(game, nullptr);
+    game->played = 1;
+    game->innings = 9;
+    for (int32_t i = 0; i < 9; ++i) {
+        game->line_score[0][i] = i == 2 ? 14 : 1;
+        game->line_score[1][i] = i == 6 ? 11 : 0;
+    }
+    game->runs0 = 22;
+    game->runs1 = 11;
+    game->hits0 = 23;
+    game->hits1 = 18;
+    game->errors0 = 10;
+    game->errors1 = 12;
+    open_home(MANAGER_TAB_HOME);
+    const WM_GRID* score = home()->line_score_grid;
+    ASSERT_NE(score, nullptr);
+    const std::vector<std::string> rows = rows_of(score);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_NE(rows[1].find("|1|1|14|1|1|1|1|1|1|22|23|10"), std::string::npos) << rows[1];
+    int32_t figures = 0;
+    for (const WM_GRID_ROW* row : score->rows)
+        for (const WM_SCREEN_OBJECT* cell : row->cells) {
+            const auto* label = dynamic_cast<const WM_SCRIPT*>(cell);
+            if (label == nullptr || label->get_text() == nullptr || label->get_text()[0] == '\0') continue;
+            const int32_t needed = get_text_width(wm_target(), false, label->font_id, label->font_x_sz,
+                                                  label->font_y_sz, label->get_text());
+            EXPECT_LE(needed, label->width) << "\"" << label->get_text() << "\" is cut";
+            ++figures;
+        }
+    EXPECT_EQ(figures, 36);
 }
 
 // The last game's "Log " asks for its log page first: a game whose log was not stored gives the box and opens

@@ -37,6 +37,8 @@
 #include "wm_menu.h"
 #include "zirk/folder.h"
 #include "zirk/image.h"
+#include "zirk/text_draw.h"
+#include "wm_system.h"
 
 namespace season_pages_test {
 namespace {
@@ -606,6 +608,59 @@ TEST_F(GAME_BOX_TEST, LongGameShowsItsLastNineInningsAndAWalkOffSkip) {
     EXPECT_EQ(seven[6], "7");
 }
 
+// A game of two-digit figures (a 14-run inning, 23 runs and 21 hits): each figure of the line score shows whole
+// and stands apart from the next, so that "23", "21" and "0" do not read as one number.
+TEST_F(GAME_BOX_TEST, TwoDigitFiguresStandApart) {
+    std::vector<TEAM*> teams = w().teams_of(league());
+    LEAGUE_SCHEDULE_PAGE page;
+    SCHEDULED_GAME game;
+    game.game_id = 999995;
+    game.league_id = league().league_id;
+    game.away_team = teams[0]->team_id;
+    game.home_team = teams[1]->team_id;
+    game.played = 1;
+    // Ten innings: the widest line score, from the 2nd.
+    game.innings = 10;
+    for (int32_t i = 0; i < 10; ++i) {
+        game.line_score[0][i] = i == 2 ? 14 : i == 3 ? 1 : 0;
+        game.line_score[1][i] = i == 7 ? 11 : 0;
+    }
+    game.runs0 = 23;
+    game.runs1 = 11;
+    game.hits0 = 21;
+    game.hits1 = 18;
+    game.errors0 = 0;
+    game.errors1 = 10;
+    std::unique_ptr<WM_SCRIPT> box(page.create_game_box(game));
+    ASSERT_NE(box, nullptr);
+    for (const int32_t y : {36, 50}) {
+        SCOPED_TRACE(y);
+        // The drawn extent of each figure of the row, left to right.
+        std::vector<std::pair<int32_t, int32_t>> drawn;
+        std::vector<std::string> figures;
+        for (WM_SCREEN_OBJECT* child : box->get_children()) {
+            auto* label = dynamic_cast<WM_SCRIPT*>(child);
+            if (label == nullptr || label->y - box->y != y || label->get_text() == nullptr || *label->get_text() == 0)
+                continue;
+            const int32_t needed =
+                get_text_width(wm_target(), false, label->font_id, label->font_x_sz, label->font_y_sz, label->get_text());
+            EXPECT_LE(needed, label->width) << label->get_text();
+            const int32_t left = label->x + (label->width - needed) / 2;
+            drawn.emplace_back(left, left + needed);
+            figures.push_back(label->get_text());
+        }
+        ASSERT_EQ(figures.size(), 12u);
+        for (size_t i = 1; i < drawn.size(); ++i)
+            EXPECT_GE(drawn[i].first - drawn[i - 1].second, 3) << figures[i - 1] << " runs into " << figures[i];
+        // No club's button lies over a figure (the first inning's stands beside the names).
+        for (WM_SCREEN_OBJECT* child : box->get_children())
+            if (auto* club = dynamic_cast<WM_BUTTON*>(child); club != nullptr && club->y <= box->y + y + 6 &&
+                                                               club->y + club->height > box->y + y + 6)
+                EXPECT_LT(club->x + club->width, drawn.front().first) << club->get_text() << " covers " << figures.front();
+        EXPECT_LE(drawn.back().second, box->x + box->width - 2) << "inside the box";
+    }
+}
+
 TEST_F(GAME_BOX_TEST, TheSecondGameOfADoubleheaderNamesTheNextStarter) {
     std::vector<TEAM*> teams = w().teams_of(league());
     TEAM& away = *teams[0];
@@ -630,6 +685,34 @@ TEST_F(GAME_BOX_TEST, TheSecondGameOfADoubleheaderNamesTheNextStarter) {
     EXPECT_NE(hyper_text(*one).find(tag_first), std::string::npos) << hyper_text(*one);
     EXPECT_NE(hyper_text(*two).find(tag_second), std::string::npos) << hyper_text(*two);
     EXPECT_EQ(hyper_text(*two).find(tag_first), std::string::npos);
+}
+
+// A game of a later day names the starter whose turn it will be then, not today's: the club's rotation moves on
+// by the games it plays before that day.
+TEST_F(GAME_BOX_TEST, ALaterDaysGameNamesTheStarterOfThatDay) {
+    std::vector<TEAM*> teams = w().teams_of(league());
+    TEAM& away = *teams[0];
+    TEAM& home = *teams[1];
+    // Two days on, after the club's games of today and tomorrow.
+    CALENDAR_DATE later = w().world().current_date;
+    later.add_days(2);
+    const int32_t today_starter = home.get_probable_starter(0);
+    const int32_t later_starter = home.get_probable_starter(2);
+    ASSERT_GT(later_starter, 0);
+    ASSERT_NE(later_starter, today_starter) << "the club plays before that day";
+    LEAGUE_SCHEDULE_PAGE page;
+    SCHEDULED_GAME game;
+    game.game_id = 999994;
+    game.league_id = league().league_id;
+    game.away_team = away.team_id;
+    game.home_team = home.team_id;
+    game.day = later.day;
+    game.month = later.month;
+    game.year = later.year;
+    std::unique_ptr<WM_SCRIPT> box(page.create_game_box(game));
+    const std::string text = hyper_text(*box);
+    EXPECT_NE(text.find(w().database->get_player(later_starter)->get_link_tag(false).c_str()), std::string::npos) << text;
+    EXPECT_EQ(text.find(w().database->get_player(today_starter)->get_link_tag(false).c_str()), std::string::npos) << text;
 }
 
 // The probable starter's record is his season's overall line: his lines of the season's splits (against left-

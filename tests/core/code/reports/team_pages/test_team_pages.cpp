@@ -19,6 +19,7 @@
 #include "model/player/player.h"
 #include "model/league/league_records.h"
 #include "model/news/mail_message.h"
+#include "mytools/enum_calendar_texts.h"
 #include "mytools/number_texts.h"
 #include "model/staff/coach.h"
 #include "model/stats/statistics_lines.h"
@@ -242,7 +243,9 @@ TEST_F(TeamPagesTest, InjuriesAndEmptyLineupSlots) {
     ASSERT_GT(club.player_list.get_count(), 1);
     PLAYER& hurt = *club.player_list.get_as<PLAYER>(0);
     hurt.injury_is_injured = 1;
-    hurt.injury_length = 4;
+    // Out for three weeks when he was hurt, four days of it left: the box says what is left.
+    hurt.injury_length = 21;
+    hurt.injury_left = 4;
     hurt.injury_id = 0;
     // A lineup slot without a player.
     for (auto& lineup : club.lineups) lineup[8].player_id = 0;
@@ -250,6 +253,8 @@ TEST_F(TeamPagesTest, InjuriesAndEmptyLineupSlots) {
     const std::string html = page("team_4.html");
     EXPECT_NE(std::string::npos, html.find(">Injuries<"));
     EXPECT_NE(std::string::npos, html.find("player_" + std::to_string(hurt.id) + ".html\">"));
+    EXPECT_NE(std::string::npos, html.find(get_duration_string(4, false).c_str())) << get_duration_string(4, false).c_str();
+    EXPECT_EQ(std::string::npos, html.find(get_duration_string(21, false).c_str())) << get_duration_string(21, false).c_str();
     EXPECT_NE(std::string::npos, html.find("<td class=\"line1\">9</td><td class=\"line1_l\"><a href=\"#\">-</a>"));
 }
 

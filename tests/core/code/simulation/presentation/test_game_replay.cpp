@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "game_fixture.h"
 #include "league_folders.h"
+#include "model/player/player.h"
 #include "model/world/scheduled_game.h"
 #include "simulation/game/game.h"
 #include "simulation/presentation/commentary_presentation.h"
@@ -245,18 +248,25 @@ TEST(GameReplay, FilesPlainAndCompressedAndTheSaveUnderATypedName) {
     EXPECT_NE(test_support::read_file(temp.file("replay_77.rpl")), plain);
 }
 
-TEST(GameReplay, ARecordedGameKeepsItsLinesOnceInStepOrder) {
-    FIXTURE fixture;
-    SCHEDULED_GAME* scheduled = fixture.add_game(GT_REGULAR);
+// A game of the fixture that keeps its log and records a replay, started and followed in detail.
+std::unique_ptr<GAME> recording_game(FIXTURE& fixture, SCHEDULED_GAME* scheduled, int32_t seed) {
     GAME_SETUP setup = fixture.setup(scheduled);
     setup.game_log_setting = 5;
     setup.replay_setting = 0;
-    zirk_srand(41);
+    zirk_srand(seed);
     auto game = std::make_unique<GAME>(fixture.options(), setup);
     hand_presentation(*game, commentary_presentation());
-    ASSERT_TRUE(game->prepare_game());
+    if (!game->prepare_game()) return nullptr;
     game->start_game();
     game->detailed_game = 1;
+    return game;
+}
+
+TEST(GameReplay, ARecordedGameKeepsItsLinesOnceInStepOrder) {
+    FIXTURE fixture;
+    SCHEDULED_GAME* scheduled = fixture.add_game(GT_REGULAR);
+    std::unique_ptr<GAME> game = recording_game(fixture, scheduled, 41);
+    ASSERT_NE(game, nullptr);
     const std::vector<std::string> told = told_lines::play_to_end_gathering_lines(*game);
     game->finish_game();
     const GAME_WATCH* watch = commentary_presentation().watch(*game);
@@ -293,6 +303,47 @@ TEST(GameReplay, ARecordedGameKeepsItsLinesOnceInStepOrder) {
     EXPECT_EQ(long_game.entries[0]->inning, 41);
     EXPECT_EQ(long_game.entries[0]->inning_runs[0][REPLAY_INNINGS - 1], 1);
     EXPECT_EQ(taken, watch->commentary.size());
+}
+
+// An entry is the field and the board as its play leaves them, so that they agree with the lines it tells: taken
+// while the half inning goes on, its runners are those on base after the step and its runs, hits and errors
+// (and its inning's runs) those the board shows then, the play's runs booked.
+TEST(GameReplay, AnEntryHoldsTheBasesAndTheBoardAfterItsPlay) {
+    FIXTURE fixture;
+    SCHEDULED_GAME* scheduled = fixture.add_game(GT_REGULAR);
+    std::unique_ptr<GAME> game = recording_game(fixture, scheduled, 43);
+    ASSERT_NE(game, nullptr);
+    int32_t compared = 0;
+    int32_t moved = 0;
+    int32_t scored = 0;
+    for (int32_t guard = 0; !game->game_over && guard < 200000; ++guard) {
+        const uint8_t runs_before = static_cast<uint8_t>(scheduled->runs0 + scheduled->runs1);
+        int16_t bases_before[3];
+        std::copy(std::begin(game->runners), std::end(game->runners), bases_before);
+        game->play_next_step(0);
+        const GAME_WATCH* watch = commentary_presentation().watch(*game);
+        ASSERT_NE(watch, nullptr);
+        ASSERT_NE(watch->replay, nullptr);
+        const GAME_REPLAY_ENTRY& entry = *watch->replay->entries.back();
+        if (game->game_over || entry.batting_side != game->batting_side || entry.inning != scheduled->innings) continue;
+        SCOPED_TRACE(compared);
+        for (int32_t base = 0; base < 3; ++base) {
+            const PLAYER* on_base = game->player_of(game->runners[base]);
+            EXPECT_EQ(entry.runner_ids[static_cast<size_t>(base)], on_base != nullptr ? on_base->id : 0) << base;
+            moved += game->runners[base] != bases_before[base] ? 1 : 0;
+        }
+        EXPECT_EQ(entry.runs, (std::array<uint8_t, 2>{scheduled->runs0, scheduled->runs1}));
+        EXPECT_EQ(entry.hits, (std::array<uint8_t, 2>{scheduled->hits0, scheduled->hits1}));
+        EXPECT_EQ(entry.errors, (std::array<uint8_t, 2>{scheduled->errors0, scheduled->errors1}));
+        const size_t side = entry.batting_side;
+        EXPECT_EQ(entry.inning_runs[side][static_cast<size_t>(entry.inning - 1)],
+                  scheduled->line_score[side][entry.inning - 1]);
+        scored += scheduled->runs0 + scheduled->runs1 != runs_before ? 1 : 0;
+        ++compared;
+    }
+    EXPECT_GT(compared, 100);
+    EXPECT_GT(moved, 10) << "plays that moved the runners";
+    EXPECT_GT(scored, 0) << "plays that scored a run within the half inning";
 }
 
 class ReplayFile : public league_folders::LEAGUE_FOLDERS {};
