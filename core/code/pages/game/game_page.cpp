@@ -1867,10 +1867,27 @@ int32_t GAME_PAGE::quick_play(int32_t event) {
     if (const int32_t held = hold_for_lineup(); held != 0) return held;
     const int32_t inning = game->inning();
     const int32_t side = game->batting_side;
-    // The computer makes the calls of both sides while the game runs on; the lineups, pitchers and
-    // substitutions of a side the user runs stay his (the game's quick play of a watched game).
+    // "Half Inning", "Inning" and "GAME" let the computer manage both sides while the game runs on;
+    // "Quick-Play to..." keeps each side's calls and substitutions with whoever the options give them to.
     game->quick_mode = 1;
-    game->quick_play_running = 1;
+    game->quick_play_running = event != GS_HALF_INNING && event != GS_INNING && event != GS_WHOLE_GAME ? 1 : 0;
+    // The men the user put in without a place in the field (a pinch hitter or runner) wait for his choice of
+    // their places: no quick play makes it for him.
+    std::vector<std::pair<int32_t, int16_t>> left_to_user;
+    for (int32_t s = 0; s < GAME_SIDES; ++s) {
+        if (!game->sides[s].human_substitutions) continue;
+        for (const GAME_ORDER_SLOT& slot : game->sides[s].order)
+            if (slot.player != NO_GAME_PLAYER && (slot.position == 0 || slot.position >= GP_PINCH_HITTER))
+                left_to_user.emplace_back(s, slot.player);
+    }
+    const auto choice_left_to_user = [&](int32_t faulty) {
+        for (const auto& [s, player] : left_to_user) {
+            if (s != faulty) continue;
+            for (const GAME_ORDER_SLOT& slot : game->sides[s].order)
+                if (slot.player == player && (slot.position == 0 || slot.position >= GP_PINCH_HITTER)) return true;
+        }
+        return false;
+    };
     // The current step cycle ends first, so that the game goes on from a whole pitch.
     while (state.step_phase >= 1 && state.step_phase <= 6 && !game->game_over) {
         game->play_next_step(state.step_phase);
@@ -1887,10 +1904,13 @@ int32_t GAME_PAGE::quick_play(int32_t event) {
     };
     // A side the user runs that cannot take the field or bat as it stands (a pinch hitter or runner without a
     // fielding position, a spot left empty, no pitcher) holds the quick play before the next pitch, as every
-    // pitch is held: the user mends it on the side's view.
+    // pitch is held, when the mending is his: a man he put in without a place, or any fault while the
+    // computer does not manage his side. A fault of the computer's own moves it mends in the step's opening
+    // phase.
     bool held = false;
     while (!done()) {
-        held = side_to_mend() >= 0;
+        const int32_t faulty = side_to_mend();
+        held = faulty >= 0 && (game->quick_play_running != 0 || choice_left_to_user(faulty));
         if (held) break;
         game->play_next_step(0);
     }

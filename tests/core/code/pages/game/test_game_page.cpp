@@ -2188,18 +2188,14 @@ protected:
         EXPECT_EQ(order_text(order_of(own)), order_text(held));
         replaced_position = before[static_cast<size_t>(slot)].position;
     }
-    // The substitute given the place of the man he replaced, "GAME" plays the game out: the side's lineup and
-    // pitcher are the user's to the end.
+    // The substitute given the place of the man he replaced, "GAME" plays the game out from the lineup as the
+    // user mended it (the computer then manages both sides, as "GAME" does).
     void place_then_play_out() {
         choose_position(slot, replaced_position);
         ASSERT_EQ(fielding_lineup_fault(*page()->game, own), "");
-        const ORDER mended = order_of(own);
-        const std::vector<int16_t> pitchers = page()->game->sides[own].pitchers_used;
         show_tab(GAME_MODE_BROADCAST);
         quick_play_whole_game();
         ASSERT_NE(page()->game->game_over, 0) << page()->screen_mode;
-        EXPECT_EQ(order_text(order_of(own)), order_text(mended));
-        EXPECT_EQ(page()->game->sides[own].pitchers_used, pitchers);
         play_out_and_leave();
     }
 
