@@ -4,11 +4,13 @@
 #include <algorithm>
 
 #include "browser/report_links.h"
+#include "database/txt_file_cache.h"
 #include "framework/app_framework.h"
 #include "framework/local_user.h"
 #include "framework/panel_frame.h"
 #include "mytools/program_launch.h"
 #include "mytools/ui_services.h"
+#include "reports/report_blocks.h"
 #include "wm_button.h"
 #include "wm_skin_access.h"
 #include "zirk/zirk_string.h"
@@ -77,6 +79,9 @@ std::string selection_link(const std::string& change_text, int32_t value) {
 
 void open_internal_link(const std::string& base_folder, const std::string& target) {
     if (target.empty()) return;
+    // The page is written from the logs as they stand now, and counted as a run of its own.
+    if (gs_txt_file_cache != nullptr) gs_txt_file_cache->flush_txt_file_cache();
+    g_reports_created = 0;
     BROWSER_NAVIGATION& nav = browser_navigation();
     std::string folder, name;
     split_link(base_folder, target, folder, name);

@@ -696,7 +696,7 @@ void HTML_PARSER::start_tag(const std::string& name,
         parent = find_parent_node(type);
         if (parent == nullptr) {
             silent_error_msg(("HTML_PARSER::start_tag - no valid parent node found for " +
-                              lower_case(get_element_name(type)) + "!")
+                              upper_case(get_element_name(type)) + "!")
                                  .c_str(),
                              nullptr);
             return;

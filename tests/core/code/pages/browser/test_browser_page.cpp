@@ -2,6 +2,7 @@
 // pages it stands in with (missing, too long), the refused outside links, and F1 on it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -16,6 +17,8 @@
 #include "mytools/app_framework_services.h"
 #include "mytools/program_launch.h"
 #include "pages/browser/browser_page.h"
+#include "reports/report_makers.h"
+#include "reports/templates_engine.h"
 #include "wm_menu.h"
 
 namespace {
@@ -209,13 +212,32 @@ TEST_F(BrowserPageTest, HeadersSortAndPeopleAndOutsideLinksDoWhatTheyMay) {
 }
 
 TEST_F(BrowserPageTest, MissingAndTooLongPagesAreShownByTheirStandIns) {
+    // Without a world a missing page is an error and the browser stays empty.
     BROWSER_PAGE* page = open("box_scores", "game_box_99.html");
     ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->panel->browser->loaded);
+    EXPECT_NE(std::find(ui.errors.begin(), ui.errors.end(), "HTML_PARSER::parse - cannot open source file game_box_99.html"),
+              ui.errors.end());
+
+    // With a world the page standing in for it is written into the report tree's "temp" folder, whose
+    // sibling folders its links and pictures reach, in the pages' frame (the league menu, the stamp).
+    ASSERT_NO_FATAL_FAILURE(use_small_world());
+    define_folder_macro("$APPDATA", test_support::folder_at(test_support::source_folder() + "/data"));
+    clear_templates();
+    page = open("box_scores", "game_box_99.html");
+    ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->panel->browser->name, "file_not_found.html");
+    EXPECT_EQ(page->panel->browser->folder, std::string(world->get_folder(LEAGUE_FOLDER_HTML)->get_path()) + "/temp");
     EXPECT_EQ(upper_area_page->title_text, "VIZ - Page not found");
-    bool named = false;
-    for (HTML_PIECE* p : page->panel->browser->pieces) named = named || p->text.find("game_box_99.html") != std::string::npos;
+    bool named = false, menu = false, stamp = false;
+    for (HTML_PIECE* p : page->panel->browser->pieces) {
+        named = named || p->text.find("game_box_99.html") != std::string::npos;
+        menu = menu || (p->kind == HP_LINK && p->target.find("../leagues/league_") == 0);
+        stamp = stamp || p->text.find(" - Fenwold Baseball ") != std::string::npos;
+    }
     EXPECT_TRUE(named) << "the missing page is named";
+    EXPECT_TRUE(menu) << "the wide page header's league menu";
+    EXPECT_TRUE(stamp) << "the bottom line's page stamp";
 
     std::string long_page = "<html><head><title>News</title></head><body>";
     for (int32_t i = 0; i < 3000; ++i) long_page += "<div>line " + std::to_string(i) + "</div>";
@@ -226,6 +248,42 @@ TEST_F(BrowserPageTest, MissingAndTooLongPagesAreShownByTheirStandIns) {
     EXPECT_EQ(upper_area_page->title_text, "VIZ - Page too long");
     EXPECT_EQ(test_support::read_file(reports + "/box_scores/toolong_news.html"), long_page + "</body></html>");
     EXPECT_LT(page->panel->browser->page.height, BROWSER_PAGE_HEIGHT_LIMIT);
+
+    // A news page its builder found too long (more than 2,000 pieces) is moved aside however short it is laid
+    // out, and the flag is spent.
+    write("teams/team_1_news.html", "<html><head><title>News</title></head><body><p>one</p></body></html>");
+    report_page_too_long = 1;
+    page = open("teams", "team_1_news.html");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->panel->browser->too_long);
+    EXPECT_EQ(report_page_too_long, 0);
+    EXPECT_TRUE(fs::exists(reports + "/teams/toolong_team_1_news.html"));
+    clear_templates();
+}
+
+TEST_F(BrowserPageTest, TheFirstStyleSheetServesEveryPageUnlessTheTemplateCacheIsOff) {
+    write("red.css", "p { color: #FF0000 }");
+    write("green.css", "p { color: #00FF00 }");
+    write("teams/red.html", "<html><head><link rel=\"stylesheet\" href=\"../red.css\"></head><body><p>Red</p></body></html>");
+    write("teams/green.html",
+          "<html><head><link rel=\"stylesheet\" href=\"../green.css\"></head><body><p>Green</p></body></html>");
+    const uint8_t cached = report_settings().cache_templates;
+    const struct {
+        uint8_t cache;
+        uint32_t second_page_colour;
+    } cases[] = {{1, 0xFFFF0000u}, {0, 0xFF00FF00u}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cache);
+        report_settings().cache_templates = c.cache;
+        clear_style_sheets();
+        ASSERT_NE(open("teams", "red.html"), nullptr);
+        BROWSER_PAGE* page = open("teams", "green.html");
+        ASSERT_NE(page, nullptr);
+        HTML_PIECE* text = piece(page, "Green");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text_colour, c.second_page_colour);
+    }
+    report_settings().cache_templates = cached;
 }
 
 TEST_F(BrowserPageTest, F1OpensTheHelpOfTheShownReportPageOnce) {
