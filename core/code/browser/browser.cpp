@@ -317,7 +317,7 @@ bool BROWSER::show_missing_page(const std::string& missing) {
     name = "file_not_found.html";
     parser.reset();
     parser.view_width = view_width;
-    parser.help_page = help;
+    parser.help_page = is_help_folder(folder);
     // A stand-in that cannot be read after it was written shows an empty page.
     if (!parser.parse(folder, name)) parser.reset();
     return true;

@@ -253,19 +253,27 @@ public:
     uint32_t now = 0;
 };
 
-TEST_F(ReportSetsTest, EscapeWhileTeamPagesAreWrittenEndsTheRun) {
-    ESCAPING_UI ui;
+// Runs the set with only the kinds on, the user interface's Escape and a clock that steps 400 ms at each look;
+// answers whether the run finished.
+bool run_escaping(REPORT_WORLD& world, test_support::RECORDING_UI& ui, const char* name, std::initializer_list<int32_t> kinds) {
     STEPPING_CLOCK clock;
     REPORTS_SET set;
-    ASSERT_TRUE(set.load_settings("escape"));
-    only(set, {18, 52});
-    // Opening, caches, home page, the one league, the team pass and its list.
-    ui.steps_before_escape = 6;
+    if (!set.load_settings(name)) return true;
+    for (SETTINGS_PROFILE_OPTION& option : set.profile->options) option.value = 0;
+    for (int32_t id : kinds) set.profile->set_value(id, 1);
     install_ui_services(&ui);
     set_platform_clock(&clock);
     const bool finished = set.create_reports(nullptr, "Test");
     set_platform_clock(nullptr);
     install_ui_services(&world.farm.ui);
+    return finished;
+}
+
+TEST_F(ReportSetsTest, EscapeWhileTeamPagesAreWrittenEndsTheRun) {
+    ESCAPING_UI ui;
+    // Opening, caches, home page, the one league, the team pass and its list.
+    ui.steps_before_escape = 6;
+    const bool finished = run_escaping(world, ui, "escape", {18, 52});
     EXPECT_FALSE(finished);
     EXPECT_EQ(1, ui.closed);
     const std::string list = files_list("escape");
@@ -297,16 +305,7 @@ TEST_F(ReportSetsTest, EscapeWhileNewsArticlesAreWrittenEndsTheRunAfterTheArticl
     ESCAPE_AFTER_FILE_UI ui;
     ui.file = std::string(db.get_folder(LEAGUE_FOLDER_HTML_LEAGUES)->get_path()) + "/league_" + std::to_string(league) +
               "_news_" + std::to_string(first) + ".html";
-    STEPPING_CLOCK clock;
-    REPORTS_SET set;
-    ASSERT_TRUE(set.load_settings("escape_news"));
-    only(set, {20});
-    install_ui_services(&ui);
-    set_platform_clock(&clock);
-    const bool finished = set.create_reports(nullptr, "Test");
-    set_platform_clock(nullptr);
-    install_ui_services(&world.farm.ui);
-    EXPECT_FALSE(finished);
+    EXPECT_FALSE(run_escaping(world, ui, "escape_news", {20}));
     const std::string list = files_list("escape_news");
     size_t articles = 0;
     for (size_t at = list.find("_news_"); at != std::string::npos; at = list.find("_news_", at + 1)) ++articles;

@@ -224,15 +224,19 @@ TEST_F(BrowserPageTest, MissingAndTooLongPagesAreShownByTheirStandIns) {
     ASSERT_NO_FATAL_FAILURE(use_small_world());
     define_folder_macro("$APPDATA", test_support::folder_at(test_support::source_folder() + "/data"));
     clear_templates();
+    const std::string html = world->get_folder(LEAGUE_FOLDER_HTML)->get_path();
+    fs::copy_file(test_support::source_folder() + "/data/templates/styles.css", html + "/styles.css",
+                  fs::copy_options::overwrite_existing);
     page = open("box_scores", "game_box_99.html");
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->panel->browser->name, "file_not_found.html");
-    EXPECT_EQ(page->panel->browser->folder, std::string(world->get_folder(LEAGUE_FOLDER_HTML)->get_path()) + "/temp");
+    EXPECT_EQ(page->panel->browser->folder, html + "/temp");
     EXPECT_EQ(upper_area_page->title_text, "VIZ - Page not found");
     bool named = false, menu = false, stamp = false;
     for (HTML_PIECE* p : page->panel->browser->pieces) {
         named = named || p->text.find("game_box_99.html") != std::string::npos;
-        menu = menu || (p->kind == HP_LINK && p->target.find("../leagues/league_") == 0);
+        // the header's links stand out white from its dark bar
+        menu = menu || (p->kind == HP_LINK && p->target.find("../leagues/league_") == 0 && p->text_colour == 0xFFFFFFFFu);
         stamp = stamp || p->text.find(" - Fenwold Baseball ") != std::string::npos;
     }
     EXPECT_TRUE(named) << "the missing page is named";
