@@ -253,6 +253,19 @@ TEST_F(BrowserPageTest, MissingAndTooLongPagesAreShownByTheirStandIns) {
     EXPECT_EQ(test_support::read_file(reports + "/box_scores/toolong_news.html"), long_page + "</body></html>");
     EXPECT_LT(page->panel->browser->page.height, BROWSER_PAGE_HEIGHT_LIMIT);
 
+    // A missing help page stands in with the help's own page, in the help's "temp" folder.
+    fs::create_directories(temp.file("custom/help/templates"));
+    fs::copy_file(test_support::source_folder() + "/data/help/templates/help_error_file_not_found_page.tpl",
+                  temp.file("custom/help/templates/help_error_file_not_found_page.tpl"));
+    make_help_engine(temp.path() + "/help");
+    ASSERT_TRUE(open_browser_page(temp.path() + "/help", "help_nothing.html"));
+    switch_to_opened_page();
+    page = shown<BROWSER_PAGE>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->panel->browser->folder, temp.path() + "/help/temp");
+    EXPECT_EQ(page->panel->browser->name, "file_not_found.html");
+    EXPECT_EQ(upper_area_page->title_text, "VIZ - Help page not found");
+
     // A news page its builder found too long (more than 2,000 pieces) is moved aside however short it is laid
     // out, and the flag is spent.
     write("teams/team_1_news.html", "<html><head><title>News</title></head><body><p>one</p></body></html>");
