@@ -40,6 +40,15 @@ void split_link(const std::string& base, const std::string& target, std::string&
     name = path.substr(at);
 }
 
+// The help window's pages lie outside the report tree, which the program's own command opens outside: its
+// "Open in external Browser..." opens the help page it shows.
+int32_t open_shown_page_outside(WM_SCREEN_OBJECT*, intptr_t panel, intptr_t) {
+    const auto* p = reinterpret_cast<BROWSER_PANEL*>(panel);
+    if (p != nullptr && p->browser != nullptr && p->browser->loaded)
+        open_in_browser(ZIRK_STRING(("file://" + p->browser->folder + "/" + p->browser->name).c_str()));
+    return 0;
+}
+
 int32_t panel_button(WM_SCREEN_OBJECT*, intptr_t panel, intptr_t code) {
     auto* p = reinterpret_cast<BROWSER_PANEL*>(panel);
     if (p != nullptr) p->navigate(static_cast<int32_t>(code));
@@ -157,9 +166,11 @@ BROWSER_PANEL::BROWSER_PANEL(const std::string& folder, int32_t width_, int32_t 
     make_browser();
     if (frame != nullptr) {
         SKIN_HOLDER& skin = skin_holder();
-        auto* outside = new WM_BUTTON(get_style_set(nullptr, "PANEL_ACTION_BUTTON", skin), GLOBAL_EXTERNAL_BROWSER,
-                                      global_handle_callback, 0, 0, -1, -1, "Open in external Browser...", nullptr, 0,
-                                      WM_BUTTON_CLICK);
+        const bool help = kind == BROWSER_PANEL_HELP;
+        auto* outside = new WM_BUTTON(get_style_set(nullptr, "PANEL_ACTION_BUTTON", skin),
+                                      help ? reinterpret_cast<intptr_t>(this) : GLOBAL_EXTERNAL_BROWSER,
+                                      help ? open_shown_page_outside : global_handle_callback, 0, 0, -1, -1,
+                                      "Open in external Browser...", nullptr, 0, WM_BUTTON_CLICK);
         if ((frame->options & PANEL_FRAME_BOTTOM_HOLDERS) != 0)
             frame->add_bottom_object(outside);
         else

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "../info/info_pages_fixture.h"
 #include "browser/browser.h"
@@ -19,6 +21,7 @@
 #include "pages/browser/browser_page.h"
 #include "reports/report_makers.h"
 #include "reports/templates_engine.h"
+#include "wm_button.h"
 #include "wm_menu.h"
 
 namespace {
@@ -341,6 +344,28 @@ TEST_F(BrowserPageTest, F1OpensTheHelpOfTheShownReportPageOnce) {
     frame(2);
     EXPECT_TRUE(help_window_open()) << "Escape leaves the help window open";
     EXPECT_EQ(static_cast<size_t>(wm_count_visible_top_level_objects()), windows) << "no second window";
+
+    // "Open in external Browser..." of the help window opens the help page it shows (a web browser that writes
+    // down what it is given).
+    const std::string opened = temp.path() + "/opened.txt";
+    const std::string browser = temp.path() + "/browser.sh";
+    test_support::write_file(browser, "#!/bin/sh\necho \"$1\" > '" + opened + "'\n");
+    fs::permissions(browser, fs::perms::owner_all);
+    std::strcpy(app_framework_settings().my_browser_exe, browser.c_str());
+    WM_BUTTON* outside = nullptr;
+    std::vector<WM_SCREEN_OBJECT*> objects{wm_newest_visible_top_level()};
+    while (!objects.empty() && outside == nullptr) {
+        WM_SCREEN_OBJECT* object = objects.back();
+        objects.pop_back();
+        if (object == nullptr) continue;
+        if (auto* button = dynamic_cast<WM_BUTTON*>(object); button != nullptr && button->get_text() == std::string("Open in external Browser..."))
+            outside = button;
+        for (WM_SCREEN_OBJECT* child : object->get_children()) objects.push_back(child);
+    }
+    ASSERT_NE(outside, nullptr);
+    click(*outside);
+    for (int32_t wait = 0; wait < 100 && !fs::exists(opened); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(test_support::read_file(opened), "file://" + help_folder + "/helpb_game_box_.html\n");
 }
 
 }  // namespace
