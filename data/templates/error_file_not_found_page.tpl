@@ -1,9 +1,8 @@
 <!DOCTYPE html>
 <html lang="en">
 <head>
-<meta charset="utf-8">
 <title>Page not found</title>
-[%HEAD]
+[%HEAD_BITS]
 </head>
 <body>
 [%PAGE_HEADER_WIDE]

@@ -1,9 +1,8 @@
 <!DOCTYPE html>
 <html lang="en">
 <head>
-<meta charset="utf-8">
 <title>Page too long</title>
-[%HEAD]
+[%HEAD_BITS]
 </head>
 <body>
 [%PAGE_HEADER_WIDE]

@@ -4,17 +4,20 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <system_error>
 
 #include "browser/browser_frame_pictures.h"
+#include "browser/help_engine.h"
 #include "database/database.h"
 #include "faces/person_pictures.h"
 #include "mytools/program_launch.h"
 #include "mytools/text_transforms.h"
 #include "mytools/ui_services.h"
+#include "model/world/world_state.h"
+#include "reports/report_blocks.h"
+#include "reports/report_makers.h"
+#include "reports/templates_engine.h"
 #include "wm_button.h"
 #include "wm_grid.h"
 #include "wm_menu.h"
@@ -43,37 +46,9 @@ int32_t page_font(bool bold) {
     return 0;
 }
 
-std::string read_whole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-bool write_whole(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << text;
-    return static_cast<bool>(out);
-}
-
 std::string& template_folder() {
     static std::string folder;
     return folder;
-}
-
-// The HTML form of a text of the internal code page.
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
 }
 
 // A piece's widget was clicked (user data: the piece; value: its browser).
@@ -227,32 +202,61 @@ std::string fill_template_text(const std::string& text, const std::vector<std::p
 std::string page_template_folder() { return template_folder(); }
 void set_page_template_folder(const std::string& folder) { template_folder() = folder; }
 
-bool write_file_not_found_page(const std::string& folder, bool help, const std::string& missing_folder,
-                               const std::string& missing_name) {
+namespace {
+
+// An error page of the report templates written into the folder under the name: its head, the page frame
+// and the values given; false when the file cannot be made.
+bool write_error_page(const char* template_name, bool help, const std::string& folder, const std::string& name,
+                      const std::vector<std::pair<const char*, std::string>>& values) {
     std::error_code error;
     fs::create_directories(folder, error);
-    const std::string base = page_template_folder();
-    std::string text = read_whole(base + (help ? "/../help/templates/help_error_file_not_found_page.tpl"
-                                               : "/error_file_not_found_page.tpl"));
-    if (text.empty())
-        text = "<html><head><title>File not found</title></head><body><h1>File not found</h1>"
-               "<p>The page [%FILENAME] in [%PATH] does not exist.</p></body></html>";
-    const std::string page = fill_template_text(
-        text, {{"PATH", escaped(missing_folder)}, {"FILENAME", escaped(missing_name)}, {"HEAD", ""},
-               {"PAGE_HEADER_WIDE", ""}, {"PAGE_FOOTER", ""}, {"PAGE_BOTTOM_LINE", ""}});
-    return write_whole(folder + "/file_not_found.html", cp1252_to_utf8(page));
+    TEMPLATES_ENGINE* page = TEMPLATES_ENGINE::get_template(template_name, true, help ? 1 : 0, true);
+    if (page == nullptr) return false;
+    add_head_bits(page);
+    FOLDER target;
+    FILE* file = target.set_absolute_path(folder.c_str()) ? page->open_target_file(name.c_str(), target) : nullptr;
+    if (file != nullptr) {
+        set_page_header_wide(*page, gs_current_league_id);
+        set_page_footer(*page);
+        for (const auto& [token, value] : values) page->set_token_text(token, value.c_str());
+        page->write_buffer_to_target_file(file);
+        page->close_target_file(file);
+    }
+    release_templates_after_page();
+    return file != nullptr;
+}
+
+bool same_folder(std::string a, std::string b) {
+    while (a.size() > 1 && a.back() == '/') a.pop_back();
+    while (b.size() > 1 && b.back() == '/') b.pop_back();
+    return lower_case(a) == lower_case(b);
+}
+
+}  // namespace
+
+bool write_file_not_found_page(const std::string& folder, bool help, const std::string& missing_folder,
+                               const std::string& missing_name) {
+    return write_error_page(help ? "help_error_file_not_found_page.tpl" : "error_file_not_found_page.tpl", help,
+                            folder, "file_not_found.html", {{"PATH", missing_folder}, {"FILENAME", missing_name}});
 }
 
 bool write_page_too_big_page(const std::string& folder, const std::string& name) {
-    std::string text = read_whole(page_template_folder() + "/error_page_too_big.tpl");
-    if (text.empty())
-        text = "<html><head><title>Page too long</title></head><body><p>This page is too long to show here."
-               " <a href=\"[%URL]\">Open it in the web browser</a>.</p></body></html>";
     std::string url = "file://localhost/" + folder + "/toolong_" + name;
     std::replace(url.begin(), url.end(), '\\', '/');
-    const std::string page = fill_template_text(
-        text, {{"URL", url}, {"HEAD", ""}, {"PAGE_HEADER_WIDE", ""}, {"PAGE_FOOTER", ""}, {"PAGE_BOTTOM_LINE", ""}});
-    return write_whole(folder + "/" + name, cp1252_to_utf8(page));
+    return write_error_page("error_page_too_big.tpl", false, folder, name, {{"URL", url}});
+}
+
+// Whether a page folder is the help engine's help folder (its list bullets and missing pages are the help's).
+static bool is_help_folder(const std::string& folder) {
+    const HELP_ENGINE* help = help_engine();
+    return help != nullptr && same_folder(folder, help->help_folder);
+}
+
+// Where the page standing in for a missing page is written: the help's or the report tree's "temp" folder.
+static std::string missing_page_folder(bool help) {
+    if (help) return help_engine() != nullptr ? help_engine()->help_folder + "/temp" : std::string();
+    const FOLDER* html = gs_game_database != nullptr ? gs_game_database->get_folder(LEAGUE_FOLDER_HTML) : nullptr;
+    return html != nullptr && html->get_path() != nullptr ? std::string(html->get_path()) + "/temp" : std::string();
 }
 
 bool may_open_outside(const std::string& address) {
@@ -302,14 +306,21 @@ BROWSER::BROWSER(int32_t x1, int32_t y1, int32_t w, int32_t h, const std::string
 BROWSER::~BROWSER() { forget_sorted_header(); }
 
 bool BROWSER::show_missing_page(const std::string& missing) {
-    const bool help = folder.find("/help") != std::string::npos;
-    const std::string temp = folder + "/temp";
-    if (!write_file_not_found_page(temp, help, folder, missing)) return false;
+    const bool world = gs_game_database != nullptr && gs_game_database->loaded != 0 && gs_game_database->world != nullptr;
+    const bool help = is_help_folder(folder);
+    const std::string temp = world ? missing_page_folder(help) : std::string();
+    if (temp.empty() || !write_file_not_found_page(temp, help, folder, missing)) {
+        error_msgbox(("HTML_PARSER::parse - cannot open source file " + missing).c_str());
+        return false;
+    }
     folder = temp;
     name = "file_not_found.html";
     parser.reset();
     parser.view_width = view_width;
-    return parser.parse(folder, name);
+    parser.help_page = is_help_folder(folder);
+    // A stand-in that cannot be read after it was written shows an empty page.
+    if (!parser.parse(folder, name)) parser.reset();
+    return true;
 }
 
 bool BROWSER::replace_too_long_page() {
@@ -329,7 +340,7 @@ bool BROWSER::load_page() {
     parser.reset();
     parser.own_rules.clear();
     parser.view_width = view_width;
-    parser.help_page = folder.find("/help") != std::string::npos;
+    parser.help_page = is_help_folder(folder);
     if (name.rfind("file://localhost/", 0) == 0) {
         if (may_open_outside(name)) open_in_browser(ZIRK_STRING(name.c_str() + 16));
         return false;
@@ -338,8 +349,11 @@ bool BROWSER::load_page() {
         open_in_browser(ZIRK_STRING(name.c_str()));
         return false;
     }
-    if (browser_navigation().report_page_too_long) {
-        browser_navigation().report_page_too_long = false;
+    // Without the template cache every page reads its style sheet anew.
+    if (report_settings().cache_templates == 0) clear_style_sheets();
+    // The news page just written was too long to lay out: it opens outside.
+    if (report_page_too_long != 0) {
+        report_page_too_long = 0;
         if (!replace_too_long_page()) return false;
     } else if (!parser.parse(folder, name) && !show_missing_page(name)) {
         return false;

@@ -31,7 +31,6 @@ struct BROWSER_NAVIGATION {
     bool pending = false;
     bool history_step = false;
     int32_t initial_scroll = -1;
-    bool report_page_too_long = false;  // set by a report writer that wrote a page too long to show
     std::string report_root;            // the loaded world's report tree: the only place outside pages open from
 };
 BROWSER_NAVIGATION& browser_navigation();

@@ -4,11 +4,13 @@
 #include <algorithm>
 
 #include "browser/report_links.h"
+#include "database/txt_file_cache.h"
 #include "framework/app_framework.h"
 #include "framework/local_user.h"
 #include "framework/panel_frame.h"
 #include "mytools/program_launch.h"
 #include "mytools/ui_services.h"
+#include "reports/report_blocks.h"
 #include "wm_button.h"
 #include "wm_skin_access.h"
 #include "zirk/zirk_string.h"
@@ -36,6 +38,15 @@ void split_link(const std::string& base, const std::string& target, std::string&
         }
     }
     name = path.substr(at);
+}
+
+// The help window's pages lie outside the report tree, which the program's own command opens outside: its
+// "Open in external Browser..." opens the help page it shows.
+int32_t open_shown_page_outside(WM_SCREEN_OBJECT*, intptr_t panel, intptr_t) {
+    const auto* p = reinterpret_cast<BROWSER_PANEL*>(panel);
+    if (p != nullptr && p->browser != nullptr && p->browser->loaded)
+        open_in_browser(ZIRK_STRING(("file://" + p->browser->folder + "/" + p->browser->name).c_str()));
+    return 0;
 }
 
 int32_t panel_button(WM_SCREEN_OBJECT*, intptr_t panel, intptr_t code) {
@@ -77,6 +88,9 @@ std::string selection_link(const std::string& change_text, int32_t value) {
 
 void open_internal_link(const std::string& base_folder, const std::string& target) {
     if (target.empty()) return;
+    // The page is written from the logs as they stand now, and counted as a run of its own.
+    if (gs_txt_file_cache != nullptr) gs_txt_file_cache->flush_txt_file_cache();
+    g_reports_created = 0;
     BROWSER_NAVIGATION& nav = browser_navigation();
     std::string folder, name;
     split_link(base_folder, target, folder, name);
@@ -152,9 +166,11 @@ BROWSER_PANEL::BROWSER_PANEL(const std::string& folder, int32_t width_, int32_t 
     make_browser();
     if (frame != nullptr) {
         SKIN_HOLDER& skin = skin_holder();
-        auto* outside = new WM_BUTTON(get_style_set(nullptr, "PANEL_ACTION_BUTTON", skin), GLOBAL_EXTERNAL_BROWSER,
-                                      global_handle_callback, 0, 0, -1, -1, "Open in external Browser...", nullptr, 0,
-                                      WM_BUTTON_CLICK);
+        const bool help = kind == BROWSER_PANEL_HELP;
+        auto* outside = new WM_BUTTON(get_style_set(nullptr, "PANEL_ACTION_BUTTON", skin),
+                                      help ? reinterpret_cast<intptr_t>(this) : GLOBAL_EXTERNAL_BROWSER,
+                                      help ? open_shown_page_outside : global_handle_callback, 0, 0, -1, -1,
+                                      "Open in external Browser...", nullptr, 0, WM_BUTTON_CLICK);
         if ((frame->options & PANEL_FRAME_BOTTOM_HOLDERS) != 0)
             frame->add_bottom_object(outside);
         else

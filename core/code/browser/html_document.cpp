@@ -13,6 +13,7 @@
 #include "mytools/text_transforms.h"
 #include "mytools/ui_services.h"
 #include "zirk/colour.h"
+#include "zirk/folder.h"
 #include "zirk/text_encoding.h"
 
 namespace {
@@ -696,7 +697,7 @@ void HTML_PARSER::start_tag(const std::string& name,
         parent = find_parent_node(type);
         if (parent == nullptr) {
             silent_error_msg(("HTML_PARSER::start_tag - no valid parent node found for " +
-                              lower_case(get_element_name(type)) + "!")
+                              upper_case(get_element_name(type)) + "!")
                                  .c_str(),
                              nullptr);
             return;
@@ -968,9 +969,16 @@ void HTML_PARSER::read_css_file(const std::string& href) {
     const size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) return;
     const std::string directory = path.substr(0, slash);
-    if (directory.rfind("..", 0) != 0) return;
     std::string folder = base_folder;
-    if (!walk_folder(folder, directory)) return;
+    if (directory[0] == '$') {
+        // A folder of the program's own ("$MYCUSTDATA/help"), when it is known.
+        FOLDER named;
+        if (!is_folder_macro_defined(directory.substr(0, directory.find('/')).c_str()) || !named.set_path(directory.c_str()))
+            return;
+        folder = named.get_os_path();
+    } else if (directory.rfind("..", 0) != 0 || !walk_folder(folder, directory)) {
+        return;
+    }
     std::ifstream in(folder + "/" + path.substr(slash + 1), std::ios::binary);
     if (!in) return;
     std::string css((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -6,7 +6,7 @@
 
 // The version of the report style sheet this program installs; a league
 // whose db.cfg names another gets "styles.css" anew.
-constexpr int32_t STYLES_CSS_VERSION = 3;
+constexpr int32_t STYLES_CSS_VERSION = 4;
 
 // db.cfg's load_real_pictures and load_photofit_files of the loaded league
 // (1 until a league says otherwise).

@@ -13,6 +13,7 @@
 #include "model/team/team.h"
 #include "model/team/team_comparators.h"
 #include "model/team/team_identity.h"
+#include "model/team/team_leaders.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "model/world/world_state.h"
@@ -206,12 +207,15 @@ bool get_leader_box(int32_t id, bool is_league, int32_t category) {
         if (league == nullptr) return false;
     }
     PTRARRAY list(100, 100);
-    league->build_leader_list(list, BOX_LEADER_CATEGORIES[category].code, -1, 0, 0, 0, false);
+    // The team's leaders are the players who played for it this season, with their lines for it and its
+    // own playing-time minimum; the league's, its qualified players with their season totals.
+    if (team != nullptr)
+        build_team_leader_list(*team, list, BOX_LEADER_CATEGORIES[category].code, 0, 0, 0);
+    else
+        league->build_leader_list(list, BOX_LEADER_CATEGORIES[category].code, -1, 0, 0, 0, false);
     std::vector<PLAYER*> players;
-    for (int32_t i = 0; i < list.get_count(); ++i) {
-        auto* player = list.get_as<PLAYER>(i);
-        if (player != nullptr && (team == nullptr || player->team_id == team->team_id)) players.push_back(player);
-    }
+    for (int32_t i = 0; i < list.get_count(); ++i)
+        if (auto* player = list.get_as<PLAYER>(i)) players.push_back(player);
     if (players.empty()) return false;
     std::vector<std::string> values;
     for (PLAYER* player : players) values.push_back(leader_value(*player, category));

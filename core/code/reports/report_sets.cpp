@@ -19,6 +19,7 @@
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/team/team_history.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/app_framework_services.h"
@@ -592,7 +593,8 @@ void REPORTS_SET::news_pass(bool names_only) {
         step();
     }
     for (const REPORTS_SET_LEAGUE& entry : entries) {
-        if (entry.league == nullptr || entry.league->deleted != 0 || entry.flags[5] == 0 || !option(20)) continue;
+        if (entry.league == nullptr || entry.league->deleted != 0 || entry.flags[5] == 0 || profile->get_value(20) == 0)
+            continue;
         if (!names_only) progress("News " + std::string(entry.name.c_str()));
         const int32_t league_id = entry.league->league_id;
         for (int32_t i = 0; i < gs_game_database->messages.get_count(); ++i) {
@@ -600,6 +602,8 @@ void REPORTS_SET::news_pass(bool names_only) {
             if (message == nullptr || message->deleted != 0) continue;
             if (days_back != 0 && from_date.is_set() && !message->date.is_same_day_or_later(from_date)) continue;
             if (message->league_ids[0] != league_id && message->league_ids[1] != league_id) continue;
+            // Escape is looked for before every article.
+            if (!option(20)) break;
             if (names_only) {
                 news_pages_.insert(league_page_name(league_id, ("_news_" + std::to_string(message->id) + ".html").c_str()));
             } else {
@@ -691,7 +695,9 @@ void REPORTS_SET::history_pass(bool names_only) {
         }
         for (int32_t i = 0; i < gs_game_database->teams.get_count(); ++i) {
             const auto* team = gs_game_database->teams.get_as<TEAM>(i);
-            if (team == nullptr || team->league_id != id || team->allstar_team != 0) continue;
+            // The clubs of the league now and those whose history records a season in it.
+            if (team == nullptr || team->allstar_team != 0 || (team->league_id != id && !has_played_in_league(*team, id)))
+                continue;
             const int32_t t = team->team_id;
             const int32_t team_pages[][2] = {{92, 76}, {91, 78}, {96, 79}, {95, 80}, {90, 81}, {94, 82}, {89, 83}, {93, 84}};
             for (const auto& page : team_pages) history(page[0], page[1], nullptr, -1, -1, t, -1, -1, -1, 1);

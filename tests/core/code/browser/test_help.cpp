@@ -16,6 +16,7 @@
 #include "reports/report_blocks.h"
 #include "framework/page_factory.h"
 #include "pages/page_makers.h"
+#include "reports/templates_engine.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -303,14 +304,16 @@ TEST_F(HelpEngineTest, TheHelpAndErrorPagesAreValidHtml) {
     HELP_ENGINE& help = *help_engine();
     help.build_help_id_page(0, 0, "");
     help.build_help_id_page(3, 4, "");
-    set_page_template_folder(test_support::source_folder() + "/data/templates");
+    // the error page's template as the program ships it
+    define_folder_macro("$APPDATA", test_support::folder_at(test_support::source_folder() + "/data"));
+    clear_templates();
     ASSERT_TRUE(write_file_not_found_page(temp.path() + "/news", false, "/x/leagues", "league_1_home.html"));
     for (const std::string& page : {folder + "/help_index.html", folder + "/help_team_page.roster.html",
                                     temp.path() + "/news/file_not_found.html"}) {
         const std::string command = "tidy -q -e '" + page + "' > '" + temp.path() + "/tidy.txt' 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << page << "\n" << test_support::read_file(temp.path() + "/tidy.txt");
     }
-    set_page_template_folder("");
+    clear_templates();
 }
 
 }  // namespace

@@ -98,7 +98,9 @@ TEST_F(HtmlParserTest, OnlyALinkWithAFolderPartReadsTheSharedStyleSheet) {
     const struct {
         const char* href;
         size_t rules;
-    } cases[] = {{"styles.css", 0}, {"../styles.css", 1}, {"../missing.css", 0}};
+    } cases[] = {{"styles.css", 0},        {"../styles.css", 1},        {"../missing.css", 0},
+                 {"$CSSNEWS/styles.css", 1}, {"$UNKNOWN/styles.css", 0}, {"news/styles.css", 0}};
+    define_folder_macro("$CSSNEWS", test_support::folder_at(temp.path() + "/news"));
     for (const auto& c : cases) {
         clear_style_sheets();
         test_support::write_file(temp.path() + "/news/html/p.html",

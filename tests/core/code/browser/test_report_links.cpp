@@ -6,6 +6,9 @@
 #include "browser/browser.h"
 #include "browser/browser_panel.h"
 #include "browser/report_links.h"
+#include "database/txt_file_cache.h"
+#include "model/world/text_log_services.h"
+#include "reports/report_blocks.h"
 
 namespace {
 
@@ -73,6 +76,28 @@ TEST(ReportLinksTest, AFollowedLinkShowsWhatTheWriterWroteOrStaysWhenItWroteNoth
     EXPECT_EQ(nav.name, "team_9.html");
     EXPECT_EQ(asked, (std::vector<std::string>{"make_team_home_page 7", "make_team_home_page 8"}));
     nav = BROWSER_NAVIGATION();
+}
+
+// A followed link's page is written from every log line queued so far, and the pages written count afresh.
+TEST(ReportLinksTest, AFollowedLinksPageIsWrittenFromTheFlushedLogsAndCountedAfresh) {
+    TXT_FILE_CACHE cache;
+    TXT_FILE_CACHE* saved = gs_txt_file_cache;
+    gs_txt_file_cache = &cache;
+    ASSERT_TRUE(cache.add_line_to_txt_file("Owls sign Ada Gray", TXT_LEAGUE_NEWS, 1, nullptr));
+    g_reports_created = 40;
+    int32_t queued_when_written = -2;
+    uint32_t counted_when_written = 1;
+    install_report_page_writer([&](const REPORT_REQUEST&, std::string&) {
+        queued_when_written = cache.get_next_index();
+        counted_when_written = g_reports_created;
+        return std::string("league_1_news.html");
+    });
+    open_internal_link("/reports/teams", "../leagues/league_1_news.html");
+    EXPECT_EQ(queued_when_written, -1) << "the queued line is in its file before the page is written";
+    EXPECT_EQ(counted_when_written, 0u);
+    install_report_page_writer(nullptr);
+    browser_navigation() = BROWSER_NAVIGATION();
+    gs_txt_file_cache = saved;
 }
 
 TEST(ReportLinksTest, ASelectionBoxLeadsToItsAddressWithTheChosenValue) {

@@ -7,9 +7,11 @@
 #include <regex>
 #include <string>
 
+#include "model/player/player.h"
 #include "model/team/team.h"
 #include "report_world.h"
 #include "reports/report_blocks.h"
+#include "model/team/team_leaders.h"
 #include "reports/report_boxes.h"
 #include "zirk/calendar_date.h"
 #include "zirk/platform_clock.h"
@@ -187,6 +189,22 @@ TEST(ReportBlocksWorld, LeaderBoxesOfALeagueAndATeam) {
         }
     }
     EXPECT_GT(empty_lines, 0);
+
+    // A club's leaders are those who played for it this season: its runs-batted-in leader, traded away
+    // since, still heads its box.
+    {
+        TEAM& club = *world.farm.teams_of(*world.farm.top).front();
+        TEAM& other = *world.farm.teams_of(*world.farm.top).back();
+        PTRARRAY list(100, 100);
+        build_team_leader_list(club, list, 514, 0, 0, 0);
+        ASSERT_GT(list.get_count(), 0);
+        PLAYER& leader = *list.get_as<PLAYER>(0);
+        const int32_t kept = leader.team_id;
+        leader.team_id = other.team_id;
+        ASSERT_TRUE(get_leader_box(club.team_id, false, 2));
+        EXPECT_NE(std::string::npos, g_report_text.find("player_" + std::to_string(leader.id) + ".html")) << g_report_text;
+        leader.team_id = kept;
+    }
 
     EXPECT_FALSE(get_leader_box(league, true, 6));
     EXPECT_FALSE(get_leader_box(9999, true, 0));

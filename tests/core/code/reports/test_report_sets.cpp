@@ -13,6 +13,9 @@
 #include <string>
 
 #include "database/almanac.h"
+#include "model/news/mail_message.h"
+#include "model/team/team.h"
+#include "model/team/team_history.h"
 #include "model/world/world.h"
 #include "mytools/app_framework_services.h"
 #include "mytools/log_file.h"
@@ -250,24 +253,88 @@ public:
     uint32_t now = 0;
 };
 
-TEST_F(ReportSetsTest, EscapeWhileTeamPagesAreWrittenEndsTheRun) {
-    ESCAPING_UI ui;
+// Runs the set with only the kinds on, the user interface's Escape and a clock that steps 400 ms at each look;
+// answers whether the run finished.
+bool run_escaping(REPORT_WORLD& world, test_support::RECORDING_UI& ui, const char* name, std::initializer_list<int32_t> kinds) {
     STEPPING_CLOCK clock;
     REPORTS_SET set;
-    ASSERT_TRUE(set.load_settings("escape"));
-    only(set, {18, 52});
-    // Opening, caches, home page, the one league, the team pass and its list.
-    ui.steps_before_escape = 6;
+    if (!set.load_settings(name)) return true;
+    for (SETTINGS_PROFILE_OPTION& option : set.profile->options) option.value = 0;
+    for (int32_t id : kinds) set.profile->set_value(id, 1);
     install_ui_services(&ui);
     set_platform_clock(&clock);
     const bool finished = set.create_reports(nullptr, "Test");
     set_platform_clock(nullptr);
     install_ui_services(&world.farm.ui);
+    return finished;
+}
+
+TEST_F(ReportSetsTest, EscapeWhileTeamPagesAreWrittenEndsTheRun) {
+    ESCAPING_UI ui;
+    // Opening, caches, home page, the one league, the team pass and its list.
+    ui.steps_before_escape = 6;
+    const bool finished = run_escaping(world, ui, "escape", {18, 52});
     EXPECT_FALSE(finished);
     EXPECT_EQ(1, ui.closed);
     const std::string list = files_list("escape");
     EXPECT_NE(std::string::npos, list.find("b\tleague_" + std::to_string(world.farm.top->league_id) + "_home.html\n"));
     EXPECT_EQ(std::string::npos, list.find("c\t"));
+}
+
+// Escape is looked for before every news article: pressed once the first is written, the run writes no other.
+class ESCAPE_AFTER_FILE_UI : public test_support::RECORDING_UI {
+public:
+    bool progress_cancel_requested() override { return std::filesystem::exists(file); }
+    std::string file;
+};
+
+TEST_F(ReportSetsTest, EscapeWhileNewsArticlesAreWrittenEndsTheRunAfterTheArticle) {
+    const int32_t league = world.farm.top->league_id;
+    DATABASE& db = world.database();
+    int32_t first = 0;
+    for (const char* headline : {"Owls win", "Bears lose", "Cats tie"}) {
+        auto* message = new MAIL_MESSAGE();
+        message->id = db.messages.get_count() + 1;
+        message->league_ids[0] = league;
+        message->date = world.farm.today();
+        message->subject = headline;
+        message->body = headline;
+        db.messages.add(message);
+        if (first == 0) first = message->id;
+    }
+    ESCAPE_AFTER_FILE_UI ui;
+    ui.file = std::string(db.get_folder(LEAGUE_FOLDER_HTML_LEAGUES)->get_path()) + "/league_" + std::to_string(league) +
+              "_news_" + std::to_string(first) + ".html";
+    EXPECT_FALSE(run_escaping(world, ui, "escape_news", {20}));
+    const std::string list = files_list("escape_news");
+    size_t articles = 0;
+    for (size_t at = list.find("_news_"); at != std::string::npos; at = list.find("_news_", at + 1)) ++articles;
+    EXPECT_EQ(1u, articles) << list;
+}
+
+// The history pass writes the team pages of the clubs whose history records a season in the league, not
+// only of those in it now.
+TEST(ReportSetsHistory, AClubThatOncePlayedInTheLeagueGetsItsTeamHistoryPages) {
+    REPORT_WORLD world("Moved", 8, {2});
+    ASSERT_TRUE(world.ready());
+    ASSERT_FALSE(world.farm.affiliates.empty());
+    LEAGUE& top = *world.farm.top;
+    TEAM& moved = *world.farm.teams_of(*world.farm.affiliates.front()).front();
+    auto* season = new TEAM_HISTORY();
+    season->year = top.season_year - 1;
+    season->team_id = moved.team_id;
+    season->league_id = top.league_id;
+    season->name = moved.name;
+    season->nickname = moved.nickname;
+    ASSERT_TRUE(moved.add_history(season));
+    REPORTS_SET set;
+    ASSERT_TRUE(set.load_settings("moved"));
+    for (SETTINGS_PROFILE_OPTION& option : set.profile->options) option.value = option.id == 92 ? 1 : 0;
+    for (REPORTS_SET_LEAGUE& entry : set.entries) entry.flags[7] = entry.league == &top ? 1 : 0;
+    ASSERT_TRUE(set.create_reports(nullptr, "Test"));
+    const std::string list = test_support::read_file(
+        std::string(world.database().get_folder(LEAGUE_FOLDER_IMPORT_EXPORT)->get_path()) + "/moved_files.txt");
+    EXPECT_NE(std::string::npos, list.find("h\tteam_" + std::to_string(moved.team_id) + "_index.html\n")) << list;
 }
 
 // A run writes its performance lines, start and end, only when the performance tests are on; then they are

@@ -2,9 +2,12 @@
 // pages it stands in with (missing, too long), the refused outside links, and F1 on it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "../info/info_pages_fixture.h"
 #include "browser/browser.h"
@@ -16,6 +19,9 @@
 #include "mytools/app_framework_services.h"
 #include "mytools/program_launch.h"
 #include "pages/browser/browser_page.h"
+#include "reports/report_makers.h"
+#include "reports/templates_engine.h"
+#include "wm_button.h"
 #include "wm_menu.h"
 
 namespace {
@@ -209,13 +215,36 @@ TEST_F(BrowserPageTest, HeadersSortAndPeopleAndOutsideLinksDoWhatTheyMay) {
 }
 
 TEST_F(BrowserPageTest, MissingAndTooLongPagesAreShownByTheirStandIns) {
+    // Without a world a missing page is an error and the browser stays empty.
     BROWSER_PAGE* page = open("box_scores", "game_box_99.html");
     ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->panel->browser->loaded);
+    EXPECT_NE(std::find(ui.errors.begin(), ui.errors.end(), "HTML_PARSER::parse - cannot open source file game_box_99.html"),
+              ui.errors.end());
+
+    // With a world the page standing in for it is written into the report tree's "temp" folder, whose
+    // sibling folders its links and pictures reach, in the pages' frame (the league menu, the stamp).
+    ASSERT_NO_FATAL_FAILURE(use_small_world());
+    define_folder_macro("$APPDATA", test_support::folder_at(test_support::source_folder() + "/data"));
+    clear_templates();
+    const std::string html = world->get_folder(LEAGUE_FOLDER_HTML)->get_path();
+    fs::copy_file(test_support::source_folder() + "/data/templates/styles.css", html + "/styles.css",
+                  fs::copy_options::overwrite_existing);
+    page = open("box_scores", "game_box_99.html");
+    ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->panel->browser->name, "file_not_found.html");
+    EXPECT_EQ(page->panel->browser->folder, html + "/temp");
     EXPECT_EQ(upper_area_page->title_text, "VIZ - Page not found");
-    bool named = false;
-    for (HTML_PIECE* p : page->panel->browser->pieces) named = named || p->text.find("game_box_99.html") != std::string::npos;
+    bool named = false, menu = false, stamp = false;
+    for (HTML_PIECE* p : page->panel->browser->pieces) {
+        named = named || p->text.find("game_box_99.html") != std::string::npos;
+        // the header's links stand out white from its dark bar
+        menu = menu || (p->kind == HP_LINK && p->target.find("../leagues/league_") == 0 && p->text_colour == 0xFFFFFFFFu);
+        stamp = stamp || p->text.find(" - Fenwold Baseball ") != std::string::npos;
+    }
     EXPECT_TRUE(named) << "the missing page is named";
+    EXPECT_TRUE(menu) << "the wide page header's league menu";
+    EXPECT_TRUE(stamp) << "the bottom line's page stamp";
 
     std::string long_page = "<html><head><title>News</title></head><body>";
     for (int32_t i = 0; i < 3000; ++i) long_page += "<div>line " + std::to_string(i) + "</div>";
@@ -226,6 +255,55 @@ TEST_F(BrowserPageTest, MissingAndTooLongPagesAreShownByTheirStandIns) {
     EXPECT_EQ(upper_area_page->title_text, "VIZ - Page too long");
     EXPECT_EQ(test_support::read_file(reports + "/box_scores/toolong_news.html"), long_page + "</body></html>");
     EXPECT_LT(page->panel->browser->page.height, BROWSER_PAGE_HEIGHT_LIMIT);
+
+    // A missing help page stands in with the help's own page, in the help's "temp" folder.
+    fs::create_directories(temp.file("custom/help/templates"));
+    fs::copy_file(test_support::source_folder() + "/data/help/templates/help_error_file_not_found_page.tpl",
+                  temp.file("custom/help/templates/help_error_file_not_found_page.tpl"));
+    make_help_engine(temp.path() + "/help");
+    ASSERT_TRUE(open_browser_page(temp.path() + "/help", "help_nothing.html"));
+    switch_to_opened_page();
+    page = shown<BROWSER_PAGE>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->panel->browser->folder, temp.path() + "/help/temp");
+    EXPECT_EQ(page->panel->browser->name, "file_not_found.html");
+    EXPECT_EQ(upper_area_page->title_text, "VIZ - Help page not found");
+
+    // A news page its builder found too long (more than 2,000 pieces) is moved aside however short it is laid
+    // out, and the flag is spent.
+    write("teams/team_1_news.html", "<html><head><title>News</title></head><body><p>one</p></body></html>");
+    report_page_too_long = 1;
+    page = open("teams", "team_1_news.html");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->panel->browser->too_long);
+    EXPECT_EQ(report_page_too_long, 0);
+    EXPECT_TRUE(fs::exists(reports + "/teams/toolong_team_1_news.html"));
+    clear_templates();
+}
+
+TEST_F(BrowserPageTest, TheFirstStyleSheetServesEveryPageUnlessTheTemplateCacheIsOff) {
+    write("red.css", "p { color: #FF0000 }");
+    write("green.css", "p { color: #00FF00 }");
+    write("teams/red.html", "<html><head><link rel=\"stylesheet\" href=\"../red.css\"></head><body><p>Red</p></body></html>");
+    write("teams/green.html",
+          "<html><head><link rel=\"stylesheet\" href=\"../green.css\"></head><body><p>Green</p></body></html>");
+    const uint8_t cached = report_settings().cache_templates;
+    const struct {
+        uint8_t cache;
+        uint32_t second_page_colour;
+    } cases[] = {{1, 0xFFFF0000u}, {0, 0xFF00FF00u}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cache);
+        report_settings().cache_templates = c.cache;
+        clear_style_sheets();
+        ASSERT_NE(open("teams", "red.html"), nullptr);
+        BROWSER_PAGE* page = open("teams", "green.html");
+        ASSERT_NE(page, nullptr);
+        HTML_PIECE* text = piece(page, "Green");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text_colour, c.second_page_colour);
+    }
+    report_settings().cache_templates = cached;
 }
 
 TEST_F(BrowserPageTest, F1OpensTheHelpOfTheShownReportPageOnce) {
@@ -266,6 +344,28 @@ TEST_F(BrowserPageTest, F1OpensTheHelpOfTheShownReportPageOnce) {
     frame(2);
     EXPECT_TRUE(help_window_open()) << "Escape leaves the help window open";
     EXPECT_EQ(static_cast<size_t>(wm_count_visible_top_level_objects()), windows) << "no second window";
+
+    // "Open in external Browser..." of the help window opens the help page it shows (a web browser that writes
+    // down what it is given).
+    const std::string opened = temp.path() + "/opened.txt";
+    const std::string browser = temp.path() + "/browser.sh";
+    test_support::write_file(browser, "#!/bin/sh\necho \"$1\" > '" + opened + "'\n");
+    fs::permissions(browser, fs::perms::owner_all);
+    std::strcpy(app_framework_settings().my_browser_exe, browser.c_str());
+    WM_BUTTON* outside = nullptr;
+    std::vector<WM_SCREEN_OBJECT*> objects{wm_newest_visible_top_level()};
+    while (!objects.empty() && outside == nullptr) {
+        WM_SCREEN_OBJECT* object = objects.back();
+        objects.pop_back();
+        if (object == nullptr) continue;
+        if (auto* button = dynamic_cast<WM_BUTTON*>(object); button != nullptr && button->get_text() == std::string("Open in external Browser..."))
+            outside = button;
+        for (WM_SCREEN_OBJECT* child : object->get_children()) objects.push_back(child);
+    }
+    ASSERT_NE(outside, nullptr);
+    click(*outside);
+    for (int32_t wait = 0; wait < 100 && !fs::exists(opened); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(test_support::read_file(opened), "file://" + help_folder + "/helpb_game_box_.html\n");
 }
 
 }  // namespace
