@@ -126,13 +126,14 @@ void compact_card(FIELD_CARDS& cards, int32_t x, int32_t y, const PLAYER& player
 // A full card at the park's point (lowered by drop pixels) with its face, and its compact name at the point;
 // null without the player.
 WM_SCRIPT* new_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, const PLAYER* player, bool fielder,
-                    int32_t drop = 0) {
+                    int32_t dx = 0, int32_t dy = 0) {
     if (player == nullptr) return nullptr;
     int32_t x = 0;
     int32_t y = 0;
     card_origin(cards, px, py, x, y);
-    const int32_t top = y + drop;
-    WM_SCRIPT* card = add_game_label(*cards.box, "BLANK", x, top, x + CARD_WIDTH - 1, top + CARD_HEIGHT - 1, "");
+    const int32_t left = x + dx;
+    const int32_t top = y + dy;
+    WM_SCRIPT* card = add_game_label(*cards.box, "BLANK", left, top, left + CARD_WIDTH - 1, top + CARD_HEIGHT - 1, "");
     cards.full.push_back(card);
     card_face(game, *card, *player, game.sides[fielder ? game.fielding_side : game.batting_side].team, fielder, cards);
     compact_card(cards, x, y, *player);
@@ -154,9 +155,10 @@ std::vector<std::pair<int32_t, int32_t>> fielder_card_origins(const FIELD_CARDS&
 }
 
 // A batter's (base < 0) or runner's card.
-void batter_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, int16_t index, int32_t base, int32_t drop = 0) {
+void batter_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, int16_t index, int32_t base, int32_t dx = 0,
+                 int32_t dy = 0) {
     const PLAYER* player = game.player_of(index);
-    WM_SCRIPT* card = new_card(game, cards, px, py, player, false, drop);
+    WM_SCRIPT* card = new_card(game, cards, px, py, player, false, dx, dy);
     if (card == nullptr) return;
     name_button(*card, 51, 15, 165, 38, player->get_full_name(false).c_str(), *player);
     const RATING_SET& shown = player->ratings.shown_ratings;
@@ -253,8 +255,10 @@ void fill_cards(GAME& game, FIELD_CARDS& cards) {
         int32_t x = 0;
         int32_t y = 0;
         card_origin(cards, points.bases_x[base], points.bases_y[base], x, y);
-        batter_card(game, cards, points.bases_x[base], points.bases_y[base], game.runners[base], base,
-                    runner_card_drop(x, y, fielders, cards.height));
+        int32_t dx = 0;
+        int32_t dy = 0;
+        runner_card_offset(x, y, fielders, cards.width, cards.height, dx, dy);
+        batter_card(game, cards, points.bases_x[base], points.bases_y[base], game.runners[base], base, dx, dy);
     }
     for (int32_t position = GP_PITCHER; position <= GP_RIGHT_FIELD; ++position)
         fielder_card(game, cards, points.positions_x[position], points.positions_y[position], position);
@@ -405,6 +409,39 @@ int32_t runner_card_drop(int32_t x, int32_t y, const std::vector<std::pair<int32
         if (fy > y) room = std::min(room, fy - CARD_HEIGHT - 1);
     }
     return std::max(std::min(clear, room) - y, 0);
+}
+
+void runner_card_offset(int32_t x, int32_t y, const std::vector<std::pair<int32_t, int32_t>>& fielders,
+                        int32_t field_width, int32_t field_height, int32_t& dx, int32_t& dy) {
+    const auto lies_on = [&](int32_t cx, int32_t cy, int32_t fx, int32_t fy) {
+        return fx < cx + CARD_WIDTH && cx < fx + CARD_WIDTH && fy < cy + CARD_HEIGHT && cy < fy + CARD_HEIGHT;
+    };
+    const auto clear_at = [&](int32_t cx, int32_t cy) {
+        for (const auto& [fx, fy] : fielders)
+            if (lies_on(cx, cy, fx, fy)) return false;
+        return true;
+    };
+    dx = 0;
+    dy = runner_card_drop(x, y, fielders, field_height);
+    if (clear_at(x, y + dy)) return;
+    int32_t right = x;
+    int32_t left = x;
+    int32_t above = y;
+    for (const auto& [fx, fy] : fielders) {
+        if (!lies_on(x, y, fx, fy)) continue;
+        right = std::max(right, fx + CARD_WIDTH);
+        left = std::min(left, fx - CARD_WIDTH);
+        above = std::min(above, fy - CARD_HEIGHT);
+    }
+    if (above >= 1 && clear_at(x, above)) {
+        dy = above - y;
+    } else if (right + CARD_WIDTH <= field_width && clear_at(right, y)) {
+        dx = right - x;
+        dy = 0;
+    } else if (left >= 1 && clear_at(left, y)) {
+        dx = left - x;
+        dy = 0;
+    }
 }
 
 void add_club_logos(WM_SCREEN_OBJECT& box, const TEAM* away, const TEAM* home) {

@@ -32,6 +32,13 @@ uint32_t game_clock_tick();
 // than the room above the next fielder's card below it and the field allow. 0 where it lies under none.
 int32_t runner_card_drop(int32_t x, int32_t y, const std::vector<std::pair<int32_t, int32_t>>& fielders,
                          int32_t field_height);
+// Where a runner's card with its top left corner at (x, y) of a field field_width by field_height stands clear of
+// the fielders' cards: lowered as runner_card_drop says where that clears them; where the field leaves no room
+// below (a small field, the cards held inside its bottom edge), raised above the cards it would lie on, else
+// moved aside to their right, else to their left, as the field allows; else lowered as far as it goes. The offset from
+// (x, y) in dx and dy.
+void runner_card_offset(int32_t x, int32_t y, const std::vector<std::pair<int32_t, int32_t>>& fielders,
+                        int32_t field_width, int32_t field_height, int32_t& dx, int32_t& dy);
 // The two clubs' logos (away, then home; none for a club not given) side by side at the right end of a box of
 // the game screens' controls, under its title strip: each d by d, d = the box's height less its title and frame,
 // at most 150.

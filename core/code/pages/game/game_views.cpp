@@ -616,13 +616,16 @@ WM_SCRIPT* webcast_box(WM_SCREEN_OBJECT& parent, int32_t x1, int32_t y1, int32_t
     return box;
 }
 
-// A player's name on the webcast's diamond, centred on its point (x, y) as a link, with the line of his ratings
-// under it; in the box's inside, whose diamond stands at (dx, dy) (the catcher's line reaches below the diamond).
+// A player's name on the webcast's diamond, centred on its point (x, y) as a link name_half pixels to each side,
+// with the line of his ratings under it; in the box's inside, whose diamond stands at (dx, dy) (the catcher's line
+// reaches below the diamond).
 void diamond_player(WM_SCREEN_OBJECT& inside, int32_t dx, int32_t dy, const PLAYER& player, int32_t x, int32_t y,
-                    int32_t line_half, const char* name_style, const char* line_style, const std::string& line) {
+                    int32_t name_half, int32_t line_half, const char* name_style, const char* line_style,
+                    const std::string& line) {
     x += dx;
     y += dy;
-    auto* name = new WM_BUTTON(get_style_set(name_style), GLOBAL_OPEN_PLAYER, page_handle_callback, x - 60, y, x + 60, -1,
+    auto* name = new WM_BUTTON(get_style_set(name_style), GLOBAL_OPEN_PLAYER, page_handle_callback, x - name_half, y,
+                               x + name_half, -1,
                                player.get_short_name(true).c_str(), nullptr, player.id, WM_BUTTON_CLICK);
     inside.add_child(name, true);
     add_game_label(inside, line_style, x - line_half, y + 11, x + line_half, -1, line);
@@ -687,7 +690,8 @@ void build_defence(const GAME& game, WM_SCREEN_OBJECT& inside, int32_t field_hei
         const PLAYER* runner = game.player_of(game.runners[base]);
         if (runner == nullptr) continue;
         const RUNNING_RATINGS& running = runner->ratings.shown_ratings.running_ratings;
-        diamond_player(inside, dx, dy, *runner, base_points[base][0], base_points[base][1], 90, "VERDANA_RED_BOLD",
+        // First and third base lie 120 points apart: each name keeps to its own side of the middle.
+        diamond_player(inside, dx, dy, *runner, base_points[base][0], base_points[base][1], 59, 90, "VERDANA_RED_BOLD",
                        "VERDANA_RED_BOLD_SMALL",
                        runner_ratings_line(other_rating(running.speed), other_rating(running.stealing),
                                            other_rating(running.baserunning)));
@@ -713,7 +717,12 @@ void build_defence(const GAME& game, WM_SCREEN_OBJECT& inside, int32_t field_hei
             first = other_rating(fielder->get_position_rating_current(position, true));
             if (position >= GP_LEFT_FIELD) second = other_rating(fielding.outfield_arm);
         }
-        diamond_player(inside, dx, dy, *fielder, position_points[position][0], position_points[position][1], 60,
+        // The infielders' names on one height (first and third base, second base and shortstop) stand closer
+        // than two names' width: each link ends before the other's begins, so that a click opens one player.
+        const int32_t name_half = position == GP_SECOND_BASE || position == GP_SHORTSTOP  ? 42
+                                  : position == GP_FIRST_BASE || position == GP_THIRD_BASE ? 54
+                                                                                           : 60;
+        diamond_player(inside, dx, dy, *fielder, position_points[position][0], position_points[position][1], name_half, 60,
                        "VERDANA_BLACK_BOLD", "VERDANA_BLACK_BOLD_SMALL", fielder_ratings_line(position, first, second));
     }
 }

@@ -394,9 +394,13 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
     const auto place = [&](int32_t px, int32_t py, int32_t id, const std::string& name, int32_t code) {
         if (name.empty()) return;
         const bool fielder = code <= 9;
-        const int32_t x = field_to_screen(px, field_scale_x);
+        const int32_t tag_x = field_to_screen(px, field_scale_x);
         const int32_t tag_y = field_to_screen(py, field_scale_y);
-        const int32_t y = tag_y + (code >= 12 ? runner_card_drop(x, tag_y, fielders, field_height) : 0);
+        int32_t dx = 0;
+        int32_t dy = 0;
+        if (code >= 12) runner_card_offset(tag_x, tag_y, fielders, field_width, field_height, dx, dy);
+        const int32_t x = tag_x + dx;
+        const int32_t y = tag_y + dy;
         // With the photos on and the player's picture: the photo card tinted by the side at bat, else the plain one.
         const PLAYER* player = teams_known && gs_game_database != nullptr ? gs_game_database->get_player(id) : nullptr;
         const IMAGE* cut = player != nullptr && local_user().show_player_photos != 0 ? photo_of(*player, fielder ? 10 : 11)
@@ -415,8 +419,8 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
         if (batting_team != nullptr) name_button->set_text_colour(0xFF000000u | static_cast<uint32_t>(get_text_color(*batting_team)));
         name_button->set_drag_callback(replay_marker_drop, code, 0, 4);
         cards.push_back(card);
-        auto* tag = add_game_label(*field_view, "VERDANA_WHITE_BP", x + 40, tag_y + 15,
-                                   x + 40 + 8 * static_cast<int32_t>(name.size()), tag_y + 29, name);
+        auto* tag = add_game_label(*field_view, "VERDANA_WHITE_BP", tag_x + 40, tag_y + 15,
+                                   tag_x + 40 + 8 * static_cast<int32_t>(name.size()), tag_y + 29, name);
         tag->hide();
         name_tags.push_back(tag);
     };
