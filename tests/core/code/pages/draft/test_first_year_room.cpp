@@ -1,6 +1,11 @@
 // The draft room of a first-year player draft with advanced signings: the slot offer of the first five
 // rounds and the supplemental round's figures.
+#include <algorithm>
+
+#include "dialogs/player_action_menu.h"
 #include "draft_page_fixture.h"
+#include "framework/table.h"
+#include "pages/lists/player_list_panel.h"
 #include "framework/hyper_text.h"
 #include "model/world/nation.h"
 #include "model/world/school.h"
@@ -293,6 +298,48 @@ TEST_F(DRAFT_PAGE_TEST, TheOrderTabShowsTheSupplementalRoundAfterRoundOne) {
     EXPECT_NE(at[1].find("| 3) |"), std::string::npos) << at[1];
     EXPECT_EQ(at[2].substr(0, 4), " 2) ");
     EXPECT_EQ(at[3], "Draft Order in Round 2");
+}
+
+// A row of the pool stands for its player: the right button on any of its cells, not only on his name, opens
+// his action menu, which offers "Draft Player" while the user's team is on the clock.
+TEST_F(DRAFT_PAGE_TEST, ARightClickOnAPoolRowOpensItsPlayersMenu) {
+    DRAFT& draft = make_first_year_draft(database(), *league(), manager()->team_id);
+    draft.collect_draft_pool();
+    open_draft(DRAFT_TAB_ROOM);
+    ASSERT_NE(page()->pool_panel, nullptr);
+    TABLE* table = page()->pool_panel->table;
+    ASSERT_NE(table, nullptr);
+    int32_t first = 0;
+    int32_t last = -1;
+    table->get_shown_range(first, last);
+    ASSERT_GE(last, first + 1);
+    const int32_t record = first + 1;
+    const auto* player = player_list_state().displayed_players.get_as<PLAYER>(record);
+    ASSERT_NE(player, nullptr);
+    int32_t plain_cells = 0;
+    for (int16_t column = 0; column < table->current_view.get_displayed_count(); ++column) {
+        WM_SCREEN_OBJECT* cell = table->get_cell(record, column);
+        // The plain cells (the tag column holds its check box).
+        if (cell == nullptr || dynamic_cast<WM_BUTTON*>(cell) != nullptr || cell->visible == 0 ||
+            !cell->get_children().empty())
+            continue;
+        SCOPED_TRACE(column);
+        ++plain_cells;
+        // The menu of the cell before goes.
+        while (auto* open = dynamic_cast<PLAYER_ACTION_MENU*>(wm_newest_visible_top_level())) wm_destroy_object(open);
+        frame();
+        const int32_t x = cell->x + cell->width / 2;
+        const int32_t y = cell->y + cell->height / 2;
+        harness.window().move(x, y);
+        frame();
+        harness.window().click(x, y, MOUSE_BUTTON_RIGHT);
+        frame(3);
+        auto* menu = dynamic_cast<PLAYER_ACTION_MENU*>(wm_newest_visible_top_level());
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->base.player_id, player->id);
+        EXPECT_NE(std::find(menu->offered.begin(), menu->offered.end(), 9), menu->offered.end()) << "Draft Player";
+    }
+    EXPECT_GT(plain_cells, 3);
 }
 
 }  // namespace draft_page_test
