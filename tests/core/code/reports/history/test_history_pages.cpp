@@ -27,9 +27,11 @@
 #include "model/world/world.h"
 #include "recording_ui.h"
 #include "reports/history/history_reports.h"
+#include "reports/report_blocks.h"
 #include "reports/report_sets.h"
 #include "reports/templates_engine.h"
 #include "reports/settings_profile.h"
+#include "zirk/platform_clock.h"
 
 namespace {
 
@@ -171,6 +173,31 @@ TEST_F(HistoryPagesTest, TeamPageWithoutLeagueTakesTheTeamsLeague) {
     EXPECT_NE(text.find("../teams/team_" + std::to_string(team->team_id) + ".html"), std::string::npos);
     // Without a team the league's colours stand.
     EXPECT_NE(page(write(57, nullptr, league->league_id)).find("#123456"), std::string::npos);
+}
+
+// The team and league history pages tell the seasons as they stand on the game's date: their bottom line
+// gives that date, not the computer's.
+TEST_F(HistoryPagesTest, TheBottomLineGivesTheGamesDate) {
+    struct COMPUTER_CLOCK : PLATFORM_CLOCK {
+        uint32_t tick_count() override { return 0; }
+        int32_t time_seconds() override { return 1700000000; }  // November 2023
+    } clock;
+    const std::string game_date = report_date_text(world.database().world->current_date, 8);
+    ASSERT_EQ(game_date.find("2023"), std::string::npos);
+    const TEAM* team = league->team_list().front();
+    set_platform_clock(&clock);
+    const std::string names[] = {write(53, nullptr, league->league_id), write(76, nullptr, -1, -1, team->team_id),
+                                 write(52)};
+    set_platform_clock(nullptr);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::string text = page(name);
+        const size_t at = text.find("<div class=\"bottom_line\">");
+        ASSERT_NE(at, std::string::npos);
+        const std::string line = text.substr(at, text.find("</div>", at) - at);
+        EXPECT_NE(line.find(game_date + " - Fenwold Baseball"), std::string::npos) << line;
+        EXPECT_EQ(line.find("2023"), std::string::npos) << line;
+    }
 }
 
 TEST_F(HistoryPagesTest, TeamLeaderboardsTakeTheFileOfTheTeamsGroup) {
