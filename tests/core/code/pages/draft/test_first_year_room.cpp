@@ -342,4 +342,30 @@ TEST_F(DRAFT_PAGE_TEST, ARightClickOnAPoolRowOpensItsPlayersMenu) {
     EXPECT_GT(plain_cells, 3);
 }
 
+// A league whose expansion draft is still to come holds its first-year draft on the day of it: the room
+// shows that draft's pool and makes its picks, not "The draft does not take place today!".
+TEST_F(DRAFT_PAGE_TEST, TheFirstYearDraftOfALeagueBeforeItsExpansionDraftHasItsRoom) {
+    DRAFT& draft = make_first_year_draft(database(), *league(), manager()->team_id);
+    league()->next_draft_type = DRAFT_EXPANSION;
+    draft.collect_draft_pool();
+    ASSERT_GT(draft.pool.get_count(), 2);
+    open_draft(DRAFT_TAB_ROOM);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_FALSE(shows("The draft does not take place today!"));
+    EXPECT_EQ(page()->draft, &league()->amateur_draft);
+    ASSERT_NE(page()->pool_panel, nullptr);
+    PLAYER* player = draft.pool.get_as<PLAYER>(0);
+    drop_on(page()->selected_player_holder, player->id);
+    ASSERT_EQ(page()->selected_player_id, player->id);
+    WM_BUTTON* pick = button(page()->frame, "Draft Player");
+    ASSERT_NE(pick, nullptr);
+    click(*pick);
+    EXPECT_NE(player->draft_team_id, 0);
+    // Another day, the room of the expansion draft to come says so.
+    database().world->current_date.add_days(1);
+    open_draft(DRAFT_TAB_ROOM);
+    EXPECT_TRUE(shows("The draft does not take place today!"));
+    EXPECT_EQ(page()->draft, &league()->draft);
+}
+
 }  // namespace draft_page_test
