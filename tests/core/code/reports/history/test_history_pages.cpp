@@ -486,12 +486,14 @@ TEST_F(HistoryPagesTest, OverviewHeadingsStateTheMinimumsTheListsAsk) {
     const int32_t L = league->league_id;
     std::string all = page(write(54, nullptr, L, -1, -1, -1, 0));
     std::string catchers = page(write(54, nullptr, L, -1, -1, -1, 2));
-    EXPECT_NE(all.find("503 PA required for season rate statistics."), std::string::npos);
+    // The season heading states the plate appearances a qualifier exceeds (502 for 162 games), and the career
+    // fielding heading the innings of the running season, not halved (648 without a past season).
+    EXPECT_NE(all.find("502 PA required for season rate statistics."), std::string::npos);
     EXPECT_NE(all.find("502 PA required for career rate statistics."), std::string::npos);
     EXPECT_NE(all.find("162 IP required for season rate statistics."), std::string::npos);
     EXPECT_NE(all.find("162 IP required for career rate statistics."), std::string::npos);
     EXPECT_NE(catchers.find("648 innings played required for season rate statistics."), std::string::npos);
-    EXPECT_NE(catchers.find("324 innings played for career rate statistics."), std::string::npos);
+    EXPECT_NE(catchers.find("648 innings played for career rate statistics."), std::string::npos);
     // Every category a line: 19 batting and 23 pitching on the regular season, 19 and 15 for catchers.
     EXPECT_EQ(42, count_of(all, "_leaderboard_season_0_"));
     EXPECT_EQ(34, count_of(catchers, "_leaderboard_season_2_"));
@@ -499,6 +501,8 @@ TEST_F(HistoryPagesTest, OverviewHeadingsStateTheMinimumsTheListsAsk) {
     all = page(write(54, nullptr, L, -1, -1, -1, 0));
     EXPECT_NE(all.find("3000 PA required for career rate statistics."), std::string::npos);
     EXPECT_NE(all.find("1000 IP required for career rate statistics."), std::string::npos);
+    catchers = page(write(54, nullptr, L, -1, -1, -1, 2));
+    EXPECT_NE(catchers.find("4000 innings played for career rate statistics."), std::string::npos);
     league->rules_schedule_games_per_team = kept;
 }
 
