@@ -1046,6 +1046,42 @@ TEST_F(HistoryPagesTest, TeamLeadersPages) {
     EXPECT_TRUE(std::regex_search(box, std::regex("</a></td><td>[0-9]+</td></tr>")));
 }
 
+// The team season page and the draft history order names as the lists do, accents folded and case ignored:
+// "\xC1lvarez" with the A's, "de Leon" with the D's, both before "Zed" (the draft's equal picks Z to A).
+TEST_F(HistoryPagesTest, TeamPagesOrderNamesFolded) {
+    for (int32_t i = 0; i < 6; ++i) ASSERT_NE(nullptr, world.play_until([](SCHEDULED_GAME&) { return true; }, 1));
+    TEAM* team = league->team_list().front();
+    const int32_t now = league->season_year;
+    std::vector<PLAYER*> batters;
+    PTRARRAY& players = world.database().players;
+    for (int32_t i = 0; i < players.get_count() && batters.size() < 3; ++i) {
+        PLAYER* p = players.get_as<PLAYER>(i);
+        if (p == nullptr || p->position == 1 || !p->has_line_for_team_year(team->team_id, now)) continue;
+        p->sum_batting_stats(now, 0, team->team_id, -1, 0);
+        if (p->batting_stats().g > 0) batters.push_back(p);
+    }
+    ASSERT_EQ(batters.size(), 3u);
+    const char* const names[3] = {"Zed", "de Leon", "\xC1lvarez"};
+    for (size_t i = 0; i < 3; ++i) batters[i]->set_last_name(names[i]);
+    for (PLAYER* p : batters) {
+        p->draft_team_id = team->team_id;
+        p->draft_year = static_cast<int16_t>(now);
+        p->draft_round = 1;
+        p->draft_pick = 1;
+    }
+    const auto at = [](const std::string& text, const PLAYER& p) {
+        return text.find("player_" + std::to_string(p.id) + ".html");
+    };
+    const std::string season = page(write(77, nullptr, -1, -1, team->team_id, now));
+    ASSERT_NE(at(season, *batters[0]), std::string::npos);
+    EXPECT_LT(at(season, *batters[2]), at(season, *batters[1]));
+    EXPECT_LT(at(season, *batters[1]), at(season, *batters[0]));
+    const std::string draft = page(write(78, nullptr, -1, -1, team->team_id));
+    ASSERT_NE(at(draft, *batters[0]), std::string::npos);
+    EXPECT_LT(at(draft, *batters[0]), at(draft, *batters[1]));
+    EXPECT_LT(at(draft, *batters[1]), at(draft, *batters[2]));
+}
+
 TEST_F(HistoryPagesTest, TeamCharts) {
     TEAM* team = league->team_list().front();
     const int32_t now = league->season_year;
