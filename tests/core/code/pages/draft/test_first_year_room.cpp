@@ -300,8 +300,8 @@ TEST_F(DRAFT_PAGE_TEST, TheOrderTabShowsTheSupplementalRoundAfterRoundOne) {
     EXPECT_EQ(at[3], "Draft Order in Round 2");
 }
 
-// A row of the pool stands for its player: the right button on any of its cells, not only on his name, opens
-// his action menu, which offers "Draft Player" while the user's team is on the clock.
+// A row of the pool stands for its player: the right button on any of its cells (his nation's link too), not
+// only on his name, opens his action menu, which offers "Draft Player" while the user's team is on the clock.
 TEST_F(DRAFT_PAGE_TEST, ARightClickOnAPoolRowOpensItsPlayersMenu) {
     DRAFT& draft = make_first_year_draft(database(), *league(), manager()->team_id);
     draft.collect_draft_pool();
@@ -316,30 +316,44 @@ TEST_F(DRAFT_PAGE_TEST, ARightClickOnAPoolRowOpensItsPlayersMenu) {
     const int32_t record = first + 1;
     const auto* player = player_list_state().displayed_players.get_as<PLAYER>(record);
     ASSERT_NE(player, nullptr);
-    int32_t plain_cells = 0;
+    int32_t cells = 0;
+    int32_t links = 0;
     for (int16_t column = 0; column < table->current_view.get_displayed_count(); ++column) {
         WM_SCREEN_OBJECT* cell = table->get_cell(record, column);
-        // The plain cells (the tag column holds its check box).
-        if (cell == nullptr || dynamic_cast<WM_BUTTON*>(cell) != nullptr || cell->visible == 0 ||
-            !cell->get_children().empty())
-            continue;
+        // Every cell but the tag column's, which holds its check box.
+        if (cell == nullptr || cell->visible == 0 || !cell->get_children().empty()) continue;
         SCOPED_TRACE(column);
-        ++plain_cells;
-        // The menu of the cell before goes.
-        while (auto* open = dynamic_cast<PLAYER_ACTION_MENU*>(wm_newest_visible_top_level())) wm_destroy_object(open);
+        ++cells;
+        if (dynamic_cast<WM_BUTTON*>(cell) != nullptr) ++links;
+        // The menus open before the click, and the one the click opens.
+        const auto menus = []() {
+            std::vector<PLAYER_ACTION_MENU*> open;
+            for (WM_SCREEN_OBJECT* object : wm_top_level_list)
+                if (auto* menu = dynamic_cast<PLAYER_ACTION_MENU*>(object); menu != nullptr && menu->visible != 0)
+                    open.push_back(menu);
+            return open;
+        };
+        // The pointer leaves the row of the last click and its menu goes.
+        harness.window().move(2, 2);
         frame();
+        for (PLAYER_ACTION_MENU* open : menus()) wm_destroy_object(open);
+        frame(2);
+        const std::vector<PLAYER_ACTION_MENU*> before = menus();
         const int32_t x = cell->x + cell->width / 2;
         const int32_t y = cell->y + cell->height / 2;
         harness.window().move(x, y);
         frame();
         harness.window().click(x, y, MOUSE_BUTTON_RIGHT);
         frame(3);
-        auto* menu = dynamic_cast<PLAYER_ACTION_MENU*>(wm_newest_visible_top_level());
+        PLAYER_ACTION_MENU* menu = nullptr;
+        for (PLAYER_ACTION_MENU* open : menus())
+            if (std::find(before.begin(), before.end(), open) == before.end()) menu = open;
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->base.player_id, player->id);
         EXPECT_NE(std::find(menu->offered.begin(), menu->offered.end(), 9), menu->offered.end()) << "Draft Player";
     }
-    EXPECT_GT(plain_cells, 3);
+    EXPECT_GT(cells, 6);
+    EXPECT_GE(links, 2) << "the name and the nation";
 }
 
 // A league whose expansion draft is still to come holds its first-year draft on the day of it: the room
