@@ -323,6 +323,8 @@ WM_SCREEN_OBJECT* LEAGUE_HISTORY_PAGE::create_champion_manager_card(COACH* coach
     const int16_t one[1] = {1};
     WM_GRID* grid = add_framed_grid(card, 44, 4, 246, 56, 24, 1, one, get_style_set("GRID_WHITE_FILL_LINES"),
                                     get_style_set("BLANK"));
+    // Its two rows show without a scroll bar (the card is made a little smaller in its cell).
+    grid->cell_style.extended_flags |= SSEF_GRID_NO_SCROLLBAR;
     if (coach != nullptr) {
         label(*grid, 0, 0, "VERDANA_BLACK_BOLD_SMALL", "Manager");
         button(*grid, 0, 1, "VERDANA_BLUE_BOLD_SMALL_BUTTON", coach->get_full_name(false).c_str(),

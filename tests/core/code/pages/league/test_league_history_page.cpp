@@ -18,6 +18,7 @@
 #include "model/league/league_records.h"
 #include "model/player/awards.h"
 #include "model/player/player.h"
+#include "model/staff/coach.h"
 #include "model/stats/record_book.h"
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
@@ -257,6 +258,18 @@ TEST_F(LEAGUE_HISTORY_TEST, ChampionsShowTheChosenSeasonAndItsRosterAsCards) {
         }
     }
     EXPECT_EQ(texts, 24 * 16);
+    // The season's manager has his card above the players', without a scroll bar either.
+    COACH* manager = database_->coaches.get_as<COACH>(0);
+    ASSERT_NE(manager, nullptr);
+    season->manager_id = manager->id;
+    page = open_history(HISTORY_TAB_CHAMPIONS);
+    ASSERT_NE(page, nullptr);
+    frame(3);
+    WM_SCREEN_OBJECT* manager_card = page->table->get_cell(1, 1);
+    ASSERT_NE(manager_card, nullptr);
+    EXPECT_NE(deep_button(manager_card, manager->get_full_name(false).c_str()), nullptr);
+    for (WM_SCREEN_OBJECT* child : manager_card->get_children())
+        if (auto* grid = dynamic_cast<WM_GRID*>(child)) EXPECT_EQ(grid->get_scrollbar(), nullptr);
     EXPECT_NE(deep_button(page->table, "1B Hit HitterA"), nullptr);
     EXPECT_NE(deep_button(page->table, "P Pit PitcherA"), nullptr);
 
