@@ -101,8 +101,11 @@ std::string list_files(const TABLE& table) {
 bool current_page_slot(int32_t& area, uint32_t& key) {
     if (!wm_system_exists()) return false;
     WM_SYSTEM& system = wm_system();
-    const auto* page = static_cast<const WM_PAGE_BASE*>(get_area_current_page(-1));
-    if (system.current_area == nullptr || page == nullptr) return false;
+    if (system.current_area == nullptr) return false;
+    // The area's page when it is one of the program's pages (the start logo's area holds other state).
+    const WM_PAGE_SLOT& slot = system.current_area->current();
+    if (slot.create_callback != page_create_callback || slot.page == nullptr) return false;
+    const auto* page = static_cast<const WM_PAGE_BASE*>(slot.page);
     area = system.current_area_index;
     key = page->serial;
     return true;
