@@ -1,1 +1,1 @@
-<tr><td class="rank">1.</td><td class="name"><a href="../players/player_[%PLAYER1ID].html">[%PLAYER1NAME]</a></td><td class="value">[%VALUE1]</td></tr>
+<tr><td class="rank">1.</td><td class="name"><a href="../players/player_[%PLAYER1ID].html">[%PLAYER1NAME]</a> <a href="../teams/team_[%TEAM1ID].html">[%TEAM1NAME]</a></td><td class="value">[%VALUE1]</td></tr>

@@ -60,7 +60,17 @@ void reset_recorded_history_title() { recorded_history_title.clear(); }
 
 // --- WM_PAGE_BASE ---------------------------------------------------------------------------------------
 
-WM_PAGE_BASE::WM_PAGE_BASE(int32_t id, int32_t index) : page_id(id), area_index(index), window_manager(&wm_system()) {}
+namespace {
+
+uint32_t next_page_serial() {
+    static uint32_t made = 0;
+    return ++made;
+}
+
+}  // namespace
+
+WM_PAGE_BASE::WM_PAGE_BASE(int32_t id, int32_t index)
+    : page_id(id), area_index(index), window_manager(&wm_system()), serial(next_page_serial()) {}
 
 WM_SCREEN_AREA* WM_PAGE_BASE::area() const {
     if (area_index >= 0) return wm_area(area_index);

@@ -56,6 +56,9 @@ public:
     int32_t page_id = 0;
     int32_t area_index = -1;
     WM_SYSTEM* window_manager = nullptr;
+    // Counts the pages made while the program runs: a page built again after a change keeps its number, a
+    // page opened anew has another (the lists tell a rebuilt page from a new one by it).
+    const uint32_t serial;
 };
 
 // The program-wide requests that pages serve in their monitor.

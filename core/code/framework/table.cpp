@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/dialog_base.h"
+#include "framework/page_base.h"
 #include "framework/page_selector.h"
 #include "mytools/table_files.h"
 #include "wm_button.h"
@@ -16,6 +17,7 @@
 #include "wm_scrollbar.h"
 #include "wm_skin_access.h"
 #include "wm_style_set.h"
+#include "wm_system.h"
 #include "zirk/data_file.h"
 #include "zirk/input_keys.h"
 #include "zirk/input_state.h"
@@ -74,6 +76,40 @@ struct STATE_READING {
     TABLE_STATE* state;
     bool applied;
 };
+
+// Where a list was shown last: its first record (paged: the grid's scroll position) and page, with the page
+// it was shown on (its area and that area's page slot). The files name the list.
+struct SHOWN_POSITION {
+    std::string files;
+    int32_t area = -1;
+    uint32_t page_key = 0;
+    int32_t scroll_row = 0;
+    int16_t page = 1;
+};
+
+std::vector<SHOWN_POSITION>& shown_positions() {
+    static std::vector<SHOWN_POSITION> positions;
+    return positions;
+}
+
+std::string list_files(const TABLE& table) {
+    return table.state_file + '\n' + table.views_file + '\n' + table.filters_file;
+}
+
+// The page being built or shown: the current area and the page's serial number (a page rebuilt after a
+// change keeps it; a page opened anew has another).
+bool current_page_slot(int32_t& area, uint32_t& key) {
+    if (!wm_system_exists()) return false;
+    WM_SYSTEM& system = wm_system();
+    if (system.current_area == nullptr) return false;
+    // The area's page when it is one of the program's pages (the start logo's area holds other state).
+    const WM_PAGE_SLOT& slot = system.current_area->current();
+    if (slot.create_callback != page_create_callback || slot.page == nullptr) return false;
+    const auto* page = static_cast<const WM_PAGE_BASE*>(slot.page);
+    area = system.current_area_index;
+    key = page->serial;
+    return true;
+}
 
 }  // namespace
 
@@ -139,6 +175,7 @@ TABLE::TABLE(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const TABLE_VIEW& d
         if (!filters_file.empty()) read_table_filters_file(folder, filters_file.c_str(), saved_filters);
         if (!state_file.empty()) read_state();
     }
+    continue_shown_position();
 
     if ((options & TABLE_PAGED) != 0) {
         page_selector = new PAGE_SELECTOR(width - 1, page, page, handle_callback, reinterpret_cast<intptr_t>(this));
@@ -151,6 +188,40 @@ TABLE::TABLE(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const TABLE_VIEW& d
     // The view read was laid out now: the menus show its name; the grid is built.
     pending = static_cast<uint8_t>(pending & ~(TABLE_BUILD_VIEWS_MENU | TABLE_BUILD_FILTER_MENU));
     if ((options & TABLE_NO_FIRST_FILL) == 0) fill_rows();
+    remember_shown_position();
+}
+
+void TABLE::continue_shown_position() {
+    if (!current_page_slot(built_area, built_page_key)) {
+        built_area = -1;
+        return;
+    }
+    const std::string files = list_files(*this);
+    for (const SHOWN_POSITION& shown : shown_positions()) {
+        if (shown.files != files || shown.area != built_area || shown.page_key != built_page_key) continue;
+        scroll_row = shown.scroll_row;
+        page = std::max<int16_t>(1, shown.page);
+        continued_position = true;
+        return;
+    }
+}
+
+void TABLE::remember_shown_position() {
+    if (built_area < 0) return;
+    const int32_t row = current_scroll_position();
+    const auto shown_page = static_cast<int16_t>(is_paged() ? current_page() : 1);
+    if (row == remembered_row && shown_page == remembered_page) return;
+    remembered_row = row;
+    remembered_page = shown_page;
+    const std::string files = list_files(*this);
+    std::vector<SHOWN_POSITION>& positions = shown_positions();
+    auto kept = std::find_if(positions.begin(), positions.end(),
+                             [&](const SHOWN_POSITION& shown) { return shown.files == files; });
+    if (kept == positions.end()) kept = positions.insert(positions.end(), SHOWN_POSITION{files});
+    kept->area = built_area;
+    kept->page_key = built_page_key;
+    kept->scroll_row = row;
+    kept->page = shown_page;
 }
 
 TABLE::~TABLE() {
@@ -744,7 +815,9 @@ void TABLE::request_rebuild() {
 
 int32_t TABLE::animate(bool top_level) {
     run_pending_builds();
-    return WM_SCREEN_OBJECT::animate(top_level);
+    const int32_t result = WM_SCREEN_OBJECT::animate(top_level);
+    remember_shown_position();
+    return result;
 }
 
 void TABLE::run_pending_builds() {
@@ -776,6 +849,12 @@ void TABLE::run_pending_builds() {
 }
 
 int32_t TABLE::monitor() {
+    const int32_t result = monitor_input();
+    if (is_live(this)) remember_shown_position();
+    return result;
+}
+
+int32_t TABLE::monitor_input() {
     if (columns_dialog != nullptr || views_dialog != nullptr || filters_dialog != nullptr || name_dialog != nullptr ||
         question != nullptr)
         forget_closed_dialogs();

@@ -148,6 +148,9 @@ public:
     int32_t reset_scroll_position();
     // Resets when the remembered position is 0 or beyond the scroll range.
     void check_scroll_position();
+    // The table is the same list of the same page built again (the page rebuilt itself after a change): it
+    // took the row (and page) its predecessor showed last, which its owner keeps instead of starting at the top.
+    bool continues_shown_position() const { return continued_position; }
 
     // The table's own steps.
     void build_grid();
@@ -266,6 +269,17 @@ private:
     std::string typed_name() const;
 
     PARAMETER record_position{0, 0, 0};
+    // The page the table is built on (its area and the page's serial number): a table of the same files built
+    // again there continues where this one was scrolled to. remember_shown_position keeps that place in the
+    // lists' shared memory whenever it moved (the old table is freed only after its page was built again).
+    int32_t built_area = -1;
+    uint32_t built_page_key = 0;
+    int32_t remembered_row = -1;
+    int16_t remembered_page = 0;
+    bool continued_position = false;
+    void continue_shown_position();
+    void remember_shown_position();
+    int32_t monitor_input();
     bool folder_found = false;  // without the tables folder no file is read or written
     int32_t bar_value = 0;
     int32_t shown_offset = 0;

@@ -34,6 +34,17 @@ std::string report_date_text(const CALENDAR_DATE& date, int32_t style) {
     return format_date(ring, date, style);
 }
 
+namespace {
+
+ZIRK_STRING stamp_of(const CALENDAR_DATE& date) {
+    std::string title = report_date_text(date, 8);
+    title += " - Fenwold Baseball ";
+    title += version_text();
+    return ZIRK_STRING(title.c_str());
+}
+
+}  // namespace
+
 ZIRK_STRING make_report_title() {
     // A page is stamped with the computer's date and time when it was made (the game's date is in its
     // headers).
@@ -42,10 +53,12 @@ ZIRK_STRING make_report_title() {
     localtime_r(&now, &local);
     CALENDAR_DATE date;
     date.set_date_time(local.tm_mon + 1, local.tm_year + 1900, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    std::string title = report_date_text(date, 8);
-    title += " - Fenwold Baseball ";
-    title += version_text();
-    return ZIRK_STRING(title.c_str());
+    return stamp_of(date);
+}
+
+ZIRK_STRING make_world_report_title() {
+    const CALENDAR_DATE date = report_world_date();
+    return date.is_set() ? stamp_of(date) : make_report_title();
 }
 
 bool add_head_bits(TEMPLATES_ENGINE* page) {

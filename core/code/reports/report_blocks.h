@@ -22,6 +22,9 @@ extern uint32_t g_reports_created;
 void set_report_version_text(const char* version);
 // The page stamp: the local date and time now (date style 8), " - ", the program's name and version.
 ZIRK_STRING make_report_title();
+// The stamp of the history pages, which tell the seasons the world has kept as they stand on the game's
+// date: that date (style 8; the computer's date and time without a world), " - ", the name and version.
+ZIRK_STRING make_world_report_title();
 // The page template's HEAD_BITS from "head_bits.tpl"; counts the page. False for a null template.
 bool add_head_bits(TEMPLATES_ENGINE* page);
 // PAGE_HEADER_WIDE of the page's first template (slot 1 with the league's id and abbreviation; the league

@@ -248,8 +248,9 @@ bool get_leader_box(int32_t id, bool is_league, int32_t category) {
                 first->set_token_number("PLAYER1ID", leader.id);
                 first->set_token_text("PLAYER1NAME", leader.format_initial_and_last_name());
                 first->set_token_value("VALUE1", values[0].c_str());
-                if (TEAM* club = is_league ? team_of(leader) : nullptr) {
-                    first->set_token_value("Delim", " - ");
+                // The leader's club beside his name, as on the lines below (a team's box: the team).
+                if (TEAM* club = team_of(leader)) {
+                    if (is_league) first->set_token_value("Delim", " - ");
                     first->set_token_number("TEAM1ID", club->team_id);
                     first->set_token_text("TEAM1NAME", club->abbr.c_str());
                 }

@@ -4,6 +4,8 @@
 #include <functional>
 
 #include <cctype>
+#include <fstream>
+#include <iterator>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -159,6 +161,25 @@ constexpr uint32_t PROGRESS_TEXT_MS = 1500;
 
 void log_step(const char* text, bool force = false) { add_to_log_file("REPORTS_SET::create_reports", text, force); }
 
+// A page whose link the set keeps only when it writes or lists the page: a player's, a coach's or a human
+// manager's page, a box score, a game log page ("players/player_7.html", from the tree's root).
+bool is_counted_page(const std::string& name) {
+    static const char* const forms[][2] = {{"players/player_", ".html"}, {"coaches/coach_", ".html"},
+                                           {"coaches/human_manager_", ".html"}, {"box_scores/game_box_", ".html"},
+                                           {"game_logs/log_", ".html"}};
+    for (const auto& form : forms) {
+        const size_t head = std::strlen(form[0]);
+        const size_t tail = std::strlen(form[1]);
+        if (name.size() <= head + tail || name.compare(0, head, form[0]) != 0 ||
+            name.compare(name.size() - tail, tail, form[1]) != 0)
+            continue;
+        bool digits = true;
+        for (size_t i = head; i < name.size() - tail; ++i) digits = digits && std::isdigit(static_cast<unsigned char>(name[i]));
+        if (digits) return true;
+    }
+    return false;
+}
+
 bool is_default_off(int32_t id) { return id == 0 || id == 2 || (id >= 5 && id <= 11) || id >= 68; }
 
 FOLDER* settings_folder() {
@@ -166,6 +187,17 @@ FOLDER* settings_folder() {
 }
 
 bool read_string(DATA_DEVICE& device, ZIRK_STRING& text) { return device.read_object(text); }
+
+std::string read_whole_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+bool write_whole_file(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    return static_cast<bool>(out);
+}
 
 }  // namespace
 
@@ -476,7 +508,11 @@ void REPORTS_SET::team_pass() {
     }
 }
 
-void REPORTS_SET::people_passes() {
+void REPORTS_SET::collect_people() {
+    people_players_.clear();
+    people_player_ids_.clear();
+    people_coaches_.clear();
+    people_managers_.clear();
     auto entry_with_people = [&](int32_t league_id) {
         for (const REPORTS_SET_LEAGUE& entry : entries)
             if (entry.flags[2] != 0 && entry.league != nullptr && entry.league->deleted == 0 &&
@@ -484,11 +520,7 @@ void REPORTS_SET::people_passes() {
                 return true;
         return false;
     };
-    log_step("Creating player reports");
-    step();
-    progress("Building List of Players");
     const bool retired_too = profile->get_value(0) == 1;
-    std::vector<PLAYER*> players;
     std::vector<uint8_t> listed(static_cast<size_t>(gs_game_database->players.get_count()) + 1, 0);
     for (const REPORTS_SET_LEAGUE& entry : entries) {
         if (continue_ == 0 || entry.flags[2] == 0 || entry.league == nullptr || entry.league->deleted != 0) continue;
@@ -508,27 +540,49 @@ void REPORTS_SET::people_passes() {
                                     (player->last_league_id == league_id || player->is_available_to_league(league_id));
             if (!belongs && !free_agent) continue;
             listed[static_cast<size_t>(i)] = 1;
-            players.push_back(player);
+            people_players_.push_back(player);
+            people_player_ids_.insert(player->id);
         }
     }
-    step();
-    for (size_t position = 0; position < players.size(); ++position) {
-        PLAYER* player = players[position];
-        if (player->deleted != 0 || player->team_changed == 0) continue;
-        if (position % 20 == 0) progress("Player Report " + std::to_string(position) + "...");
-        if (option(40)) list_file('d', make_player_report(player->id));
-    }
-    auto people_pass = [&](const char* start, const char* building, const char* each, DATABASE_COLLECTION& people,
-                           int32_t kind, bool needs_change, ZIRK_STRING (*make)(int32_t)) {
-        log_step(start);
-        step();
-        progress(building);
-        std::vector<PERSON*> list;
+    auto collect = [&](DATABASE_COLLECTION& people, std::vector<PERSON*>& list) {
         for (int32_t i = 0; continue_ != 0 && i < people.get_count(); ++i) {
             auto* person = people.get_as<PERSON>(i);
             if (person == nullptr || person->deleted != 0) continue;
             if (entry_with_people(person->league_id) || entry_with_people(person->last_league_id)) list.push_back(person);
         }
+    };
+    collect(gs_game_database->coaches, people_coaches_);
+    collect(gs_game_database->human_managers, people_managers_);
+    // The names of the pages the passes below write: the pages of the run link only those.
+    if (profile->get_value(40) != 0)
+        for (const PLAYER* player : people_players_)
+            if (player->team_changed != 0) written_pages_.insert("players/player_" + std::to_string(player->id) + ".html");
+    if (profile->get_value(1) != 0)
+        for (const PERSON* coach : people_coaches_)
+            if (coach->team_changed != 0) written_pages_.insert("coaches/coach_" + std::to_string(coach->id) + ".html");
+    if (profile->get_value(12) != 0)
+        for (const PERSON* manager : people_managers_)
+            written_pages_.insert("coaches/human_manager_" + std::to_string(manager->id) + ".html");
+}
+
+void REPORTS_SET::people_passes() {
+    log_step("Creating player reports");
+    step();
+    progress("Building List of Players");
+    step();
+    for (size_t position = 0; position < people_players_.size(); ++position) {
+        PLAYER* player = people_players_[position];
+        // The pages named before the passes (a player carried with a box score among them).
+        if (player->deleted != 0 || written_pages_.count("players/player_" + std::to_string(player->id) + ".html") == 0)
+            continue;
+        if (position % 20 == 0) progress("Player Report " + std::to_string(position) + "...");
+        if (option(40)) list_file('d', make_player_report(player->id));
+    }
+    auto people_pass = [&](const char* start, const char* building, const char* each, const std::vector<PERSON*>& list,
+                           int32_t kind, bool needs_change, ZIRK_STRING (*make)(int32_t)) {
+        log_step(start);
+        step();
+        progress(building);
         step();
         for (size_t position = 0; position < list.size(); ++position) {
             PERSON* person = list[position];
@@ -537,15 +591,42 @@ void REPORTS_SET::people_passes() {
             if (option(kind)) list_file('g', make(person->id));
         }
     };
-    people_pass("Creating coach reports", "Building List of Coaches", "Coach Reports ", gs_game_database->coaches, 1,
-                true, make_coach_report);
+    people_pass("Creating coach reports", "Building List of Coaches", "Coach Reports ", people_coaches_, 1, true,
+                make_coach_report);
     people_pass("Creating human manager reports", "Building List of Human Managers", "Manager Reports ",
-                gs_game_database->human_managers, 12, false, make_human_manager_report);
+                people_managers_, 12, false, make_human_manager_report);
 }
 
-void REPORTS_SET::box_score_pass() {
-    log_step("Creating box scores and game log reports");
-    step();
+void REPORTS_SET::filter_page_in_place(LEAGUE_FOLDER folder_id, const char* name) {
+    FOLDER* folder = gs_game_database->get_folder(folder_id);
+    if (folder == nullptr || !keep_link_ || !folder->file_exists(name)) return;
+    const std::string path = folder->get_file_path(name);
+    const std::string before = read_whole_file(path);
+    std::string after = before;
+    unlink_links(after, keep_link_);
+    if (after != before) write_whole_file(path, after);
+}
+
+void REPORTS_SET::carry_named_players(const std::string& html) {
+    const std::string form = "players/player_";
+    for (size_t at = html.find(form); at != std::string::npos; at = html.find(form, at + 1)) {
+        size_t end = at + form.size();
+        int32_t id = 0;
+        while (end < html.size() && std::isdigit(static_cast<unsigned char>(html[end])) && id < 100000000)
+            id = id * 10 + (html[end++] - '0');
+        if (html.compare(end, 5, ".html") != 0) continue;
+        const std::string page = "players/player_" + std::to_string(id) + ".html";
+        PLAYER* player = gs_game_database->get_player(id);
+        if (player == nullptr || player->deleted != 0 || !written_pages_.insert(page).second) continue;
+        if (people_player_ids_.insert(player->id).second) people_players_.push_back(player);
+    }
+}
+
+void REPORTS_SET::box_score_pass(bool names_only) {
+    if (!names_only) {
+        log_step("Creating box scores and game log reports");
+        step();
+    }
     const WORLD& world = *gs_game_database->world;
     FOLDER* boxes = gs_game_database->get_folder(LEAGUE_FOLDER_HTML_BOX_SCORES);
     FOLDER* logs = gs_game_database->get_folder(LEAGUE_FOLDER_TXT_LEAGUES);
@@ -553,7 +634,7 @@ void REPORTS_SET::box_score_pass() {
     for (const REPORTS_SET_LEAGUE& entry : entries) {
         if (entry.league == nullptr || entry.league->deleted != 0 || (entry.flags[3] == 0 && entry.flags[4] == 0))
             continue;
-        progress("Box Scores/Logs " + std::string(entry.name.c_str()));
+        if (!names_only) progress("Box Scores/Logs " + std::string(entry.name.c_str()));
         for (int32_t i = 0; i < world.scheduled_games.get_count(); ++i) {
             const auto* game = world.scheduled_games.get_as<SCHEDULED_GAME>(i);
             // A played game taken out of the schedule afterwards (the post-season's, as the off-season begins)
@@ -561,28 +642,48 @@ void REPORTS_SET::box_score_pass() {
             if (game == nullptr || game->league_id != entry.league->league_id) continue;
             char name[48];
             std::snprintf(name, sizeof name, "game_box_%ld.html", static_cast<long>(game->game_id));
+            char log_page[48];
+            std::snprintf(log_page, sizeof log_page, "log_%ld.html", static_cast<long>(game->game_id));
+            const bool recent = days_back == 0 || !from_date.is_set() || game->get_date().is_same_day_or_later(from_date);
+            if (names_only && (game->played == 0 || !recent)) continue;
             if (game->played == 0) {
                 // A game not played (one still to come in a post-season that runs on, or one its series no longer
                 // needed) that took a freed slot has no box score: a page of its id is an earlier game's, whose
                 // log went with the slot.
                 if (boxes != nullptr && boxes->file_exists(name)) boxes->delete_file(name);
+                // The log of a game under way that the game screen wrote stays beside the set's pages.
+                if (recent) filter_page_in_place(LEAGUE_FOLDER_HTML_GAME_LOGS, log_page);
                 continue;
             }
             // A box score names its game's log page whenever the log was kept: the page is written with it.
             const bool box_written = boxes != nullptr && boxes->file_exists(name);
             const bool logged = logs != nullptr && game_log_exists(*game);
-            if (days_back != 0 && from_date.is_set() && !game->get_date().is_same_day_or_later(from_date)) {
+            if (!recent) {
                 // An older game's box score stays in the report tree: its log page is written once when missing.
-                char log_page[48];
-                std::snprintf(log_page, sizeof log_page, "log_%ld.html", static_cast<long>(game->game_id));
                 if (box_written && logged && log_pages != nullptr && !log_pages->file_exists(log_page))
                     make_game_log_page(game->game_id);
                 continue;
             }
-            const bool box_listed = entry.flags[3] != 0 && box_written && option(3);
-            if (box_listed) list_file('e', ZIRK_STRING(name));
-            if (logged && ((entry.flags[4] != 0 && option(4)) || box_listed))
+            const bool box_listed = entry.flags[3] != 0 && box_written && profile->get_value(3) != 0;
+            const bool log_listed = logged && ((entry.flags[4] != 0 && profile->get_value(4) != 0) || box_listed);
+            if (names_only) {
+                if (box_listed) {
+                    written_pages_.insert(std::string("box_scores/") + name);
+                    // The box score was written when the game was played, and the game screen shows it as it
+                    // stands: the set carries the pages of the players it names (one retired since the game).
+                    if (entry.flags[2] != 0 && profile->get_value(40) != 0)
+                        carry_named_players(read_whole_file(std::string(boxes->get_file_path(name))));
+                }
+                if (log_listed) written_pages_.insert(std::string("game_logs/") + log_page);
+                continue;
+            }
+            if (box_listed && check_continue()) list_file('e', ZIRK_STRING(name));
+            if (log_listed && check_continue()) {
                 list_file('f', make_game_log_page(game->game_id));
+            } else {
+                // A log page the game screen wrote that the set does not write stays beside its pages.
+                filter_page_in_place(LEAGUE_FOLDER_HTML_GAME_LOGS, log_page);
+            }
         }
     }
 }
@@ -777,29 +878,36 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE* images_date, const char* t
     // Likewise a link to a league's news article stays only when the news pass writes the article.
     news_pages_.clear();
     news_pass(true);
-    set_report_output_filter([this](std::string& html) {
-        unlink_links(html, [this](const std::string& target) {
-            // Within the history folder its pages name each other without the folder.
-            std::string name = target.substr(0, target.find_first_of("#?"));
-            if (name.rfind("../", 0) == 0) {
-                name.erase(0, 3);
-            } else if (in_history_pass_ && name.find('/') == std::string::npos) {
-                name = "history/" + name;
-            }
-            // A league news article, named from the leagues folder or from another.
-            const std::string article = name.rfind("leagues/", 0) == 0 ? name.substr(std::char_traits<char>::length("leagues/")) : name;
-            if (article.rfind("league_", 0) == 0 && article.find('/') == std::string::npos) {
-                const size_t news = article.find("_news_");
-                if (news != std::string::npos && news + 6 < article.size() && std::isdigit(static_cast<unsigned char>(article[news + 6])))
-                    return news_pages_.count(article) != 0;
-            }
-            if (name.rfind("history/", 0) != 0) return true;
-            return history_pages_.count(name.substr(std::char_traits<char>::length("history/"))) != 0;
-        });
-    });
+    // And a link to a person's page, a box score or a game log page stays only when the set writes or lists it
+    // (the names are gathered with the people and the games below, before the first page).
+    written_pages_.clear();
+    keep_link_ = [this](const std::string& target) {
+        // Within the history folder its pages name each other without the folder.
+        std::string name = target.substr(0, target.find_first_of("#?"));
+        if (name.rfind("../", 0) == 0) {
+            name.erase(0, 3);
+        } else if (in_history_pass_ && name.find('/') == std::string::npos) {
+            name = "history/" + name;
+        }
+        // A league news article, named from the leagues folder or from another.
+        const std::string article = name.rfind("leagues/", 0) == 0 ? name.substr(std::char_traits<char>::length("leagues/")) : name;
+        if (article.rfind("league_", 0) == 0 && article.find('/') == std::string::npos) {
+            const size_t news = article.find("_news_");
+            if (news != std::string::npos && news + 6 < article.size() && std::isdigit(static_cast<unsigned char>(article[news + 6])))
+                return news_pages_.count(article) != 0;
+        }
+        if (is_counted_page(name)) return written_pages_.count(name) != 0;
+        if (name.rfind("history/", 0) != 0) return true;
+        return history_pages_.count(name.substr(std::char_traits<char>::length("history/"))) != 0;
+    };
+    set_report_output_filter([this](std::string& html) { unlink_links(html, keep_link_); });
     struct FILTER_GUARD {
-        ~FILTER_GUARD() { set_report_output_filter(nullptr); }
-    } filter_guard;
+        REPORTS_SET& set;
+        ~FILTER_GUARD() {
+            set_report_output_filter(nullptr);
+            set.keep_link_ = nullptr;
+        }
+    } filter_guard{*this};
     // The set's pages are read by other browsers, which draw no picture: each names only pictures written.
     const PAGES_FOR_OUTSIDE_BROWSERS outside;
     if (update_pictures != 0) {
@@ -820,6 +928,8 @@ bool REPORTS_SET::create_reports(const CALENDAR_DATE* images_date, const char* t
     step();
     log_step("create_player_involvement_caches");
     create_player_involvement_caches();
+    collect_people();
+    box_score_pass(true);
     step();
     log_step("Creating home page");
     if (option(42)) list_file('a', make_news_index_page());

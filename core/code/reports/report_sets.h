@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,6 +16,9 @@
 #include "zirk/zirk_string.h"
 
 class LEAGUE;
+class PERSON;
+class PLAYER;
+enum LEAGUE_FOLDER : int32_t;
 
 constexpr int32_t REPORTS_SET_FLAGS = 10;
 constexpr int32_t REPORT_KIND_COUNT = 112;
@@ -66,8 +70,17 @@ private:
     void step();
     void league_pass();
     void team_pass();
+    // The players, coaches and human managers whose pages the set writes, gathered once for the run.
+    void collect_people();
     void people_passes();
-    void box_score_pass();
+    // With names_only it writes and lists nothing and keeps the names of the box scores and game log pages it
+    // would list in written_pages_.
+    void box_score_pass(bool names_only = false);
+    // The players a page the set lists names ("players/player_<id>.html") get their pages with the set.
+    void carry_named_players(const std::string& html);
+    // The existing page of the folder passes the set's link filter in place (a page the game wrote before the
+    // set, which the set lists or leaves beside its pages).
+    void filter_page_in_place(LEAGUE_FOLDER folder, const char* name);
     // With names_only the names of the articles it would write go into news_pages_.
     void news_pass(bool names_only = false);
     // Writes the history pages of the leagues whose history the set writes; with names_only it writes nothing
@@ -82,6 +95,13 @@ private:
     FILE* files_list_ = nullptr;
     std::set<std::string> history_pages_;  // the pages of the history folder this run writes
     std::set<std::string> news_pages_;     // the league news articles ("league_<id>_news_<n>.html") it writes
+    // The person pages, box scores and game log pages it writes or lists, by folder ("players/player_7.html").
+    std::set<std::string> written_pages_;
+    std::vector<PLAYER*> people_players_;
+    std::set<int32_t> people_player_ids_;
+    std::vector<PERSON*> people_coaches_;
+    std::vector<PERSON*> people_managers_;
+    std::function<bool(const std::string& target)> keep_link_;  // the run's link filter
     bool in_history_pass_ = false;          // the pages written now go into the history folder
 };
 

@@ -142,6 +142,8 @@ HISTORY_LEADER_MINIMUMS history_leader_minimums(const LEAGUE& league, int32_t po
     m.career_innings = std::max(round_to_int(static_cast<double>(games)), std::min(1000, span));
     m.career_innings_played = round_to_int(
         std::min(round_to_int(games * 4 * share * std::max(history, 1)), round_to_int(4000 * share)) * 0.5);
+    m.stated_season_plate_appearances = round_to_int(games * 3.1);
+    m.stated_career_innings_played = std::min(round_to_int(games * 4 * share * (history + 1)), round_to_int(4000 * share));
     return m;
 }
 

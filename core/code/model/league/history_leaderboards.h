@@ -35,6 +35,11 @@ struct HISTORY_LEADER_MINIMUMS {
     int32_t career_innings = 0;
     int32_t season_innings_played = 0;
     int32_t career_innings_played = 0;
+    // What the overview leaderboard's headings state: the season plate appearances a qualifier must exceed
+    // (one less than he needs), and the career innings played over the seasons so far and the running one, not
+    // halved as the career rule halves them.
+    int32_t stated_season_plate_appearances = 0;
+    int32_t stated_career_innings_played = 0;
 };
 HISTORY_LEADER_MINIMUMS history_leader_minimums(const LEAGUE& league, int32_t position);
 

@@ -161,12 +161,20 @@ void DRAFT_PAGE::create_page() {
         if (tab_item_id == DRAFT_TAB_ROOM && (draft->finished != 0 || draft_day(false))) create_draft_room_tab(*league);
         if (tab_item_id == DRAFT_TAB_RULES) create_draft_rules_tab(*league);
     }
-    if (expansion) {
+    const bool expansion_today = world.is_league_event_today(false, league->league_id, EVENT_EXPANSION_DRAFT);
+    if (expansion && tab_item_id == DRAFT_TAB_ROOM && !expansion_today &&
+        world.is_league_event_today(true, league->league_id, EVENT_FIRST_YEAR_DRAFT)) {
+        // The first-year draft of a league whose expansion draft is still to come: its room, on its day.
+        draft = &league->amateur_draft;
+        draft->collect_draft_pool();
+        if (draft->finished != 0 || world.is_league_event_today(false, league->league_id, EVENT_FIRST_YEAR_DRAFT))
+            create_draft_room_tab(*league);
+    } else if (expansion) {
         draft = &league->draft;
         draft->draft_type = DRAFT_EXPANSION;
         draft->collect_draft_pool();
         if (tab_item_id == DRAFT_TAB_ROOM) {
-            if (world.is_league_event_today(false, league->league_id, EVENT_EXPANSION_DRAFT)) {
+            if (expansion_today) {
                 create_draft_room_tab(*league);
             } else {
                 const int16_t one[1] = {1};

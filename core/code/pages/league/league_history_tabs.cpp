@@ -27,6 +27,8 @@
 #include "pages/standings/standings_tables.h"
 #include "wm_script.h"
 #include "wm_menu.h"
+#include "wm_skin_access.h"
+#include "zirk/text_draw.h"
 
 using namespace league_cells;
 
@@ -46,6 +48,13 @@ void sort_by_name(std::vector<PLAYER*>& players) {
 }
 
 std::string text_of(double value, int32_t precision) { return double_to_string(value, precision).c_str(); }
+
+// The width a label of the style needs to show the text whole: the text's and the label's gaps.
+int32_t label_need(const char* style, const std::string& text) {
+    const WM_SCRIPT probe(get_style_set(style), 0, 0, 10, 10, text.c_str());
+    return get_text_width(wm_target(), false, probe.font_id, probe.font_x_sz, probe.font_y_sz, text.c_str()) +
+           std::max<int32_t>(0, probe.gap_left) + std::max<int32_t>(0, probe.gap_right) + 1;
+}
 
 // A picture of that size at (x, y), the image scaled into it (empty when there is none).
 WM_IMAGE* picture(int32_t x, int32_t y, int32_t width, int32_t height, const IMAGE& image) {
@@ -265,29 +274,36 @@ WM_SCREEN_OBJECT* LEAGUE_HISTORY_PAGE::create_champion_player_card(PLAYER& playe
     const int16_t one[1] = {1};
     WM_GRID* grid = add_framed_grid(card, 44, 4, 248, 56, 17, 1, one, get_style_set("GRID_WHITE_FILL_LINES"),
                                     get_style_set("BLANK"));
+    // The three rows stand in the grid's height, and it has no scroll bar: one would take the figures' room
+    // (the card is made a little smaller in its cell of the roster, which would make the rows scroll).
+    grid->cell_style.extended_flags |= SSEF_GRID_NO_SCROLLBAR;
+    grid->set_row_height(std::min(17, (grid->get_visible_height() + grid->cell_style.y_spacing) / 3));
     button(*grid, 0, 0, "VERDANA_BLUE_BOLD_SMALL_BUTTON",
            std::string(champion_position_text(position)) + " " + player.get_full_name(false).c_str(),
            global_handle_callback, GLOBAL_OPEN_PLAYER, player.id);
     std::vector<std::string> captions;
     std::vector<std::string> values;
     if (position == 1) {
-        static const int16_t weights[8] = {2, 2, 2, 2, 3, 2, 2, 3};
-        grid->set_row_layout(8, weights);
         player.sum_pitching_stats(year, 0, team_id, -1, 0);
         const PITCHING_STATS& s = player.pitching_stats();
         captions = {"G", "W", "L", "SV", "IP", "BB", "K", "ERA"};
         values = {std::to_string(s.g), std::to_string(s.w),  std::to_string(s.l), std::to_string(s.s),
                   innings_text(s.ip, s.ipf), std::to_string(s.bb), std::to_string(s.k), text_of(s.era, 2)};
     } else {
-        // The rates take four and five figures (".312", "1.045"): their columns are the widest.
-        static const int16_t weights[8] = {3, 3, 3, 3, 2, 3, 4, 5};
-        grid->set_row_layout(8, weights);
         player.sum_batting_stats(year, 0, team_id, -1, 0);
         const BATTING_STATS& s = player.batting_stats();
         captions = {"G", "AB", "R", "H", "HR", "RBI", "AVG", "OPS"};
         values = {std::to_string(s.g),  std::to_string(s.ab),  std::to_string(s.r), std::to_string(s.h),
                   std::to_string(s.hr), std::to_string(s.rbi), text_of(s.avg, 3),   text_of(s.ops, 3)};
     }
+    // Each column takes its share of the card by the room its caption and its figure need ("HR" beside
+    // "1.045"), so that every text shows whole.
+    int16_t weights[8] = {};
+    for (int32_t c = 0; c < 8; ++c)
+        weights[c] = static_cast<int16_t>(std::clamp(std::max(label_need("VERDANA_BLACK_BOLD_SMALL", captions[c]),
+                                                              label_need("VERDANA_BLACK_SMALL", values[c])),
+                                                     1, 1000));
+    grid->set_row_layout(8, weights);
     for (int32_t c = 0; c < 8; ++c) {
         if (WM_SCRIPT* l = label(*grid, c, 1, "VERDANA_BLACK_BOLD_SMALL", captions[c])) l->label_flags = 8;
         if (WM_SCRIPT* l = label(*grid, c, 2, "VERDANA_BLACK_SMALL", values[c])) l->label_flags = 8;
@@ -307,6 +323,8 @@ WM_SCREEN_OBJECT* LEAGUE_HISTORY_PAGE::create_champion_manager_card(COACH* coach
     const int16_t one[1] = {1};
     WM_GRID* grid = add_framed_grid(card, 44, 4, 246, 56, 24, 1, one, get_style_set("GRID_WHITE_FILL_LINES"),
                                     get_style_set("BLANK"));
+    // Its two rows show without a scroll bar (the card is made a little smaller in its cell).
+    grid->cell_style.extended_flags |= SSEF_GRID_NO_SCROLLBAR;
     if (coach != nullptr) {
         label(*grid, 0, 0, "VERDANA_BLACK_BOLD_SMALL", "Manager");
         button(*grid, 0, 1, "VERDANA_BLUE_BOLD_SMALL_BUTTON", coach->get_full_name(false).c_str(),

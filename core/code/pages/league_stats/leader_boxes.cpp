@@ -143,8 +143,12 @@ LEADER_BOX_WIDGETS add_leader_box(PANEL_FRAME& frame, const LEADER_CATEGORY_ROW&
             if (team->logo.has_pixels()) {
                 logo->image.copy_from(team->logo);
                 logo->image.scale_to_size(67, 67);
+                // The leader's figure, name and summary stand over the logo: it shows faint behind them, so
+                // that dark print reads on a dark logo.
+                logo->image.apply_alpha(LEADER_LOGO_ALPHA, true);
             }
             back->add_child(logo, true);
+            box.logo = logo;
         }
     }
     box.content = new WM_SCRIPT(get_style_set("BOX_STATS"), x, y, x + bw - 1, y + bh - 1, "");

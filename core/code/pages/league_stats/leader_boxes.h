@@ -59,11 +59,15 @@ LEADER_GRID leader_grid(int32_t width, int32_t height, int32_t gap, int32_t colu
 int32_t leader_box_places(int32_t box_height);
 
 // The widgets of one built box, kept by the page for its build (tests read them).
+// The opacity (of 255) of the club logo behind a box's leader lines.
+constexpr uint8_t LEADER_LOGO_ALPHA = 64;
+
 struct LEADER_BOX_WIDGETS {
     const LEADER_CATEGORY_ROW* category = nullptr;
     WM_SCRIPT* content = nullptr;
     WM_SCRIPT* title = nullptr;
     WM_IMAGE* photo = nullptr;            // the leader's picture
+    WM_IMAGE* logo = nullptr;             // his club's logo behind the leader's lines, or null
     std::vector<WM_BUTTON*> names;        // place 1 first
     std::vector<WM_SCRIPT*> values;       // place 1 first (the leader's with its caption)
     std::vector<WM_SCRIPT*> rank_labels;  // places 2 and below

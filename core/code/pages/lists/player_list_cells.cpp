@@ -890,6 +890,16 @@ void PLAYER_LIST_PANEL::create_player_list(TABLE* list_table, int32_t first, int
             const TABLE_VIEW_COLUMN* column = view.get_displayed_column(d);
             WM_SCREEN_OBJECT* cell = make_cell(*player, column->id, column->id == sort_id);
             if (cell == nullptr) continue;
+            // A row that stands for its player (a click on it chooses him) opens his action menu on the right
+            // button from any of its cells, as his name does (a nation's or a club's link too: their right button
+            // has nothing of its own).
+            if (row_click != nullptr && cell->right_click_callback == nullptr) {
+                cell->right_click_callback = global_handle_callback;
+                cell->right_click_user_data = GLOBAL_PLAYER_ACTIONS;
+                cell->right_click_value = player->id;
+                // Once, as the button goes down: the menu takes the release.
+                cell->right_click_mode = 0;
+            }
             table->set_cell(row, static_cast<int16_t>(d), cell);
             if (table->get_cell(row, static_cast<int16_t>(d)) != cell) delete cell;
         }

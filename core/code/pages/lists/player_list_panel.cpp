@@ -210,7 +210,8 @@ PLAYER_LIST_PANEL::PLAYER_LIST_PANEL(const PTRARRAY& players, int32_t panel_widt
         if (view_slot == 2 && presets_added) table->select_saved_view("Pitching Stats 1");
         if (has_saved_view(*table, remembered.c_str())) table->select_saved_view(remembered.c_str());
     }
-    table->reset_scroll_position();
+    // A new list starts at its top; the list of a page rebuilt after a change stays on the row it showed.
+    if (!table->continues_shown_position()) table->reset_scroll_position();
     table->request_rebuild();
 }
 

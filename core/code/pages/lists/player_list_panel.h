@@ -192,7 +192,8 @@ public:
     // cannot give the order), while it is the latest (0 none yet).
     uint32_t names_ranking = 0;
     // A press and release of the left button on one row's plain cells (not its name or another button)
-    // reports the row's player to the owner: a draft pool chooses him so. Null: the rows take no click.
+    // reports the row's player to the owner: a draft pool chooses him so; the right button on them opens his
+    // action menu, as on his name. Null: the rows take no click.
     using ROW_CLICK = void (*)(intptr_t owner, int32_t player_id);
     ROW_CLICK row_click = nullptr;
     intptr_t row_click_owner = 0;

@@ -156,7 +156,12 @@ int32_t SMALL_PLAYER_LIST_PANEL::monitor() {
         create_objects();
         rebuild_requested = 0;
     }
-    return WM_SCREEN_OBJECT::monitor();
+    const int32_t result = WM_SCREEN_OBJECT::monitor();
+    if (grid != nullptr && state != nullptr && grid->scroll_position.to_int() != seen_scroll) {
+        seen_scroll = grid->scroll_position.to_int();
+        state->scroll_position = static_cast<int16_t>(grid->get_top_scrolled_row(1));
+    }
+    return result;
 }
 
 void SMALL_PLAYER_LIST_PANEL::collect_players() {
@@ -376,6 +381,7 @@ bool SMALL_PLAYER_LIST_PANEL::create_objects() {
     }
     background->add_child(grid, true);
     if (state->scroll_position >= 0) grid->scroll_row_to_top(state->scroll_position, 1);
+    seen_scroll = grid->scroll_position.to_int();
     if (grid->visible != 0) grid->redraw();
     return true;
 }
@@ -512,6 +518,8 @@ int32_t SMALL_PLAYER_LIST_PANEL::handle_callback(WM_SCREEN_OBJECT* widget, intpt
             list->select_value(panel->state->list_kind, true);
             return 0;
         }
+        // Another list starts at its top.
+        if (chosen != panel->state->list_kind) panel->state->scroll_position = -1;
         panel->state->list_kind = chosen;
         panel->rebuild_requested = 1;
     } else if (user_value == LIST_MODE) {

@@ -84,6 +84,9 @@ public:
     WM_GRID* grid = nullptr;
 
 private:
+    // The grid's scroll position the state last took: a scroll by the user goes into the state at once (the
+    // page builds its next panel before this one is freed).
+    int32_t seen_scroll = -1;
     void add_kind_items();
     void add_row(int32_t row, PLAYER& player);
 };

@@ -627,7 +627,7 @@ void ADVICE_BUILDER::phase_text() {
         } else {
             static const char* const records[3] = {
                 "Your %n are playing %pct ball this season, compiling a record of %w wins and %l losses. ",
-                "The %n have a %w-%l so far this season, a winning percentage of %pct. ",
+                "The %n have a %w-%l record so far this season, a winning percentage of %pct. ",
                 "With your record standing at %w wins and %l losses, the %n have a winning percentage of %pct. "};
             std::string record = records[world_.current_date.get_day_of_year() % 3];
             replace_first(record, "%n", get_link_tag(team, false, true).c_str());

@@ -252,7 +252,12 @@ void PLAYER_TAB_BUILDER::create_profile_tab() {
             c.title("Personality");
             ZIRK_STRING text;
             player->make_personality_text(text);
-            auto* hyper = new HYPER_TEXT(0, 0, std::max(column_width - 2, 10), 20, "WHITE");
+            // The text is laid out as wide as its cell will be (the grid's frame and the cell's gaps take some
+            // of the column), so that the row's height is that of the lines it shows.
+            const std::vector<int32_t> cell_widths = grid->column_widths({single[0]});
+            const int32_t text_width =
+                std::min(column_width - 2, cell_widths.empty() ? column_width - 2 : cell_widths[0]);
+            auto* hyper = new HYPER_TEXT(0, 0, std::max(text_width, 10) - 1, 20, "WHITE");
             hyper->parse_tagged_text(text.c_str());
             const int32_t height = hyper->get_text_height() > 0 ? hyper->get_text_height() + 8 : r;
             grid->set_row_height(height);

@@ -103,6 +103,14 @@ const char* unavailable_text(const PLAYER& player) {
     return "";
 }
 
+// A depth chart's player button: marked red with the tip saying why when he cannot play, as in the lineup.
+WM_BUTTON* chart_button(const char* style, const PLAYER& player, const std::string& caption, int32_t position) {
+    const char* out = unavailable_text(player);
+    WM_BUTTON* button = player_button(*out != 0 ? "GRID_ENTRY_BUTTON_RED" : style, player, caption, position);
+    if (*out != 0) button->set_tooltip(out);
+    return button;
+}
+
 int32_t last_chart_position(int32_t lineup) {
     return lineup < 2 ? POSITION_RIGHT_FIELD : POSITION_DESIGNATED_HITTER;
 }
@@ -164,15 +172,14 @@ void TEAM_PAGE::build_depth_chart_table(int32_t lineup, int32_t x1, int32_t y1, 
         const int32_t columns[4] = {1, 2, 4, 6};
         for (int32_t cell = 0; cell < 4; ++cell) {
             const int32_t id = cell == 0 ? entry.starter_id : entry.backups[cell - 1].player_id;
-            const bool red = cell == 3;
             if (PLAYER* player = shown_player(id)) {
                 if (cell == 0) player->lineup_mark = 1;
-                WM_BUTTON* button = player_button(red ? "GRID_ENTRY_BUTTON_RED" : "GRID_ENTRY_BUTTON_CYAN", *player,
-                                                  player->get_short_name(true).c_str(), q);
+                WM_BUTTON* button = chart_button("GRID_ENTRY_BUTTON_CYAN", *player,
+                                                 player->get_short_name(true).c_str(), q);
                 grid->set_cell(columns[cell], row, button);
                 depth_chart_buttons[lineup][q][cell] = button;
             } else {
-                WM_SCRIPT* empty = label(red ? "GRID_ENTRY_RED" : "GRID_ENTRY_CYAN", "");
+                WM_SCRIPT* empty = label("GRID_ENTRY_CYAN", "");
                 grid->set_cell(columns[cell], row, empty);
                 depth_chart_labels[lineup][q][cell] = empty;
             }
@@ -313,7 +320,7 @@ void TEAM_PAGE::build_depth_charts_tab(int32_t lineup) {
             const int32_t id = cell == 0 ? entry.starter_id : entry.backups[cell - 1].player_id;
             if (PLAYER* player = shown_player(id)) {
                 if (cell == 0) player->lineup_mark = 1;
-                WM_BUTTON* button = player_button("GRID_ENTRY_BUTTON", *player, player->get_full_name(false).c_str(), q);
+                WM_BUTTON* button = chart_button("GRID_ENTRY_BUTTON", *player, player->get_full_name(false).c_str(), q);
                 grid->set_cell(column, row, button);
                 depth_chart_buttons[lineup][q][cell] = button;
                 if (cell > 0) grid->set_cell(column + 1, row, starts_box(q, cell - 1, entry.backups[cell - 1].setting_a, has_rights()));

@@ -154,7 +154,7 @@ void write_history_footer(FILE* file) {
     TEMPLATES_ENGINE* frame = TEMPLATES_ENGINE::get_template("history_footer.tpl");
     footer->set_token_value("PAGE_FOOTER", frame->get_work_buffer().c_str());
     TEMPLATES_ENGINE* bottom = TEMPLATES_ENGINE::get_template("history_bottom_line.tpl");
-    bottom->set_token_text("VERSION", make_report_title().c_str());
+    bottom->set_token_text("VERSION", make_world_report_title().c_str());
     footer->set_token_value("PAGE_BOTTOM_LINE", bottom->get_work_buffer().c_str());
     footer->append_buffer_to_file(file);
 }

@@ -177,7 +177,8 @@ void write_overview_block(FILE* file, LEAGUE& league, int32_t group, int32_t fir
     if (first == 101) {
         start->set_token_text("TITLE1", "Single Season Batting");
         start->set_token_text("TITLE2", "Career Batting");
-        start->set_token_text("Text1", minimum_text(m.season_plate_appearances, " PA required for season rate statistics.").c_str());
+        start->set_token_text("Text1", minimum_text(m.stated_season_plate_appearances,
+                                                    " PA required for season rate statistics.").c_str());
         start->set_token_text("Text2", minimum_text(m.career_plate_appearances, " PA required for career rate statistics.").c_str());
     } else if (pitching) {
         start->set_token_text("TITLE1", "Single Season Pitching");
@@ -189,7 +190,7 @@ void write_overview_block(FILE* file, LEAGUE& league, int32_t group, int32_t fir
         start->set_token_text("TITLE2", "Career Fielding");
         start->set_token_text("Text1", minimum_text(m.season_innings_played,
                                                     " innings played required for season rate statistics.").c_str());
-        start->set_token_text("Text2", minimum_text(m.career_innings_played,
+        start->set_token_text("Text2", minimum_text(m.stated_career_innings_played,
                                                     " innings played for career rate statistics.").c_str());
     }
     append_template(start, file);

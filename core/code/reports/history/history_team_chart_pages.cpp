@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_comparators.h"
 #include "model/player/player_involvement.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
@@ -20,13 +21,8 @@ std::string record_text(const TEAM& team, int32_t year) {
     return std::to_string(static_cast<int16_t>(season.w)) + "-" + std::to_string(static_cast<int16_t>(season.l));
 }
 
-bool name_before(const PLAYER* a, const PLAYER* b) {
-    const std::string la = a->get_last_name().c_str(), lb = b->get_last_name().c_str();
-    if (la != lb) return la < lb;
-    const std::string fa = a->get_first_name().c_str(), fb = b->get_first_name().c_str();
-    if (fa != fb) return fa < fb;
-    return a->id < b->id;
-}
+// A before b by name as the lists order names (accents folded, case ignored; the flag set Z to A).
+bool name_before(const PLAYER* a, const PLAYER* b, int32_t flag = 0) { return compare_players_by_name(a, b, flag) < 0; }
 
 // The involvement caches' answer, by the slower path outside a report set: a line with the team in the year,
 // or the team he is with now in the season his league plays.
@@ -66,7 +62,7 @@ bool make_history_team_draft_page(FILE* file, int32_t team_id) {
         std::stable_sort(draftees.begin(), draftees.end(), [](const PLAYER* a, const PLAYER* b) {
             if (a->draft_round != b->draft_round) return a->draft_round < b->draft_round;
             if (a->draft_pick != b->draft_pick) return a->draft_pick < b->draft_pick;
-            return name_before(b, a);
+            return name_before(a, b, 1);
         });
         auto new_row = [&]() {
             line->clear_token_values();

@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_comparators.h"
 #include "model/player/player_involvement.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
@@ -67,14 +68,11 @@ std::vector<PLAYER*> players_of_season(const TEAM& team, int32_t year) {
     return players;
 }
 
-void sort_by_name_lower_id_first(std::vector<PLAYER*>& players) {
-    std::stable_sort(players.begin(), players.end(), [](const PLAYER* a, const PLAYER* b) {
-        const std::string la = a->get_last_name().c_str(), lb = b->get_last_name().c_str();
-        if (la != lb) return la < lb;
-        const std::string fa = a->get_first_name().c_str(), fb = b->get_first_name().c_str();
-        if (fa != fb) return fa < fb;
-        return a->id < b->id;
-    });
+// The players by name as the lists order names: last name, then first name, accents folded and case
+// ignored ("de Leon" among the D's).
+void sort_season_players_by_name(std::vector<PLAYER*>& players) {
+    std::stable_sort(players.begin(), players.end(),
+                     [](const PLAYER* a, const PLAYER* b) { return compare_players_by_name(a, b, 0) < 0; });
 }
 
 std::string total_age(int32_t sum, int32_t count) {
@@ -85,7 +83,7 @@ void write_batting(FILE* file, const TEAM& team, std::vector<PLAYER*> players, i
     append_template(TEMPLATES_ENGINE::get_template("history_team_yr_batting_stats_table_start.tpl"), file);
     append_template(TEMPLATES_ENGINE::get_template("history_team_yr_batting_stats_headline.tpl"), file);
     TEMPLATES_ENGINE* line = TEMPLATES_ENGINE::get_template("history_team_yr_batting_stats_line.tpl");
-    sort_by_name_lower_id_first(players);
+    sort_season_players_by_name(players);
     BATTING_STATS total;
     int32_t ages = 0, count = 0;
     HISTORY_ROW_SHADE shade;
@@ -133,7 +131,7 @@ void write_pitching(FILE* file, const TEAM& team, std::vector<PLAYER*> players, 
     append_template(TEMPLATES_ENGINE::get_template("history_team_yr_pitching_stats_table_start.tpl"), file);
     append_template(TEMPLATES_ENGINE::get_template("history_team_yr_pitching_stats_headline.tpl"), file);
     TEMPLATES_ENGINE* line = TEMPLATES_ENGINE::get_template("history_team_yr_pitching_stats_line.tpl");
-    sort_by_name_lower_id_first(players);
+    sort_season_players_by_name(players);
     PITCHING_STATS total;
     int32_t ages = 0, count = 0;
     HISTORY_ROW_SHADE shade;
@@ -189,11 +187,7 @@ void write_fielding(FILE* file, const TEAM& team, const std::vector<PLAYER*>& pl
     }
     std::stable_sort(rows.begin(), rows.end(), [](const ROW& a, const ROW& b) {
         if (a.f.g != b.f.g) return a.f.g > b.f.g;
-        const std::string la = a.player->get_last_name().c_str(), lb = b.player->get_last_name().c_str();
-        if (la != lb) return la < lb;
-        const std::string fa = a.player->get_first_name().c_str(), fb = b.player->get_first_name().c_str();
-        if (fa != fb) return fa < fb;
-        return a.player->id < b.player->id;
+        return compare_players_by_name(a.player, b.player, 0) < 0;
     });
     FIELDING_STATS total;
     int32_t ages = 0;

@@ -3,9 +3,12 @@
 // reaches a file (the pages the set writes today and the box scores and logs of games further back than the
 // set's days alike); the reports archives, inflated one after the other as a site takes them, lay the pages out
 // as the upload does and miss no file; and after the set's file-by-file uploads to a local FTP server every
-// reference of an uploaded page reaches an uploaded file (CTest label link-check). The world has the face
-// generator, so every person is due a drawn picture, which the set draws only with "update pictures" on; one
-// player and one coach have theirs. The world, the sets and the uploads are made once.
+// reference of an uploaded page reaches an uploaded file (CTest label link-check); the last archive inflated
+// alone on an empty site misses no file either. The world has the face generator, so every person is due a
+// drawn picture, which the set draws only with "update pictures" on; one player and one coach have theirs. Three
+// players are released (two of them retired since, one of whom played in the games of the sets' days), and the
+// game screen wrote the log pages of the last game played and of a game under way before the sets. The world, the sets and
+// the uploads are made once.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,6 +27,7 @@
 #include "online/ftp_client.h"
 #include "online/league_files.h"
 #include "online/report_upload.h"
+#include "reports/report_makers.h"
 #include "reports/report_sets.h"
 #include "simulation/day/game_runner.h"
 #include "zirk/folder.h"
@@ -80,6 +84,48 @@ struct LINKED_SET {
         if (make_photo(*drawn_player, 4, 0, -1, -1, nullptr, nullptr, 90, 135, true).empty() ||
             make_photo(*drawn_coach, 4, 0, -1, -1, nullptr, nullptr, 90, 135, true).empty())
             return;
+        // Three players their clubs released (the transactions name them): a regular, a regular who retired since
+        // (the box scores of his games name him) and one who never played and retired. And the log of the
+        // last game opened in the game before the set is made (its page written then, as the game screen
+        // writes it).
+        for (int32_t i = 0; i < database.players.get_count() && (retired == nullptr || retired_regular == nullptr); ++i) {
+            PLAYER* p = database.players.get_as<PLAYER>(i);
+            TEAM* club = p != nullptr && p != drawn_player && p != undrawn_player && p->team_id != 0
+                             ? database.get_team(p->team_id)
+                             : nullptr;
+            if (club == nullptr || club->parent_team_id != 0 || !club->is_on_active_roster(p->id)) continue;
+            const bool regular =
+                p->lists().season_batting_lines.get_count() + p->lists().season_pitching_lines.get_count() > 0;
+            if (regular ? released != nullptr && retired_regular != nullptr : retired != nullptr) continue;
+            club->release_player(*p, true);
+            if (!regular) {
+                p->retire();
+                retired = p;
+            } else if (released == nullptr) {
+                released = p;
+            } else {
+                p->retire();
+                retired_regular = p;
+            }
+        }
+        if (retired == nullptr || retired_regular == nullptr) return;
+        const SCHEDULED_GAME* last_game = nullptr;
+        const SCHEDULED_GAME* live_game = nullptr;
+        CALENDAR_DATE later = first_day;
+        later.add_days(10);
+        for (int32_t i = 0; i < database.world->scheduled_games.get_count(); ++i) {
+            const auto* game = database.world->scheduled_games.get_as<SCHEDULED_GAME>(i);
+            if (game == nullptr || game->deleted != 0) continue;
+            if (game->played != 0) last_game = game;
+            if (game->played == 0 && live_game == nullptr && game->get_date().is_same_day_or_later(later)) live_game = game;
+        }
+        if (last_game == nullptr || live_game == nullptr || make_game_log_page(last_game->game_id).is_empty()) return;
+        // A game still under way when both sets are made: the game screen wrote its log so far and its page.
+        const std::string live_name = "log_" + std::to_string(live_game->game_id);
+        const fs::path live_text = fs::path(database.get_folder(LEAGUE_FOLDER_TXT_LEAGUES)->get_os_path()) / (live_name + ".txt");
+        if (!test_support::write_file(live_text.string(), "00N0\tThe first pitch is a strike.\n")) return;
+        if (make_game_log_page(live_game->game_id).is_empty()) return;
+        opened_log = live_name + ".html";
         REPORTS_SET set;
         if (!set.load_settings(SET)) return;
         set.add_images = 1;
@@ -169,6 +215,10 @@ struct LINKED_SET {
     PLAYER* drawn_player = nullptr;
     PLAYER* undrawn_player = nullptr;
     COACH* drawn_coach = nullptr;
+    PLAYER* released = nullptr;
+    PLAYER* retired = nullptr;
+    PLAYER* retired_regular = nullptr;
+    std::string opened_log;
 };
 
 std::string page_of(DATABASE& database, LEAGUE_FOLDER folder, const std::string& name) {
@@ -200,6 +250,17 @@ TEST(LinkCheckReportSet, EveryLinkReachesAPageAtHomeInTheInflatedArchiveAndAfter
         const std::string coach = "coach_" + std::to_string(set.drawn_coach->id);
         EXPECT_NE(page_of(database, LEAGUE_FOLDER_HTML_COACHES, coach + ".html").find("../images/" + coach + ".png"),
                   std::string::npos);
+        // The page of the game under way is beside the set's pages, and the released players are named in the
+        // transactions, the one who never played and retired without a link to a page the set does not write
+        // (the first set wrote the retired regular's page with the box scores that name him, which stay at home).
+        EXPECT_NE(page_of(database, LEAGUE_FOLDER_HTML_GAME_LOGS, set.opened_log).find("The first pitch"),
+                  std::string::npos);
+        const std::string transactions = page_of(database, LEAGUE_FOLDER_HTML_LEAGUES,
+                                                 "league_" + std::to_string(set.world.farm.top->league_id) +
+                                                     "_transactions_0_0.html");
+        EXPECT_NE(transactions.find("player_" + std::to_string(set.released->id) + ".html"), std::string::npos);
+        EXPECT_NE(transactions.find(set.retired->get_last_name().c_str()), std::string::npos);
+        EXPECT_EQ(transactions.find("player_" + std::to_string(set.retired->id) + ".html"), std::string::npos);
     }
     {
         // The reports archives hold each page where the league's folders hold it ("news/html/..."); the site
@@ -217,6 +278,12 @@ TEST(LinkCheckReportSet, EveryLinkReachesAPageAtHomeInTheInflatedArchiveAndAfter
         const std::set<std::string> broken = broken_links_below(fs::path(site.path()) / "news" / "html", pages);
         EXPECT_GT(pages, 100);
         EXPECT_TRUE(broken.empty()) << broken.size() << " broken links in the inflated archives:" << first_of(broken);
+        // The last archive alone, on a site that holds nothing else, misses no file either.
+        test_support::TEMP_FOLDER empty_site;
+        report_tree::run("tar -xzf '" + set.archives.back() + "' -C '" + empty_site.path() + "'");
+        const std::set<std::string> alone = broken_links_below(fs::path(empty_site.path()) / "news" / "html", pages);
+        EXPECT_GT(pages, 100);
+        EXPECT_TRUE(alone.empty()) << alone.size() << " broken links in the last archive alone:" << first_of(alone);
     }
     if (!test_support::LOCAL_FTP_SERVER::available())
         GTEST_SKIP() << "the links at home and the archive checked; pure-ftpd is not installed (or the tests do not "

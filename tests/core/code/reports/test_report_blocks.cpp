@@ -177,11 +177,19 @@ TEST(ReportBlocksWorld, LeaderBoxesOfALeagueAndATeam) {
     }
 
     // A box with fewer than five leaders (the qualified pitchers of a club's earned run average) fills its
-    // lines with empty ones: no rank, no rank's full stop.
+    // lines with empty ones: no rank, no rank's full stop. Every line naming a player names his club beside
+    // him, the first line too.
     int32_t empty_lines = 0;
     for (const TEAM* club : world.farm.teams_of(*world.farm.top)) {
+        const std::string club_link =
+            "</a> <a href=\"../teams/team_" + std::to_string(club->team_id) + ".html\">" + club->abbr.c_str() + "</a>";
         for (int32_t category = 0; category < 6; ++category) {
             if (!get_leader_box(club->team_id, false, category)) continue;
+            int32_t named = 0;
+            for (size_t at = g_report_text.find("../players/player_"); at != std::string::npos;
+                 at = g_report_text.find("../players/player_", at + 1), ++named)
+                EXPECT_EQ(g_report_text.find(club_link, at), g_report_text.find("</a>", at)) << g_report_text;
+            EXPECT_GT(named, 0);
             EXPECT_EQ(std::string::npos, g_report_text.find("<td class=\"rank\">.</td>")) << g_report_text;
             const std::string empty = "<td class=\"rank\">&#160;</td><td class=\"name\">&#160;</td>";
             for (size_t at = g_report_text.find(empty); at != std::string::npos; at = g_report_text.find(empty, at + 1))

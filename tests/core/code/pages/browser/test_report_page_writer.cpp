@@ -115,7 +115,8 @@ TEST_F(ReportPageWriterTest, TheResolversLinksWriteTheirPagesAndAnUnknownOneWrit
 
 // Every history page the report set writes is written again, byte for byte and under its own name, by
 // following its link in the browser: the link's numbers carry the page's sub-league, division, season, team,
-// position group, category and accomplishment kind to the history reports.
+// position group, category and accomplishment kind to the history reports. (The set writes the people's pages
+// too: its pages link only the pages it holds.)
 TEST_F(ReportPageWriterTest, AFollowedHistoryLinkRebuildsThePageTheReportSetWrote) {
     install_report_services();
     test_support::install_shipped_report_templates(*database_);
@@ -123,7 +124,7 @@ TEST_F(ReportPageWriterTest, AFollowedHistoryLinkRebuildsThePageTheReportSetWrot
         REPORTS_SET set;
         set.load_settings("history_links");
         for (REPORTS_SET_LEAGUE& entry : set.entries)
-            for (int32_t f = 0; f < REPORTS_SET_FLAGS; ++f) entry.flags[f] = f == 7 ? 1 : 0;
+            for (int32_t f = 0; f < REPORTS_SET_FLAGS; ++f) entry.flags[f] = f == 7 || f == 2 ? 1 : 0;
         for (SETTINGS_PROFILE_OPTION& option : set.profile->options) option.value = 1;
         set.report_level = 0;
         set.days_back = 0;

@@ -1,6 +1,11 @@
 // The draft room of a first-year player draft with advanced signings: the slot offer of the first five
 // rounds and the supplemental round's figures.
+#include <algorithm>
+
+#include "dialogs/player_action_menu.h"
 #include "draft_page_fixture.h"
+#include "framework/table.h"
+#include "pages/lists/player_list_panel.h"
 #include "framework/hyper_text.h"
 #include "model/world/nation.h"
 #include "model/world/school.h"
@@ -293,6 +298,88 @@ TEST_F(DRAFT_PAGE_TEST, TheOrderTabShowsTheSupplementalRoundAfterRoundOne) {
     EXPECT_NE(at[1].find("| 3) |"), std::string::npos) << at[1];
     EXPECT_EQ(at[2].substr(0, 4), " 2) ");
     EXPECT_EQ(at[3], "Draft Order in Round 2");
+}
+
+// A row of the pool stands for its player: the right button on any of its cells (his nation's link too), not
+// only on his name, opens his action menu, which offers "Draft Player" while the user's team is on the clock.
+TEST_F(DRAFT_PAGE_TEST, ARightClickOnAPoolRowOpensItsPlayersMenu) {
+    DRAFT& draft = make_first_year_draft(database(), *league(), manager()->team_id);
+    draft.collect_draft_pool();
+    open_draft(DRAFT_TAB_ROOM);
+    ASSERT_NE(page()->pool_panel, nullptr);
+    TABLE* table = page()->pool_panel->table;
+    ASSERT_NE(table, nullptr);
+    int32_t first = 0;
+    int32_t last = -1;
+    table->get_shown_range(first, last);
+    ASSERT_GE(last, first + 1);
+    const int32_t record = first + 1;
+    const auto* player = player_list_state().displayed_players.get_as<PLAYER>(record);
+    ASSERT_NE(player, nullptr);
+    int32_t cells = 0;
+    int32_t links = 0;
+    for (int16_t column = 0; column < table->current_view.get_displayed_count(); ++column) {
+        WM_SCREEN_OBJECT* cell = table->get_cell(record, column);
+        // Every cell but the tag column's, which holds its check box.
+        if (cell == nullptr || cell->visible == 0 || !cell->get_children().empty()) continue;
+        SCOPED_TRACE(column);
+        ++cells;
+        if (dynamic_cast<WM_BUTTON*>(cell) != nullptr) ++links;
+        // The menus open before the click, and the one the click opens.
+        const auto menus = []() {
+            std::vector<PLAYER_ACTION_MENU*> open;
+            for (WM_SCREEN_OBJECT* object : wm_top_level_list)
+                if (auto* menu = dynamic_cast<PLAYER_ACTION_MENU*>(object); menu != nullptr && menu->visible != 0)
+                    open.push_back(menu);
+            return open;
+        };
+        // The pointer leaves the row of the last click and its menu goes.
+        harness.window().move(2, 2);
+        frame();
+        for (PLAYER_ACTION_MENU* open : menus()) wm_destroy_object(open);
+        frame(2);
+        const std::vector<PLAYER_ACTION_MENU*> before = menus();
+        const int32_t x = cell->x + cell->width / 2;
+        const int32_t y = cell->y + cell->height / 2;
+        harness.window().move(x, y);
+        frame();
+        harness.window().click(x, y, MOUSE_BUTTON_RIGHT);
+        frame(3);
+        PLAYER_ACTION_MENU* menu = nullptr;
+        for (PLAYER_ACTION_MENU* open : menus())
+            if (std::find(before.begin(), before.end(), open) == before.end()) menu = open;
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->base.player_id, player->id);
+        EXPECT_NE(std::find(menu->offered.begin(), menu->offered.end(), 9), menu->offered.end()) << "Draft Player";
+    }
+    EXPECT_GT(cells, 6);
+    EXPECT_GE(links, 2) << "the name and the nation";
+}
+
+// A league whose expansion draft is still to come holds its first-year draft on the day of it: the room
+// shows that draft's pool and makes its picks, not "The draft does not take place today!".
+TEST_F(DRAFT_PAGE_TEST, TheFirstYearDraftOfALeagueBeforeItsExpansionDraftHasItsRoom) {
+    DRAFT& draft = make_first_year_draft(database(), *league(), manager()->team_id);
+    league()->next_draft_type = DRAFT_EXPANSION;
+    draft.collect_draft_pool();
+    ASSERT_GT(draft.pool.get_count(), 2);
+    open_draft(DRAFT_TAB_ROOM);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_FALSE(shows("The draft does not take place today!"));
+    EXPECT_EQ(page()->draft, &league()->amateur_draft);
+    ASSERT_NE(page()->pool_panel, nullptr);
+    PLAYER* player = draft.pool.get_as<PLAYER>(0);
+    drop_on(page()->selected_player_holder, player->id);
+    ASSERT_EQ(page()->selected_player_id, player->id);
+    WM_BUTTON* pick = button(page()->frame, "Draft Player");
+    ASSERT_NE(pick, nullptr);
+    click(*pick);
+    EXPECT_NE(player->draft_team_id, 0);
+    // Another day, the room of the expansion draft to come says so.
+    database().world->current_date.add_days(1);
+    open_draft(DRAFT_TAB_ROOM);
+    EXPECT_TRUE(shows("The draft does not take place today!"));
+    EXPECT_EQ(page()->draft, &league()->draft);
 }
 
 }  // namespace draft_page_test

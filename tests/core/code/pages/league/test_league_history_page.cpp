@@ -18,6 +18,7 @@
 #include "model/league/league_records.h"
 #include "model/player/awards.h"
 #include "model/player/player.h"
+#include "model/staff/coach.h"
 #include "model/stats/record_book.h"
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
@@ -193,8 +194,22 @@ TEST_F(LEAGUE_HISTORY_TEST, ChampionsShowTheChosenSeasonAndItsRosterAsCards) {
         line->g = static_cast<int16_t>(games);
         hitters[0]->lists_part().season_fielding_lines.add(line);
     }
+    // A great season's figures on the second hitter's card.
+    BASIC_BATTING_STATS& season_line = add_batting(*hitters[1], top.league_id, year);
+    season_line.team_id = champion->team_id;
+    season_line.g = 162;
+    season_line.pa = 770;
+    season_line.ab = 650;
+    season_line.h = 230;
+    season_line.d = 40;
+    season_line.t = 8;
+    season_line.hr = 62;
+    season_line.rbi = 155;
+    season_line.r = 140;
+    season_line.bb = 110;
     top.league_state = 4;
     page = open_history(HISTORY_TAB_CHAMPIONS);
+    frame(3);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->champions_year, year);
     ASSERT_NE(page->year_menu, nullptr);
@@ -220,6 +235,41 @@ TEST_F(LEAGUE_HISTORY_TEST, ChampionsShowTheChosenSeasonAndItsRosterAsCards) {
     }
     EXPECT_EQ(hitter_cards, 10);
     EXPECT_EQ(pitcher_cards, 14);
+    // Every caption and figure of a card shows whole ("HR" beside a season's "1.174"): each text is no wider
+    // than its label, and the card's rows do not scroll (a scroll bar would take their room).
+    int32_t texts = 0;
+    for (int32_t row = 1; row < page->table->get_row_count(); row += 2) {
+        for (const int32_t column : {1, 3}) {
+            WM_SCREEN_OBJECT* card = page->table->get_cell(row, column);
+            if (card == nullptr) continue;
+            for (WM_SCREEN_OBJECT* child : card->get_children()) {
+                auto* grid = dynamic_cast<WM_GRID*>(child);
+                if (grid == nullptr) continue;
+                EXPECT_EQ(grid->get_scrollbar(), nullptr) << row;
+                for (int32_t r = 1; r < grid->get_row_count(); ++r)
+                    for (int32_t c = 0; c < 8; ++c)
+                        if (auto* text = dynamic_cast<WM_SCRIPT*>(grid->get_cell(r, c))) {
+                            const int32_t width = get_text_width(wm_target(), false, text->font_id, text->font_x_sz,
+                                                                 text->font_y_sz, text->get_text());
+                            EXPECT_LE(width, text->width) << text->get_text();
+                            ++texts;
+                        }
+            }
+        }
+    }
+    EXPECT_EQ(texts, 24 * 16);
+    // The season's manager has his card above the players', without a scroll bar either.
+    COACH* manager = database_->coaches.get_as<COACH>(0);
+    ASSERT_NE(manager, nullptr);
+    season->manager_id = manager->id;
+    page = open_history(HISTORY_TAB_CHAMPIONS);
+    ASSERT_NE(page, nullptr);
+    frame(3);
+    WM_SCREEN_OBJECT* manager_card = page->table->get_cell(1, 1);
+    ASSERT_NE(manager_card, nullptr);
+    EXPECT_NE(deep_button(manager_card, manager->get_full_name(false).c_str()), nullptr);
+    for (WM_SCREEN_OBJECT* child : manager_card->get_children())
+        if (auto* grid = dynamic_cast<WM_GRID*>(child)) EXPECT_EQ(grid->get_scrollbar(), nullptr);
     EXPECT_NE(deep_button(page->table, "1B Hit HitterA"), nullptr);
     EXPECT_NE(deep_button(page->table, "P Pit PitcherA"), nullptr);
 

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "../simulation/season_page_fixture.h"
+#include "image_pixels.h"
 #include "database/database.h"
 #include "framework/app_framework.h"
 #include "framework/global_commands.h"
@@ -185,6 +187,47 @@ TEST_F(LEAGUE_STATS_PAGE_TEST, TheLeadersBlockShowsHisOwnPicture) {
     EXPECT_EQ(photo->image.row(30)[20], 0xFF336699u);
     std::filesystem::remove(images.get_os_path(file.c_str()));
     leader->picture_state_known = 0;
+}
+
+// The leader's figure with its caption stands over his club's logo: a dark logo shows faint behind it, so
+// that the dark print reads on the box's light ground.
+TEST_F(LEAGUE_STATS_PAGE_TEST, TheLeadersFigureReadsOverHisClubsLogo) {
+    std::vector<TEAM*> teams;
+    std::vector<std::unique_ptr<IMAGE>> kept;
+    for (int32_t i = 0; i < w().database->teams.get_count(); ++i) {
+        auto* team = w().database->teams.get_as<TEAM>(i);
+        if (team == nullptr) continue;
+        teams.push_back(team);
+        kept.push_back(std::make_unique<IMAGE>());
+        kept.back()->copy_from(team->logo);
+        team->logo.set_size(100, 100);
+        team->logo.clear(0xFF10183Cu, true);
+    }
+    LEAGUE_STATS_PAGE* page = open_stats(STATS_TAB_BATTING_LEADERS);
+    ASSERT_NE(page, nullptr);
+    frame(3);
+    int32_t checked = 0;
+    const IMAGE& screen = wm_target();
+    for (const LEADER_BOX_WIDGETS& box : page->boxes) {
+        if (box.logo == nullptr || box.values.empty()) continue;
+        const WM_SCRIPT& value = *box.values[0];
+        SCOPED_TRACE(value.get_text());
+        const int32_t left = std::max<int32_t>(value.x, box.logo->x);
+        const int32_t right = std::min<int32_t>(value.x + value.width, box.logo->x + box.logo->width);
+        int32_t light = 0;
+        int32_t all = 0;
+        for (int32_t y = value.y; y < value.y + value.height && y < screen.get_height(); ++y)
+            for (int32_t x = left; x < right && x < screen.get_width(); ++x, ++all) {
+                const uint32_t p = test_support::pixel_at(screen, x, y);
+                if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) > 3 * 128) ++light;
+            }
+        ASSERT_GT(all, 100) << "the figure runs over the logo";
+        // Most of the ground under the print is light: the figure's strokes are the dark part.
+        EXPECT_GT(light * 2, all);
+        ++checked;
+    }
+    EXPECT_GT(checked, 3);
+    for (size_t t = 0; t < teams.size(); ++t) teams[t]->logo.copy_from(*kept[t]);
 }
 
 TEST_F(LEAGUE_STATS_PAGE_TEST, LeaderBlockShowsTheLeadersSeasonAndTheRowsTheirRanks) {

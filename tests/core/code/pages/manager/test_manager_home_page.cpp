@@ -398,7 +398,7 @@ TEST_F(ManagerHomePage, AdviceForUnsignedPicksAndTheRegularSeason) {
         for (const auto& item : manager_home::make_advice(database(), *manager())) {
             EXPECT_EQ(item.text.find("1 wins"), std::string::npos) << item.text;
             EXPECT_EQ(item.text.find(". ."), std::string::npos) << item.text;
-            if (item.text.find("1 win and 0 losses") != std::string::npos || item.text.find("have a 1-0 so far") != std::string::npos)
+            if (item.text.find("1 win and 0 losses") != std::string::npos || item.text.find("have a 1-0 record so far this season") != std::string::npos)
                 ++counted;
         }
     }

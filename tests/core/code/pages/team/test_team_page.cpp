@@ -880,7 +880,8 @@ TEST_F(ClubTeamPageNotice, TheNoticesPageIsDrawnAfterItsBox) {
 }
 
 // A lineup as the user reads it: a player whom the disabled list or an injury keeps out of the games is
-// marked red, his button's tip saying why, on the lineup tab and the overview (CTest label user-roads).
+// marked red, his button's tip saying why, on the lineup tab and the overview, and so in the depth charts
+// (CTest label user-roads).
 class UserRoadsLineups : public TeamPageTest {};
 
 TEST_F(UserRoadsLineups, APlayerOnTheDisabledListOrInjuredIsMarkedInTheLineup) {
@@ -909,6 +910,31 @@ TEST_F(UserRoadsLineups, APlayerOnTheDisabledListOrInjuredIsMarkedInTheLineup) {
             EXPECT_EQ(tip != nullptr && tip->get_text() != nullptr ? std::string(tip->get_text()) : std::string(), c.tip)
                 << c.slot;
             EXPECT_EQ(button->text_colour == red.fg_colour, *c.tip != 0) << c.slot;
+        }
+    }
+    // The depth charts: starters and the defensive substitute, healthy ones in the chart's own colour.
+    DEPTH_CHART_ENTRY& catcher = head->depth_charts[0][POSITION_CATCHER];
+    DEPTH_CHART_ENTRY& first = head->depth_charts[0][POSITION_FIRST_BASE];
+    catcher.starter_id = ids[2];
+    catcher.backups[2].player_id = ids[4];
+    first.starter_id = ids[5];
+    first.backups[2].player_id = ids[1];
+    for (const int32_t item : {12, 18}) {
+        SCOPED_TRACE(item);
+        TEAM_PAGE& shown = open(head, item);
+        struct CASE {
+            int32_t position;
+            int32_t cell;  // 0 the starter, 3 the defensive substitute
+            const char* tip;
+        };
+        for (const CASE c : {CASE{POSITION_CATCHER, 0, "Injured"}, CASE{POSITION_CATCHER, 3, ""},
+                             CASE{POSITION_FIRST_BASE, 0, ""}, CASE{POSITION_FIRST_BASE, 3, "On the disabled list"}}) {
+            WM_BUTTON* button = shown.depth_chart_buttons[0][c.position][c.cell];
+            ASSERT_NE(button, nullptr) << c.position << " " << c.cell;
+            const WM_SCRIPT* tip = button->get_tooltip();
+            EXPECT_EQ(tip != nullptr && tip->get_text() != nullptr ? std::string(tip->get_text()) : std::string(), c.tip)
+                << c.position << " " << c.cell;
+            EXPECT_EQ(button->text_colour == red.fg_colour, *c.tip != 0) << c.position << " " << c.cell;
         }
     }
     sixty.is_on_dl = sixty.is_on_dl60 = short_list.is_on_dl = 0;

@@ -247,3 +247,54 @@ TEST_F(TeamPageListsTest, TheNewsTabShowsTheTeamsMessages) {
     EXPECT_EQ(page()->news_messages.get_count(), 0);
     EXPECT_EQ(page()->message_panel, nullptr);
 }
+
+// A drop onto a lineup slot or a depth chart cell rebuilds the page: the player list above stays on the
+// row the user scrolled to, the same player under the pointer, so that the next drag from the same place
+// takes the next player. A page opened anew starts the list at its top.
+TEST_F(TeamPageListsTest, ADropKeepsTheListOnTheRowTheUserScrolledTo) {
+    fill_head_roster();
+    for (int32_t i = 0; i < 30; ++i)
+        add_player(head, "Extra", ("Fielder" + std::to_string(i)).c_str(), POSITION_LEFT_FIELD);
+    struct CASE {
+        const char* what;
+        int32_t tab;
+        WM_SCREEN_OBJECT* (*target)(TEAM_PAGE& page);
+    };
+    const CASE cases[] = {
+        {"a lineup slot", 12, [](TEAM_PAGE& p) -> WM_SCREEN_OBJECT* { return p.lineup_slot_labels[0][0]; }},
+        {"a depth chart cell", 13,
+         [](TEAM_PAGE& p) -> WM_SCREEN_OBJECT* { return p.depth_chart_labels[1][POSITION_CATCHER][1]; }},
+        {"the depth charts tab", 18,
+         [](TEAM_PAGE& p) -> WM_SCREEN_OBJECT* { return p.depth_chart_labels[0][POSITION_SHORTSTOP][0]; }},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        TEAM_PAGE* shown = &open(head, c.tab);
+        TABLE* table = shown->list_panel->table;
+        ASSERT_GT(table->get_record_count(), table->get_data_rows() + 12);
+        EXPECT_EQ(table->scroll_row, 0);
+        table->scroll_to_record(12);
+        frame(2);
+        const auto shown_at = [](int32_t record) {
+            const PTRARRAY& displayed = player_list_state().displayed_players;
+            const auto* player = static_cast<const PLAYER*>(displayed.get(record));
+            return player != nullptr ? player->id : 0;
+        };
+        const int32_t first_id = shown_at(12);
+        WM_BUTTON* name = name_in(page()->list_panel, first_id);
+        ASSERT_NE(name, nullptr);
+        const int32_t name_y = name->y;
+        WM_SCREEN_OBJECT* target = c.target(*page());
+        ASSERT_NE(target, nullptr);
+        drag(*name, target);
+        ASSERT_NE(page()->list_panel, nullptr);
+        EXPECT_EQ(page()->list_panel->table->scroll_row, 12);
+        const int32_t now_id = shown_at(12);
+        WM_BUTTON* again = name_in(page()->list_panel, now_id);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->y, name_y);
+        EXPECT_NE(again->visible, 0);
+    }
+    // Opened again (not rebuilt), the list starts at its top.
+    EXPECT_EQ(open(head, 12).list_panel->table->scroll_row, 0);
+}

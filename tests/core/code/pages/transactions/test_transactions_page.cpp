@@ -1908,4 +1908,68 @@ TEST_F(TX_PAGE_TEST, PendingCoachOffersNameACoachWithoutAJobByHisNameAlone) {
     for (COACH* coach : free_agents) coach->clear_contract_offers();
 }
 
+// The page is built again after each change ("Remove" on the trade screen, a player dropped on Shop a
+// Player): the organisation list below stays on the row the user scrolled to with the wheel.
+TEST_F(TX_PAGE_TEST, TheOrganisationListKeepsItsRowWhenThePageIsBuiltAgain) {
+    const std::vector<PLAYER*> mine = roster_of(own_team());
+    ASSERT_GE(mine.size(), 2u);
+    const auto list_of = [](int32_t tab) -> SMALL_PLAYER_LIST_PANEL* {
+        if (tab == TX_TAB_TRADE) return shown()->organisation_lists[0];
+        for (SMALL_PLAYER_LIST_PANEL* list : main_objects_of<SMALL_PLAYER_LIST_PANEL>()) return list;
+        return nullptr;
+    };
+    const auto scroll_down = [&](SMALL_PLAYER_LIST_PANEL& list) {
+        harness.window().move(list.grid->x + 40, list.grid->y + list.grid->height / 2);
+        frame(2);
+        harness.window().wheel(-240);  // two notches
+        frame(3);
+        return list.grid->get_top_scrolled_row(1);
+    };
+    manager().shop_players_left = 3;
+    for (const int32_t tab : {TX_TAB_TRADE, TX_TAB_SHOP}) {
+        SCOPED_TRACE(tab == TX_TAB_TRADE ? "Remove on the trade screen" : "a drop on Shop a Player");
+        if (tab == TX_TAB_TRADE) {
+            ASSERT_NE(open_trade_with(partner_team()), nullptr);
+            drop(0, mine[0]->id);
+        } else {
+            ASSERT_NE(open_tx(TX_TAB_SHOP), nullptr);
+        }
+        SMALL_PLAYER_LIST_PANEL* list = list_of(tab);
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(list->grid, nullptr);
+        // The shop's list is taller: the 40-man roster fills it.
+        if (tab == TX_TAB_SHOP) {
+            ASSERT_NE(list->kind_list, nullptr);
+            list->kind_list->select_value(SMALL_LIST_40_MAN_ROSTER, false);
+            frame(3);
+            list = list_of(tab);
+            ASSERT_EQ(list->state->list_kind, SMALL_LIST_40_MAN_ROSTER);
+        }
+        const int32_t top = scroll_down(*list);
+        ASSERT_GT(top, 1);
+        const std::string name = cell_text(*list->grid, top, 1);
+        if (tab == TX_TAB_TRADE) {
+            WM_BUTTON* remove = button_captioned("Remove");
+            ASSERT_NE(remove, nullptr);
+            click(*remove);
+            EXPECT_EQ(shown()->trade->player_ids[0][0], 0);
+        } else {
+            const WM_SCRIPT* area = shown()->shop_drop_area;
+            small_list_drop_handler()(nullptr, nullptr, area->x + area->width / 2, area->y + area->height / 2, 4,
+                                      mine[1]->id, 0);
+            frame(3);
+            EXPECT_EQ(shown()->shop_player_id, mine[1]->id);
+        }
+        list = list_of(tab);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->grid->get_top_scrolled_row(1), top);
+        EXPECT_EQ(cell_text(*list->grid, top, 1), name);
+    }
+    // The shop's list goes back to the active roster the other tests expect.
+    SMALL_PLAYER_LIST_PANEL* list = list_of(TX_TAB_SHOP);
+    ASSERT_NE(list, nullptr);
+    list->kind_list->select_value(SMALL_LIST_ACTIVE_ROSTER, false);
+    frame(3);
+}
+
 }  // namespace transactions_test

@@ -27,9 +27,11 @@
 #include "model/world/world.h"
 #include "recording_ui.h"
 #include "reports/history/history_reports.h"
+#include "reports/report_blocks.h"
 #include "reports/report_sets.h"
 #include "reports/templates_engine.h"
 #include "reports/settings_profile.h"
+#include "zirk/platform_clock.h"
 
 namespace {
 
@@ -171,6 +173,31 @@ TEST_F(HistoryPagesTest, TeamPageWithoutLeagueTakesTheTeamsLeague) {
     EXPECT_NE(text.find("../teams/team_" + std::to_string(team->team_id) + ".html"), std::string::npos);
     // Without a team the league's colours stand.
     EXPECT_NE(page(write(57, nullptr, league->league_id)).find("#123456"), std::string::npos);
+}
+
+// The team and league history pages tell the seasons as they stand on the game's date: their bottom line
+// gives that date, not the computer's.
+TEST_F(HistoryPagesTest, TheBottomLineGivesTheGamesDate) {
+    struct COMPUTER_CLOCK : PLATFORM_CLOCK {
+        uint32_t tick_count() override { return 0; }
+        int32_t time_seconds() override { return 1700000000; }  // November 2023
+    } clock;
+    const std::string game_date = report_date_text(world.database().world->current_date, 8);
+    ASSERT_EQ(game_date.find("2023"), std::string::npos);
+    const TEAM* team = league->team_list().front();
+    set_platform_clock(&clock);
+    const std::string names[] = {write(53, nullptr, league->league_id), write(76, nullptr, -1, -1, team->team_id),
+                                 write(52)};
+    set_platform_clock(nullptr);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::string text = page(name);
+        const size_t at = text.find("<div class=\"bottom_line\">");
+        ASSERT_NE(at, std::string::npos);
+        const std::string line = text.substr(at, text.find("</div>", at) - at);
+        EXPECT_NE(line.find(game_date + " - Fenwold Baseball"), std::string::npos) << line;
+        EXPECT_EQ(line.find("2023"), std::string::npos) << line;
+    }
 }
 
 TEST_F(HistoryPagesTest, TeamLeaderboardsTakeTheFileOfTheTeamsGroup) {
@@ -459,12 +486,14 @@ TEST_F(HistoryPagesTest, OverviewHeadingsStateTheMinimumsTheListsAsk) {
     const int32_t L = league->league_id;
     std::string all = page(write(54, nullptr, L, -1, -1, -1, 0));
     std::string catchers = page(write(54, nullptr, L, -1, -1, -1, 2));
-    EXPECT_NE(all.find("503 PA required for season rate statistics."), std::string::npos);
+    // The season heading states the plate appearances a qualifier exceeds (502 for 162 games), and the career
+    // fielding heading the innings of the running season, not halved (648 without a past season).
+    EXPECT_NE(all.find("502 PA required for season rate statistics."), std::string::npos);
     EXPECT_NE(all.find("502 PA required for career rate statistics."), std::string::npos);
     EXPECT_NE(all.find("162 IP required for season rate statistics."), std::string::npos);
     EXPECT_NE(all.find("162 IP required for career rate statistics."), std::string::npos);
     EXPECT_NE(catchers.find("648 innings played required for season rate statistics."), std::string::npos);
-    EXPECT_NE(catchers.find("324 innings played for career rate statistics."), std::string::npos);
+    EXPECT_NE(catchers.find("648 innings played for career rate statistics."), std::string::npos);
     // Every category a line: 19 batting and 23 pitching on the regular season, 19 and 15 for catchers.
     EXPECT_EQ(42, count_of(all, "_leaderboard_season_0_"));
     EXPECT_EQ(34, count_of(catchers, "_leaderboard_season_2_"));
@@ -472,6 +501,8 @@ TEST_F(HistoryPagesTest, OverviewHeadingsStateTheMinimumsTheListsAsk) {
     all = page(write(54, nullptr, L, -1, -1, -1, 0));
     EXPECT_NE(all.find("3000 PA required for career rate statistics."), std::string::npos);
     EXPECT_NE(all.find("1000 IP required for career rate statistics."), std::string::npos);
+    catchers = page(write(54, nullptr, L, -1, -1, -1, 2));
+    EXPECT_NE(catchers.find("4000 innings played for career rate statistics."), std::string::npos);
     league->rules_schedule_games_per_team = kept;
 }
 
@@ -1013,6 +1044,42 @@ TEST_F(HistoryPagesTest, TeamLeadersPages) {
     ASSERT_NE(innings, std::string::npos);
     const std::string box = pitching.substr(innings, pitching.find("</table>", innings) - innings);
     EXPECT_TRUE(std::regex_search(box, std::regex("</a></td><td>[0-9]+</td></tr>")));
+}
+
+// The team season page and the draft history order names as the lists do, accents folded and case ignored:
+// "\xC1lvarez" with the A's, "de Leon" with the D's, both before "Zed" (the draft's equal picks Z to A).
+TEST_F(HistoryPagesTest, TeamPagesOrderNamesFolded) {
+    for (int32_t i = 0; i < 6; ++i) ASSERT_NE(nullptr, world.play_until([](SCHEDULED_GAME&) { return true; }, 1));
+    TEAM* team = league->team_list().front();
+    const int32_t now = league->season_year;
+    std::vector<PLAYER*> batters;
+    PTRARRAY& players = world.database().players;
+    for (int32_t i = 0; i < players.get_count() && batters.size() < 3; ++i) {
+        PLAYER* p = players.get_as<PLAYER>(i);
+        if (p == nullptr || p->position == 1 || !p->has_line_for_team_year(team->team_id, now)) continue;
+        p->sum_batting_stats(now, 0, team->team_id, -1, 0);
+        if (p->batting_stats().g > 0) batters.push_back(p);
+    }
+    ASSERT_EQ(batters.size(), 3u);
+    const char* const names[3] = {"Zed", "de Leon", "\xC1lvarez"};
+    for (size_t i = 0; i < 3; ++i) batters[i]->set_last_name(names[i]);
+    for (PLAYER* p : batters) {
+        p->draft_team_id = team->team_id;
+        p->draft_year = static_cast<int16_t>(now);
+        p->draft_round = 1;
+        p->draft_pick = 1;
+    }
+    const auto at = [](const std::string& text, const PLAYER& p) {
+        return text.find("player_" + std::to_string(p.id) + ".html");
+    };
+    const std::string season = page(write(77, nullptr, -1, -1, team->team_id, now));
+    ASSERT_NE(at(season, *batters[0]), std::string::npos);
+    EXPECT_LT(at(season, *batters[2]), at(season, *batters[1]));
+    EXPECT_LT(at(season, *batters[1]), at(season, *batters[0]));
+    const std::string draft = page(write(78, nullptr, -1, -1, team->team_id));
+    ASSERT_NE(at(draft, *batters[0]), std::string::npos);
+    EXPECT_LT(at(draft, *batters[0]), at(draft, *batters[1]));
+    EXPECT_LT(at(draft, *batters[1]), at(draft, *batters[2]));
 }
 
 TEST_F(HistoryPagesTest, TeamCharts) {
