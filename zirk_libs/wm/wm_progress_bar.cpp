@@ -15,7 +15,7 @@
 
 namespace {
 
-// The second of the last message pump of an immediate update (shared by every bar).
+// The second of the last message pump of an immediate update (shared by every bar and progress window).
 int32_t last_pump_second = 0;
 
 int32_t natural_width(const WM_IMAGE_SET& set) {
@@ -134,11 +134,14 @@ void WM_PROGRESS_BAR::update(bool immediate) {
     }
     wm_repaint_object_now(this);
     present_screen(static_cast<int16_t>(get_tile()));
+    wm_pump_messages_each_second();
+}
+
+void wm_pump_messages_each_second() {
     const int32_t now = get_time_seconds();
-    if (now != last_pump_second) {
-        last_pump_second = now;
-        pump_messages();
-    }
+    if (now == last_pump_second) return;
+    last_pump_second = now;
+    pump_messages();
 }
 
 void WM_PROGRESS_BAR::set_position(bool immediate, int32_t new_position) {

@@ -14,6 +14,11 @@
 
 class WM_STYLE_SET;
 
+// Pumps the window's messages once when the wall-clock second has changed since the last pump of an
+// immediate update: the immediate updates of the bars and of the progress windows share that second, so a
+// long task that updates them in a tight loop keeps the window answering at one pump a second.
+void wm_pump_messages_each_second();
+
 enum WM_PROGRESS_FLAG : uint8_t {
     WM_PROGRESS_NO_FRAME = 0x1,
     WM_PROGRESS_KEEP_PICTURE_SIZE = 0x2,

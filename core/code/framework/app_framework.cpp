@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "database/database.h"
 #include "framework/global_commands.h"
@@ -86,28 +87,46 @@ bool league_event_ahead(const WORLD& world, int32_t league_id, int32_t type) {
 
 bool play_one_day() { return simulate_day(true); }
 
-// The html file a browser of the program showed last, when it is a file of the world's report folders.
-std::string report_file_address() {
+// The real path of a folder that exists, empty otherwise.
+std::string real_folder(const std::string& path) {
+    char* real = path.empty() ? nullptr : realpath(path.c_str(), nullptr);
+    const std::string found = real != nullptr ? real : "";
+    std::free(real);
+    return found;
+}
+
+// The folders whose pages the in-game browsers show: the loaded world's report folders and the help pages
+// (written into the customisable data, or into the user's data beside shipped templates).
+std::vector<std::string> browser_page_roots() {
+    std::vector<std::string> roots;
+    if (world_is_loaded())
+        if (const FOLDER* reports = gs_game_database->get_folder(LEAGUE_FOLDER_HTML))
+            roots.push_back(real_folder(reports->get_os_path()));
+    for (const char* alias : {"$MYCUSTDATA", "$MYUSERDATA"}) {
+        FOLDER help;
+        if (is_folder_macro_defined(alias) && help.set_path(alias) && help.enter_folder("help", false))
+            roots.push_back(real_folder(help.get_os_path()));
+    }
+    return roots;
+}
+
+}  // namespace
+
+std::string external_browser_address() {
     const LOCAL_USER& user = local_user();
-    if (user.last_html_file.empty() || !world_is_loaded()) return "";
-    const FOLDER* reports = gs_game_database->get_folder(LEAGUE_FOLDER_HTML);
-    if (reports == nullptr) return "";
-    char* folder = realpath(user.last_html_folder.c_str(), nullptr);
-    char* root = realpath(reports->get_os_path().c_str(), nullptr);
-    std::string address;
-    if (folder != nullptr && root != nullptr) {
-        const std::string inside(folder), base(root);
-        const bool within = inside == base || inside.rfind(base + "/", 0) == 0;
+    if (user.last_html_file.empty() || user.last_html_file.find('/') != std::string::npos) return "";
+    const std::string inside = real_folder(user.last_html_folder);
+    if (inside.empty()) return "";
+    for (const std::string& base : browser_page_roots()) {
+        if (base.empty() || (inside != base && inside.rfind(base + "/", 0) != 0)) continue;
         const std::string path = inside + "/" + user.last_html_file;
         struct stat facts {};
-        if (within && user.last_html_file.find('/') == std::string::npos && stat(path.c_str(), &facts) == 0 &&
-            S_ISREG(facts.st_mode))
-            address = "file://" + path;
+        if (stat(path.c_str(), &facts) == 0 && S_ISREG(facts.st_mode)) return "file://" + path;
     }
-    std::free(folder);
-    std::free(root);
-    return address;
+    return "";
 }
+
+namespace {
 
 int32_t play_days(int32_t command, int32_t argument) {
     if (!world_is_loaded()) return 0;
@@ -282,7 +301,7 @@ int32_t global_handle_callback(WM_SCREEN_OBJECT* object, intptr_t code, intptr_t
         return 0;
     }
     case GLOBAL_EXTERNAL_BROWSER: {
-        const std::string address = report_file_address();
+        const std::string address = external_browser_address();
         if (!address.empty()) open_in_browser(ZIRK_STRING(address.c_str()));
         return 0;
     }
@@ -339,8 +358,8 @@ int32_t global_handle_callback(WM_SCREEN_OBJECT* object, intptr_t code, intptr_t
         return 0;
     case GLOBAL_OPEN_HELP: {
         // A "help" tag: the help page of its number.
-        const char* text = text_of(value);
-        if (text != nullptr && help_hooks().open_for != nullptr) help_hooks().open_for(object, std::atoi(text));
+        if (value == 0 || help_hooks().open_for == nullptr) return 0;
+        help_hooks().open_for(object, std::atoi(text_of(value)));
         return 0;
     }
     case GLOBAL_OPEN_PAGE: {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "wm_screen_object.h"
 
@@ -53,6 +54,11 @@ int32_t global_handle_callback(WM_SCREEN_OBJECT* object, intptr_t code, intptr_t
 // result 10), 0 when there is no step to take. With skip, going back passes player, coach and player
 // contract pages.
 int32_t navigate_page_history(bool back, bool skip);
+
+// The address "Open in external Browser..." hands to the user's browser: "file://" and the path of the page
+// an in-game browser showed last, when it is a file of the loaded world's report folders or of the help
+// pages; empty otherwise.
+std::string external_browser_address();
 
 // True for the addresses the program hands to the browser ("http://" and "https://").
 bool is_web_address(const char* address);

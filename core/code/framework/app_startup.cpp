@@ -508,6 +508,8 @@ void app_startup(const APP_COMMAND_LINE& options) {
         log_line("Set DMPT_USER_DATA to " + user_path + " due to path_user_data setting in paths.cfg config file");
     } else if (has_entry(user_data, "saved_games", nullptr)) {
         user = user_data;
+        log_line(std::string("Successfully tried to open ") + user_data.get_path() + "/saved_games, using " +
+                 user_data.get_path() + " as DMPT_USER_DATA now");
     } else {
         user = user_data;
         log_line(std::string("Successfully created ") + user_data.get_path() + "/saved_games, using " +
@@ -767,6 +769,7 @@ void load_basic_game_data() {
         const ZIRK_STRING& last = local_user().last_world_name;
         run_database = new DATABASE(last.is_empty() ? nullptr : last.c_str());
         gs_game_database = run_database;
+        trace("startup", "db object created");
     }
 }
 

@@ -229,8 +229,9 @@ bool install_patch_archive(const char* kind) {
     // A patch that did not unpack keeps its old date, so the next start tries it again.
     if (!unpacked) return false;
     const int32_t time = file_time_of(patches, patch->archive);
+    // Both kinds say the same text.
     if (time == 0 || !write_config_int(patch->date_key, time))
-        show_error_box("Error, could not write %s to config file!", patch->date_key);
+        show_error_box("%s", "Error, could not write app_data_patch_file_date to config file!");
     return true;
 }
 

@@ -200,18 +200,20 @@ void WEXO_PROGRESS_BAR_DIALOG::build(const char* message, int32_t steps, const W
     repaint_now();
 }
 
-void WEXO_PROGRESS_BAR_DIALOG::repaint_now() {
+void WEXO_PROGRESS_BAR_DIALOG::repaint_now(bool pump) {
     drawn = 1;
     visible = 1;
     wm_repaint_object_now(this);
     present_screen();
+    // An update in a long task: the window keeps answering, at one pump a second.
+    if (pump) wm_pump_messages_each_second();
 }
 
 void WEXO_PROGRESS_BAR_DIALOG::set_title(const char* text) {
     if (text == nullptr) return;
     if (title_label != nullptr) title_label->set_text(text, false);
     if (immediate != 0) {
-        repaint_now();
+        repaint_now(true);
     } else if (visible != 0) {
         show();
     }
@@ -221,7 +223,7 @@ void WEXO_PROGRESS_BAR_DIALOG::set_message(const char* text) {
     if (message_label == nullptr || text == nullptr) return;
     message_label->set_text(text, false);
     if (immediate != 0) {
-        repaint_now();
+        repaint_now(true);
     } else if (visible != 0) {
         show();
     }

@@ -59,7 +59,8 @@ public:
 
 private:
     void build(const char* message, int32_t steps, const WM_STYLE_SET& bar_style);
-    void repaint_now();
+    // Draws and presents the window at once; an update (pump) also pumps the messages once a second.
+    void repaint_now(bool pump = false);
 };
 
 extern WEXO_PROGRESS_BAR_DIALOG* current_progress_dialog;

@@ -961,6 +961,10 @@ TEST_F(AppEntryTest, InTraceModeTheShutdownTraceEndsWithItsLastStep) {
     ASSERT_NE(faces, std::string::npos);
     ASSERT_NE(help, std::string::npos);
     EXPECT_LT(faces, help);
+    // The active database comes after the help.
+    const size_t database = trace.find("startup: db object created");
+    ASSERT_NE(database, std::string::npos);
+    EXPECT_GT(database, help);
     // The steps of the objects this run made, in their order.
     size_t at = 0;
     for (const char* step : {"Saving local user data", "Clearing templates", "Deleting db object", "Deleting db_new object",
@@ -974,6 +978,10 @@ TEST_F(AppEntryTest, InTraceModeTheShutdownTraceEndsWithItsLastStep) {
     last = last.substr(last.find_last_of('\n') + 1);
     EXPECT_NE(last.find("shutdown: shutdown() completed"), std::string::npos) << last;
     EXPECT_STREQ(get_version_string(), "11.2.28");
+    // The first installation made the saved games' folder in the user's data, where the start then found it.
+    EXPECT_NE(trace.find("Successfully tried to open " + user_data + "/saved_games, using " + user_data +
+                         " as DMPT_USER_DATA now"),
+              std::string::npos);
 
     DEBUG_STREAM stream("test_switch");
     EXPECT_TRUE(set_trace_stream_output(&stream, true));

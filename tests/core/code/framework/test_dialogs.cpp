@@ -463,4 +463,25 @@ TEST_F(DialogTest, EachStepPresentsAtOnce) {
     step_progress_dialog();
 }
 
+// A task that only changes the texts of a window without a bar keeps the window answering too: the first
+// update of each clock second pumps the messages once, the others of that second do not.
+TEST_F(DialogTest, TextUpdatesPumpOncePerClockSecond) {
+    show_progress_dialog("Installing", "Please wait...", 0, false);
+    ASSERT_NE(current_progress_dialog, nullptr);
+    ASSERT_EQ(current_progress_dialog->bar, nullptr);
+    for (int32_t i = 0; i < 4; ++i) harness.window().end_frame();
+    const int32_t pending = harness.window().get_pending_frames();
+    harness.clock().advance(1000);
+    set_progress_message("1 file copied");
+    EXPECT_EQ(harness.window().get_pending_frames(), pending - 1);
+    set_progress_message("2 files copied");
+    EXPECT_EQ(harness.window().get_pending_frames(), pending - 1);
+    // Reopened with new texts within the next second: the title and the message pump once together.
+    harness.clock().advance(1000);
+    show_progress_dialog("Updating", "Again", 0, false);
+    EXPECT_EQ(harness.window().get_pending_frames(), pending - 2);
+    EXPECT_STREQ(current_progress_dialog->message_label->get_text(), "Again");
+    close_progress_dialog();
+}
+
 }  // namespace

@@ -213,3 +213,33 @@ TEST(GameInstallationDeathTest, FatalStartupErrorEndsWithTheMessageAndThenTheLog
                 testing::ExitedWithCode(FATAL_EXIT_CODE),
                 "Error: Could not open folder /default_data\\.\n\nThe start-up so far:\nstart-up log line");
 }
+
+namespace {
+
+std::vector<std::string>& installation_boxes() {
+    static std::vector<std::string> boxes;
+    return boxes;
+}
+
+}  // namespace
+
+// A patch whose date cannot be written says so in one box, with the same text for both kinds of patch.
+TEST_F(GameInstallation, AnUnwritablePatchDateIsToldInTheSameBoxForBothKinds) {
+    make_archive("app/default_data/patches", "app_data.tar", {{"", "logo.png", "picture"}});
+    make_archive("app/default_data/patches", "cust_data.tar", {{"", "custom.txt", "custom"}});
+    // "app.cfg" is a folder: no entry can be written into it.
+    mkdir(temp.file("prefs/app.cfg").c_str(), 0777);
+    installation_boxes().clear();
+    set_message_box_handler([](const char* title, const char* text) {
+        installation_boxes().push_back(std::string(title) + ": " + text);
+    });
+    for (const char* kind : {"app_data", "cust_data"}) {
+        installation_boxes().clear();
+        EXPECT_TRUE(install_patch_archive(kind)) << kind;
+        EXPECT_EQ(installation_boxes(),
+                  std::vector<std::string>{"Error: Error, could not write app_data_patch_file_date to config file!"})
+            << kind;
+    }
+    set_message_box_handler(nullptr);
+    EXPECT_EQ(read_file(temp.file("cust/custom.txt")), "custom");
+}

@@ -12,6 +12,7 @@
 #include "framework/app_framework.h"
 #include "framework/dialog_base.h"
 #include "framework/global_commands.h"
+#include "framework/help_hooks.h"
 #include "framework/local_user.h"
 #include "framework/page_base.h"
 #include "framework/page_factory.h"
@@ -410,6 +411,49 @@ TEST_F(DispatchTest, LinkTagsRebuildTheirPageOrAreRefused) {
     EXPECT_TRUE(saw_error("PAGE_LINK::create_page - invalid page id"));
     EXPECT_TRUE(saw_error("APP_FRAMEWORK::global_handle_callback - unable to create page"));
     EXPECT_EQ(global_handle_callback(nullptr, GLOBAL_OPEN_LINK, 0), 0);
+}
+
+// A "help" tag opens the help page of its number, a tag without one nothing; "Open in external Browser..."
+// hands over the help page or report an in-game browser showed, and nothing from anywhere else.
+TEST_F(DispatchTest, HelpTagsAndTheOutsideBrowserOpenOnlyThePagesOfTheProgram) {
+    static std::vector<int32_t> opened;
+    opened.clear();
+    const HELP_HOOKS kept = help_hooks();
+    help_hooks().open_for = [](WM_SCREEN_OBJECT*, int32_t id) { opened.push_back(id); };
+    start(false);
+    EXPECT_EQ(global_handle_callback(nullptr, GLOBAL_OPEN_HELP, 0), 0);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(global_handle_callback(nullptr, GLOBAL_OPEN_HELP, reinterpret_cast<intptr_t>("1019")), 0);
+    EXPECT_EQ(opened, std::vector<int32_t>{1019});
+    help_hooks() = kept;
+
+    FOLDER help;
+    ASSERT_TRUE(help.set_path("$MYCUSTDATA"));
+    ASSERT_TRUE(help.enter_folder("help", true));
+    ASSERT_TRUE(test_support::write_file(help.get_os_path("helpb_index.html"), "<html></html>"));
+    ASSERT_TRUE(test_support::write_file(aliases_.temp.file("elsewhere.html"), "<html></html>"));
+    struct CASE {
+        std::string folder;
+        const char* file;
+        bool opens;
+    };
+    const CASE cases[] = {
+        {help.get_os_path(), "helpb_index.html", true},  // a help page, with no world loaded
+        {help.get_os_path(), "missing.html", false},
+        {help.get_os_path() + "/..", "help/helpb_index.html", false},
+        {aliases_.temp.path(), "elsewhere.html", false},
+        {"", "", false},
+    };
+    for (const CASE& c : cases) {
+        local_user().last_html_folder = c.folder;
+        local_user().last_html_file = c.file;
+        const std::string address = external_browser_address();
+        EXPECT_EQ(address.empty(), !c.opens) << c.folder << " " << c.file;
+        if (c.opens) {
+            EXPECT_EQ(address.rfind("file://", 0), 0u) << address;
+            EXPECT_NE(address.find("/help/helpb_index.html"), std::string::npos) << address;
+        }
+    }
 }
 
 // A stand-in of the live game screen in its own area.
