@@ -1171,24 +1171,24 @@ void BENCH_WORLD::count_activity(SEASON_RUN& run, bool first_day) {
 
 namespace {
 
-// The injuries that began since yesterday among the pitchers of the league's clubs (`injured`: who was
-// injured yesterday, by the players' places).
-void count_new_injuries(DATABASE& db, int32_t league_id, std::vector<uint8_t>& injured, SEASON_RUN& run) {
+// Who is injured today, by the players' places (`injured`, yesterday's on entry); with a run, the injuries
+// that began since yesterday among the pitchers of the league's clubs are counted into it.
+void follow_injuries(DATABASE& db, int32_t league_id, std::vector<uint8_t>& injured, SEASON_RUN* run) {
     injured.resize(static_cast<size_t>(db.players.get_count()), 0);
     for (int32_t i = 0; i < db.players.get_count(); ++i) {
         const PLAYER* player = db.players.get_as<PLAYER>(i);
         const bool now = player != nullptr && player->injury_is_injured != 0 && player->injury_left > 0;
         const bool began = now && injured[static_cast<size_t>(i)] == 0;
         injured[static_cast<size_t>(i)] = now ? 1 : 0;
-        if (!began || player->retired != 0 || player->team_id < 1 || player->position != POSITION_PITCHER ||
-            player->injury_length < 15)
+        if (run == nullptr || !began || player->retired != 0 || player->team_id < 1 ||
+            player->position != POSITION_PITCHER || player->injury_length < 15)
             continue;
         const auto* team = db.teams.get_as<TEAM>(player->team_id - 1);
         if (!is_team_of(team, league_id)) continue;
-        ++run.pitcher_injuries_15;
+        ++run->pitcher_injuries_15;
         if (player->role == PITCHER_ROLE_STARTER) {
-            ++run.starter_injuries_15;
-            run.starter_injury_days += player->injury_length;
+            ++run->starter_injuries_15;
+            run->starter_injury_days += player->injury_length;
         }
     }
 }
@@ -1205,7 +1205,9 @@ bool BENCH_WORLD::simulate_season(SEASON_RUN& run, std::string& error) {
     run.rosters_legal = opened && rosters_legal(db, league);
     int32_t season_year = league.season_year;
     if (!activity_.known) count_activity(run, true);
+    // The injuries the season opens with (last season's, the spring's) are not among its own.
     std::vector<uint8_t> injured;
+    follow_injuries(db, league.league_id, injured, nullptr);
     // A year of days and some spare: a season that never ends is reported, not waited for.
     for (int32_t days = 0; days < 800; ++days) {
         const CLOCK::time_point start = CLOCK::now();
@@ -1214,12 +1216,12 @@ bool BENCH_WORLD::simulate_season(SEASON_RUN& run, std::string& error) {
         run.games += count_played_today(world);
         if (!simulate_one_day(day, db, error)) return false;
         count_activity(run, false);
-        if (opened && !regular_season_measured) count_new_injuries(db, league.league_id, injured, run);
         if (!opened && league.league_state == LEAGUE_STATE_REGULAR_SEASON) {
             opened = true;
             season_year = league.season_year;
             run.rosters_legal = rosters_legal(db, league);
         }
+        if (!regular_season_measured) follow_injuries(db, league.league_id, injured, opened ? &run : nullptr);
         if (opened && !regular_season_measured && league.league_state != LEAGUE_STATE_REGULAR_SEASON) {
             run.figures = league_season_figures(db, league);
             run.target = target_rates(league);
