@@ -363,6 +363,7 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
     int64_t fielder_ab = 0, fielder_hr = 0, expected_pitching_outs = 0;
     std::map<int32_t, int32_t> busiest_reliever;  // games in relief by club
     std::map<int32_t, std::vector<int32_t>> club_starts;  // each starter's starts, by club
+    int64_t durable_starts = 0, starts_proneness = 0;
     int64_t times_on_first = 0;
     double runners_speed = 0.0, runners_stealing = 0.0;
     for (int32_t i = 0; i < database.players.get_count(); ++i) {
@@ -429,6 +430,8 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
             player_hra += line->hra;
             const int32_t relief_games = line->g - line->gs;
             if (line->team_id != 0 && line->gs > 0) club_starts[line->team_id].push_back(line->gs);
+            starts_proneness += static_cast<int64_t>(line->gs) * player->prone_overall;
+            if (player->prone_overall <= 10) durable_starts += line->gs;
             if (line->team_id != 0 && relief_games > 0) {
                 int32_t& busiest = busiest_reliever[line->team_id];
                 busiest = std::max(busiest, relief_games);
@@ -551,6 +554,8 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
         for (double& rank_starts : f.starts_by_rank) rank_starts /= static_cast<double>(club_starts.size());
         f.starters_used /= static_cast<double>(club_starts.size());
     }
+    f.starts_proneness = ratio(starts_proneness, gs);
+    f.durable_start_share = ratio(durable_starts, gs);
     std::sort(qualified_era.begin(), qualified_era.end());
     std::sort(qualified_k9.begin(), qualified_k9.end());
     std::sort(qualified_avg.begin(), qualified_avg.end());
@@ -978,6 +983,8 @@ std::string season_json(const SEASON_RUN& run) {
     for (int32_t rank = 0; rank < 8; ++rank) by_rank += (rank > 0 ? "," : "") + number(f.starts_by_rank[rank], 1);
     leaders.add("starts_by_rank", by_rank + "]");
     leaders.add("starters_used", f.starters_used, 1);
+    leaders.add("starts_proneness", f.starts_proneness, 1);
+    leaders.add("durable_start_share", f.durable_start_share, 3);
     std::string faults = "[";
     for (const std::string& name : spread_faults(f)) faults += (faults.size() > 1 ? ",\"" : "\"") + name + "\"";
     leaders.add("outside_real_spread", faults + "]");
