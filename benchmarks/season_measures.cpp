@@ -363,6 +363,7 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
     int64_t fielder_ab = 0, fielder_hr = 0, expected_pitching_outs = 0;
     std::map<int32_t, int32_t> busiest_reliever;  // games in relief by club
     std::map<int32_t, std::vector<int32_t>> club_starts;  // each starter's starts, by club
+    int64_t durable_starts = 0, starts_proneness = 0;
     int64_t times_on_first = 0;
     double runners_speed = 0.0, runners_stealing = 0.0;
     for (int32_t i = 0; i < database.players.get_count(); ++i) {
@@ -429,6 +430,8 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
             player_hra += line->hra;
             const int32_t relief_games = line->g - line->gs;
             if (line->team_id != 0 && line->gs > 0) club_starts[line->team_id].push_back(line->gs);
+            starts_proneness += static_cast<int64_t>(line->gs) * player->prone_overall;
+            if (player->prone_overall <= 10) durable_starts += line->gs;
             if (line->team_id != 0 && relief_games > 0) {
                 int32_t& busiest = busiest_reliever[line->team_id];
                 busiest = std::max(busiest, relief_games);
@@ -551,6 +554,8 @@ LEAGUE_SEASON_FIGURES league_season_figures(DATABASE& database, const LEAGUE& le
         for (double& rank_starts : f.starts_by_rank) rank_starts /= static_cast<double>(club_starts.size());
         f.starters_used /= static_cast<double>(club_starts.size());
     }
+    f.starts_proneness = ratio(starts_proneness, gs);
+    f.durable_start_share = ratio(durable_starts, gs);
     std::sort(qualified_era.begin(), qualified_era.end());
     std::sort(qualified_k9.begin(), qualified_k9.end());
     std::sort(qualified_avg.begin(), qualified_avg.end());
@@ -978,6 +983,8 @@ std::string season_json(const SEASON_RUN& run) {
     for (int32_t rank = 0; rank < 8; ++rank) by_rank += (rank > 0 ? "," : "") + number(f.starts_by_rank[rank], 1);
     leaders.add("starts_by_rank", by_rank + "]");
     leaders.add("starters_used", f.starters_used, 1);
+    leaders.add("starts_proneness", f.starts_proneness, 1);
+    leaders.add("durable_start_share", f.durable_start_share, 3);
     std::string faults = "[";
     for (const std::string& name : spread_faults(f)) faults += (faults.size() > 1 ? ",\"" : "\"") + name + "\"";
     leaders.add("outside_real_spread", faults + "]");
@@ -1171,24 +1178,24 @@ void BENCH_WORLD::count_activity(SEASON_RUN& run, bool first_day) {
 
 namespace {
 
-// The injuries that began since yesterday among the pitchers of the league's clubs (`injured`: who was
-// injured yesterday, by the players' places).
-void count_new_injuries(DATABASE& db, int32_t league_id, std::vector<uint8_t>& injured, SEASON_RUN& run) {
+// Who is injured today, by the players' places (`injured`, yesterday's on entry); with a run, the injuries
+// that began since yesterday among the pitchers of the league's clubs are counted into it.
+void follow_injuries(DATABASE& db, int32_t league_id, std::vector<uint8_t>& injured, SEASON_RUN* run) {
     injured.resize(static_cast<size_t>(db.players.get_count()), 0);
     for (int32_t i = 0; i < db.players.get_count(); ++i) {
         const PLAYER* player = db.players.get_as<PLAYER>(i);
         const bool now = player != nullptr && player->injury_is_injured != 0 && player->injury_left > 0;
         const bool began = now && injured[static_cast<size_t>(i)] == 0;
         injured[static_cast<size_t>(i)] = now ? 1 : 0;
-        if (!began || player->retired != 0 || player->team_id < 1 || player->position != POSITION_PITCHER ||
-            player->injury_length < 15)
+        if (run == nullptr || !began || player->retired != 0 || player->team_id < 1 ||
+            player->position != POSITION_PITCHER || player->injury_length < 15)
             continue;
         const auto* team = db.teams.get_as<TEAM>(player->team_id - 1);
         if (!is_team_of(team, league_id)) continue;
-        ++run.pitcher_injuries_15;
+        ++run->pitcher_injuries_15;
         if (player->role == PITCHER_ROLE_STARTER) {
-            ++run.starter_injuries_15;
-            run.starter_injury_days += player->injury_length;
+            ++run->starter_injuries_15;
+            run->starter_injury_days += player->injury_length;
         }
     }
 }
@@ -1205,7 +1212,9 @@ bool BENCH_WORLD::simulate_season(SEASON_RUN& run, std::string& error) {
     run.rosters_legal = opened && rosters_legal(db, league);
     int32_t season_year = league.season_year;
     if (!activity_.known) count_activity(run, true);
+    // The injuries the season opens with (last season's, the spring's) are not among its own.
     std::vector<uint8_t> injured;
+    follow_injuries(db, league.league_id, injured, nullptr);
     // A year of days and some spare: a season that never ends is reported, not waited for.
     for (int32_t days = 0; days < 800; ++days) {
         const CLOCK::time_point start = CLOCK::now();
@@ -1214,12 +1223,12 @@ bool BENCH_WORLD::simulate_season(SEASON_RUN& run, std::string& error) {
         run.games += count_played_today(world);
         if (!simulate_one_day(day, db, error)) return false;
         count_activity(run, false);
-        if (opened && !regular_season_measured) count_new_injuries(db, league.league_id, injured, run);
         if (!opened && league.league_state == LEAGUE_STATE_REGULAR_SEASON) {
             opened = true;
             season_year = league.season_year;
             run.rosters_legal = rosters_legal(db, league);
         }
+        if (!regular_season_measured) follow_injuries(db, league.league_id, injured, opened ? &run : nullptr);
         if (opened && !regular_season_measured && league.league_state != LEAGUE_STATE_REGULAR_SEASON) {
             run.figures = league_season_figures(db, league);
             run.target = target_rates(league);

@@ -123,6 +123,11 @@ struct LEAGUE_SEASON_FIGURES {
     // the clubs (eight places), and the pitchers who started a game for a club, averaged likewise.
     double starts_by_rank[8] = {};
     double starters_used = 0.0;
+    // The starters' injury proneness, each start weighing its pitcher's overall proneness at the season's end:
+    // its mean, and the share of the starts made by durable pitchers (overall proneness 10 or less, whose
+    // pitching injury chance is a quarter of the others' or less).
+    double starts_proneness = 0.0;
+    double durable_start_share = 0.0;
 };
 
 // The spread of the 2009 major leagues' qualified pitchers (162 innings), which the default league totals

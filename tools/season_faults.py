@@ -10,7 +10,9 @@ outside it beside the share of the real seasons of --from..--to (1995-2014) outs
 (tools/real_season_faults.py, from the Baseball Databank files in ../shared/data/baseballdatabank/) and, for
 the leaders' bounds, the most the simulation may leave them: the real share plus ten points. Then the clubs'
 winning-percentage deviation, the qualified pitchers a season (and those of them with 30 starts or more),
-pitchers per club game, each club's busiest reliever and the league's most
+how a club's starts are shared among its starters, its pitchers' injuries of 15 days or more that began in
+the regular season, the starters' injury proneness season by season, pitchers per club game, each club's
+busiest reliever and the league's most
 relief games (the share of seasons above 95), each beside the real seasons', and how far the league's rates
 lay from the totals they aim at: the mean relative distances of AVG, HR/AB, K/AB and BB/PA from the run's
 own targets, and of runs per game from --runs-target (4.613, the default totals' 2009), over the --first
@@ -161,6 +163,18 @@ def main(argv):
               f"{statistics.mean(s['starter_injuries_15'] / c for s, c in zip(seasons, clubs)):.2f} "
               f"({statistics.mean(s['starter_injury_days'] / max(1, s['starter_injuries_15']) for s in seasons):.0f}"
               " days each)")
+    # Whether the starters grow more durable as the years go by (the durable, overall proneness 10 or less,
+    # are hurt pitching at a quarter of the others' chance or less).
+    if all("durable_start_share" in x for x in leaders):
+        by_season = collections.defaultdict(list)
+        for season in seasons:
+            by_season[season["season"]].append(season["leaders"])
+        print("starters' proneness, a start weighing its pitcher's: mean "
+              f"{statistics.mean(x['starts_proneness'] for x in leaders):.1f}, starts by the durable "
+              f"{100 * statistics.mean(x['durable_start_share'] for x in leaders):.1f}%; by season: " +
+              ", ".join(f"{n} {statistics.mean(x['starts_proneness'] for x in v):.0f}/"
+                        f"{100 * statistics.mean(x['durable_start_share'] for x in v):.0f}%"
+                        for n, v in sorted(by_season.items())))
     print(f"pitchers a club game: {statistics.mean(s['pitchers_per_game'] for s in seasons):.2f}"
           f" ({span}: mean {real_mean('pitchers_per_game')}, {real_span('pitchers_per_game')})")
     print(f"each club's busiest reliever: {statistics.mean(x['busiest_reliever_mean'] for x in leaders):.1f} games"
