@@ -95,6 +95,25 @@ TEST_F(SeasonArticles, LeagueEvents) {
     EXPECT_EQ(count(), before);
 }
 
+TEST_F(SeasonArticles, DraftEventsNameThePoolAsItStandsThatDay) {
+    ASSERT_TRUE(load_marker_texts_with_text({80, 62, 64}));
+    // Three amateurs on offer; the drafts' pools were never gathered (a world just loaded keeps none).
+    for (const char* last : {"Ash", "Birch", "Cedar"}) {
+        PLAYER* amateur = add_player("Ed", last, 0, 18, 6);
+        amateur->league_id = 0;
+        amateur->draft_eligible = 1;
+    }
+    ASSERT_EQ(league->draft.pool.get_count(), 0);
+    send_league_event_news(1, *league);
+    EXPECT_EQ(body(0), "C62<3>");
+    // The revealed pool lists its drawn prospects behind the category's text.
+    league->draft_pool_reveal_days = 20;
+    send_league_event_news(3, *league);
+    EXPECT_EQ(body(1).substr(0, 8), "C64<20>\n");
+    EXPECT_NE(body(1).find("seem to be:\n"), std::string::npos) << body(1);
+    EXPECT_NE(body(1).find("-year-old shortstop out of high-school."), std::string::npos) << body(1);
+}
+
 TEST_F(SeasonArticles, AwardsPickTheirCategoriesAndSummaries) {
     ASSERT_TRUE(load_marker_texts({32, 33, 34, 35, 36, 37, 38, 39, 46, 47, 52, 53, 54, 55, 56, 57, 58, 59, 92, 93, 94,
                                    95}));
