@@ -98,15 +98,18 @@ bool concerns_by_level(const DATABASE& database, const MAIL_MESSAGE& message, co
 bool concerns_by_subscription(const DATABASE& database, const MAIL_MESSAGE& message,
                               const HUMAN_MANAGER& manager) {
     if (manager.team_id == 0) {
-        // Without a team only the league recorded for him counts.
-        if (manager.league_id == 0 || manager.news_level < 3) return false;
-        if (message.league_ids[0] != manager.league_id && message.league_ids[1] != manager.league_id)
-            return false;
-    } else if (manager.on_vacation != 0 || !concerns_by_level(database, message, manager)) {
+        // Without a team only his last league counts (a manager who lost his club keeps following it; one
+        // who never had a club, the league he was given).
+        const int32_t last_league = manager.last_league_id != 0 ? manager.last_league_id : manager.league_id;
+        if (last_league == 0 || manager.news_level < 3) return false;
+        if (message.league_ids[0] != last_league && message.league_ids[1] != last_league) return false;
+    } else if (!concerns_by_level(database, message, manager)) {
         return false;
     }
+    if (manager.on_vacation != 0) return false;
     if (manager.news_level == 3 || manager.news_level == 4) {
-        if (message.category < 0 || message.category >= MANAGER_NEWS_CATEGORIES) return false;
+        // A category without a check box of its own passes.
+        if (message.category < 0 || message.category >= MANAGER_NEWS_CATEGORIES) return true;
         return manager.news_categories[message.category] != 0;
     }
     return true;

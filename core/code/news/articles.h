@@ -55,15 +55,6 @@ void send_batting_triple_crown_news(PLAYER& player, LEAGUE* league, SUB_LEAGUE* 
 void send_pitching_triple_crown_news(PLAYER& player, LEAGUE* league, SUB_LEAGUE* sub_league);
 void send_batting_400_news(PLAYER& player, LEAGUE* league, SUB_LEAGUE* sub_league);
 void send_batting_title_news(PLAYER& player, LEAGUE* league, SUB_LEAGUE* sub_league);
-// The batting articles of a sub-league's leaders (the first ten of the
-// batting average list with their averages): with triple_crown the first
-// leader's triple crown is recorded and announced; each leader at .400 or
-// better while the league bats below .300 gets the .400 article; the first
-// leader gets the batting title unless he won the triple crown or had the
-// .400 article.
-void send_batting_leader_news(PLAYER* const* average_leaders, const double* averages, int32_t count,
-                              bool triple_crown, LEAGUE* league, SUB_LEAGUE* sub_league,
-                              double league_average);
 // Hall of Fame induction; the caller fills the player's pitching scratch
 // totals with his career totals first.
 void send_player_career_news(PLAYER& player, LEAGUE* league);

@@ -17,8 +17,6 @@ using namespace news;
 namespace {
 
 constexpr int32_t ACCOMPLISHMENT_TRIPLE_CROWN = 9;
-constexpr double BATTING_400 = 0.400;
-constexpr double BATTING_300 = 0.300;
 
 // One award article: the standard arguments (person, club, league, sub-league).
 struct AWARD {
@@ -159,30 +157,6 @@ void send_batting_400_news(PLAYER& player, LEAGUE* league, SUB_LEAGUE* sub_leagu
 
 void send_batting_title_news(PLAYER& player, LEAGUE* league, SUB_LEAGUE* sub_league) {
     post_leader_article(418, 419, player, league, sub_league, MESSAGE_CATEGORY_AWARDS, nullptr);
-}
-
-void send_batting_leader_news(PLAYER* const* average_leaders, const double* averages, int32_t count,
-                              bool triple_crown, LEAGUE* league, SUB_LEAGUE* sub_league,
-                              double league_average) {
-    if (count <= 0 || average_leaders[0] == nullptr) return;
-    PLAYER& first = *average_leaders[0];
-    if (triple_crown) {
-        if (league != nullptr) {
-            const TEAM* team = club_of(first);
-            league->add_accomplishment(ACCOMPLISHMENT_TRIPLE_CROWN, first.id,
-                                       team != nullptr ? team->team_id : 0, league->season_year, 0, 0, 0, 0,
-                                       0);
-        }
-        send_batting_triple_crown_news(first, league, sub_league);
-    }
-    const bool low_scoring_league = league_average < BATTING_300;
-    bool first_hit_400 = false;
-    for (int32_t i = 0; i < count && i < 10; ++i) {
-        if (average_leaders[i] == nullptr || averages[i] < BATTING_400 || !low_scoring_league) continue;
-        send_batting_400_news(*average_leaders[i], league, sub_league);
-        if (i == 0) first_hit_400 = true;
-    }
-    if (!triple_crown && !first_hit_400) send_batting_title_news(first, league, sub_league);
 }
 
 void send_player_career_news(PLAYER& player, LEAGUE* league) {

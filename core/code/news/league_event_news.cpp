@@ -215,6 +215,12 @@ std::string expansion_clubs(const LEAGUE& league) {
     return text;
 }
 
+// The draft's pool as it stands today: the players on offer, found afresh.
+void refill_pool(const LEAGUE& league, DRAFT& draft) {
+    draft.league_id = league.league_id;
+    draft.collect_draft_pool();
+}
+
 MAIL_MESSAGE* event_message(const LEAGUE& league, int32_t type) {
     MAIL_MESSAGE* message = new_message(MESSAGE_SCOPE_NEWS, MESSAGE_CATEGORY_GENERAL_NEWS,
                                         MESSAGE_SENDER_LEAGUE, league.league_id);
@@ -239,11 +245,13 @@ void send_league_event_news(int32_t event_type, LEAGUE& league) {
     std::string tail;
     switch (event_type) {
         case EVENT_INAUGURAL_DRAFT:
+            refill_pool(league, league.draft);
             texts[0] = number(league.draft.pool.get_count());
             texts[1] = first_picks(league.draft, true);
             break;
         case EVENT_FIRST_YEAR_DRAFT:
         case EVENT_DRAFT_POOL_PUBLISHED:
+            refill_pool(league, league.amateur_draft);
             texts[0] = first_picks(league.amateur_draft, false);
             texts[1] = drawn_players(ranked_by(league.amateur_draft.pool, true), true);
             if (event_type == EVENT_DRAFT_POOL_PUBLISHED) {

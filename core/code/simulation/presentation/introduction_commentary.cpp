@@ -219,10 +219,11 @@ void mark_league_leaders(GAME_WATCH& watch, const GAME& game) {
             const LEADER_CATEGORY& leader = LEADER_CATEGORIES[category];
             league->build_leader_list(list, leader.code, sub, 0, 0, 0, false, &figures);
             int32_t rank = 0;
-            double previous = leader.lower_is_better ? 0.0 : 1000.0;
+            double previous = 0.0;
             for (int32_t i = 0; i < list.get_count() && i < static_cast<int32_t>(figures.size()); ++i) {
                 const double value = figures[static_cast<size_t>(i)];
-                if (leader.lower_is_better ? value > previous : value < previous) rank = i + 1;
+                // Equal values share a rank; the first of the list leads whatever its value (an ERA of 0.00).
+                if (i == 0 || (leader.lower_is_better ? value > previous : value < previous)) rank = i + 1;
                 if (rank > 5) break;
                 watch.leader_ranks[list.get_as<PLAYER>(i)][static_cast<size_t>(category)] =
                     static_cast<uint8_t>(rank);

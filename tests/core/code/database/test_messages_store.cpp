@@ -180,6 +180,32 @@ TEST_F(MessagesStore, DeliveryFollowsEachManagersSubscription) {
     }
 }
 
+TEST_F(MessagesStore, AManagerWithoutAClubFollowsHisLastLeague) {
+    // Fired: his club, organisation and league are gone, his last league is kept (PERSON::retire).
+    HUMAN_MANAGER* fired = add_manager(0, 0, 0, 3);
+    fired->last_league_id = LEAGUE_ID;
+    HUMAN_MANAGER* resting = add_manager(0, 0, 0, 3);
+    resting->last_league_id = LEAGUE_ID;
+    resting->on_vacation = 1;
+    HUMAN_MANAGER* league_manager = add_manager(2, LEAGUE_ID, 2, 3);
+    struct CASE {
+        const char* what;
+        MAIL_MESSAGE* message;
+        std::vector<int32_t> expected;
+    };
+    const CASE cases[] = {
+        {"news of his last league", news(0, {}, {}, {LEAGUE_ID}), {fired->id, league_manager->id}},
+        {"news of another league", news(0, {}, {}, {OTHER_LEAGUE_ID}), {}},
+        {"a category without a check box", news(MANAGER_NEWS_CATEGORIES, {}, {}, {LEAGUE_ID}),
+         {fired->id, league_manager->id}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(DATABASE::add_message(c.message, false));
+        EXPECT_EQ(recipients_of(c.message->id), c.expected);
+    }
+}
+
 TEST_F(MessagesStore, ShortlistedPlayersGiveOneEntry) {
     HUMAN_MANAGER* manager = add_manager(4, OTHER_LEAGUE_ID, 4, 1);
     manager->add_to_shortlist(1);

@@ -95,6 +95,25 @@ TEST_F(SeasonArticles, LeagueEvents) {
     EXPECT_EQ(count(), before);
 }
 
+TEST_F(SeasonArticles, DraftEventsNameThePoolAsItStandsThatDay) {
+    ASSERT_TRUE(load_marker_texts_with_text({80, 62, 64}));
+    // Three amateurs on offer; the drafts' pools were never gathered (a world just loaded keeps none).
+    for (const char* last : {"Ash", "Birch", "Cedar"}) {
+        PLAYER* amateur = add_player("Ed", last, 0, 18, 6);
+        amateur->league_id = 0;
+        amateur->draft_eligible = 1;
+    }
+    ASSERT_EQ(league->draft.pool.get_count(), 0);
+    send_league_event_news(1, *league);
+    EXPECT_EQ(body(0), "C62<3>");
+    // The revealed pool lists its drawn prospects behind the category's text.
+    league->draft_pool_reveal_days = 20;
+    send_league_event_news(3, *league);
+    EXPECT_EQ(body(1).substr(0, 8), "C64<20>\n");
+    EXPECT_NE(body(1).find("seem to be:\n"), std::string::npos) << body(1);
+    EXPECT_NE(body(1).find("-year-old shortstop out of high-school."), std::string::npos) << body(1);
+}
+
 TEST_F(SeasonArticles, AwardsPickTheirCategoriesAndSummaries) {
     ASSERT_TRUE(load_marker_texts({32, 33, 34, 35, 36, 37, 38, 39, 46, 47, 52, 53, 54, 55, 56, 57, 58, 59, 92, 93, 94,
                                    95}));
@@ -149,28 +168,29 @@ TEST_F(SeasonArticles, AwardsPickTheirCategoriesAndSummaries) {
 }
 
 TEST_F(SeasonArticles, BattingLeadersAndTheHallOfFame) {
-    ASSERT_TRUE(load_marker_texts({418, 419, 420, 421, 422, 423, 424, 425, 426, 427}));
+    ASSERT_TRUE(load_marker_texts_with_text({420}, {418, 419, 421, 422, 423, 424, 425, 426, 427}));
+    // The league leaders step (LEAGUE::record_season_leaders) picks the article; each names its categories, and
+    // the triple crown its ordinal among the league's recorded ones.
     struct CASE {
-        double average;
-        bool triple_crown;
-        double league_average;
-        std::vector<std::string> expected;
+        void (*send)(PLAYER&, LEAGUE*, SUB_LEAGUE*);
+        const char* subject;
+        const char* body;
     };
-    const std::vector<CASE> cases = {
-        {0.405, true, 0.270, {"C421", "C422"}},
-        {0.390, false, 0.270, {"C418"}},
-        {0.410, false, 0.300, {"C418"}},
-        {0.405, false, 0.270, {"C422"}},
-    };
-    for (const CASE& c : cases) {
+    league->add_accomplishment(9, player(1)->id, 1, league->season_year, 0, 0, 0, 0, 0);
+    for (const CASE& c : {CASE{send_batting_triple_crown_news, "C421", "C420"}, CASE{send_batting_400_news, "C422", "C423"},
+                          CASE{send_batting_title_news, "C418", "C419"}}) {
         db->free_messages();
-        PLAYER* leaders[2] = {player(1), player(2)};
-        const double averages[2] = {c.average, 0.350};
-        send_batting_leader_news(leaders, averages, 2, c.triple_crown, league, sub_league, c.league_average);
-        EXPECT_EQ(subjects(), c.expected) << c.average << " " << c.league_average;
+        c.send(*player(1), league, sub_league);
+        ASSERT_EQ(count(), 1);
+        EXPECT_EQ(subject(0), c.subject);
+        EXPECT_EQ(body(0).substr(0, 4), c.body);
+        EXPECT_EQ(message(0)->player_ids[0], player(1)->id);
     }
-    EXPECT_EQ(league->count_accomplishments(9), 1);
-
+    // The second crown of the league.
+    league->add_accomplishment(9, player(2)->id, 2, league->season_year, 0, 0, 0, 0, 0);
+    db->free_messages();
+    send_batting_triple_crown_news(*player(2), league, sub_league);
+    EXPECT_EQ(body(0), "C420<2nd>");
     // A Hall of Fame pitcher: a starter when more than half his games were starts.
     PLAYER& pitcher = *player(2);
     for (const auto& [starts, category] : {std::pair{250, "C426"}, std::pair{251, "C427"}}) {

@@ -2227,9 +2227,10 @@ TEST_F(Introductions, LeaderMarksRankTiesAndTheLowestEarnedRunAverage) {
         int32_t wins, earned_runs;
         uint8_t wins_rank, era_rank;
     };
-    // Wins 12, 10, 9, 9, 8, 7: the two tied for third both rank 3, the next one 5, the last none.
+    // Wins 12, 10, 9, 9, 8, 7: the two tied for third both rank 3, the next one 5, the last none. The best
+    // earned run average is 0.00, first all the same.
     const PITCHER_LINE lines[] = {{12, 80, 1, 5}, {10, 70, 2, 4}, {9, 60, 3, 3},
-                                  {9, 50, 3, 2},  {8, 40, 5, 1},  {7, 90, 0, 0}};
+                                  {9, 50, 3, 2},  {8, 0, 5, 1},   {7, 90, 0, 0}};
     std::vector<PLAYER*> pitchers;
     for (size_t i = 0; i < std::size(lines); ++i) {
         PLAYER* player = &fixture->player(0, static_cast<int32_t>(i));
