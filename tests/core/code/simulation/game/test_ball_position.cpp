@@ -196,6 +196,13 @@ TEST_F(BallPosition, TriplesDownALineAndCatchersInterferenceLandWhereThePlayEnds
         EXPECT_LE(game->ball_land_y, c.y_to);
         EXPECT_EQ(game->ball_redraw_pending, 0) << "the fielders' point does not come back at the step's end";
     }
+    // A grounder deflected off the pitcher is shown where it went ("15S") at the step's end.
+    game->ball_fielder = GP_SHORTSTOP;
+    game->hit_location = CODE_9M;
+    game->ball_redraw_pending = 0;
+    game->resolve_routine_ground_out(4);
+    EXPECT_EQ(game->hit_location, 3);
+    EXPECT_EQ(game->ball_redraw_pending, 1);
     // The catcher's interference: behind the plate.
     for (int16_t& runner : game->runners) runner = NO_GAME_PLAYER;
     game->ball_land_x = 7;
