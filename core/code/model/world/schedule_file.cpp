@@ -541,18 +541,16 @@ bool export_schedule(int32_t league_id, const FOLDER* folder, const char* file_n
     start_day.set_date(league->start_date.month, league->start_date.year, league->start_date.day);
     for (int32_t i = 0; i < games.get_count(); ++i) {
         const SCHEDULED_GAME* game = games.get_as<SCHEDULED_GAME>(i);
-        int32_t away = 0;
-        int32_t home = 0;
-        if (game->game_type != GT_ALLSTAR) {
-            const auto a = number_of.find(game->away_team);
-            const auto h = number_of.find(game->home_team);
-            if (a == number_of.end() || h == number_of.end()) {
-                error_msgbox("export_schedule - could not find team id");
-                continue;
-            }
-            away = a->second;
-            home = h->second;
+        // A team without a number: an All-Star game's (its own teams) is written as -1, any other game is left
+        // out.
+        const auto a = number_of.find(game->away_team);
+        const auto h = number_of.find(game->home_team);
+        if (game->game_type != GT_ALLSTAR && (a == number_of.end() || h == number_of.end())) {
+            error_msgbox("export_schedule - could not find team id");
+            continue;
         }
+        const int32_t away = a != number_of.end() ? a->second : -1;
+        const int32_t home = h != number_of.end() ? h->second : -1;
         // Day 1 is the start date, whatever the length of the years between.
         const int32_t day = CALENDAR_DATE::get_days_difference(game->get_date(), start_day) + 1;
         text += "\t\t<GAME day=\"" + std::to_string(day) + "\" time=\"" + std::to_string(game->time) +

@@ -202,6 +202,8 @@ int32_t GAME::resolve_bunt() {
                 announce_event(EVENT_BUNT, 5, 3);
                 credit_putout(fielder);
             }
+            // The picture shows the pop-up where it was caught.
+            ball_redraw_pending = 1;
             credit_zone_play(2);
             record_out();
             outcome = PA_FLY_OUT;

@@ -216,9 +216,11 @@ void GAME::resolve_ground_out() {
 bool GAME::resolve_routine_ground_out(int32_t kind) {
     const int32_t p = ball_fielder;
     if (kind == 4) {
+        // Off the pitcher toward the third-base side: the picture shows it there at the step's end.
         hit_location = 3;
         infield_lane = 5;
         ball_speed = BALL_HARD;
+        ball_redraw_pending = 1;
         covering_fielder = GP_FIRST_BASE;
         passed_infielder = 1;
         credit_assist(GP_PITCHER);

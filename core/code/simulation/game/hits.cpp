@@ -14,6 +14,10 @@ constexpr uint8_t MAX_LINE_SCORE_HITS = 250;
 
 bool is_outfielder(int32_t position) { return position >= GP_LEFT_FIELD && position <= GP_RIGHT_FIELD; }
 
+// Where a ball hit down a line ends: in the left-field corner (7LD) or the right-field corner (9LD).
+constexpr int32_t LEFT_CORNER_CODE = 49;
+constexpr int32_t RIGHT_CORNER_CODE = 70;
+
 int32_t batter_baserunning(const GAME& game) {
     return game.players[game.batter].player->ratings.true_ratings.running_ratings.baserunning;
 }
@@ -203,6 +207,12 @@ void GAME::resolve_triple() {
     advance_runner(1, 2, false);
     advance_runner(0, 3, false);
     if (outs < 3) runners[2] = batter;
+    // A ball on the ground or a liner down a line rolls into the corner; the picture shows it there (and not
+    // where the fielders' step put it before).
+    if ((ball_type == BALL_GROUND || ball_type == BALL_LINE_DRIVE) && (ball_sector == 0 || ball_sector == 6)) {
+        get_ball_position(true, ball_sector == 0 ? LEFT_CORNER_CODE : RIGHT_CORNER_CODE);
+        ball_redraw_pending = 0;
+    }
     book_hit(PA_TRIPLE);
     if (!check_rare_play(RARE_PLAY_HIDDEN_BALL)) announce_event(EVENT_PLAY_REMARK, 0, 8);
     if (runners[2] == batter) check_in_game_injury(batter, INJURY_CAUSE_RUNNING);

@@ -279,6 +279,8 @@ bool GAME::check_in_game_injury(int16_t index, int32_t cause) {
         scheduled_game != nullptr ? scheduled_game->game_type : static_cast<int32_t>(GT_REGULAR);
     if (type == GT_EXHIBITION || type == GT_ALLSTAR) return false;
     GAME_PLAYER& block = players[index];
+    // A stand-in filling a roster is exempt.
+    if (block.player->fill_in != 0) return false;
     int32_t range = 0;
     const int32_t c = cause == INJURY_CAUSE_PITCHING ? kept_pitching_injury_chance(*this, block, range)
                                                      : in_game_injury_chance(*this, block, cause, range);

@@ -265,7 +265,8 @@ void GAME::finish_game_statistics() {
         }
         for (int16_t index : s.roster) {
             GAME_PLAYER& block = players[index];
-            if (block.has_batting_line && !block.has_pitching_line) lower_rust(*block.player, block.batting.pa);
+            // Every plate appearance wears rust off, a pitcher's who batted too.
+            if (block.has_batting_line) lower_rust(*block.player, block.batting.pa);
             if (!block.has_batting_line && !block.has_pitching_line) continue;
             const double score = player_of_game_score(block, index == win);
             if (player_of_the_game == NO_GAME_PLAYER || score > best) {

@@ -7,6 +7,7 @@
 #include "simulation/game/game.h"
 #include "simulation/game/game_presentation.h"
 #include "simulation/game/game_services.h"
+#include "simulation/game/hit_locations.h"
 
 namespace {
 
@@ -184,6 +185,8 @@ void GAME::resolve_hit_by_pitch() {
 
 void GAME::resolve_catcher_interference() {
     pa_outcome = PA_CATCHER_INTERFERENCE;
+    // The ball stays behind the plate.
+    get_ball_position(true, HIT_LOCATION_2F);
     announce_event(EVENT_CATCHER_INTERFERENCE);
     award_first_base();
     charge_error(GP_CATCHER, false);

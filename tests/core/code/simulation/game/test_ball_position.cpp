@@ -153,6 +153,66 @@ TEST_F(BallPosition, EveryZoneOfTheDefaultParksLandsOnThePicture) {
     }
 }
 
+TEST_F(BallPosition, TriplesDownALineAndCatchersInterferenceLandWhereThePlayEnds) {
+    constexpr int32_t CODE_2LF = 9, CODE_2RF = 11, CODE_7D = 48, CODE_7LD = 49, CODE_7LM = 51, CODE_9LD = 70;
+    constexpr int32_t WALL_RL = 85, FOUL_POP = 86;
+    // The left corner's box closes on its anchor; the right corner's opens half way to its neighbours.
+    for (int32_t code : {CODE_7LD, CODE_7D, CODE_7LM}) place(code, 100, 150);
+    place(CODE_9LD, 540, 160);
+    place(WALL_RL, 540, 160);
+    place(FOUL_POP, 320, 450);
+    place(CODE_2LF, 300, 450);
+    place(CODE_2RF, 340, 450);
+    struct CASE {
+        const char* name;
+        int32_t ball_type;
+        int32_t sector;
+        int32_t x_from, x_to, y_from, y_to;  // x_from -1: the point stays where it was
+    };
+    const CASE cases[] = {
+        {"a grounder down the left-field line: the left corner", BALL_GROUND, 0, 100, 100, 150, 150},
+        {"a liner down the right-field line: the right corner", BALL_LINE_DRIVE, 6, 530, 540, 155, 185},
+        {"a fly ball down the line stays where it landed", BALL_FLY, 0, -1, 0, 0, 0},
+        {"a grounder into the gap stays where it landed", BALL_GROUND, 2, -1, 0, 0, 0},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int16_t& runner : game->runners) runner = NO_GAME_PLAYER;
+        game->outs = 0;
+        game->ball_type = c.ball_type;
+        game->ball_sector = c.sector;
+        game->ball_land_x = 7;
+        game->ball_land_y = 7;
+        game->ball_redraw_pending = 1;
+        game->resolve_triple();
+        if (c.x_from < 0) {
+            EXPECT_EQ(game->ball_land_x, 7);
+            EXPECT_EQ(game->ball_redraw_pending, 1);
+            continue;
+        }
+        EXPECT_GE(game->ball_land_x, c.x_from);
+        EXPECT_LE(game->ball_land_x, c.x_to);
+        EXPECT_GE(game->ball_land_y, c.y_from);
+        EXPECT_LE(game->ball_land_y, c.y_to);
+        EXPECT_EQ(game->ball_redraw_pending, 0) << "the fielders' point does not come back at the step's end";
+    }
+    // A grounder deflected off the pitcher is shown where it went ("15S") at the step's end.
+    game->ball_fielder = GP_SHORTSTOP;
+    game->hit_location = CODE_9M;
+    game->ball_redraw_pending = 0;
+    game->resolve_routine_ground_out(4);
+    EXPECT_EQ(game->hit_location, 3);
+    EXPECT_EQ(game->ball_redraw_pending, 1);
+    // The catcher's interference: behind the plate.
+    for (int16_t& runner : game->runners) runner = NO_GAME_PLAYER;
+    game->ball_land_x = 7;
+    game->resolve_catcher_interference();
+    EXPECT_GE(game->ball_land_x, 310);
+    EXPECT_LE(game->ball_land_x, 330);
+    EXPECT_GE(game->ball_land_y, 450);
+    EXPECT_LE(game->ball_land_y, 465);
+}
+
 TEST_F(BallPosition, AnUnwatchedGameComputesNothing) {
     game->quick_mode = 1;
     game->detailed_game = 0;

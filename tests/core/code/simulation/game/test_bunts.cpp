@@ -121,10 +121,12 @@ TEST_F(BUNTS, APoppedUpSqueezeWithFewerThanTwoOutsIsADoublePlayAtThird) {
     for (int32_t n = 0; n < 3000; ++n) {
         pitch(OFFENSE_SQUEEZE_BUNT, PITCH_CALLED_STRIKE, 0, 0, n % 2, NO_GAME_PLAYER, third);
         const int32_t outs = game->outs;
+        game->ball_redraw_pending = 0;
         game->resolve_bunt();
         if (game->pa_outcome != PA_FLY_OUT) continue;
         ++popups;
         EXPECT_EQ(game->outs, outs + 2);
+        EXPECT_EQ(game->ball_redraw_pending, 1) << "the picture shows where the pop-up was caught";
         EXPECT_EQ(game->runners[2], NO_GAME_PLAYER);
         EXPECT_TRUE(game->scorers.empty());
     }

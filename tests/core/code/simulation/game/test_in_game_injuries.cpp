@@ -235,7 +235,7 @@ TEST_F(INJURIES, TheLengthTablesOfTheCauses) {
     EXPECT_LT(career, 170);
 }
 
-TEST_F(INJURIES, ExhibitionAndAllStarGamesNeverInjure) {
+TEST_F(INJURIES, ExhibitionAndAllStarGamesAndStandInsNeverInjure) {
     const int16_t pitcher = game->sides[1].fielders[GP_PITCHER];
     for (int16_t type : {GT_EXHIBITION, GT_ALLSTAR}) {
         game->scheduled_game->game_type = type;
@@ -245,7 +245,14 @@ TEST_F(INJURIES, ExhibitionAndAllStarGamesNeverInjure) {
     game->scheduled_game->game_type = GT_REGULAR;
     game->setup.injuries_enabled = 0;
     EXPECT_FALSE(game->check_in_game_injury(pitcher, INJURY_CAUSE_PITCHING));
+    // A stand-in filling a roster for the game is never hurt in it.
+    game->setup.injuries_enabled = 1;
+    game->players[pitcher].player->fill_in = 1;
+    game->force_injury = 1;
+    EXPECT_FALSE(game->check_in_game_injury(pitcher, INJURY_CAUSE_PITCHING));
     EXPECT_EQ(services.picks, 0);
+    game->players[pitcher].player->fill_in = 0;
+    EXPECT_TRUE(game->check_in_game_injury(pitcher, INJURY_CAUSE_PITCHING)) << "the same pitcher not standing in";
 }
 
 TEST_F(INJURIES, AShortInjuryAddsToTheDaysLeftAndALongOneReplacesThem) {

@@ -939,6 +939,44 @@ TEST_F(MANAGER, AHoldNeedsAPitchOrAnOut) {
     EXPECT_EQ(game->players[idle].pitching.hld, 0);
 }
 
+TEST_F(MANAGER, RustWearsOffByTheBattersFacedAndEveryPlateAppearance) {
+    GAME_SIDE& home = game->sides[1];
+    const int16_t first = home.pitchers_used.front();
+    const int16_t relief = game->choose_reliever(1, 2);
+    ASSERT_NE(relief, NO_GAME_PLAYER);
+    game->bring_in_pitcher(relief, 1, false);
+    const int16_t batter = game->sides[0].order[2].player;
+    ASSERT_FALSE(game->players[batter].has_pitching_line);
+    struct CASE {
+        const char* name;
+        int16_t index;
+        int16_t batters_faced;
+        int16_t plate_appearances;  // 0: no batting line
+        int16_t rust_after;
+    };
+    const CASE cases[] = {
+        {"the starter: a third of his batters faced, and his plate appearances", first, 18, 2, 25 - 6 - 2},
+        {"a reliever: every batter faced", relief, 7, 0, 25 - 7},
+        {"a batter: his plate appearances", batter, 0, 4, 25 - 4},
+    };
+    for (const CASE& c : cases) {
+        GAME_PLAYER& block = game->players[c.index];
+        block.player->rust = 25;
+        block.pitching.bf = c.batters_faced;
+        block.has_batting_line = c.plate_appearances > 0 ? 1 : 0;
+        block.batting.pa = c.plate_appearances;
+    }
+    game->players[first].pitching.ip = 6;
+    score(1, 3, 9);
+    game->winning_pitcher_now = first;
+    game->losing_pitcher_now = game->sides[0].pitchers_used.front();
+    game->finish_game_statistics();
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(game->players[c.index].player->rust, c.rust_after);
+    }
+}
+
 TEST_F(MANAGER, TiedPlayersOfTheGameGoToTheAwaySideAndThenTheEarlierPlayer) {
     // Two home batters, the first earlier in the home roster than the second.
     std::vector<int16_t> home_batters;
