@@ -168,7 +168,7 @@ BROWSER_PANEL::BROWSER_PANEL(const std::string& folder, int32_t width_, int32_t 
         SKIN_HOLDER& skin = skin_holder();
         const bool help = kind == BROWSER_PANEL_HELP;
         auto* outside = new WM_BUTTON(get_style_set(nullptr, "PANEL_ACTION_BUTTON", skin),
-                                      help ? reinterpret_cast<intptr_t>(this) : GLOBAL_EXTERNAL_BROWSER,
+                                      help ? reinterpret_cast<intptr_t>(this) : static_cast<intptr_t>(GLOBAL_EXTERNAL_BROWSER),
                                       help ? open_shown_page_outside : global_handle_callback, 0, 0, -1, -1,
                                       "Open in external Browser...", nullptr, 0, WM_BUTTON_CLICK);
         if ((frame->options & PANEL_FRAME_BOTTOM_HOLDERS) != 0)
