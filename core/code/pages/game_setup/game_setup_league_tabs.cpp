@@ -265,10 +265,13 @@ void GAME_SETUP_PAGE::build_settings_tab(LEAGUE& league, int32_t tab) {
         if (league.allow_ghost_players != 0) league.block_fictional_players = 0;
     }
     LEAGUE_SETTINGS_PAGE settings = setup_settings_page(*this, handle_callback);
-    if (tab == SETUP_TAB_HISTORICAL) {
-        // The progressing and rookie options on the left, the player ratings on the right, whose longest box
-        // ("... after each season for historical accuracy") takes the wider part.
-        const int32_t half = w * 9 / 20;
+    // Two grids side by side: a top-level league's rules and its financial rules, the league's options and its
+    // schedule and playoff options, the strategy and the league totals, the historical progressing options and the
+    // player ratings. A minor league's few rules take one grid.
+    if (tab != SETUP_TAB_RULES || league.parent_league_id == 0) {
+        // The historical tab's player ratings, whose longest box ("... after each season for historical
+        // accuracy") takes the wider part; the other tabs in halves.
+        const int32_t half = tab == SETUP_TAB_HISTORICAL ? w * 9 / 20 : w / 2;
         left_grid = add_framed_grid_with_rows(frame, 0, 0, half - 1, std::max(h - 1, 10), 2, EQUAL_TWO_COLUMNS,
                                               rows_in(h), get_style_set("GRID_BLUE_FILL_LINES"),
                                               get_style_set("TABLE_SCROLLBAR"));
