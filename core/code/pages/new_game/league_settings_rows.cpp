@@ -12,6 +12,7 @@
 #include "model/league/league_playoffs.h"
 #include "model/league/sub_league.h"
 #include "model/team/team.h"
+#include "model/team/team_identity.h"
 #include "model/world/nation.h"
 #include "model/world/world.h"
 #include "mytools/enum_position_texts.h"
@@ -35,14 +36,23 @@ LEAGUE_DATE_KIND date_kind_of(const char* setting) {
     return LEAGUE_DATE_KINDS;
 }
 
+}  // namespace
+
 void unlink_from_parent(DATABASE& database, TEAM& team) {
+    // In the world played the club's players and coaches go back to the club's own organisation.
     if (TEAM* parent = database.get_team(team.parent_team_id))
-        for (int32_t& slot : parent->affiliates)
-            if (slot == team.team_id) slot = 0;
+        remove_affiliate(*parent, team.team_id, &database == gs_game_database);
     team.parent_team_id = 0;
 }
 
-}  // namespace
+void link_to_parent(DATABASE& database, TEAM& team, int32_t parent_id) {
+    unlink_from_parent(database, team);
+    TEAM* parent = database.get_team(parent_id);
+    if (parent == nullptr || parent == &team) return;
+    // The parent lists the club in a free slot and becomes its players' and coaches' organisation; a parent
+    // whose slots are all taken takes no further club.
+    if (add_affiliate(*parent, team.team_id, &database == gs_game_database)) team.parent_team_id = parent->team_id;
+}
 
 std::vector<const NATION*> nations_by_short_name(const WORLD& world) {
     std::vector<const NATION*> nations;
@@ -392,16 +402,7 @@ bool store_league_name(DATABASE& database, LEAGUE& league, int32_t code, WM_SCRE
         auto* list = dynamic_cast<WM_LIST_BOX*>(object);
         TEAM* team = database.get_team(code - 40000);
         if (team == nullptr || list == nullptr) return true;
-        unlink_from_parent(database, *team);
-        if (TEAM* parent = database.get_team(static_cast<int32_t>(list->selected_value))) {
-            team->parent_team_id = parent->team_id;
-            for (int32_t& slot : parent->affiliates) {
-                if (slot == 0) {
-                    slot = team->team_id;
-                    break;
-                }
-            }
-        }
+        link_to_parent(database, *team, static_cast<int32_t>(list->selected_value));
         return true;
     }
     const bool names_code = code == 200 || code == 400 || (code >= 500 && code <= 503) || code == 514 ||

@@ -859,7 +859,9 @@ TEST_F(GameSetupPage, ScoutingPassAndBeardFrequencies) {
     for (const CASE& c : {CASE{shown->no_beard_field, SETUP_EVENT_NO_BEARD, "55", 55, 0, 0},
                           CASE{shown->beard_fields[1], SETUP_EVENT_BEARD + 1, "abc", 55, 0, 0},
                           CASE{shown->beard_fields[1], SETUP_EVENT_BEARD + 1, "-3", 55, 0, 0},
-                          CASE{shown->beard_fields[1], SETUP_EVENT_BEARD + 1, "12", 55, 12, 1}}) {
+                          CASE{shown->beard_fields[1], SETUP_EVENT_BEARD + 1, "12", 55, 12, 1},
+                          // Every style at 0 again: no beards are worn.
+                          CASE{shown->beard_fields[1], SETUP_EVENT_BEARD + 1, "0", 55, 0, 0}}) {
         ASSERT_EQ(c.field->user_data, c.event);
         c.field->set_text(c.typed);
         shown->handle(c.field, c.event, 0);
@@ -1221,7 +1223,7 @@ TEST_F(GameSetupPage, AllLevelsAddsFiveMinorLeaguesAndTwentyFiveDraftRounds) {
 TEST_F(GameSetupPage, TheDraftPoolSuggestionFollowsTheAffiliates) {
     // Eight teams with four affiliates each (32 affiliated teams): 5 x 32 / 8 = 20 generated rounds.
     LEAGUE& league = major();
-    add_minor_leagues(database(), league.league_id, {3, 4, 5});
+    add_minor_leagues(database(), league.league_id, structure_of(league), {3, 4, 5});
     wm_close_all_dialogs();
     league.rules_amateur_draft = 1;
     league.rules_historical_import_rookies = 0;
