@@ -110,18 +110,22 @@ void add_league_settings_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& leagu
         std::stable_sort(shown.begin(), shown.end(), [](const LEAGUE_SETTING_BINDING& a, const LEAGUE_SETTING_BINDING& b) {
             return a.setup_order < b.setup_order;
         });
+    // A setting's list box with its choices, its value selected, disabled while its rule says so.
+    const auto setting_list = [&](const LEAGUE_SETTING_BINDING& binding) {
+        choices.clear();
+        binding.choices(league, choices);
+        WM_LIST_BOX* list = list_box(callback, self, binding.code, w / 2);
+        const auto value = static_cast<int32_t>(league_setting_value(league, binding));
+        fill_list(*list, choices, binding.control == SETTING_FLAG_LIST ? (value == 1 ? 1 : 0) : value);
+        if (binding.enabled != nullptr && !binding.enabled(league)) list->set_enabled(false);
+        return list;
+    };
     // A list that stands beside the control of the row before it.
     const auto beside_list = [&](size_t index) -> WM_LIST_BOX* {
         if (index + 1 >= shown.size() || !shown[index + 1].beside_previous) return nullptr;
         const LEAGUE_SETTING_BINDING& next = shown[index + 1];
         if (next.control != SETTING_LIST && next.control != SETTING_FLAG_LIST) return nullptr;
-        choices.clear();
-        next.choices(league, choices);
-        WM_LIST_BOX* list = list_box(callback, self, next.code, w / 2);
-        const auto value = static_cast<int32_t>(league_setting_value(league, next));
-        fill_list(*list, choices, next.control == SETTING_FLAG_LIST ? (value == 1 ? 1 : 0) : value);
-        if (next.enabled != nullptr && !next.enabled(league)) list->set_enabled(false);
-        return list;
+        return setting_list(next);
     };
     static const int16_t equal_pair[2] = {1, 1};
     // In a grid of half the page the rows of three give their caption half the width, so that none is cut.
@@ -232,16 +236,7 @@ void add_league_settings_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& leagu
             break;
         }
         case SETTING_LIST:
-        case SETTING_FLAG_LIST: {
-            choices.clear();
-            binding.choices(league, choices);
-            WM_LIST_BOX* list = list_box(callback, self, binding.code, w / 2);
-            const auto value = static_cast<int32_t>(league_setting_value(league, binding));
-            fill_list(*list, choices, binding.control == SETTING_FLAG_LIST ? (value == 1 ? 1 : 0) : value);
-            if (binding.enabled != nullptr && !binding.enabled(league)) list->set_enabled(false);
-            rows.setting(binding.caption, list);
-            break;
-        }
+        case SETTING_FLAG_LIST: rows.setting(binding.caption, setting_list(binding)); break;
         case SETTING_CHECK: {
             const bool enabled = binding.enabled == nullptr || binding.enabled(league);
             const std::string text = std::string(binding.check_text != nullptr ? binding.check_text : "") +
