@@ -321,11 +321,12 @@ LEAGUE_STRUCTURE structure_of(const LEAGUE& league) {
     return structure;
 }
 
-std::string add_minor_leagues(DATABASE& database, int32_t parent_league_id, const std::vector<int32_t>& levels) {
+std::string add_minor_leagues(DATABASE& database, int32_t parent_league_id, const LEAGUE_STRUCTURE& structure,
+                              const std::vector<int32_t>& levels) {
     for (int32_t level : levels) {
         LEAGUE* parent = database.get_league(parent_league_id);
         if (parent == nullptr) return "";
-        const int32_t id = create_fictional_league(database, structure_of(*parent), parent_league_id, level, 0, nullptr);
+        const int32_t id = create_fictional_league(database, structure, parent_league_id, level, 0, nullptr);
         LEAGUE* league = database.get_league(id);
         if (league == nullptr) continue;
         if (level < 7 || levels.size() > 1) {
@@ -347,7 +348,6 @@ std::string add_minor_leagues(DATABASE& database, int32_t parent_league_id, cons
               "the function in the 'League Functions' menu at the bottom after selecting a league."
             : "The minor league has been created and selected! Suggestion: Fill the league with fictional players. "
               "You can find the function in the 'League Functions' menu at the bottom.";
-    msgbox("Information", text);
     create_random_parks(database);
     return text;
 }

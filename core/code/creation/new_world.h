@@ -48,10 +48,12 @@ bool start_new_world(DATABASE& database, bool populate);
 
 // The structure of an existing league.
 LEAGUE_STRUCTURE structure_of(const LEAGUE& league);
-// The affiliated minor leagues below a league of a running world: each
-// level in turn, with colours and staff for its teams, then parks,
-// schedules and inaugural drafts; answers the information text shown.
-std::string add_minor_leagues(DATABASE& database, int32_t parent_league_id, const std::vector<int32_t>& levels);
+// The affiliated minor leagues below a league of a running world, each of
+// the structure given (the parent's as its page holds it): each level in
+// turn, with colours and staff for its teams, then parks, schedules and
+// inaugural drafts; answers the information text the page shows.
+std::string add_minor_leagues(DATABASE& database, int32_t parent_league_id, const LEAGUE_STRUCTURE& structure,
+                              const std::vector<int32_t>& levels);
 
 // What a new fictional world is made of.
 struct NEW_WORLD_SETTINGS {

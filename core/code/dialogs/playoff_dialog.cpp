@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "browser/help_engine.h"
 #include "database/database.h"
+#include "framework/page_base.h"
 #include "framework/panel_frame.h"
 #include "framework/wexo_style_sets.h"
 #include "model/league/division.h"
@@ -21,6 +23,8 @@
 #include "wm_skin_access.h"
 #include "wm_system.h"
 #include "wm_text_edit.h"
+#include "zirk/input_keys.h"
+#include "zirk/input_state.h"
 
 namespace {
 
@@ -396,6 +400,13 @@ int32_t PLAYOFF_DIALOG::monitor() {
     if (rebuild_bracket) {
         rebuild_bracket = false;
         set_button_enabled(create_bracket_page(), BUTTON_ACKNOWLEDGE);
+    }
+    // F1: the help of the screen the dialog stands over.
+    if (input_state.last_key == VK_F1) {
+        input_state.last_key = -1;
+        if (auto* page = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN))))
+            open_help_for_page(page, page->page_id, page->help_tab());
+        return 0;
     }
     return DIALOG_BASE::monitor();
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "browser/help_engine.h"
 #include "creation/league_expansion.h"
 #include "creation/team_creation.h"
 #include "database/database.h"
@@ -23,6 +24,8 @@
 #include "wm_skin_access.h"
 #include "wm_system.h"
 #include "wm_text_edit.h"
+#include "zirk/input_keys.h"
+#include "zirk/input_state.h"
 
 EXPANSION_DIALOG* open_expansion_dialog = nullptr;
 
@@ -33,8 +36,15 @@ constexpr int32_t EXPANSION_DIALOG_HEIGHT = 660;
 
 using new_game_widgets::GRID_ROWS;
 
-// "OK" of the error box closes it; the wizard stays open.
-int32_t close_box(WM_SCREEN_OBJECT*, intptr_t, intptr_t) { return 4; }
+// The error box: "Help" shows its help page, "OK" closes it; the wizard stays open.
+constexpr int32_t EXPANSION_PROBLEM_HELP = 20000019;
+int32_t close_box(WM_SCREEN_OBJECT* object, intptr_t value, intptr_t) {
+    if (value == EXPANSION_PROBLEM_HELP) {
+        open_help_for(object, EXPANSION_PROBLEM_HELP);
+        return 0;
+    }
+    return 4;
+}
 
 WM_SCRIPT* text_label(const std::string& text) {
     return new WM_SCRIPT(get_style_set("GRID_ENTRY_LEFT"), 0, 0, 10, 10, text.c_str());
@@ -182,6 +192,13 @@ int32_t EXPANSION_DIALOG::monitor() {
         rebuild = 0;
         create_page();
     }
+    // F1: the help of the screen the wizard stands over.
+    if (input_state.last_key == VK_F1) {
+        input_state.last_key = -1;
+        if (auto* page = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN))))
+            open_help_for_page(page, page->page_id, page->help_tab());
+        return 0;
+    }
     return DIALOG_BASE::monitor();
 }
 
@@ -227,7 +244,9 @@ int32_t EXPANSION_DIALOG::handle_callback(WM_SCREEN_OBJECT* object, intptr_t dia
                                    ? "You have not selected a target division for one of the expansion teams!"
                                    : "Cannot expand league this way, a sub-league would end up with an odd number of "
                                      "teams!";
-            auto* box = new MESSAGE_BOX(skin_holder(), "Error", text, EXPANSION_CANCEL, 0, BUTTON_ACKNOWLEDGE, close_box);
+            auto* box = new MESSAGE_BOX("Error", text, BUTTON_CHOICE{"Help", EXPANSION_PROBLEM_HELP, 0, BUTTON_HELP},
+                                        BUTTON_CHOICE{"OK", EXPANSION_CANCEL, 0, BUTTON_ACKNOWLEDGE}, BUTTON_CHOICE{},
+                                        close_box);
             if (WM_SCREEN_AREA* area = wm_area(WM_AREA_MAIN)) area->add_top_level_object(box, false);
             box->show();
             return 0;

@@ -707,6 +707,7 @@ int32_t GAME_SETUP_PAGE::on_commissioner_code(WM_SCREEN_OBJECT* object, int32_t 
     case 5029:
         schedule_inaugural_draft_now(db, target);
         complete("Operation complete! The draft takes place today and is available now in the league menu!");
+        wm_refresh_all_areas();
         request_refresh();
         return 4;
     case 5034: erase_career_stats(db, target.league_id); return save_and_report();
@@ -733,6 +734,7 @@ int32_t GAME_SETUP_PAGE::on_commissioner_code(WM_SCREEN_OBJECT* object, int32_t 
         if (db.current_human_manager == nullptr) return 4;
         take_control_of_league(db, target, *db.current_human_manager);
         complete("Operation complete! You now control every team in this league!");
+        wm_refresh_all_areas();
         request_refresh();
         return 4;
     case 5004:

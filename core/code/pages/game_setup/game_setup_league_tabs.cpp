@@ -40,14 +40,6 @@ const char* const level_names[] = {"Major League Level", "Triple A",      "Doubl
                                    "Short Season A",     "Rookie League", "International",
                                    "Winter League",      "College",       "High School"};
 
-void remove_from_parent(DATABASE& db, TEAM& team) {
-    if (TEAM* parent = db.get_team(team.parent_team_id)) {
-        for (int32_t& slot : parent->affiliates)
-            if (slot == team.team_id) slot = 0;
-    }
-    team.parent_team_id = 0;
-}
-
 }  // namespace
 
 // Where the page's league settings rows report, and the selectors it keeps.
@@ -227,7 +219,7 @@ int32_t GAME_SETUP_PAGE::on_names_code(WM_SCREEN_OBJECT* object, int32_t code) {
     if (code == 1050 && list != nullptr) {
         chosen->parent_league_id = static_cast<int32_t>(list->selected_value);
         if (chosen->parent_league_id == 0)
-            for (TEAM* team : chosen->team_list()) remove_from_parent(db, *team);
+            for (TEAM* team : chosen->team_list()) unlink_from_parent(db, *team);
         request_refresh();
         return 0;
     }
@@ -265,10 +257,13 @@ void GAME_SETUP_PAGE::build_settings_tab(LEAGUE& league, int32_t tab) {
         if (league.allow_ghost_players != 0) league.block_fictional_players = 0;
     }
     LEAGUE_SETTINGS_PAGE settings = setup_settings_page(*this, handle_callback);
-    if (tab == SETUP_TAB_HISTORICAL) {
-        // The progressing and rookie options on the left, the player ratings on the right, whose longest box
-        // ("... after each season for historical accuracy") takes the wider part.
-        const int32_t half = w * 9 / 20;
+    // Two grids side by side: a top-level league's rules and its financial rules, the league's options and its
+    // schedule and playoff options, the strategy and the league totals, the historical progressing options and the
+    // player ratings. A minor league's few rules take one grid.
+    if (tab != SETUP_TAB_RULES || league.parent_league_id == 0) {
+        // The historical tab's player ratings, whose longest box ("... after each season for historical
+        // accuracy") takes the wider part; the other tabs in halves.
+        const int32_t half = tab == SETUP_TAB_HISTORICAL ? w * 9 / 20 : w / 2;
         left_grid = add_framed_grid_with_rows(frame, 0, 0, half - 1, std::max(h - 1, 10), 2, EQUAL_TWO_COLUMNS,
                                               rows_in(h), get_style_set("GRID_BLUE_FILL_LINES"),
                                               get_style_set("TABLE_SCROLLBAR"));
@@ -330,6 +325,7 @@ int32_t GAME_SETUP_PAGE::on_date_selector(DATE_SELECTOR* selector) {
         if (chosen->allstar_team_id0 == 0 || chosen->allstar_team_id1 == 0) chosen->create_allstar_teams();
         chosen->schedule_allstar_game();
         chosen->make_allstar_game_events();
+        wm_refresh_all_areas();
         request_refresh();
         break;
     default: break;
@@ -364,13 +360,20 @@ int32_t GAME_SETUP_PAGE::on_league_setting(WM_SCREEN_OBJECT* object, const LEAGU
     switch (binding.code) {
     case 1002: apply_roster_expansion_event(db, *chosen); break;
     case 1009: apply_draft_events(db, *chosen); break;
-    case 1013: apply_pool_reveal_event(db, *chosen); break;
+    case 1013:
+        // The calendar shows the pool's new day.
+        apply_pool_reveal_event(db, *chosen);
+        wm_refresh_all_areas();
+        break;
     case 1020: apply_trading_event(db, *chosen); break;
     case 1023:
         apply_rule5_event(db, *chosen);
         warning = rule5_warning(db, *chosen);
         break;
-    case 1044: apply_spring_training_event(db, *chosen); break;
+    case 1044:
+        apply_spring_training_event(db, *chosen);
+        wm_refresh_all_areas();
+        break;
     case 3064:
     case 2319:
     case 2320:
@@ -419,11 +422,15 @@ int32_t GAME_SETUP_PAGE::add_minor_leagues(int32_t code) {
     } else {
         levels = {code - 11};
     }
+    LEAGUE_STRUCTURE structure;
+    std::copy(std::begin(structure_buffer), std::end(structure_buffer), structure.values);
     const int32_t before = db.world->leagues.get_count();
-    ::add_minor_leagues(db, league_id, levels);
+    const std::string text = ::add_minor_leagues(db, league_id, structure, levels);
     // One level: the page shows the new league.
     if (levels.size() == 1 && db.world->leagues.get_count() > before)
         if (const LEAGUE* made = db.world->leagues.get_as<LEAGUE>(db.world->leagues.get_count() - 1)) league_id = made->league_id;
+    if (!text.empty()) open_message_box(30000008, "Information", text.c_str());
+    wm_refresh_all_areas();
     request_refresh();
     return 0;
 }

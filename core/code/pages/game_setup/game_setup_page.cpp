@@ -430,7 +430,10 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event_va
     case SETUP_EVENT_TEAM_NATION: {
         auto* list = dynamic_cast<WM_LIST_BOX*>(object);
         TEAM* team = list != nullptr ? db->get_team(static_cast<int32_t>(value)) : nullptr;
-        if (team != nullptr) team->nation_id = static_cast<int32_t>(list->selected_value);
+        if (team == nullptr) return 0;
+        // The club's city is the one of its own name in the new nation, or none.
+        team->nation_id = static_cast<int32_t>(list->selected_value);
+        team->city_id = db->get_city_id(team->name.c_str(), team->nation_id);
         return 0;
     }
     case SETUP_EVENT_POSITION_RANGE:
@@ -450,24 +453,25 @@ int32_t GAME_SETUP_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event_va
         return 0;
     }
     case SETUP_EVENT_RESTORE_DEFAULTS:
-        open_question_box(20000048, PAGE_EVENT_NO, SETUP_EVENT_RESTORE_DEFAULTS_OK, "Restore Defaults",
+        open_question_box(20000048, PAGE_EVENT_NO, SETUP_EVENT_RESTORE_DEFAULTS_OK, "Question",
                           "ARE YOU SURE?\nThis will set the league totals & modifiers to the default values.");
         return 0;
     case SETUP_EVENT_RESTORE_DEFAULTS_OK:
         if (chosen != nullptr) chosen->set_default_league_totals();
+        open_message_box(0, "Information", "Operation complete!");
         request_refresh();
         return 4;
     case SETUP_EVENT_IMPORT_YEAR:
+        // The chosen year is remembered; "Select Year" (0) imports nothing when the question is answered.
         pending_import_year = static_cast<int32_t>(value);
         if (auto* list = dynamic_cast<WM_LIST_BOX*>(object)) pending_import_year = static_cast<int32_t>(list->selected_value);
-        if (pending_import_year <= 0) return 0;
-        open_question_box(0, PAGE_EVENT_NO, SETUP_EVENT_IMPORT_YEAR_OK, "Import",
-                          ("ARE YOU SURE?\nThis will import the historical settings of " +
-                           std::to_string(pending_import_year) + ".")
-                              .c_str());
+        open_question_box(20000048, PAGE_EVENT_NO, SETUP_EVENT_IMPORT_YEAR_OK, "Question",
+                          "ARE YOU SURE?\nThis will import historical strategy-, financial- and player creation "
+                          "modifier-settings!");
         return 0;
     case SETUP_EVENT_IMPORT_YEAR_OK:
-        if (chosen != nullptr) import_year_settings(*chosen, pending_import_year);
+        if (chosen != nullptr && pending_import_year > 0) import_year_settings(*chosen, pending_import_year);
+        open_message_box(0, "Information", "Operation complete!");
         request_refresh();
         return 4;
     default: break;

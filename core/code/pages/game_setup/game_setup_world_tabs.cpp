@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "database/account_data_files.h"
 #include "database/database.h"
 #include "creation/world_finishing.h"
 #include "database/load_save_options.h"
@@ -535,8 +536,10 @@ int32_t GAME_SETUP_PAGE::on_world_code(WM_SCREEN_OBJECT* object, int32_t code) {
         if (world.online_league_mode != 0 && db.current_human_manager != nullptr &&
             !db.current_human_manager->is_commissioner())
             db.current_human_manager->set_commissioner_rights(true);
-        // The game menu of the upper bar shows the online league's commands only in online mode.
-        if (WM_SCREEN_AREA* upper = wm_area(WM_AREA_UPPER)) upper->refresh_requested = 1;
+        // The league's accounts are read again, and every screen area follows the mode (the upper bar's game
+        // menu shows the online league's commands only in online mode).
+        load_accounts_data(db);
+        wm_refresh_all_areas();
         break;
     case 4057: rating_scales[RATING_SCALE_ACTUAL] = world.actual_ratings_scale; break;
     case 4058: rating_scales[RATING_SCALE_POTENTIAL] = world.potential_ratings_scale; break;
@@ -575,6 +578,7 @@ int32_t GAME_SETUP_PAGE::store_beard_frequency(WM_SCREEN_OBJECT* object, int32_t
     field->set_text(std::to_string(frequency).c_str());
     int32_t sum = 0;
     for (const FACE_BEARD& beard : gs_face_styles.beards) sum += beard.weight;
-    if (sum > 0) world.beard_weights_set = 1;
+    // Beards are worn while some style has a frequency; all at 0, none is worn.
+    world.beard_weights_set = sum > 0 ? 1 : 0;
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "faces/person_pictures.h"
 #include "framework/app_framework.h"
 #include "framework/grid_rows.h"
+#include "framework/person_picture.h"
 #include "framework/panel_frame.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -17,11 +18,13 @@
 #include "model/team/team_identity.h"
 #include "model/person/face_styles.h"
 #include "model/world/world.h"
+#include "mytools/date_texts.h"
 #include "mytools/developer_tools.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/manager/news_subscription.h"
+#include "reports/cards/picture_builder.h"
 #include "wm_button.h"
 #include "wm_grid.h"
 #include "wm_menu.h"
@@ -29,10 +32,16 @@
 #include "wm_skin_access.h"
 #include "wm_text_edit.h"
 #include "zirk/engine_messages.h"
+#include "zirk/image.h"
 
 namespace {
 
 constexpr int32_t OPTIONS_ROW_PITCH = 20;
+// The manager's picture beside the profile's title, in the proportions of a person picture (90 by 135).
+constexpr int32_t OPTIONS_PICTURE_WIDTH = 40;
+constexpr int32_t OPTIONS_PICTURE_HEIGHT = 60;
+// The card files' kind of a human manager.
+constexpr int32_t BB_CARD_KIND_HUMAN_MANAGER = 2;
 
 // The "Picture" menu's events.
 enum PICTURE_EVENT : int32_t {
@@ -125,9 +134,28 @@ void MANAGER_HOME_PAGE::create_options_tab() {
     panel->add_child(profile, true);
     options_frame = profile;
     options_grid = profile;
-    append_grid_row(*profile, {option_label("Profile", "GRID_TITLE_LEFT")});
+    // The title beside the manager's picture, framed in black, in a row of its height.
+    const int32_t pitch = profile->row_height;
+    profile->set_row_height(OPTIONS_PICTURE_HEIGHT + 4);
+    auto* frame = new WM_SCRIPT(get_style_set("BLACK_BACKGROUND"), 0, 0, OPTIONS_PICTURE_WIDTH + 1, OPTIONS_PICTURE_HEIGHT + 1, "");
+    WM_SCRIPT* face = make_person_picture_label(*manager, "BLANK", OPTIONS_PICTURE_WIDTH, OPTIONS_PICTURE_HEIGHT);
+    face->move_to(1, 1);
+    frame->add_child(face, true);
+    append_grid_row(*profile, {option_label("Profile", "GRID_TITLE_LEFT"), frame}, two);
+    profile->set_row_height(pitch);
     append_grid_row(*profile, {option_label("First Name"), option_label(manager->get_first_name().c_str())}, two);
     append_grid_row(*profile, {option_label("Last Name"), option_label(manager->get_last_name().c_str())}, two);
+    append_grid_row(*profile,
+                    {option_label("Date of Birth"), option_label(std::string(format_date_string(manager->date_of_birth, 2).c_str()) +
+                                                                 " (Age " + std::to_string(manager->age) + ")")},
+                    two);
+    // The nation's word for its people, or its name where it has none.
+    std::string nationality = database->get_nation_nationality(manager->nation_id).c_str();
+    if (nationality.empty()) nationality = database->get_nation_name(manager->nation_id).c_str();
+    auto* nation = new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), GLOBAL_OPEN_NATION, global_handle_callback, 0, 0, 10,
+                                 10, nationality.c_str(), nullptr, manager->nation_id, WM_BUTTON_CLICK);
+    if (const IMAGE* flag = database->get_nation_flag(manager->nation_id)) nation->set_image(*flag);
+    append_grid_row(*profile, {option_label("Nationality"), nation}, two);
     auto* email = new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), MANAGER_EVENT_EMAIL, page_handle_callback, 0, 0,
                                    half / 2, 100, manager->email_address.c_str(), MANAGER_EVENT_EMAIL);
     append_grid_row(*profile, {option_label("E-mail Address"), email}, two);
@@ -141,13 +169,16 @@ void MANAGER_HOME_PAGE::create_options_tab() {
     append_grid_row(*profile, {option_label("Current Team"), team_cell}, two);
     append_grid_row(*profile, {option_label("Password"), option_box(19, "Use password for login", manager->use_password != 0)},
                 two);
-    append_grid_row(*profile, {option_label("Play Mode"),
-                           option_box(30, "Commissioner Mode", manager->is_commissioner(), may_change_mode)},
-                two);
-    append_grid_row(*profile, {nullptr, option_box(37, "Cannot be fired", manager->cannot_be_fired != 0, may_change_mode)},
-                two);
+    append_grid_row(*profile, {nullptr});
+    static const int16_t three[3] = {1, 1, 1};
+    append_grid_row(*profile,
+                    {option_label("Play Mode"), option_box(30, "Commissioner Mode", manager->is_commissioner(), may_change_mode),
+                     option_box(37, "Cannot be fired", manager->cannot_be_fired != 0, may_change_mode)},
+                    three);
+    append_grid_row(*profile, {nullptr});
     add_news_subscription_rows(*profile, *manager, 17, 18, half / 2);
     if (may_change_mode) {
+        append_grid_row(*profile, {nullptr});
         append_grid_row(*profile, {option_label("Exit Auto-Play...", "GRID_TITLE_LEFT")});
         WM_LIST_BOX* injury = option_list(11, half / 2);
         static const std::pair<const char*, int32_t> lengths[8] = {
@@ -276,7 +307,24 @@ void MANAGER_HOME_PAGE::create_picture_menu(bool may_import_photo) {
         }
     }
     if (get_trace_mode() || developer_tools_enabled()) item(*picture_menu, "Show info", PICTURE_EVENT_INFO, 0);
-    item(*picture_menu, "Baseball Cards", PICTURE_EVENT_BASEBALL_CARDS, 0);
+    std::string cards_caption = "Baseball Cards";
+    if (manager != nullptr)
+        if (const uint16_t count = get_bb_card_count(BB_CARD_KIND_HUMAN_MANAGER, manager->id); count >= 1)
+            cards_caption += " (" + std::to_string(count) + ")";
+    WM_BUTTON* cards = picture_menu->add_item(cards_caption.c_str(), 0, page_handle_callback, PICTURE_EVENT_BASEBALL_CARDS,
+                                              false);
+    // Off for the world; in an online league a manager who is not its commissioner sees the cards of a fixed
+    // picture only.
+    if (cards != nullptr && (gs_game_database->cards_enabled == 0 || (!may_import_photo && !photo))) cards->set_enabled(false);
+    // The menu's button shows the manager's picture.
+    if (manager != nullptr) {
+        IMAGE shown;
+        load_person_picture(shown, *manager);
+        if (shown.has_pixels()) {
+            shown.scale_to_size(OPTIONS_ROW_PITCH * 2 / 3, OPTIONS_ROW_PITCH);
+            picture_menu->set_image(shown);
+        }
+    }
     picture_menu->place_popup();
     panel->add_bottom_object(picture_menu);
 }
@@ -369,7 +417,7 @@ int32_t MANAGER_HOME_PAGE::handle_option_event(WM_SCREEN_OBJECT* object, int32_t
         reset_to_automatic_picture(*manager);
         request_refresh();
         return 0;
-    case PICTURE_EVENT_BASEBALL_CARDS: open_bb_cards_dialog(2, manager->id); return 0;
+    case PICTURE_EVENT_BASEBALL_CARDS: open_bb_cards_dialog(BB_CARD_KIND_HUMAN_MANAGER, manager->id); return 0;
     case MANAGER_EVENT_EMAIL:
         if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object)) manager->email_address = field->get_text();
         return 0;

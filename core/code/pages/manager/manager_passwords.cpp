@@ -187,14 +187,14 @@ int32_t MANAGER_HOME_PAGE::handle_password_event(WM_SCREEN_OBJECT* object, int32
             open_password_dialog(1, "Enter Commish Password", "Enter Password:", 227, 228);
             return 0;
         }
-        return open_page(21, 0, 8) ? 10 : 0;
+        return open_page(21, manager != nullptr ? manager->league_id : 0, 8) ? 10 : 0;
     case 227: {
         const std::string text = typed_password(1);
         if (world.password.check_password(text.c_str())) {
             wm_close_all_dialogs();
-            return open_page(21, 0, 8) ? 10 : 0;
+            return open_page(21, manager != nullptr ? manager->league_id : 0, 8) ? 10 : 0;
         }
-        open_message_box(0, "Error!", "You have entered the wrong password.");
+        open_message_box(20000009, "Error!", "You have entered the wrong password.");
         return 4;
     }
     case 228: password_dialogs[0] = password_dialogs[1] = nullptr; return 4;

@@ -73,9 +73,22 @@ void waiver_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
 }
 void dfa_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) { numbers(out, 2, 50, " Days"); }
 void disabled_list_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) { numbers(out, 1, 30, " Days"); }
-void draft_round_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) { numbers(out, 1, 50, ""); }
+// The settings grid edits the new game's setup, or a world already made (the game setup page).
+bool editing_new_game() { return league_settings_database() == gs_setup_database; }
+
+// A running world's league may hold up to 100 rounds; a new game's first draft up to 50.
+void draft_round_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    numbers(out, 1, editing_new_game() ? 50 : 100, "");
+}
 void generated_round_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) { numbers(out, 0, 150, ""); }
-void reveal_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) { numbers(out, 5, 19, " days prior to draft"); }
+// The game setup page offers the lead time in steps of five days up to 75.
+void reveal_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
+    if (editing_new_game()) {
+        numbers(out, 5, 19, " days prior to draft");
+        return;
+    }
+    for (int32_t days = 5; days <= 75; days += 5) out.push_back({std::to_string(days) + " days prior to draft", days});
+}
 void feeding_choices(const LEAGUE&, std::vector<SETTING_CHOICE>& out) {
     out.push_back({"Feeder League + Additional Players", 1});
     out.push_back({"Feeder League Players only", 0});
@@ -245,7 +258,9 @@ bool playoff_rows_shown(const LEAGUE& league) {
     return league.playoffs_disabled == 0 && league.league_playoffs.use_custom_playoffs == 0;
 }
 // The settings grid edits the new game's setup, or a world already made (the game setup page).
-bool in_new_game(const LEAGUE&) { return league_settings_database() == gs_setup_database; }
+bool in_new_game(const LEAGUE&) { return editing_new_game(); }
+// The creation modifiers of a running world's league are edited also for a minor league.
+bool top_level_or_running_world(const LEAGUE& league) { return league.parent_league_id == 0 || !editing_new_game(); }
 bool custom_playoffs_offered(const LEAGUE& league) { return !in_new_game(league) && league.playoffs_disabled == 0; }
 // A running world's league tells how its schedule is made and where it came from.
 bool schedule_notes_shown(const LEAGUE& league) { return !in_new_game(league) && league_in_quiet_time(league); }
@@ -329,6 +344,25 @@ LEAGUE_SETTING_BINDING with_setup_check_text(LEAGUE_SETTING_BINDING row, const c
     return row;
 }
 
+LEAGUE_SETTING_BINDING with_setup_order(LEAGUE_SETTING_BINDING row, int8_t order) {
+    row.setup_order = order;
+    return row;
+}
+
+LEAGUE_SETTING_BINDING beside_previous(LEAGUE_SETTING_BINDING row) {
+    row.beside_previous = true;
+    return row;
+}
+
+// An empty row between two groups.
+LEAGUE_SETTING_BINDING blank(uint8_t tab) {
+    LEAGUE_SETTING_BINDING row;
+    row.tab = tab;
+    row.setting = "";
+    row.control = SETTING_BLANK;
+    return row;
+}
+
 // A second heading beside the first (a row of 2 columns weighted 2 and 1).
 LEAGUE_SETTING_BINDING with_second_heading(LEAGUE_SETTING_BINDING row, const char* second) {
     row.control = SETTING_HEADING_PAIR;
@@ -367,7 +401,7 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
     std::vector<LEAGUE_SETTING_BINDING> rows = {
         // Rules of a top-level league.
         heading(R, "League Rules"),
-        heading(R, "Designated Hitter Rule"),
+        with_rules(heading(R, "Designated Hitter Rule"), SETTING_NEW_GAME_ONLY),
         check(R, "Sub League 1 Designated Hitter Rule", "Sub League 1 Designated Hitter Rule", "Enabled", 1040, dh1, REFRESH),
         check(R, "Sub League 2 Designated Hitter Rule", "Sub League 2 Designated Hitter Rule", "Enabled", 1041, dh2, REFRESH,
               two_sub_leagues),
@@ -509,18 +543,20 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
              is_feeder, nullptr, 0, 255),
         bind(A, "Age Maximum (0 = None)", "Age Maximum (0 = None)", SETTING_INTEGER, 2316, FIELD(age_maximum), 0,
              is_feeder, nullptr, 0, 255),
-        bind(A, "rules_active_roster_limit", "Roster Size", SETTING_LIST, 1000, FIELD(rules_active_roster_limit),
-             REFRESH, nullptr, affiliated_roster_choices),
+        with_setup_caption(bind(A, "rules_active_roster_limit", "Roster Size", SETTING_LIST, 1000,
+                                FIELD(rules_active_roster_limit), REFRESH, nullptr, affiliated_roster_choices),
+                           "Active Roster Size"),
         note(A, "NOTE: Do not set the roster limit of the lowest minor league level below 35."),
         bind(A, "Disabled List Length", "Disabled List Length", SETTING_LIST, 1054, FIELD(rules_disabled_list_days), 0,
              nullptr, disabled_list_choices),
         heading(A, "Other Roster & Financial Rules from Parent League apply!"),
 
         // Options.
-        heading(O, "Team Rosters / Draft", top_level),
-        check(O, "start_fantasy_draft", "Inaugural Fantasy Draft", "Hold Draft", 2001, FIELD(start_fantasy_draft), 0,
-              top_level),
-        bind(O, "evolution_enabled", nullptr, SETTING_EVOLUTION, 0, nullptr, 0, evolution_offered),
+        with_rules(heading(O, "Team Rosters / Draft", top_level), SETTING_NEW_GAME_ONLY),
+        with_rules(check(O, "start_fantasy_draft", "Inaugural Fantasy Draft", "Hold Draft", 2001,
+                         FIELD(start_fantasy_draft), 0, top_level),
+                   SETTING_NEW_GAME_ONLY),
+        with_setup_order(bind(O, "evolution_enabled", nullptr, SETTING_EVOLUTION, 0, nullptr, 0, evolution_offered), -2),
         heading(O, "Player Options"),
         bind(O, "foreigner_percentage", "Foreigner Percentage", SETTING_INTEGER, 2303, FIELD(foreigner_percentage), 0,
              nullptr, nullptr, 0, 100),
@@ -549,8 +585,10 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
         bind(O, "preferred_start_date", "Season Start Date", SETTING_DATE, 0, nullptr, QUIET),
         check(O, "rules_schedule_force_start_day", nullptr, "Force Start on Certain Weekday", 2009,
               FIELD(rules_schedule_force_start_day), REFRESH | QUIET),
-        bind(O, "rules_schedule_preferred_start_day", "Weekday", SETTING_LIST, 2010,
-             FIELD(rules_schedule_preferred_start_day), QUIET, force_start_on, weekday_choices),
+        // Beside its switch, enabled while the switch is on.
+        beside_previous(with_enabled(bind(O, "rules_schedule_preferred_start_day", "Weekday", SETTING_LIST, 2010,
+                                          FIELD(rules_schedule_preferred_start_day), QUIET, nullptr, weekday_choices),
+                                     force_start_on)),
         check(O, "rules_schedule_auto_adjust_dates", nullptr, "Auto adjust date if matching XML schedule found", 2008,
               FIELD(rules_schedule_auto_adjust_dates), QUIET),
         bind(O, "rules_schedule_games_per_team", "Number of Games per Team", SETTING_INTEGER, 2003,
@@ -601,6 +639,9 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
               REFRESH, not_historical),
         check(O, "rules_historical_import_rookies", nullptr, "Automatically import real historical rookies", 1045,
               FIELD(rules_historical_import_rookies), REFRESH, not_historical),
+        with_rules(bind(O, "historical_import_path", "Database Path: ", SETTING_PATH_TEXT, 1046,
+                        FIELD(historical_import_path), 0, not_historical),
+                   SETTING_GAME_SETUP_ONLY),
         heading(O, "Hall of Fame Requirements for automatic Induction"),
         bind(O, "Waiting Period prior to Induction", "Waiting Period prior to Induction", SETTING_LIST, 1059,
              FIELD(hof_waiting_period), REFRESH, nullptr, waiting_period_choices),
@@ -610,7 +651,9 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
         bind(O, "hof_avg", "Minimum AVG", SETTING_REAL, 2307, FIELD(hof_avg), 0, nullptr, nullptr, 0, 1),
         bind(O, "hof_avg_hits", "Hits minimum for AVG above", SETTING_INTEGER, 2308, FIELD(hof_avg_hits), 0, nullptr,
              nullptr, 0, 32767),
+        with_rules(blank(O), SETTING_GAME_SETUP_ONLY),
         bind(O, "hof_vorp", "Minimum VORP", SETTING_INTEGER, 2306, FIELD(hof_vorp), 0, nullptr, nullptr, 0, 32767),
+        with_rules(blank(O), SETTING_GAME_SETUP_ONLY),
         bind(O, "hof_wins", "Minimum Wins", SETTING_INTEGER, 2309, FIELD(hof_wins), 0, nullptr, nullptr, 0, 32767),
         bind(O, "hof_saves", "Minimum Saves", SETTING_INTEGER, 2310, FIELD(hof_saves), 0, nullptr, nullptr, 0, 32767),
         bind(O, "hof_era", "Maximum ERA", SETTING_REAL, 2311, FIELD(hof_era), 0, nullptr, nullptr, 0, 100),
@@ -694,40 +737,46 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
              frequency_choices),
         bind(S, "Hit & Run", "Hit & Run", SETTING_LIST, 3008, FIELD(ai_hit_and_run), REFRESH, nullptr, frequency_choices),
         bind(S, "Bunting", "Bunting", SETTING_LIST, 3009, FIELD(ai_bunting), REFRESH, nullptr, frequency_choices),
-        heading(S, "Historical Modifier & Totals Options"),
-        with_setup_check_text(
-            check(S, "Automatically adjust league totals modifiers after each season for historical accuracy", nullptr,
-                  "Automatically adjust league totals modifiers after each season for historical accuracy", 3059,
-                  FIELD(auto_adjust_totals_modifiers), REFRESH),
-            "Automatically adjust league totals modifiers for historical accuracy"),
-        check(S, "Automatically import historical player-creation modifiers", nullptr,
-              "Automatically import historical player-creation modifiers", 3057, FIELD(auto_import_creation_modifiers),
-              REFRESH, top_level),
-        with_setup_caption(
-            heading(S, "Traditional WEXO Player Creation Modifiers (1.000 equals Modern-Day Performance)", top_level),
-            "Traditional WEXO Player Creation Modifiers (1.000 equals Default)"),
+        with_rules(heading(S, "Historical Modifier & Totals Options"), SETTING_NEW_GAME_ONLY),
+        // The game setup page has the totals switch beside the totals and the import below the heading.
+        with_rules(check(S, "Automatically adjust league totals modifiers after each season for historical accuracy",
+                         nullptr,
+                         "Automatically adjust league totals modifiers after each season for historical accuracy", 3059,
+                         FIELD(auto_adjust_totals_modifiers), REFRESH),
+                   SETTING_NEW_GAME_ONLY),
+        with_rules(check(S, "Automatically import historical player-creation modifiers", nullptr,
+                         "Automatically import historical player-creation modifiers", 3057,
+                         FIELD(auto_import_creation_modifiers), REFRESH, top_level),
+                   SETTING_NEW_GAME_ONLY),
+        with_setup_caption(heading(S, "Traditional WEXO Player Creation Modifiers (1.000 equals Modern-Day Performance)",
+                                   top_level_or_running_world),
+                           "Traditional WEXO Player Creation Modifiers (1.000 equals Default)"),
+        with_rules(check(S, "Automatically import historical player-creation modifiers", nullptr,
+                         "Automatically import historical player-creation modifiers", 3057,
+                         FIELD(auto_import_creation_modifiers), REFRESH),
+                   SETTING_GAME_SETUP_ONLY),
         bind(S, "player_creation_modifier_contact", "Batting Contact", SETTING_REAL, 3046,
-             FIELD(player_creation_modifier_contact), 0, top_level, nullptr, 0, REAL_TOP),
+             FIELD(player_creation_modifier_contact), 0, top_level_or_running_world, nullptr, 0, REAL_TOP),
         bind(S, "player_creation_modifier_gap", "Batting Gap Power", SETTING_REAL, 3047,
-             FIELD(player_creation_modifier_gap), 0, top_level, nullptr, 0, REAL_TOP),
+             FIELD(player_creation_modifier_gap), 0, top_level_or_running_world, nullptr, 0, REAL_TOP),
         bind(S, "player_creation_modifier_power", "Batting Power", SETTING_REAL, 3048,
-             FIELD(player_creation_modifier_power), 0, top_level, nullptr, 0, REAL_TOP),
+             FIELD(player_creation_modifier_power), 0, top_level_or_running_world, nullptr, 0, REAL_TOP),
         bind(S, "player_creation_modifier_eye", "Batting Eye", SETTING_REAL, 3049, FIELD(player_creation_modifier_eye), 0,
-             top_level, nullptr, 0, REAL_TOP),
+             top_level_or_running_world, nullptr, 0, REAL_TOP),
         bind(S, "player_creation_modifier_strikeouts", "Batting Avoid K's", SETTING_REAL, 3050,
-             FIELD(player_creation_modifier_strikeouts), 0, top_level, nullptr, 0, REAL_TOP),
+             FIELD(player_creation_modifier_strikeouts), 0, top_level_or_running_world, nullptr, 0, REAL_TOP),
         bind(S, "player_creation_modifier_stuff", "Pitching Stuff", SETTING_REAL, 3051,
-             FIELD(player_creation_modifier_stuff), 0, top_level, nullptr, 0, REAL_TOP),
+             FIELD(player_creation_modifier_stuff), 0, top_level_or_running_world, nullptr, 0, REAL_TOP),
         bind(S, "player_creation_modifier_movement", "Pitching Movement", SETTING_REAL, 3054,
-             FIELD(player_creation_modifier_movement), 0, top_level, nullptr, 0, REAL_TOP),
+             FIELD(player_creation_modifier_movement), 0, top_level_or_running_world, nullptr, 0, REAL_TOP),
         bind(S, "player_creation_modifier_control", "Pitching Control", SETTING_REAL, 3052,
-             FIELD(player_creation_modifier_control), 0, top_level, nullptr, 0, REAL_TOP),
+             FIELD(player_creation_modifier_control), 0, top_level_or_running_world, nullptr, 0, REAL_TOP),
         bind(S, "Pitching Stamina", "Pitching Stamina", SETTING_REAL, 3053, FIELD(player_creation_modifier_stamina), 0,
-             top_level, nullptr, 0, REAL_TOP),
+             top_level_or_running_world, nullptr, 0, REAL_TOP),
         bind(S, "player_creation_modifier_speed", "Running Speed", SETTING_REAL, 3055,
-             FIELD(player_creation_modifier_speed), 0, top_level, nullptr, 0, REAL_TOP),
+             FIELD(player_creation_modifier_speed), 0, top_level_or_running_world, nullptr, 0, REAL_TOP),
         bind(S, "player_creation_modifier_fielding", "Fielding Ratings", SETTING_REAL, 3056,
-             FIELD(player_creation_modifier_fielding), 0, top_level, nullptr, 0, REAL_TOP),
+             FIELD(player_creation_modifier_fielding), 0, top_level_or_running_world, nullptr, 0, REAL_TOP),
         heading(S, "Sabermetric Player Creation Modifiers"),
         bind(S, "ml_equivalencies_avg", "Batting Average", SETTING_REAL, 3010, FIELD(ml_equivalencies_avg), 0, nullptr,
              nullptr, 0, REAL_TOP),
@@ -756,6 +805,10 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
         total(S, "league_totals_k", "Strikeouts", SETTING_INTEGER, 3022, FIELD(league_totals_k)),
         modifier(S, "league_totals_mod_k", nullptr, 3030, FIELD(league_totals_mod_k)),
         total(S, "league_totals_babip", "BABIP", SETTING_REAL, 3023, FIELD(league_totals_babip), 1),
+        with_rules(check(S, "Automatically adjust league totals modifiers for historical accuracy", nullptr,
+                         "Automatically adjust league totals modifiers for historical accuracy", 3059,
+                         FIELD(auto_adjust_totals_modifiers), REFRESH),
+                   SETTING_GAME_SETUP_ONLY),
         with_setup_check_text(
             with_enabled(
                 check(S, "Automatically control in-game engine to match league totals (only recommended for minors)",
@@ -782,13 +835,37 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
         bind(S, "Position Modifiers", nullptr, SETTING_POSITIONS, 0, nullptr),
     };
 #undef FIELD
-    // The historical tab's ratings and accuracy rows, from the "Player Ratings" heading on, form the second
-    // grid of the game setup page.
-    bool second_grid = false;
+    // The groups of the game setup page's second grids, from the first heading up to the one that ends them
+    // (none: to the end of the tab): a top-level league's financial rules, the schedule, All-Star game and
+    // playoff options, the league totals and what follows them, and the historical tab's ratings and accuracy.
+    const struct {
+        uint8_t tab;
+        const char* first;
+        const char* after;
+    } second_grids[] = {{R, "Financial Rules", nullptr},
+                        {O, "Spring Training Options", "League Progressing Options (apply when league year is pre-2010)"},
+                        {S, "League Totals", nullptr},
+                        {H, "Player Ratings", nullptr}};
+    for (const auto& group : second_grids) {
+        bool second_grid = false;
+        for (LEAGUE_SETTING_BINDING& row : rows) {
+            if (row.tab != group.tab) continue;
+            const bool heading_row = row.control == SETTING_HEADING || row.control == SETTING_HEADING_PAIR;
+            if (heading_row && std::strcmp(row.caption, group.first) == 0) second_grid = true;
+            if (heading_row && group.after != nullptr && std::strcmp(row.caption, group.after) == 0) second_grid = false;
+            if (second_grid) row.rules = static_cast<uint8_t>(row.rules | SETTING_SECOND_GRID);
+        }
+    }
+    // The game setup page's progressing options follow the league's evolution, before the player options.
+    bool progressing = false;
     for (LEAGUE_SETTING_BINDING& row : rows) {
-        if (row.tab != H) continue;
-        if (row.control == SETTING_HEADING && std::strcmp(row.caption, "Player Ratings") == 0) second_grid = true;
-        if (second_grid) row.rules = static_cast<uint8_t>(row.rules | SETTING_SECOND_GRID);
+        if (row.tab != O) continue;
+        if (row.control == SETTING_HEADING && std::strncmp(row.caption, "League Progressing Options", 26) == 0)
+            progressing = true;
+        if (row.control == SETTING_HEADING &&
+            std::strcmp(row.caption, "Hall of Fame Requirements for automatic Induction") == 0)
+            progressing = false;
+        if (progressing) row.setup_order = -1;
     }
     return rows;
 }

@@ -36,6 +36,7 @@ enum LEAGUE_SETTING_CONTROL : uint8_t {
     SETTING_POSITIONS,     // the range and error modifiers of the nine fielding positions (page handler)
     SETTING_SCHEDULE_ORIGIN,  // where the league's schedule came from: its schedule files, or made here
     SETTING_PATH_TEXT,             // a text field of at most LEAGUE_SETTING_TEXT_LIMIT characters, stored as typed
+    SETTING_BLANK,                 // an empty row between two groups of rows
 };
 constexpr size_t LEAGUE_SETTING_TEXT_LIMIT = 200;
 
@@ -111,6 +112,10 @@ struct LEAGUE_SETTING_BINDING {
     const char* disabled_note = nullptr;  // appended to a check box's text while it is disabled
     const char* setup_caption = nullptr;  // the caption on the game setup page, where it differs
     const char* setup_check_text = nullptr;  // a check box's own caption there, where it differs
+    // The game setup page builds a tab's rows by this rank, then in table order (its own order of the groups).
+    int8_t setup_order = 0;
+    // The control stands in the second cell of the row before it (a check box's own row).
+    bool beside_previous = false;
 };
 
 // The league is in its preseason or offseason (state 0 or 4), when its spring training, schedule and All-Star

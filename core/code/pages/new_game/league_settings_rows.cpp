@@ -12,6 +12,7 @@
 #include "model/league/league_playoffs.h"
 #include "model/league/sub_league.h"
 #include "model/team/team.h"
+#include "model/team/team_identity.h"
 #include "model/world/nation.h"
 #include "model/world/world.h"
 #include "mytools/enum_position_texts.h"
@@ -35,14 +36,23 @@ LEAGUE_DATE_KIND date_kind_of(const char* setting) {
     return LEAGUE_DATE_KINDS;
 }
 
+}  // namespace
+
 void unlink_from_parent(DATABASE& database, TEAM& team) {
+    // In the world played the club's players and coaches go back to the club's own organisation.
     if (TEAM* parent = database.get_team(team.parent_team_id))
-        for (int32_t& slot : parent->affiliates)
-            if (slot == team.team_id) slot = 0;
+        remove_affiliate(*parent, team.team_id, &database == gs_game_database);
     team.parent_team_id = 0;
 }
 
-}  // namespace
+void link_to_parent(DATABASE& database, TEAM& team, int32_t parent_id) {
+    unlink_from_parent(database, team);
+    TEAM* parent = database.get_team(parent_id);
+    if (parent == nullptr || parent == &team) return;
+    // The parent lists the club in a free slot and becomes its players' and coaches' organisation; a parent
+    // whose slots are all taken takes no further club.
+    if (add_affiliate(*parent, team.team_id, &database == gs_game_database)) team.parent_team_id = parent->team_id;
+}
 
 std::vector<const NATION*> nations_by_short_name(const WORLD& world) {
     std::vector<const NATION*> nations;
@@ -83,37 +93,72 @@ void add_league_settings_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& leagu
         return field;
     };
     const bool game_setup = league_settings_database() != gs_setup_database;
-    for (size_t index = 0; index < table.size(); ++index) {
-        if (table[index].tab != table_tab) continue;
-        LEAGUE_SETTING_BINDING binding = table[index];
+    // The rows this build shows, in the page's order (the game setup page's own order of the groups).
+    std::vector<LEAGUE_SETTING_BINDING> shown;
+    for (const LEAGUE_SETTING_BINDING& row : table) {
+        if (row.tab != table_tab) continue;
+        LEAGUE_SETTING_BINDING binding = row;
         if (game_setup && binding.setup_caption != nullptr) binding.caption = binding.setup_caption;
         if (game_setup && binding.setup_check_text != nullptr) binding.check_text = binding.setup_check_text;
         if (binding.shown != nullptr && !binding.shown(league)) continue;
         if ((binding.rules & SETTING_QUIET_TIME) != 0 && !league_in_quiet_time(league)) continue;
         if ((binding.rules & (game_setup ? SETTING_NEW_GAME_ONLY : SETTING_GAME_SETUP_ONLY)) != 0) continue;
         if (page.grid_part != 0 && ((binding.rules & SETTING_SECOND_GRID) != 0) != (page.grid_part == 2)) continue;
+        shown.push_back(binding);
+    }
+    if (game_setup)
+        std::stable_sort(shown.begin(), shown.end(), [](const LEAGUE_SETTING_BINDING& a, const LEAGUE_SETTING_BINDING& b) {
+            return a.setup_order < b.setup_order;
+        });
+    // A setting's list box with its choices, its value selected, disabled while its rule says so.
+    const auto setting_list = [&](const LEAGUE_SETTING_BINDING& binding) {
+        choices.clear();
+        binding.choices(league, choices);
+        WM_LIST_BOX* list = list_box(callback, self, binding.code, w / 2);
+        const auto value = static_cast<int32_t>(league_setting_value(league, binding));
+        fill_list(*list, choices, binding.control == SETTING_FLAG_LIST ? (value == 1 ? 1 : 0) : value);
+        if (binding.enabled != nullptr && !binding.enabled(league)) list->set_enabled(false);
+        return list;
+    };
+    // A list that stands beside the control of the row before it.
+    const auto beside_list = [&](size_t index) -> WM_LIST_BOX* {
+        if (index + 1 >= shown.size() || !shown[index + 1].beside_previous) return nullptr;
+        const LEAGUE_SETTING_BINDING& next = shown[index + 1];
+        if (next.control != SETTING_LIST && next.control != SETTING_FLAG_LIST) return nullptr;
+        return setting_list(next);
+    };
+    static const int16_t equal_pair[2] = {1, 1};
+    // In a grid of half the page the rows of three give their caption half the width, so that none is cut.
+    static const int16_t wide_caption[3] = {2, 1, 1};
+    static const int16_t two_one[2] = {2, 1};
+    static const int16_t three_one[2] = {3, 1};
+    const int16_t* three_columns = page.grid_part != 0 ? wide_caption : three;
+    const int16_t* heading_pair = page.grid_part != 0 ? three_one : two_one;
+    const int32_t column = page.grid_part != 0 ? w / 4 : w / 3;
+    for (size_t index = 0; index < shown.size(); ++index) {
+        LEAGUE_SETTING_BINDING binding = shown[index];
         if ((binding.rules & SETTING_TOTAL) != 0) {
             // Caption, total and the modifier of the next row when it stands beside this one.
             WM_SCREEN_OBJECT* beside = nullptr;
-            if (index + 1 < table.size() && (table[index + 1].rules & SETTING_BESIDE) != 0 &&
-                table[index + 1].caption == nullptr) {
-                beside = number_field(table[index + 1], w / 3);
+            if (index + 1 < shown.size() && (shown[index + 1].rules & SETTING_BESIDE) != 0 &&
+                shown[index + 1].caption == nullptr) {
+                beside = number_field(shown[index + 1], column);
                 ++index;
             }
-            rows.cells({GRID_ROWS::label(binding.caption), number_field(binding, w / 3), beside}, three);
+            rows.cells({GRID_ROWS::label(binding.caption), number_field(binding, column), beside}, three_columns);
             continue;
         }
         if ((binding.rules & SETTING_BESIDE) != 0) {
-            rows.cells({GRID_ROWS::label(binding.caption), nullptr, number_field(binding, w / 3)}, three);
+            rows.cells({GRID_ROWS::label(binding.caption), nullptr, number_field(binding, column)}, three_columns);
             continue;
         }
         switch (binding.control) {
         case SETTING_HEADING: rows.heading(binding.caption); break;
+        case SETTING_BLANK: rows.cells({nullptr}, nullptr); break;
         case SETTING_HEADING_PAIR: {
-            static const int16_t two_one[2] = {2, 1};
             rows.cells({GRID_ROWS::label(binding.caption, "GRID_TITLE_LEFT"),
                         GRID_ROWS::label(binding.check_text, "GRID_TITLE_LEFT")},
-                       two_one);
+                       heading_pair);
             break;
         }
         case SETTING_NOTE:
@@ -139,10 +184,13 @@ void add_league_settings_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& leagu
             }
             break;
         }
-        case SETTING_VALUE:
-            rows.setting(binding.caption,
-                         GRID_ROWS::label(std::to_string(static_cast<int64_t>(league_setting_value(league, binding))).c_str()));
+        case SETTING_VALUE: {
+            // A number needs little room: in a narrow grid its caption takes the most.
+            WM_SCRIPT* shown_value =
+                GRID_ROWS::label(std::to_string(static_cast<int64_t>(league_setting_value(league, binding))).c_str());
+            rows.cells({GRID_ROWS::label(binding.caption), shown_value}, page.grid_part != 0 ? three_one : equal_pair);
             break;
+        }
         case SETTING_PLAYOFFS: {
             const LEAGUE_PLAYOFFS& playoffs = league.league_playoffs;
             static const std::vector<SETTING_CHOICE> best_of = {
@@ -166,35 +214,29 @@ void add_league_settings_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& leagu
             break;
         }
         case SETTING_POSITIONS: {
+            // "Restore Defaults" stands in the first cell above the position modifiers.
+            if (page.restore_defaults_event != 0)
+                rows.cells({new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), page.restore_defaults_event,
+                                          page_handle_callback, 0, 0, -1, -1, "Restore Defaults", nullptr, 0,
+                                          WM_BUTTON_CLICK),
+                            nullptr, nullptr},
+                           three_columns);
             rows.cells({GRID_ROWS::label("Position Modifiers", "GRID_TITLE_LEFT"), GRID_ROWS::label("Range", "GRID_TITLE_LEFT"),
                         GRID_ROWS::label("Errors", "GRID_TITLE_LEFT")},
-                       three);
+                       three_columns);
             // The nine fielding positions: the modifiers hold no designated hitter.
             for (int32_t p = 1; p <= 9; ++p) {
                 rows.cells({GRID_ROWS::label(get_position_string(p, true, false).c_str()),
                             text_field(page_handle_callback, page.position_range_event, p,
-                                       double_to_string(league.position_range_modifier[p], 3).c_str(), w / 3),
+                                       double_to_string(league.position_range_modifier[p], 3).c_str(), column),
                             text_field(page_handle_callback, page.position_errors_event, p,
-                                       double_to_string(league.position_error_modifier[p], 3).c_str(), w / 3)},
-                           three);
+                                       double_to_string(league.position_error_modifier[p], 3).c_str(), column)},
+                           three_columns);
             }
-            if (page.restore_defaults_event != 0)
-                rows.alone(new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), page.restore_defaults_event,
-                                         page_handle_callback, 0, 0, -1, -1, "Restore Defaults", nullptr, 0,
-                                         WM_BUTTON_CLICK));
             break;
         }
         case SETTING_LIST:
-        case SETTING_FLAG_LIST: {
-            choices.clear();
-            binding.choices(league, choices);
-            WM_LIST_BOX* list = list_box(callback, self, binding.code, w / 2);
-            const auto value = static_cast<int32_t>(league_setting_value(league, binding));
-            fill_list(*list, choices, binding.control == SETTING_FLAG_LIST ? (value == 1 ? 1 : 0) : value);
-            if (binding.enabled != nullptr && !binding.enabled(league)) list->set_enabled(false);
-            rows.setting(binding.caption, list);
-            break;
-        }
+        case SETTING_FLAG_LIST: rows.setting(binding.caption, setting_list(binding)); break;
         case SETTING_CHECK: {
             const bool enabled = binding.enabled == nullptr || binding.enabled(league);
             const std::string text = std::string(binding.check_text != nullptr ? binding.check_text : "") +
@@ -202,8 +244,21 @@ void add_league_settings_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& leagu
             WM_CHECK_BOX* box =
                 check_box(callback, self, binding.code, text.c_str(), league_setting_value(league, binding) != 0);
             if (!enabled) box->set_enabled(false);
+            // The custom playoffs' dialog opens from its button beside the switch.
+            WM_SCREEN_OBJECT* beside = nullptr;
+            if (page.customize_playoffs_code != 0 && binding.code == 3073 &&
+                league.league_playoffs.use_custom_playoffs != 0 && league.playoffs_disabled == 0 &&
+                league.league_playoffs.split_season == 0)
+                beside = new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), self, callback, 0, 0, -1, -1,
+                                       "Customize Playoffs", nullptr, page.customize_playoffs_code, WM_BUTTON_CLICK);
+            if (beside == nullptr && binding.caption == nullptr) {
+                beside = beside_list(index);
+                if (beside != nullptr) ++index;
+            }
             if (binding.caption != nullptr) {
                 rows.setting(binding.caption, box);
+            } else if (beside != nullptr) {
+                rows.cells({box, beside}, equal_pair);
             } else {
                 rows.alone(box);
             }
@@ -246,11 +301,6 @@ void add_league_settings_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& leagu
         }
         default: rows.setting(binding.caption, number_field(binding, w / 2)); break;
         }
-        // The custom playoffs' dialog opens from its button beside the switch.
-        if (page.customize_playoffs_code != 0 && binding.code == 3073 && league.league_playoffs.use_custom_playoffs != 0 &&
-            league.playoffs_disabled == 0 && league.league_playoffs.split_season == 0)
-            rows.alone(new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), self, callback, 0, 0, -1, -1,
-                                     "Customize Playoffs", nullptr, page.customize_playoffs_code, WM_BUTTON_CLICK));
     }
 }
 
@@ -347,16 +397,7 @@ bool store_league_name(DATABASE& database, LEAGUE& league, int32_t code, WM_SCRE
         auto* list = dynamic_cast<WM_LIST_BOX*>(object);
         TEAM* team = database.get_team(code - 40000);
         if (team == nullptr || list == nullptr) return true;
-        unlink_from_parent(database, *team);
-        if (TEAM* parent = database.get_team(static_cast<int32_t>(list->selected_value))) {
-            team->parent_team_id = parent->team_id;
-            for (int32_t& slot : parent->affiliates) {
-                if (slot == 0) {
-                    slot = team->team_id;
-                    break;
-                }
-            }
-        }
+        link_to_parent(database, *team, static_cast<int32_t>(list->selected_value));
         return true;
     }
     const bool names_code = code == 200 || code == 400 || (code >= 500 && code <= 503) || code == 514 ||

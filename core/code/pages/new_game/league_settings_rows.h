@@ -83,6 +83,11 @@ void add_award_name_rows(new_game_widgets::GRID_ROWS& rows, LEAGUE& league, int3
 bool store_league_name(DATABASE& database, LEAGUE& league, int32_t code, WM_SCREEN_OBJECT* object,
                        std::string* problem = nullptr);
 
+// The club leaves its parent club (the parent's slot emptied), and joins another (0: none). In the world played
+// its players and coaches take the organisation that follows.
+void unlink_from_parent(DATABASE& database, TEAM& team);
+void link_to_parent(DATABASE& database, TEAM& team, int32_t parent_id);
+
 // The date a selector of the kind edits.
 CALENDAR_DATE& league_date(LEAGUE& league, LEAGUE_DATE_KIND kind);
 // The kind of the selector among the page's, or LEAGUE_DATE_KINDS for none of them.

@@ -3,6 +3,7 @@
 #include "pages/new_game/league_wizard.h"
 
 #include <algorithm>
+#include <vector>
 #include <string>
 
 #include "browser/help_engine.h"
@@ -22,6 +23,8 @@
 #include "dialogs/select_file_dialog.h"
 #include "dialogs/template_dialog.h"
 #include "model/league/league.h"
+#include "model/player/player.h"
+#include "model/player/player_upkeep.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
@@ -489,8 +492,19 @@ int32_t WIZARD_DIALOG::discard_league() {
             const auto* other = database->world->leagues.get_as<LEAGUE>(i);
             if (other != nullptr && other->parent_league_id == league_id) affiliates.push_back(other->league_id);
         }
+        // The players made or imported for the league go with it (a historical league's are many), not into
+        // the free agents of the world it was to join.
+        std::vector<PLAYER*> made_players;
+        for (int32_t i = 0; i < database->players.get_count(); ++i) {
+            PLAYER* player = database->players.get_as<PLAYER>(i);
+            if (player == nullptr || player->league_id < 1) continue;
+            if (player->league_id == league_id ||
+                std::find(affiliates.begin(), affiliates.end(), player->league_id) != affiliates.end())
+                made_players.push_back(player);
+        }
         for (const int32_t id : affiliates) delete_league(*database, id, remove);
         delete_league(*database, league_id, remove);
+        for (PLAYER* player : made_players) mark_deleted(*player);
         league_id = -1;
     }
     return 3;

@@ -479,7 +479,15 @@ TEST_F(LeagueEditorTest, OptionsRowsFollowTheLeague) {
     top.rules_schedule_force_start_day = 0;
     select(id, LEAGUE_TAB_OPTIONS);
     EXPECT_EQ(page()->allstar_date_selector, nullptr);
-    EXPECT_EQ(control<WM_LIST_BOX>(page()->league_grid, 2010), nullptr);
+    // The weekday list stands beside its switch, disabled while the switch is off.
+    WM_LIST_BOX* idle_weekday = control<WM_LIST_BOX>(page()->league_grid, 2010);
+    ASSERT_NE(idle_weekday, nullptr);
+    EXPECT_EQ(idle_weekday->enabled, 0);
+    bool beside_switch = false;
+    for (const WM_GRID_ROW* row : page()->league_grid->rows)
+        if (row->cells.size() == 2 && row->cells[1] == idle_weekday)
+            beside_switch = control<WM_CHECK_BOX>(page()->league_grid, 2009) == row->cells[0];
+    EXPECT_TRUE(beside_switch);
     // The season starts in the starting year only.
     ASSERT_NE(page()->preferred_start_date_selector, nullptr);
     EXPECT_EQ(page()->preferred_start_date_selector->first_year, setup().world->world_start_year);
@@ -492,6 +500,7 @@ TEST_F(LeagueEditorTest, OptionsRowsFollowTheLeague) {
     EXPECT_EQ(top.rules_schedule_force_start_day, 1);
     WM_LIST_BOX* weekday = control<WM_LIST_BOX>(page()->league_grid, 2010);
     ASSERT_NE(weekday, nullptr);
+    EXPECT_NE(weekday->enabled, 0);
     EXPECT_EQ(items(*weekday).front(), "Sunday");
     EXPECT_EQ(items(*weekday).back(), "Saturday");
 

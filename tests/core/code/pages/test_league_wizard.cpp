@@ -218,6 +218,19 @@ TEST_F(LeagueWizardTest, CancelAsksOnlyAfterTheWelcomePageAndYesRemovesTheLeague
         next();  // minor leagues
         next();  // all five levels made
         ASSERT_EQ(affiliates(database, id).size(), 5u);
+        // A player of the league being made (as a historical import brings them): he goes with it, never into
+        // the free agents of the world.
+        PLAYER* made_player = nullptr;
+        if (!c.new_game) {
+            made_player = new PLAYER();
+            made_player->id = 900001;
+            database.players.add(made_player);
+            const std::vector<TEAM*> clubs = teams_in(database, id);
+            ASSERT_FALSE(clubs.empty());
+            made_player->league_id = id;
+            made_player->team_id = clubs.front()->team_id;
+            made_player->free_agent = 0;
+        }
         click(*wizard()->cancel_button);
         frame(2);
         EXPECT_EQ(newest_message(), "Are you sure? This will delete the league you are currently creating.");
@@ -243,6 +256,7 @@ TEST_F(LeagueWizardTest, CancelAsksOnlyAfterTheWelcomePageAndYesRemovesTheLeague
             ASSERT_NE(database.get_league(id), nullptr);
             EXPECT_NE(database.get_league(id)->deleted, 0);
             for (const LEAGUE* minor : affiliates(database, id)) EXPECT_NE(minor->deleted, 0) << minor->league_id;
+            EXPECT_EQ(made_player->deleted, 1);
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "database/text_logs.h"
 #include "framework/app_settings.h"
 #include "framework/dialog_base.h"
+#include "framework/hyper_text.h"
 #include "framework/local_user.h"
 #include "framework/message_box.h"
 #include "framework/page_base.h"
@@ -161,6 +162,8 @@ protected:
                 std::string part;
                 if (const auto* l = dynamic_cast<const WM_SCRIPT*>(cell)) part = l->get_text();
                 if (const auto* b = dynamic_cast<const WM_BUTTON*>(cell)) part = b->get_text();
+                // A note a narrow grid breaks into lines.
+                if (const auto* h = dynamic_cast<const HYPER_TEXT_BASE*>(cell)) part = h->get_text();
                 if (const auto* c = dynamic_cast<const WM_CHECK_BOX*>(cell); c != nullptr && c->label_button != nullptr)
                     part = c->label_button->get_text();
                 if (part.empty()) continue;

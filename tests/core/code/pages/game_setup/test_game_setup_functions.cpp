@@ -27,6 +27,7 @@
 #include "model/team/team_identity.h"
 #include "reports/report_sets.h"
 #include "model/league/league_records.h"
+#include "model/world/nation.h"
 
 namespace game_setup_test {
 namespace {
@@ -659,11 +660,14 @@ TEST_F(GameSetupFunctions, OnlineModeThePasswordAndTheFileExchange) {
     // Online mode makes the manager a commissioner; switching it off leaves his rights.
     ASSERT_NE(wm_area(WM_AREA_UPPER), nullptr);
     wm_area(WM_AREA_UPPER)->refresh_requested = 0;
+    wm_area(WM_AREA_LOWER)->refresh_requested = 0;
     WM_CHECK_BOX& online = *control<WM_CHECK_BOX>(4055);
     online.set_checked(true);
     online.fire_callback();
-    // The upper bar is built again at the next frame, so its game menu lists the online league's commands.
+    // Every screen area is built again at the next frame, so the upper bar's game menu lists the online
+    // league's commands.
     EXPECT_EQ(wm_area(WM_AREA_UPPER)->refresh_requested, 1);
+    EXPECT_EQ(wm_area(WM_AREA_LOWER)->refresh_requested, 1);
     frame(2);
     EXPECT_EQ(world().online_league_mode, 1);
     EXPECT_TRUE(me->is_commissioner());
@@ -999,6 +1003,147 @@ TEST_F(GameSetupFunctions, TheSeasonAdjustmentMovesThePresetWorldTo2010) {
         EXPECT_EQ(league->league_state, 0);
         EXPECT_EQ(league->season_year, 2010);
     }
+}
+
+}  // namespace
+}  // namespace game_setup_test
+
+namespace game_setup_test {
+namespace {
+
+// The strategy tab's two commands ask a question first and tell when they are done; "Select Year" imports
+// nothing.
+TEST_F(GameSetupFunctions, TheStrategyCommandsAskAndTellWhenDone) {
+    LEAGUE& league = major();
+    open(league.league_id, SETUP_TAB_STRATEGY);
+    const struct {
+        const char* name;
+        int32_t event;
+        int32_t value;
+        std::string question;
+        bool imported;
+    } cases[] = {
+        {"Select Year", SETUP_EVENT_IMPORT_YEAR, 0,
+         "ARE YOU SURE?\nThis will import historical strategy-, financial- and player creation modifier-settings!", false},
+        {"a year", SETUP_EVENT_IMPORT_YEAR, 1927,
+         "ARE YOU SURE?\nThis will import historical strategy-, financial- and player creation modifier-settings!", true},
+        {"Restore Defaults", SETUP_EVENT_RESTORE_DEFAULTS, 0,
+         "ARE YOU SURE?\nThis will set the league totals & modifiers to the default values.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        wm_close_all_dialogs();
+        league.ai_rotation_size = 1;
+        WM_SCRIPT sender(get_style_set("DEFAULT"), 0, 0, 9, 9, "");
+        EXPECT_EQ(page()->handle_page(&sender, c.event, c.value), 0);
+        frame(2);
+        EXPECT_EQ(newest_title(), "Question");
+        EXPECT_EQ(newest_message(), c.question);
+        EXPECT_EQ(league.ai_rotation_size, 1);  // nothing before the answer
+        answer_ok();
+        EXPECT_EQ(newest_title(), "Information");
+        EXPECT_EQ(newest_message(), "Operation complete!");
+        EXPECT_EQ(league.ai_rotation_size != 1, c.imported);
+    }
+}
+
+// A club's nation and its affiliation as the names tab stores them: its city follows its name in the nation,
+// and its players join the organisation of the parent club it is given, or go back to its own.
+TEST_F(GameSetupFunctions, ANationAndAnAffiliationTakeTheCityAndTheOrganisationAlong) {
+    TEAM* club = nullptr;
+    for (int32_t i = 0; i < database().teams.get_count() && club == nullptr; ++i) {
+        TEAM* team = database().teams.get_as<TEAM>(i);
+        if (team != nullptr && team->league_id == minor().league_id && team->parent_team_id > 0) club = team;
+    }
+    ASSERT_NE(club, nullptr);
+    // The nation: a club named after no city of the new nation keeps no city.
+    club->city_id = 4711;
+    open(minor().league_id, SETUP_TAB_NAMES);
+    WM_LIST_BOX* nation_list = nullptr;
+    for (const WM_GRID_ROW* row : page()->left_grid->rows)
+        for (WM_SCREEN_OBJECT* cell : row->cells)
+            if (auto* list = dynamic_cast<WM_LIST_BOX*>(cell);
+                list != nullptr && list->change_user_data == SETUP_EVENT_TEAM_NATION && list->change_value == club->team_id)
+                nation_list = list;
+    ASSERT_NE(nation_list, nullptr);
+    const NATION* other = world().nations.get_as<NATION>(world().nations.get_count() - 1);
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(other->nation_id, club->nation_id);
+    choose(*nation_list, other->nation_id);
+    EXPECT_EQ(club->nation_id, other->nation_id);
+    EXPECT_EQ(club->city_id, database().get_city_id(club->name.c_str(), other->nation_id));
+    EXPECT_NE(club->city_id, 4711);
+
+    int32_t player_id = 0;
+    for (const int32_t id : club->roster)
+        if (id > 0) player_id = id;
+    PLAYER* player = database().get_player(player_id);
+    ASSERT_NE(player, nullptr);
+    const int32_t first_parent = club->parent_team_id;
+    TEAM* second_parent = nullptr;
+    for (int32_t i = 0; i < database().teams.get_count() && second_parent == nullptr; ++i) {
+        TEAM* team = database().teams.get_as<TEAM>(i);
+        if (team != nullptr && team->league_id == major().league_id && team->team_id != first_parent &&
+            team->allstar_team == 0)
+            second_parent = team;
+    }
+    ASSERT_NE(second_parent, nullptr);
+    WM_LIST_BOX* affiliation = control<WM_LIST_BOX>(40000 + club->team_id);
+    ASSERT_NE(affiliation, nullptr);
+    choose(*affiliation, second_parent->team_id);
+    EXPECT_EQ(club->parent_team_id, second_parent->team_id);
+    EXPECT_EQ(player->organization_id, second_parent->team_id);
+    const TEAM* left = database().get_team(first_parent);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(std::count(std::begin(left->affiliates), std::end(left->affiliates), club->team_id), 0);
+    EXPECT_EQ(std::count(std::begin(second_parent->affiliates), std::end(second_parent->affiliates), club->team_id), 1);
+    choose(*control<WM_LIST_BOX>(40000 + club->team_id), 0);
+    EXPECT_EQ(club->parent_team_id, 0);
+    EXPECT_EQ(player->organization_id, club->team_id);
+    // The parent league cleared: every club of the league leaves its parent with its players.
+    choose(*control<WM_LIST_BOX>(40000 + club->team_id), first_parent);
+    EXPECT_EQ(player->organization_id, first_parent);
+    choose(*control<WM_LIST_BOX>(1050), 0);
+    EXPECT_EQ(minor().parent_league_id, 0);
+    EXPECT_EQ(club->parent_team_id, 0);
+    EXPECT_EQ(player->organization_id, club->team_id);
+}
+
+// A minor league made from the bottom bar tells so in the page's own box with its help, and every screen area
+// follows; so do the switches whose league events the calendar shows.
+TEST_F(GameSetupFunctions, NewMinorLeaguesAndCalendarSettingsReachEveryArea) {
+    LEAGUE& league = major();
+    GAME_SETUP_PAGE* shown = open(league.league_id, SETUP_TAB_RULES);
+    ASSERT_NE(shown->minor_league_menu, nullptr);
+    WM_BUTTON* level = menu_item(*shown->minor_league_menu, "Double A");
+    ASSERT_NE(level, nullptr);
+    const int32_t leagues = world().leagues.get_count();
+    ui_.boxes.clear();
+    level->fire_callback();
+    EXPECT_EQ(world().leagues.get_count(), leagues + 1);
+    EXPECT_EQ(wm_area(WM_AREA_LOWER)->refresh_requested, 1);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(newest_title(), "Information");
+    EXPECT_EQ(newest_message().rfind("The minor league has been created and selected!", 0), 0u);
+    EXPECT_TRUE(ui_.boxes.empty());  // no box that waits for the user
+    bool help = false;
+    for (int32_t i = 0; i < 3; ++i)
+        if (box->get_button(i).kind == BUTTON_HELP) help = box->get_button(i).id == 30000008;
+    EXPECT_TRUE(help);
+    frame(2);
+    wm_close_all_dialogs();
+
+    league.rules_amateur_draft = 1;
+    open(league.league_id, SETUP_TAB_RULES);
+    frame(2);
+    ASSERT_EQ(wm_area(WM_AREA_LOWER)->refresh_requested, 0);
+    WM_LIST_BOX* reveal = control<WM_LIST_BOX>(1013);
+    ASSERT_NE(reveal, nullptr);
+    reveal->select_value(45, false);
+    GAME_SETUP_PAGE::handle_callback(reveal, reinterpret_cast<intptr_t>(page()), 1013);
+    EXPECT_EQ(league.draft_pool_reveal_days, 45);
+    EXPECT_EQ(wm_area(WM_AREA_LOWER)->refresh_requested, 1);
 }
 
 }  // namespace

@@ -437,29 +437,30 @@ TEST_F(GameSetupPage, TheDraftAndTheScheduleChangeOnlyInTheirSeasons) {
         EXPECT_EQ(draft->tick_button->enabled != 0, c.draft_open);
         GAME_SETUP_PAGE* shown = open(league.league_id, SETUP_TAB_OPTIONS);
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(has_row(shown->left_grid, "The Spring Training Settings can only be changed in the Offseason or Preseason!"),
+        // The spring training, schedule, All-Star and playoff options are the tab's right grid.
+        EXPECT_EQ(has_row(shown->right_grid, "The Spring Training Settings can only be changed in the Offseason or Preseason!"),
                   !c.schedule_open);
-        EXPECT_EQ(has_row(shown->left_grid, "The Schedule can only be changed in the Offseason or Preseason!"),
+        EXPECT_EQ(has_row(shown->right_grid, "The Schedule can only be changed in the Offseason or Preseason!"),
                   !c.schedule_open);
-        EXPECT_EQ(has_row(shown->left_grid, "NOTE: Changes only take effect when re-generating the schedule!"),
+        EXPECT_EQ(has_row(shown->right_grid, "NOTE: Changes only take effect when re-generating the schedule!"),
                   c.schedule_open);
-        EXPECT_EQ(has_row(shown->left_grid, "Schedule has been created automatically or has been edited"),
+        EXPECT_EQ(has_row(shown->right_grid, "Schedule has been created automatically or has been edited"),
                   c.schedule_open);
-        EXPECT_EQ(has_row(shown->left_grid, "All-Star Game Options"), c.schedule_open);
+        EXPECT_EQ(has_row(shown->right_grid, "All-Star Game Options"), c.schedule_open);
         for (int32_t code : {1044, 2003, 2011}) EXPECT_EQ(control<WM_SCREEN_OBJECT>(code) != nullptr, c.schedule_open) << code;
-        EXPECT_TRUE(has_row(shown->left_grid, "Playoff Options"));
+        EXPECT_TRUE(has_row(shown->right_grid, "Playoff Options"));
     }
     // A schedule read from files names them, per sub-league when each had its own.
     league.league_state = 0;
     league.schedule_file_1.assign("one.lsdl");
     open(league.league_id, SETUP_TAB_OPTIONS);
-    EXPECT_TRUE(has_row(page()->left_grid, "Schedule loaded from file:|one.lsdl"));
+    EXPECT_TRUE(has_row(page()->right_grid, "Schedule loaded from file:|one.lsdl"));
     ASSERT_GE(league.sub_leagues.get_count(), 2);
     league.schedule_file_2.assign("two.lsdl");
     open(league.league_id, SETUP_TAB_OPTIONS);
-    EXPECT_TRUE(has_row(page()->left_grid, std::string(league.get_sub_league(0)->abbr.c_str()) +
+    EXPECT_TRUE(has_row(page()->right_grid, std::string(league.get_sub_league(0)->abbr.c_str()) +
                                                " schedule loaded from file:|one.lsdl"));
-    EXPECT_TRUE(has_row(page()->left_grid, std::string(league.get_sub_league(1)->abbr.c_str()) +
+    EXPECT_TRUE(has_row(page()->right_grid, std::string(league.get_sub_league(1)->abbr.c_str()) +
                                                " schedule loaded from file:|two.lsdl"));
 }
 
@@ -858,7 +859,9 @@ TEST_F(GameSetupPage, ScoutingPassAndBeardFrequencies) {
     for (const CASE& c : {CASE{shown->no_beard_field, SETUP_EVENT_NO_BEARD, "55", 55, 0, 0},
                           CASE{shown->beard_fields[1], SETUP_EVENT_BEARD + 1, "abc", 55, 0, 0},
                           CASE{shown->beard_fields[1], SETUP_EVENT_BEARD + 1, "-3", 55, 0, 0},
-                          CASE{shown->beard_fields[1], SETUP_EVENT_BEARD + 1, "12", 55, 12, 1}}) {
+                          CASE{shown->beard_fields[1], SETUP_EVENT_BEARD + 1, "12", 55, 12, 1},
+                          // Every style at 0 again: no beards are worn.
+                          CASE{shown->beard_fields[1], SETUP_EVENT_BEARD + 1, "0", 55, 0, 0}}) {
         ASSERT_EQ(c.field->user_data, c.event);
         c.field->set_text(c.typed);
         shown->handle(c.field, c.event, 0);
@@ -1027,15 +1030,17 @@ TEST_F(GameSetupPage, LeagueTabRowsFollowTheLeague) {
     major().historical_league = 0;
 
     // This page's own check box captions of the totals modifiers and the engine control.
+    // The strategy's two switches stand in its right grid, below the league totals.
     const struct {
         int32_t tab;
         const char* text;
-    } boxes[] = {{SETUP_TAB_OPTIONS, "Automatically adjust league totals modifiers after each season for accuracy"},
-                 {SETUP_TAB_STRATEGY, "Automatically adjust league totals modifiers for historical accuracy"},
-                 {SETUP_TAB_STRATEGY, "Automatically control in-game engine (only recommended for minors)"}};
+        bool right;
+    } boxes[] = {{SETUP_TAB_OPTIONS, "Automatically adjust league totals modifiers after each season for accuracy", false},
+                 {SETUP_TAB_STRATEGY, "Automatically adjust league totals modifiers for historical accuracy", true},
+                 {SETUP_TAB_STRATEGY, "Automatically control in-game engine (only recommended for minors)", true}};
     for (const auto& box : boxes) {
         shown = open(major().league_id, box.tab);
-        EXPECT_TRUE(has_row(shown->left_grid, box.text)) << box.text;
+        EXPECT_TRUE(has_row(box.right ? shown->right_grid : shown->left_grid, box.text)) << box.text;
     }
 
     // This page's own captions where the new game's league editor words a row otherwise.
@@ -1061,25 +1066,28 @@ TEST_F(GameSetupPage, LeagueTabRowsFollowTheLeague) {
     shown = open(major().league_id, SETUP_TAB_STRATEGY);
     WM_LIST_BOX* years = nullptr;
     std::vector<WM_TEXT_EDIT*> ranges, errors;
-    for (const WM_GRID_ROW* row : shown->left_grid->rows)
-        for (WM_SCREEN_OBJECT* cell : row->cells) {
-            if (auto* list = dynamic_cast<WM_LIST_BOX*>(cell); list != nullptr && list->change_user_data == SETUP_EVENT_IMPORT_YEAR)
-                years = list;
-            if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(cell)) {
-                if (field->user_data == SETUP_EVENT_POSITION_RANGE) ranges.push_back(field);
-                if (field->user_data == SETUP_EVENT_POSITION_ERRORS) errors.push_back(field);
+    for (const WM_GRID* grid : {shown->left_grid, shown->right_grid}) {
+        for (const WM_GRID_ROW* row : grid->rows) {
+            for (WM_SCREEN_OBJECT* cell : row->cells) {
+                if (auto* list = dynamic_cast<WM_LIST_BOX*>(cell); list != nullptr && list->change_user_data == SETUP_EVENT_IMPORT_YEAR)
+                    years = list;
+                if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(cell)) {
+                    if (field->user_data == SETUP_EVENT_POSITION_RANGE) ranges.push_back(field);
+                    if (field->user_data == SETUP_EVENT_POSITION_ERRORS) errors.push_back(field);
+                }
             }
         }
+    }
     ASSERT_NE(years, nullptr);
     EXPECT_EQ(items(*years).size(), 140u);
     ASSERT_EQ(ranges.size(), 9u);
     ASSERT_EQ(errors.size(), 9u);
     EXPECT_STREQ(ranges[0]->get_text(), "1.000");
     EXPECT_STREQ(errors[0]->get_text(), ".950");
-    for (const std::string& row : rows_of(shown->left_grid)) EXPECT_NE(row.rfind("Designated Hitter", 0), 0u) << row;
+    for (const std::string& row : rows_of(shown->right_grid)) EXPECT_NE(row.rfind("Designated Hitter", 0), 0u) << row;
     // This page's caption of the ground-ball double plays (the league editor's is "Fielding Grounder ...").
-    EXPECT_TRUE(has_row(shown->left_grid, "Fielding Ground Double-Plays"));
-    EXPECT_FALSE(has_row(shown->left_grid, "Fielding Grounder Double-Plays"));
+    EXPECT_TRUE(has_row(shown->right_grid, "Fielding Ground Double-Plays"));
+    EXPECT_FALSE(has_row(shown->right_grid, "Fielding Grounder Double-Plays"));
     EXPECT_TRUE(has_row(shown->left_grid, "Traditional WEXO Player Creation Modifiers (1.000 equals Default)"));
     // Writing every shown modifier leaves what follows the tables as it was.
     major().auto_control_engine = 1;
@@ -1117,8 +1125,9 @@ TEST_F(GameSetupPage, FinancialRulesFollowTheirSwitchesAndTheSeason) {
         league.rules_revenue_sharing = c.revenue_sharing;
         league.league_state = c.state;
         GAME_SETUP_PAGE* shown = open(league.league_id, SETUP_TAB_RULES);
-        for (const std::string& caption : c.shown) EXPECT_TRUE(has_row(shown->left_grid, caption)) << c.name << ": " << caption;
-        for (const std::string& caption : c.hidden) EXPECT_FALSE(has_row(shown->left_grid, caption)) << c.name << ": " << caption;
+        // The financial rules are the tab's right grid.
+        for (const std::string& caption : c.shown) EXPECT_TRUE(has_row(shown->right_grid, caption)) << c.name << ": " << caption;
+        for (const std::string& caption : c.hidden) EXPECT_FALSE(has_row(shown->right_grid, caption)) << c.name << ": " << caption;
         for (int32_t code : c.fields) EXPECT_NE(control<WM_TEXT_EDIT>(code), nullptr) << c.name << ": " << code;
         // The drafts and the financial system change in the preseason only.
         for (int32_t code : {1009, 1026})
@@ -1136,11 +1145,11 @@ TEST_F(GameSetupPage, CustomPlayoffsAreConfirmedAndSurviveSaveAndLoad) {
     league.league_playoffs.split_season = 0;
     GAME_SETUP_PAGE* shown = open(id, SETUP_TAB_OPTIONS);
     ASSERT_NE(control<WM_CHECK_BOX>(3073), nullptr);
-    EXPECT_TRUE(has_row(shown->left_grid, "Number of Playoff Rounds"));
+    EXPECT_TRUE(has_row(shown->right_grid, "Number of Playoff Rounds"));
     tick(*control<WM_CHECK_BOX>(3073), true);
     EXPECT_EQ(league.league_playoffs.use_custom_playoffs, 1);
     // With custom playoffs the league's own structure rows give way to the dialog's button.
-    EXPECT_FALSE(has_row(page()->left_grid, "Number of Playoff Rounds"));
+    EXPECT_FALSE(has_row(page()->right_grid, "Number of Playoff Rounds"));
     WM_BUTTON* customize = control<WM_BUTTON>(SETUP_EVENT_CUSTOMIZE_PLAYOFFS);
     ASSERT_NE(customize, nullptr);
     customize->fire_callback();
@@ -1214,7 +1223,7 @@ TEST_F(GameSetupPage, AllLevelsAddsFiveMinorLeaguesAndTwentyFiveDraftRounds) {
 TEST_F(GameSetupPage, TheDraftPoolSuggestionFollowsTheAffiliates) {
     // Eight teams with four affiliates each (32 affiliated teams): 5 x 32 / 8 = 20 generated rounds.
     LEAGUE& league = major();
-    add_minor_leagues(database(), league.league_id, {3, 4, 5});
+    add_minor_leagues(database(), league.league_id, structure_of(league), {3, 4, 5});
     wm_close_all_dialogs();
     league.rules_amateur_draft = 1;
     league.rules_historical_import_rookies = 0;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "creation/historical/historical_importer.h"
+#include "browser/help_engine.h"
+#include "dialogs/playoff_dialog.h"
 #include "dialogs/select_file_dialog.h"
 #include "game_setup_fixture.h"
 #include "model/league/division.h"
@@ -389,6 +391,17 @@ TEST_F(ExpansionWizard, TheAlignmentIsChecked) {
     EXPECT_EQ(newest_message(), "You have not selected a target division for one of the expansion teams!");
     EXPECT_EQ(open_expansion_dialog, &wizard);
     EXPECT_EQ(database().teams.get_count(), teams_before);
+    // The box offers its help beside "OK".
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    bool help = false;
+    for (int32_t i = 0; i < 3; ++i)
+        if (box->get_button(i).kind == BUTTON_HELP) help = box->get_button(i).id == 20000019;
+    EXPECT_TRUE(help);
+    ASSERT_NE(box->button_of_kind(BUTTON_POSITIVE), nullptr);
+    click(*box->button_of_kind(BUTTON_POSITIVE));
+    frame(2);
+    EXPECT_EQ(wm_newest_visible_top_level(), &wizard);
 }
 
 TEST_F(ExpansionWizard, TheLeagueGrowsWithOrWithoutADraft) {
@@ -430,6 +443,44 @@ TEST_F(ExpansionWizard, TheLeagueGrowsWithOrWithoutADraft) {
     frame(2);
     EXPECT_NE(world().find_league_event(major().league_id, 7), nullptr);
     EXPECT_NE(world().find_league_event(major().league_id, 6), nullptr);
+}
+
+}  // namespace
+}  // namespace game_setup_test
+
+namespace game_setup_test {
+namespace {
+
+// F1 over the expansion wizard and over the playoffs' dialog shows the help of the game setup page's tab they
+// stand over.
+TEST_F(ExpansionWizard, F1OverTheWizardsOfThePageShowsThePagesHelp) {
+    const std::string folder = temp_.file("help");
+    fs::create_directories(folder);
+    make_help_engine(folder, test_support::source_folder() + "/data/help/templates");
+    install_help_hooks();
+    ASSERT_NE(open_wizard(), nullptr);
+    harness.window().tap_key(VK_F1);
+    frame(2);
+    EXPECT_TRUE(help_window_open());
+    EXPECT_NE(open_expansion_dialog, nullptr);
+    wm_close_all_dialogs();
+    frame(2);
+
+    major().playoffs_disabled = 0;
+    major().league_playoffs.split_season = 0;
+    major().league_playoffs.use_custom_playoffs = 1;
+    open(major().league_id, SETUP_TAB_OPTIONS);
+    WM_BUTTON* customize = control<WM_BUTTON>(SETUP_EVENT_CUSTOMIZE_PLAYOFFS);
+    ASSERT_NE(customize, nullptr);
+    customize->fire_callback();
+    frame(2);
+    ASSERT_NE(dynamic_cast<PLAYOFF_DIALOG*>(wm_newest_visible_top_level()), nullptr);
+    harness.window().tap_key(VK_F1);
+    frame(2);
+    EXPECT_TRUE(help_window_open());
+    wm_close_all_dialogs();
+    frame(2);
+    delete_help_engine();
 }
 
 }  // namespace

@@ -16,7 +16,10 @@
 #include "manager_home_fixture.h"
 #include "model/person/face_parameters.h"
 #include "model/person/face_random.h"
+#include "model/world/nation.h"
+#include "framework/app_framework.h"
 #include "pages/game_setup/game_setup_page.h"
+#include "reports/cards/picture_builder.h"
 #include "wm_menu.h"
 #include "zirk/folder.h"
 #include "zirk/image.h"
@@ -222,14 +225,26 @@ TEST_F(ManagerOptionsTab, GameSetupAsksForTheCommissionerPasswordOnce) {
     EXPECT_EQ(newest_title(), "Enter Commish Password");
     answer_password("wrong");
     EXPECT_EQ(newest_message(), "You have entered the wrong password.");
+    // Its "Help" shows the help of the wrong password.
+    if (auto* wrong = dynamic_cast<DIALOG_BASE*>(wm_newest_visible_top_level())) {
+        bool help = false;
+        for (int32_t i = 0; i < 3; ++i)
+            if (wrong->get_button(i).kind == BUTTON_HELP) help = wrong->get_button(i).id == 20000009;
+        EXPECT_TRUE(help);
+    }
     ASSERT_NE(home(), nullptr);
     wm_close_all_dialogs();
+    // The page opens on the manager's own league (here the world's last one).
+    const LEAGUE* own = world().leagues.get_as<LEAGUE>(world().leagues.get_count() - 1);
+    ASSERT_NE(own, nullptr);
+    manager()->league_id = own->league_id;
     EXPECT_EQ(home()->handle_page(nullptr, 226, 0), 0);
     frame(2);
     answer_password("setup");
     auto* setup = dynamic_cast<GAME_SETUP_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
     ASSERT_NE(setup, nullptr);
     EXPECT_EQ(setup->tab_item_id, 8);
+    EXPECT_EQ(setup->league_id, own->league_id);
     // Given once, the link opens the page at once.
     open_home(MANAGER_TAB_HOME);
     EXPECT_EQ(home()->handle_page(nullptr, 226, 0), 10);
@@ -398,6 +413,62 @@ TEST_F(ManagerOptionsTab, BaseballCardsOpensTheManagersOwnCards) {
     EXPECT_EQ(open_bb_cards_dialog_instance()->kind, 2);
     EXPECT_EQ(open_bb_cards_dialog_instance()->person_id, manager()->id);
     wm_close_all_dialogs();
+}
+
+// The profile shows the manager as the record holds him: his birth date with his age, his nationality with its
+// link, both play mode switches in one row; the cards' item counts his cards and follows the world's switch.
+TEST_F(ManagerOptionsTab, TheProfileShowsTheManagerAndTheCardsTheirCount) {
+    const auto row_texts = [](const WM_GRID& grid) {
+        std::vector<std::string> rows;
+        for (const WM_GRID_ROW* row : grid.rows) {
+            std::string text;
+            for (const WM_SCREEN_OBJECT* cell : row->cells) {
+                std::string part;
+                if (const auto* l = dynamic_cast<const WM_SCRIPT*>(cell)) part = l->get_text();
+                if (const auto* b = dynamic_cast<const WM_BUTTON*>(cell)) part = b->get_text();
+                if (const auto* c = dynamic_cast<const WM_CHECK_BOX*>(cell); c != nullptr && c->label_button != nullptr)
+                    part = c->label_button->get_text();
+                if (!part.empty()) text += (text.empty() ? "" : "|") + part;
+            }
+            rows.push_back(text);
+        }
+        return rows;
+    };
+    manager()->date_of_birth.set_date(3, 1977, 15);
+    manager()->age = 32;
+    ASSERT_GT(world().nations.get_count(), 0);
+    manager()->nation_id = world().nations.get_as<NATION>(0)->nation_id;
+    open_home(MANAGER_TAB_OPTIONS);
+    ASSERT_NE(home()->options_grid, nullptr);
+    const std::vector<std::string> rows = row_texts(*home()->options_grid);
+    const auto has = [&](const std::string& text) { return std::find(rows.begin(), rows.end(), text) != rows.end(); };
+    EXPECT_TRUE(has("Date of Birth|03/15/1977 (Age 32)"));
+    ASSERT_FALSE(database().get_nation_nationality(manager()->nation_id).is_empty());
+    EXPECT_TRUE(has("Nationality|" + std::string(database().get_nation_nationality(manager()->nation_id).c_str())));
+    EXPECT_TRUE(has("Play Mode|Commissioner Mode|Cannot be fired"));
+    bool nation_link = false;
+    for (const WM_GRID_ROW* row : home()->options_grid->rows)
+        for (const WM_SCREEN_OBJECT* cell : row->cells)
+            if (const auto* b = dynamic_cast<const WM_BUTTON*>(cell); b != nullptr && b->user_data == GLOBAL_OPEN_NATION)
+                nation_link = b->value == manager()->nation_id;
+    EXPECT_TRUE(nation_link);
+
+    set_bb_card_count(2, manager()->id, 3);
+    for (const uint8_t cards_on : {uint8_t{1}, uint8_t{0}}) {
+        database().cards_enabled = cards_on;
+        open_home(MANAGER_TAB_OPTIONS);
+        ASSERT_NE(home()->picture_menu, nullptr);
+        WM_BUTTON* cards = nullptr;
+        for (int32_t row = 0; home()->picture_menu->popup != nullptr && row < home()->picture_menu->popup->get_row_count(); ++row)
+            if (WM_BUTTON* item = home()->picture_menu->popup->get_item(row);
+                item != nullptr && std::string(item->get_text()).rfind("Baseball Cards", 0) == 0)
+                cards = item;
+        ASSERT_NE(cards, nullptr);
+        EXPECT_STREQ(cards->get_text(), "Baseball Cards (3)");
+        EXPECT_EQ(cards->enabled != 0, cards_on != 0);
+    }
+    database().cards_enabled = 1;
+    clear_bb_card_counts();
 }
 
 TEST_F(ManagerOptionsTab, SettingsSurviveSaveAndLoad) {
