@@ -151,57 +151,65 @@ TEST(ClubTradeTalkJudges, EachJudgeReordersHisClubOnTheOneScaleAndTheTalksGiveTh
 TEST(ClubTradeTalkJudges, AfterATradeTheTalksStandAsAPreparationOfEveryClubLeavesThem) {
     // Only the two clubs of a trade are prepared again after it: the needs and the judged values of every
     // club are then what preparing the whole league again gives, and the talks' end gives every player his
-    // own values back.
-    farm_world::FARM_WORLD w(settings_for(SEEDS[0]));
-    ASSERT_TRUE(w.ready());
-    ASSERT_NE(w.database->current_human_manager, nullptr);
-    hand_over_all_but_trades(*w.database->current_human_manager);
-    w.world().ai_trading_frequency = 2;
-    for (int32_t day = 0; day < 400 && w.top->league_state < 2; ++day) w.next_day();
-    for (int32_t day = 0; day < 60; ++day) w.next_day();
-    DATABASE& db = *w.database;
-    const auto organizations = [&] {
-        std::vector<int32_t> ids;
-        for (int32_t i = 0; i < db.players.get_count(); ++i)
-            if (const PLAYER* p = db.players.get_as<PLAYER>(i)) ids.push_back(p->organization_id);
-        return ids;
-    };
-    struct STATE {
-        std::vector<PLAYER_VALUES> values;
-        std::vector<bool> needs;
-        bool operator==(const STATE&) const = default;
-    };
-    const auto state_of = [&](const TRADE_FINDER& finder) {
-        STATE state;
-        for (int32_t i = 0; i < db.players.get_count(); ++i)
-            if (const PLAYER* p = db.players.get_as<PLAYER>(i)) state.values.push_back(p->values);
-        for (const TEAM* team : w.teams_of(*w.top))
-            for (int32_t position = 2; position <= 13; ++position)
-                state.needs.push_back(finder.team_needs_position(team->team_id, position));
-        return state;
-    };
-
-    std::vector<PLAYER_VALUES> own;
-    for (int32_t i = 0; i < db.players.get_count(); ++i)
-        if (const PLAYER* p = db.players.get_as<PLAYER>(i)) own.push_back(p->values);
-    TRADE_FINDER finder;
-    ASSERT_TRUE(finder.prepare(w.top->league_id));
-    const std::vector<int32_t> before = organizations();
+    // own values back. A trade in a day's talks is rare: the worlds are tried in turn until one trades.
     bool traded = false;
-    for (int32_t round = 0; round < 200 && !traded; ++round) {
-        finder.run_offer_steps();
-        traded = organizations() != before;
+    for (uint32_t seed = 60; seed < 110; ++seed) {
+        SCOPED_TRACE(seed);
+        farm_world::FARM_WORLD w(settings_for(seed));
+        ASSERT_TRUE(w.ready());
+        ASSERT_NE(w.database->current_human_manager, nullptr);
+        hand_over_all_but_trades(*w.database->current_human_manager);
+        w.world().ai_trading_frequency = 2;
+        for (int32_t day = 0; day < 400 && w.top->league_state < 2; ++day) w.next_day();
+        for (int32_t day = 0; day < 60; ++day) w.next_day();
+        DATABASE& db = *w.database;
+        const auto organizations = [&] {
+            std::vector<int32_t> ids;
+            for (int32_t i = 0; i < db.players.get_count(); ++i)
+                if (const PLAYER* p = db.players.get_as<PLAYER>(i)) ids.push_back(p->organization_id);
+            return ids;
+        };
+        struct STATE {
+            std::vector<PLAYER_VALUES> values;
+            std::vector<bool> needs;
+            bool operator==(const STATE&) const = default;
+        };
+        const auto state_of = [&](const TRADE_FINDER& finder) {
+            STATE state;
+            for (int32_t i = 0; i < db.players.get_count(); ++i)
+                if (const PLAYER* p = db.players.get_as<PLAYER>(i)) state.values.push_back(p->values);
+            for (const TEAM* team : w.teams_of(*w.top))
+                for (int32_t position = 2; position <= 13; ++position)
+                    state.needs.push_back(finder.team_needs_position(team->team_id, position));
+            return state;
+        };
+
+        std::vector<PLAYER_VALUES> own;
+        for (int32_t i = 0; i < db.players.get_count(); ++i)
+            if (const PLAYER* p = db.players.get_as<PLAYER>(i)) own.push_back(p->values);
+        TRADE_FINDER finder;
+        ASSERT_TRUE(finder.prepare(w.top->league_id));
+        const std::vector<int32_t> before = organizations();
+        for (int32_t round = 0; round < 200 && !traded; ++round) {
+            finder.run_offer_steps();
+            traded = organizations() != before;
+        }
+        if (!traded) {
+            finder.end_talks();
+            continue;
+        }
+        const STATE after_trade = state_of(finder);
+        ASSERT_TRUE(finder.prepare(w.top->league_id));
+        EXPECT_TRUE(after_trade == state_of(finder));
+        // The traded players' own values too are given back when the talks end.
+        finder.end_talks();
+        std::vector<PLAYER_VALUES> given_back;
+        for (int32_t i = 0; i < db.players.get_count(); ++i)
+            if (const PLAYER* p = db.players.get_as<PLAYER>(i)) given_back.push_back(p->values);
+        EXPECT_TRUE(given_back == own);
+        break;
     }
-    ASSERT_TRUE(traded) << "no trade in the talks";
-    const STATE after_trade = state_of(finder);
-    ASSERT_TRUE(finder.prepare(w.top->league_id));
-    EXPECT_TRUE(after_trade == state_of(finder));
-    // The traded players' own values too are given back when the talks end.
-    finder.end_talks();
-    std::vector<PLAYER_VALUES> given_back;
-    for (int32_t i = 0; i < db.players.get_count(); ++i)
-        if (const PLAYER* p = db.players.get_as<PLAYER>(i)) given_back.push_back(p->values);
-    EXPECT_TRUE(given_back == own);
+    EXPECT_TRUE(traded) << "no trade in the talks of any world";
 }
 
 }  // namespace
