@@ -917,6 +917,27 @@ TEST_F(LeaguePagesTest, ADoubleheadersSecondGameShowsTheNextStarters) {
     EXPECT_NE(starters[0], starters[1]);
 }
 
+// Today's probable starters are named with their throwing hand as its letter, a switch pitcher's too.
+TEST_F(LeaguePagesTest, TodaysStartersNameTheirThrowingHand) {
+    SCHEDULED_GAME* game = world.next_game();
+    ASSERT_NE(nullptr, game);
+    world.farm.world().current_date = game->get_date();
+    TEAM* home = world.database().get_team(game->home_team);
+    PLAYER* starter = world.database().get_player(home->get_probable_starter(0));
+    ASSERT_NE(nullptr, starter);
+    const struct {
+        uint8_t throws;
+        const char* letter;
+    } hands[] = {{1, "R"}, {2, "L"}, {3, "S"}, {0, "-"}};
+    for (const auto& hand : hands) {
+        starter->throws = hand.throws;
+        const std::string html = page(make_league_home_page(id).c_str());
+        EXPECT_NE(std::string::npos, html.find(std::string(">") + hand.letter + "HP " +
+                                               starter->get_short_name(false).c_str() + " ("))
+            << int(hand.throws);
+    }
+}
+
 TEST_F(LeaguePagesTest, HomePageBoxesFollowTheNews) {
     const std::string name = make_league_home_page(id).c_str();
     ASSERT_EQ(league_page_name(id, "_home.html"), name);
