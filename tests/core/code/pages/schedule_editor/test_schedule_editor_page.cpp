@@ -305,6 +305,27 @@ TEST_F(ScheduleEditorTest, TheReportsAreWrittenAndShownOnTheBrowserPage) {
     clear_templates();
 }
 
+// An evaluation page that cannot be written (the leagues folder is a file) is reported, and no page is opened.
+TEST_F(ScheduleEditorTest, AnEvaluationThatCannotBeWrittenIsReported) {
+    add_game(schedule_day(30, 4, 2010), 1, 2, 1905);
+    std::filesystem::copy(test_support::source_folder() + "/data/templates", temp.file("custom") + "/templates",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    install_report_services();
+    clear_templates();
+    const std::string leagues = world->get_folder(LEAGUE_FOLDER_HTML_LEAGUES)->get_os_path();
+    std::filesystem::remove_all(leagues);
+    test_support::write_file(leagues, "not a folder");
+    EDIT_SCHEDULE_PAGE* page = open_editor();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_EVENT_REPORT_EVALUATION, 0), 0);
+    EXPECT_EQ(newest_window_title(), "Error");
+    EXPECT_EQ(newest_window_text(), "The report could not be written.");
+    wm_close_all_dialogs();
+    std::filesystem::remove(leagues);
+    std::filesystem::create_directories(leagues);
+    clear_templates();
+}
+
 TEST_F(ScheduleEditorTest, AnExportThatFailsIsReported) {
     EDIT_SCHEDULE_PAGE* page = open_editor();
     ASSERT_NE(page, nullptr);

@@ -212,9 +212,10 @@ TEST_F(LeaguePagesTest, AMissingLeagueOrFolderWritesNothingAndAnswersTheName) {
     for (const auto& m : makers) {
         REPORT_ARGS args;
         args.id = 999;
-        // The schedule grid of a league that does not exist names no page at all.
-        const bool grid = std::string(m.maker) == "make_schedule_grid_report";
-        EXPECT_EQ(grid ? std::string() : "league_999" + std::string(m.suffix), run_report_maker(m.maker, args).c_str())
+        // The schedule grid and the schedule evaluation of a league that does not exist name no page at all.
+        const bool unnamed = std::string(m.maker) == "make_schedule_grid_report" ||
+                             std::string(m.maker) == "make_league_schedule_evaluation_report";
+        EXPECT_EQ(unnamed ? std::string() : "league_999" + std::string(m.suffix), run_report_maker(m.maker, args).c_str())
             << m.maker;
         EXPECT_FALSE(exists("league_999" + std::string(m.suffix))) << m.maker;
     }
@@ -222,7 +223,10 @@ TEST_F(LeaguePagesTest, AMissingLeagueOrFolderWritesNothingAndAnswersTheName) {
     for (const auto& m : makers) {
         REPORT_ARGS args;
         args.id = id;
-        EXPECT_EQ(league_page_name(id, m.suffix), run_report_maker(m.maker, args).c_str()) << m.maker;
+        // The schedule evaluation names no page it could not write: the schedule editor then tells the user.
+        const bool unnamed = std::string(m.maker) == "make_league_schedule_evaluation_report";
+        EXPECT_EQ(unnamed ? std::string() : league_page_name(id, m.suffix), run_report_maker(m.maker, args).c_str())
+            << m.maker;
     }
     unblock_folder();
     for (const auto& m : makers) EXPECT_FALSE(exists(league_page_name(id, m.suffix))) << m.maker;
