@@ -564,6 +564,22 @@ TEST_F(TeamPagesTest, FinancialPages) {
     EXPECT_EQ(static_cast<size_t>(team_count), sections.size());
     EXPECT_TRUE(std::is_sorted(sections.rbegin(), sections.rend()));
 
+    // Two clubs of one name are ordered by id, the higher first, whatever their nicknames.
+    TEAM* lower = teams.get_as<TEAM>(0);
+    TEAM* higher = teams.get_as<TEAM>(1);
+    if (lower->team_id > higher->team_id) std::swap(lower, higher);
+    lower->name = "Zed City";
+    lower->nickname = "Zebras";
+    higher->name = "Zed City";
+    higher->nickname = "Ants";
+    make_league_financial_report(league.league_id);
+    html = test_support::read_file(std::string(db.get_folder(LEAGUE_FOLDER_HTML_LEAGUES)->get_path()) + "/" + name);
+    sections.clear();
+    for (std::sregex_iterator it(html.begin(), html.end(), section), stop; it != stop; ++it) sections.push_back((*it)[1].str());
+    ASSERT_GE(sections.size(), 2u);
+    EXPECT_EQ("Zed City Ants", sections[0]);
+    EXPECT_EQ("Zed City Zebras", sections[1]);
+
     EXPECT_EQ("league_999_financial_report.html", std::string(make_league_financial_report(999).c_str()));
     EXPECT_FALSE(std::filesystem::exists(std::string(db.get_folder(LEAGUE_FOLDER_HTML_LEAGUES)->get_path()) +
                                          "/league_999_financial_report.html"));
