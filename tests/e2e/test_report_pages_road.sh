@@ -25,15 +25,15 @@ VIZ_TEAM_HOME=308,344
 # a long name wraps in the narrow leader box) on the box's second line, which names a player whether the first line
 # is the leader's or "2 tied with", as the world's games decide.
 FIRST_HEADLINE=870,252
-FIRST_LEADER=375,295
+FIRST_LEADER=375,315
 
 # The league home page: the news box's heading and the breaking news bar; the article page: its wider header
 # where the home page is white, and white where the news box was.
 LEAGUE_HOME=(900,231=21,32,62 500,231=21,32,62)
 ARTICLE=(430,146=30,56,140 900,580=255,255,255 500,230=255,255,255)
-# The team home page: the first leader box's heading and the club's header band; the player page: the heading of its
-# position table, and white where the team header was.
-TEAM_HOME=(480,250=19,33,62 900,188=28,94,32)
+# The team home page: the first leader box's heading (below the header's two lines of the club's standing) and the
+# club's header band; the player page: the heading of its position table, and white where the team header was.
+TEAM_HOME=(480,272=19,33,62 900,188=28,94,32)
 PLAYER_PAGE=(590,462=21,32,62 300,160=255,255,255)
 
 make_saved_world 115

@@ -305,22 +305,10 @@ void fill_team_page_header_detailed(TEMPLATES_ENGINE* page, const TEAM* team) {
     data->set_token_value("POSITION", (ordinal_text(team->pos) + " place").c_str());
     data->set_token_value("RECORD", (std::to_string(team->w) + "-" + std::to_string(team->l) + " (" + average_text(team->pct) + ")").c_str());
     data->set_token_value("MAGIC", report_magic_number_text(team->magic_number).c_str());
-    int32_t wins = 0, losses = 0, counted = 0;
-    if (gs_game_database->world != nullptr) {
-        const PTRARRAY& games = gs_game_database->world->scheduled_games;
-        for (int32_t i = games.get_count() - 1; i >= 0 && counted < 10; --i) {
-            const auto* game = games.get_as<SCHEDULED_GAME>(i);
-            if (game == nullptr || game->played == 0 || game->deleted != 0 || game->league_id != team->league_id ||
-                game->game_type != GT_REGULAR || (game->home_team != team->team_id && game->away_team != team->team_id))
-                continue;
-            const bool home = game->home_team == team->team_id;
-            const int32_t scored = home ? game->runs1 : game->runs0;
-            const int32_t allowed = home ? game->runs0 : game->runs1;
-            if (scored > allowed) ++wins; else ++losses;
-            ++counted;
-        }
-    }
-    data->set_token_value("LAST10", (std::to_string(wins) + "-" + std::to_string(losses)).c_str());
+    // The last ten regular-season games as the standings count them, a game of equal runs lost.
+    WON_LOST_RECORD last_ten;
+    team->get_split_record(last_ten, GT_REGULAR, WON_LOST_LAST_TEN, 0);
+    data->set_token_value("LAST10", (std::to_string(last_ten.w) + "-" + std::to_string(last_ten.g - last_ten.w)).c_str());
     data->set_token_number("RUNS", team->batting_stats.r);
     data->set_token_number("RUNS_AGAINST", team->pitching_stats.r);
     data->set_token_text("PAYROLL", gs_game_database->get_money_string(const_cast<TEAM*>(team)->get_player_payroll(false, false)).c_str());

@@ -351,7 +351,8 @@ bool REPORTS_SET::check_continue() {
 bool REPORTS_SET::option(int32_t id) { return check_continue() && profile != nullptr && profile->get_value(id) != 0; }
 
 void REPORTS_SET::list_file(char code, const ZIRK_STRING& name) {
-    if (files_list_ == nullptr) return;
+    // A builder that wrote no page names none.
+    if (files_list_ == nullptr || name.is_empty()) return;
     std::fprintf(files_list_, "%c\t%s\n", code, name.c_str());
     ++files_written;
 }

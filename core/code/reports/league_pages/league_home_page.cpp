@@ -13,6 +13,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/date_texts.h"
+#include "mytools/enum_person_texts.h"
 #include "mytools/link_tokens.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
@@ -69,7 +70,7 @@ std::string pitcher_text(int32_t player_id, int32_t league_id, bool with_hand, s
     char era[32];
     std::snprintf(era, sizeof era, "%.2f", player->pitching_stats().era);
     std::string text;
-    if (with_hand) text = std::string(player->throws == 1 ? "R" : player->throws == 2 ? "L" : "-") + "HP ";
+    if (with_hand) text = std::string(get_handedness_code(player->throws).c_str()) + "HP ";
     text += std::string(player->get_short_name(false).c_str()) + " (" +
             std::to_string(player->pitching_stats().w) + "-" + std::to_string(player->pitching_stats().l) +
             ", " + era + " ERA)";

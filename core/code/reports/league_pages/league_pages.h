@@ -49,7 +49,7 @@ ZIRK_STRING build_league_injuries_report(int32_t league_id);
 // "12 day(s) left", "On DL, eligible for return", each with " (60-day DL)" when on that list; "Not on DL".
 std::string disabled_list_status(bool on_list, int32_t days_left, bool sixty_day);
 
-// The page's name also when the league is missing (with a message) or the page cannot be written.
+// The page's name; empty when the league is missing (with a message) or the page cannot be written.
 ZIRK_STRING build_league_schedule_evaluation(int32_t league_id);
 
 ZIRK_STRING build_schedule_grid_report(int32_t league_id);

@@ -94,7 +94,7 @@ ZIRK_STRING build_league_schedule_evaluation(int32_t league_id) {
     LEAGUE* league = gs_game_database != nullptr ? gs_game_database->get_league(league_id) : nullptr;
     if (league == nullptr || gs_game_database->world == nullptr) {
         error_msgbox("evaluate_schedule - could not load league!");
-        return league_page_not_written(league_page_name(league_id, "_schedule_evaluation.html"));
+        return league_page_not_written("");
     }
     const PTRARRAY& games = gs_game_database->world->scheduled_games;
     PTRARRAY list(32, 32);
@@ -159,8 +159,9 @@ ZIRK_STRING build_league_schedule_evaluation(int32_t league_id) {
     std::stable_sort(records.begin(), records.end(), by_place);
 
     LEAGUE_PAGE p;
+    // No page written, no name: the schedule editor then says so instead of opening a page that is not there.
     if (!begin_league_page(p, league_id, "_schedule_evaluation.html", "league_schedule_evaluation_page_header.tpl"))
-        return league_page_not_written(p.name);
+        return league_page_not_written("");
     TEMPLATES_ENGINE* games_header = TEMPLATES_ENGINE::get_template("league_schedule_evaluation_games_team_header.tpl");
     TEMPLATES_ENGINE* games_line = TEMPLATES_ENGINE::get_template("league_schedule_evaluation_games_team_line.tpl");
     TEMPLATES_ENGINE* games_footer = TEMPLATES_ENGINE::get_template("league_schedule_evaluation_games_team_footer.tpl");

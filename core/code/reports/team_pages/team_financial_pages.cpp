@@ -126,7 +126,7 @@ void fill_team_financial_content(TEAM* team, LEAGUE* league, TEMPLATES_ENGINE* c
     team->get_split_record(home, 0, WON_LOST_HOME, 0);
     content->set_token_value("AttendanceCurr", format_thousands(team->finances.attendance).c_str());
     content->set_token_value("AttendancePerGameCurr",
-                             per_game_text(team->finances.attendance, home.w + home.l).c_str());
+                             per_game_text(team->finances.attendance, home.g).c_str());
     set_season(content, team->finances, "Curr");
     content->set_token_value("AttendanceLastSeason", format_thousands(team->last_finances.attendance).c_str());
     // Half the schedule is played at home; a league without a schedule length shows no figure.
@@ -262,9 +262,9 @@ ZIRK_STRING write_league_financial_page(int32_t league_id) {
     start->set_token_value("PLAYERS", g_report_text.c_str());
     start->write_buffer_to_target_file(file);
 
-    // The team sections by name from Z to A, equal names the higher id first.
+    // The team sections by name from Z to A (the nickname plays no part), equal names the higher id first.
     std::stable_sort(teams.begin(), teams.end(), [](const TEAM* a, const TEAM* b) {
-        const int32_t order = std::strcmp(get_full_name(*a, true).c_str(), get_full_name(*b, true).c_str());
+        const int32_t order = std::strcmp(a->name.c_str(), b->name.c_str());
         if (order != 0) return order > 0;
         return a->team_id > b->team_id;
     });

@@ -584,7 +584,8 @@ ZIRK_STRING write_team_home_page(int32_t team_id) {
     home.page->set_token_value("TEAM_FG_COLOR", colour_text(get_text_color(*home.team)).c_str());
     const CALENDAR_DATE today = report_world_date();
     if (today.is_set()) home.page->set_token_value("DATE", report_date_text(today, 2).c_str());
-    fill_team_page_header(home.page, nullptr, home.team);
+    // The home page's header carries the club's standing: place, record, magic number, last ten, runs, payroll.
+    fill_team_page_header_detailed(home.page, home.team);
     gs_game_database->list_team_messages(0, home.messages, team_id);
 
     make_leader_frame(home);

@@ -295,10 +295,11 @@ ZIRK_STRING write_team_minor_league_system_page(int32_t team_id) {
         std::vector<PLAYER*> roster;
         for (int32_t i = 0; i < affiliate->player_list.get_count(); ++i)
             if (PLAYER* player = affiliate->player_list.get_as<PLAYER>(i)) roster.push_back(player);
+        // The shading starts at the section's first batter and runs on into its pitchers.
+        bool shaded = true;
         for (int32_t pass = 0; pass < 2; ++pass) {
             const bool pitchers = pass == 1;
             TEMPLATES_ENGINE* line = pitchers ? pitcher_line : batter_line;
-            bool shaded = true;
             if (pitchers) section_middle->clear_token_values();
             g_report_text.clear();
             for (PLAYER* player : roster) {

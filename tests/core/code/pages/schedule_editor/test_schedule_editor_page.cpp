@@ -50,6 +50,14 @@ protected:
         sub_league->divisions.add(division);
         league->sub_leagues.add(sub_league);
     }
+    // The report pages written from the program's templates; the leagues folder they go to.
+    std::string use_report_templates() {
+        std::filesystem::copy(test_support::source_folder() + "/data/templates", temp.file("custom") + "/templates",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        install_report_services();
+        clear_templates();
+        return world->get_folder(LEAGUE_FOLDER_HTML_LEAGUES)->get_os_path();
+    }
     EDIT_SCHEDULE_PAGE* open_editor() {
         EXPECT_TRUE(open_page(38, 1, 0));
         switch_to_opened_page();
@@ -286,11 +294,7 @@ TEST_F(ScheduleEditorTest, RebuildingMakesANewSeasonUntilAGameWasPlayed) {
 // The Schedule menu's reports write the league's grid and evaluation pages and show them on the browser page.
 TEST_F(ScheduleEditorTest, TheReportsAreWrittenAndShownOnTheBrowserPage) {
     add_game(schedule_day(30, 4, 2010), 1, 2, 1905);
-    std::filesystem::copy(test_support::source_folder() + "/data/templates", temp.file("custom") + "/templates",
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    install_report_services();
-    clear_templates();
-    const std::string leagues = world->get_folder(LEAGUE_FOLDER_HTML_LEAGUES)->get_os_path();
+    const std::string leagues = use_report_templates();
     for (const auto& [event, name] : {std::pair{SCHEDULE_EVENT_REPORT_GRID, "league_1_schedule_grid.html"},
                                       std::pair{SCHEDULE_EVENT_REPORT_EVALUATION, "league_1_schedule_evaluation.html"}}) {
         SCOPED_TRACE(name);
@@ -302,6 +306,23 @@ TEST_F(ScheduleEditorTest, TheReportsAreWrittenAndShownOnTheBrowserPage) {
         EXPECT_EQ(shown_stand_in_page()->page_id, 26);  // the browser page
         EXPECT_TRUE(std::filesystem::exists(leagues + "/" + name));
     }
+    clear_templates();
+}
+
+// An evaluation page that cannot be written (the leagues folder is a file) is reported, and no page is opened.
+TEST_F(ScheduleEditorTest, AnEvaluationThatCannotBeWrittenIsReported) {
+    add_game(schedule_day(30, 4, 2010), 1, 2, 1905);
+    const std::string leagues = use_report_templates();
+    std::filesystem::remove_all(leagues);
+    test_support::write_file(leagues, "not a folder");
+    EDIT_SCHEDULE_PAGE* page = open_editor();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, SCHEDULE_EVENT_REPORT_EVALUATION, 0), 0);
+    EXPECT_EQ(newest_window_title(), "Error");
+    EXPECT_EQ(newest_window_text(), "The report could not be written.");
+    wm_close_all_dialogs();
+    std::filesystem::remove(leagues);
+    std::filesystem::create_directories(leagues);
     clear_templates();
 }
 

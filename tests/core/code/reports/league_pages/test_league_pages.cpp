@@ -212,9 +212,10 @@ TEST_F(LeaguePagesTest, AMissingLeagueOrFolderWritesNothingAndAnswersTheName) {
     for (const auto& m : makers) {
         REPORT_ARGS args;
         args.id = 999;
-        // The schedule grid of a league that does not exist names no page at all.
-        const bool grid = std::string(m.maker) == "make_schedule_grid_report";
-        EXPECT_EQ(grid ? std::string() : "league_999" + std::string(m.suffix), run_report_maker(m.maker, args).c_str())
+        // The schedule grid and the schedule evaluation of a league that does not exist name no page at all.
+        const bool unnamed = std::string(m.maker) == "make_schedule_grid_report" ||
+                             std::string(m.maker) == "make_league_schedule_evaluation_report";
+        EXPECT_EQ(unnamed ? std::string() : "league_999" + std::string(m.suffix), run_report_maker(m.maker, args).c_str())
             << m.maker;
         EXPECT_FALSE(exists("league_999" + std::string(m.suffix))) << m.maker;
     }
@@ -222,7 +223,10 @@ TEST_F(LeaguePagesTest, AMissingLeagueOrFolderWritesNothingAndAnswersTheName) {
     for (const auto& m : makers) {
         REPORT_ARGS args;
         args.id = id;
-        EXPECT_EQ(league_page_name(id, m.suffix), run_report_maker(m.maker, args).c_str()) << m.maker;
+        // The schedule evaluation names no page it could not write: the schedule editor then tells the user.
+        const bool unnamed = std::string(m.maker) == "make_league_schedule_evaluation_report";
+        EXPECT_EQ(unnamed ? std::string() : league_page_name(id, m.suffix), run_report_maker(m.maker, args).c_str())
+            << m.maker;
     }
     unblock_folder();
     for (const auto& m : makers) EXPECT_FALSE(exists(league_page_name(id, m.suffix))) << m.maker;
@@ -915,6 +919,27 @@ TEST_F(LeaguePagesTest, ADoubleheadersSecondGameShowsTheNextStarters) {
     EXPECT_EQ(std::to_string(home->get_probable_starter(0)), starters[0]);
     EXPECT_EQ(std::to_string(home->get_probable_starter(1)), starters[1]);
     EXPECT_NE(starters[0], starters[1]);
+}
+
+// Today's probable starters are named with their throwing hand as its letter, a switch pitcher's too.
+TEST_F(LeaguePagesTest, TodaysStartersNameTheirThrowingHand) {
+    SCHEDULED_GAME* game = world.next_game();
+    ASSERT_NE(nullptr, game);
+    world.farm.world().current_date = game->get_date();
+    TEAM* home = world.database().get_team(game->home_team);
+    PLAYER* starter = world.database().get_player(home->get_probable_starter(0));
+    ASSERT_NE(nullptr, starter);
+    const struct {
+        uint8_t throws;
+        const char* letter;
+    } hands[] = {{1, "R"}, {2, "L"}, {3, "S"}, {0, "-"}};
+    for (const auto& hand : hands) {
+        starter->throws = hand.throws;
+        const std::string html = page(make_league_home_page(id).c_str());
+        EXPECT_NE(std::string::npos, html.find(std::string(">") + hand.letter + "HP " +
+                                               starter->get_short_name(false).c_str() + " ("))
+            << int(hand.throws);
+    }
 }
 
 TEST_F(LeaguePagesTest, HomePageBoxesFollowTheNews) {

@@ -136,6 +136,32 @@ TEST_F(OrganisationPagesTest, MinorLeagueSystemByAffiliate) {
     // Every pitcher row shows "P".
     EXPECT_EQ(std::string::npos, html.find("<td class=\"name\">SP</td>"));
 
+    // The shading starts at a section's first batter and runs on into its pitchers: with an odd number of
+    // batters on the first affiliate, its first pitcher row is not shaded.
+    TEAM& first = *farm.database->get_team(affiliates[0]);
+    first.list_roster();
+    std::vector<PLAYER*> batters;
+    for (int32_t i = 0; i < first.player_list.get_count(); ++i)
+        if (PLAYER* player = first.player_list.get_as<PLAYER>(i); player != nullptr && player->position != 1)
+            batters.push_back(player);
+    ASSERT_GE(batters.size(), 2u);
+    if (batters.size() % 2 == 0) {
+        batters[0]->position = 1;
+        batters[0]->role = 12;
+    }
+    make_team_minor_league_system_report(club->team_id);
+    html = page(name);
+    const std::regex row(R"re(<tr class="(g?)"><td class="name"><a href="../players/)re");
+    for (size_t at = html.find("<h2 class=\"team_title_bar\""); at != std::string::npos;) {
+        const size_t next = html.find("<h2 class=\"team_title_bar\"", at + 1);
+        const std::string section = html.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        size_t k = 0;
+        for (std::sregex_iterator it(section.begin(), section.end(), row), stop; it != stop; ++it, ++k)
+            EXPECT_EQ(k % 2 == 0 ? "g" : "", (*it)[1].str()) << "row " << k;
+        EXPECT_GT(k, 0u);
+        at = next;
+    }
+
     // A team without affiliates: the start and the end only.
     TEAM& lowest = *farm.database->get_team(affiliates[1]);
     const std::string lowest_name = "team_" + std::to_string(lowest.team_id) + "_minor_league_system.html";

@@ -221,6 +221,42 @@ TEST_F(TeamPagesTest, HomePageBoxesAndTables) {
     EXPECT_LE(games, 5);
 }
 
+// The home page's header carries the club's standing; the other team pages have the short header with their
+// title.
+TEST_F(TeamPagesTest, HomePageHeaderShowsTheClubsStanding) {
+    TEAM& club = team(3);
+    club.magic_number = 7;
+    make_team_home_page(3);
+    const std::string html = page("team_3.html");
+    WON_LOST_RECORD last_ten;
+    club.get_split_record(last_ten, GT_REGULAR, WON_LOST_LAST_TEN, 0);
+    ASSERT_GT(last_ten.g, 0);
+    char pct[16];
+    std::snprintf(pct, sizeof pct, "%.3f", club.pct);
+    const std::string expected[] = {
+        std::string("<td>") + get_ordinal_string(club.pos).c_str() + " place</td>",
+        "<td>Record: " + std::to_string(club.w) + "-" + std::to_string(club.l) + " (" + (pct[0] == '0' ? pct + 1 : pct) +
+            ")</td>",
+        "<td>Magic number: 7</td>",
+        "Last 10: " + std::to_string(last_ten.w) + "-" + std::to_string(last_ten.g - last_ten.w) + "</td>",
+        "<td>Runs: " + std::to_string(club.batting_stats.r) + "</td>",
+        "<td>Runs against: " + std::to_string(club.pitching_stats.r) + "</td>",
+        std::string("<td>Payroll: ") + world.database().get_money_string(club.get_player_payroll(false, false)).c_str() +
+            "</td>"};
+    for (const std::string& cell : expected) EXPECT_NE(std::string::npos, html.find(cell)) << cell;
+    club.magic_number = 1000;
+    make_team_home_page(3);
+    EXPECT_NE(std::string::npos, page("team_3.html").find("<td>Magic number: -</td>"));
+    club.magic_number = 0;
+    make_team_home_page(3);
+    EXPECT_NE(std::string::npos, page("team_3.html").find("<td>Magic number: Clinched</td>"));
+
+    make_team_roster_page(3);
+    const std::string roster = page("team_3_roster_page.html");
+    EXPECT_EQ(std::string::npos, roster.find("Magic number:"));
+    EXPECT_NE(std::string::npos, roster.find("Roster Page</span>"));
+}
+
 // The staff table lists each pitcher once: a spot starter who also relieves is one line naming both roles.
 TEST_F(TeamPagesTest, APitcherInTwoStaffSlotsIsListedOnce) {
     TEAM& club = team(5);
@@ -563,6 +599,21 @@ TEST_F(TeamPagesTest, FinancialPages) {
     for (std::sregex_iterator it(html.begin(), html.end(), section), stop; it != stop; ++it) sections.push_back((*it)[1].str());
     EXPECT_EQ(static_cast<size_t>(team_count), sections.size());
     EXPECT_TRUE(std::is_sorted(sections.rbegin(), sections.rend()));
+    // Two clubs of one name are ordered by id, the higher first, whatever their nicknames.
+    TEAM* lower = teams.get_as<TEAM>(0);
+    TEAM* higher = teams.get_as<TEAM>(1);
+    if (lower->team_id > higher->team_id) std::swap(lower, higher);
+    lower->name = "Zed City";
+    lower->nickname = "Zebras";
+    higher->name = "Zed City";
+    higher->nickname = "Ants";
+    make_league_financial_report(league.league_id);
+    html = test_support::read_file(std::string(db.get_folder(LEAGUE_FOLDER_HTML_LEAGUES)->get_path()) + "/" + name);
+    sections.clear();
+    for (std::sregex_iterator it(html.begin(), html.end(), section), stop; it != stop; ++it) sections.push_back((*it)[1].str());
+    ASSERT_GE(sections.size(), 2u);
+    EXPECT_EQ("Zed City Ants", sections[0]);
+    EXPECT_EQ("Zed City Zebras", sections[1]);
 
     EXPECT_EQ("league_999_financial_report.html", std::string(make_league_financial_report(999).c_str()));
     EXPECT_FALSE(std::filesystem::exists(std::string(db.get_folder(LEAGUE_FOLDER_HTML_LEAGUES)->get_path()) +
