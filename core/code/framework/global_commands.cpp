@@ -33,8 +33,8 @@
 
 namespace {
 
-// A command that opens a page: its page id and the two first fields of its link (the search pages' links
-// begin with the unused user id, then the tab).
+// A command that opens a page: its page id and the two first fields of its link (the manager home and the
+// search pages' links begin with the user id, -1 for the current manager, then the tab).
 struct PAGE_COMMAND {
     int32_t command;
     int32_t page_id;
@@ -43,7 +43,7 @@ struct PAGE_COMMAND {
 };
 
 constexpr PAGE_COMMAND page_commands[] = {
-    {1, 5, 1, 0},    {2, 5, 2, 0},    {3, 5, 3, 0},    {4, 6, 1, 0},   {115, 6, 2, 0},  {5, 7, 0, 0},
+    {1, 5, -1, 1},   {2, 5, -1, 2},   {3, 5, -1, 3},    {4, 6, 1, 0},   {115, 6, 2, 0},  {5, 7, 0, 0},
     {6, 8, -1, 1},   {116, 8, -1, 2}, {117, 8, -1, 3}, {7, 9, -1, 1},  {8, 10, 0, 0},   {9, 11, 0, 0},
     {11, 12, 0, 0},  {12, 31, 0, 0},  {13, 13, 0, 0},  {14, 14, 1, 0}, {114, 14, 3, 0}, {15, 15, 0, 0},
     {16, 16, 0, 0},  {17, 17, 1, 0},  {18, 18, 4, 0},  {19, 18, 1, 0}, {20, 18, 8, 0},  {21, 18, 1, 0},

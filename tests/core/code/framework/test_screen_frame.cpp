@@ -1090,12 +1090,12 @@ TEST_F(KeysLowerBar, EveryIconShowsItsTooltipAndOpensWhatItNames) {
         const char* tooltip;
         int32_t page_id;
         int32_t first;   // the page's first number: the team, the manager (-1 the current one)
-        int32_t second;  // its second: the team page's and the manager home page's tab
+        int32_t second;  // its second: the team page's, the manager home page's and the search page's tab
     };
     const ICON icons[] = {
-        {&LOWER_AREA_PAGE::manager_home_button, "Manager Home Page", 5, 1, 0},
+        {&LOWER_AREA_PAGE::manager_home_button, "Manager Home Page", 5, -1, 1},
         {&LOWER_AREA_PAGE::mail_button, "Manager News & Messages", 6, 1, 0},
-        {&LOWER_AREA_PAGE::player_search_button, "Search Player & Shortlist", 8, 1, 0},
+        {&LOWER_AREA_PAGE::player_search_button, "Search Player & Shortlist", 8, -1, 1},
         {&LOWER_AREA_PAGE::manager_options_button, "Manager Options", 5, -1, 2},
         {&LOWER_AREA_PAGE::league_home_button, "League Home Page", 13, 0, 0},
         {&LOWER_AREA_PAGE::league_news_button, "League News", 14, 1, 0},
