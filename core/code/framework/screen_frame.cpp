@@ -469,12 +469,7 @@ void UPPER_AREA_PAGE::fill_program_menu() {
         {"Quit", 70, true, true},
         {"*Reload Skin", 59, false, application_settings().show_rebuild_skin == 1},
     };
-    for (const MENU_LINE& item : later) {
-        if (!item.shown) continue;
-        // "Select Human Manager..." goes to the global handler.
-        const WM_CALLBACK callback = item.number == -1016 ? global_handle_callback : page_handle_callback;
-        program_menu->add_item(item.caption, 0, callback, item.number, item.separator);
-    }
+    add_command_lines(*program_menu, later);
 }
 
 void UPPER_AREA_PAGE::fill_help_menu() {
