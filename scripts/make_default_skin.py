@@ -651,7 +651,7 @@ def triangle(direction, size, colour):
 
     def pixel(x, y):
         if direction == "right":
-            inside = x >= 1 and abs(y - half) <= (x - 1) * half / (size - 2)
+            inside = x <= size - 2 and abs(y - half) <= (size - 2 - x) * half / (size - 2)
         elif direction == "up":
             inside = y >= 1 and abs(x - half) <= (y - 1) * half / (size - 2)
         else:

@@ -627,10 +627,8 @@ void WM_MANAGER::resize(int32_t nw, int32_t nh, bool) {
 }
 
 void WM_MANAGER::fill_zero_size() {
-    if (width == 0 || height == 0) {
-        width = static_cast<int16_t>(wm_target().get_width());
-        height = static_cast<int16_t>(wm_target().get_height());
-    }
+    if (width == 0) width = static_cast<int16_t>(wm_target().get_width());
+    if (height == 0) height = static_cast<int16_t>(wm_target().get_height());
 }
 
 int32_t WM_MANAGER::get_width() {

@@ -29,12 +29,13 @@
 #include "online/league_download.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
+#include "zirk/input_state.h"
 #include "zirk/zirk_string.h"
 
 namespace {
 
-// A command that opens a page: its page id and the two first fields of its link (the search pages' links
-// begin with the unused user id, then the tab).
+// A command that opens a page: its page id and the two first fields of its link (the manager home and the
+// search pages' links begin with the user id, -1 for the current manager, then the tab).
 struct PAGE_COMMAND {
     int32_t command;
     int32_t page_id;
@@ -43,7 +44,7 @@ struct PAGE_COMMAND {
 };
 
 constexpr PAGE_COMMAND page_commands[] = {
-    {1, 5, 1, 0},    {2, 5, 2, 0},    {3, 5, 3, 0},    {4, 6, 1, 0},   {115, 6, 2, 0},  {5, 7, 0, 0},
+    {1, 5, -1, 1},   {2, 5, -1, 2},   {3, 5, -1, 3},    {4, 6, 1, 0},   {115, 6, 2, 0},  {5, 7, 0, 0},
     {6, 8, -1, 1},   {116, 8, -1, 2}, {117, 8, -1, 3}, {7, 9, -1, 1},  {8, 10, 0, 0},   {9, 11, 0, 0},
     {11, 12, 0, 0},  {12, 31, 0, 0},  {13, 13, 0, 0},  {14, 14, 1, 0}, {114, 14, 3, 0}, {15, 15, 0, 0},
     {16, 16, 0, 0},  {17, 17, 1, 0},  {18, 18, 4, 0},  {19, 18, 1, 0}, {20, 18, 8, 0},  {21, 18, 1, 0},
@@ -77,6 +78,15 @@ const ENTER_TEXT_DIALOG* enclosing_name_dialog(const WM_SCREEN_OBJECT* object) {
 MANAGER_DIALOG_COMMANDS manager_dialog_commands;
 BOX_SCORE_OPENER box_score_opener = nullptr;
 BROWSER_PANEL_PAGE_OPENER browser_panel_page_opener = nullptr;
+
+// One day of a day cell's auto-play, unless a key was typed since the day before (the key is used up).
+bool play_day_unless_key_typed() {
+    if (input_state.last_key != -1) {
+        input_state.last_key = -1;
+        return false;
+    }
+    return simulate_day(true);
+}
 
 // A box of the upper bar's area, whose buttons come back to the dispatcher.
 void add_box(WM_DIALOG* box) {
@@ -394,8 +404,13 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
         if (!gs_game_database->save_database(false)) error_msgbox("The game could not be saved.");
         return 6;
     case 110:
-        // "Auto-Play until <date>" of a day cell: the argument counts the days from today.
-        return world_is_loaded() ? auto_play_days_ahead(static_cast<int32_t>(argument)) : 0;
+        // "Auto-Play until <date>" of a day cell: the argument counts the days from today. Without the
+        // simulation page the days are played here, and any key typed ends them between two days.
+        if (!world_is_loaded()) return 0;
+        if (local_user().auto_play_display != 0 && sim_page_installed())
+            return auto_play_days_ahead(static_cast<int32_t>(argument));
+        auto_play_inline(AUTO_PLAY_DAYS, static_cast<int32_t>(argument), play_day_unless_key_typed);
+        return 6;
     case 93:
         if (help_hooks().open_manual != nullptr) help_hooks().open_manual();
         return 0;
@@ -441,11 +456,15 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
         wm_refresh_all_areas();
         return 0;
     }
-    case -1008:
-        // One day of the loaded world; the bars show the new date.
+    case -1008: {
+        // One day of the loaded world; the bars show the new date, and so does the main page when it shows
+        // a day (the league schedule).
         if (!world_is_loaded()) return 0;
         simulate_day(false);
+        if (auto* page = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN))))
+            page->follow_game_date();
         return 6;
+    }
     case 10:
         if (world_is_loaded()) page_requests().resign = true;
         return 0;

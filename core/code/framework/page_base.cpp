@@ -195,6 +195,12 @@ void PAGE_BASE::create(WM_SYSTEM*) {
     if (!loaded) return;
     PAGE_HISTORY& history = page_history();
     const bool from_history = history.moving;
+    // The players ticked in the lists are those of the page they were ticked on: a page opened anew lets them
+    // go (the player page keeps them, so that an action on them can be chosen there, and so does a page
+    // opened from the history); a page built again in place (a refresh) keeps them.
+    if (!built_before && !from_history && page_id != 4 && gs_game_database != nullptr)
+        gs_game_database->clear_selected_players();
+    built_before = true;
     create_page();
     // A page opened by moving in the history keeps the entry it came from;
     // any other is recorded once (a refresh keeps its entry).

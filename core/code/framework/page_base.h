@@ -126,6 +126,9 @@ public:
     virtual int32_t help_tab() const { return 0; }
     // A help page by name that F1 opens instead of the page's help (null: the page's help and help_tab()).
     virtual const char* help_page_name() const { return nullptr; }
+    // The one-day button played a day while the page was shown: a page that shows a day moves to the new
+    // game date (the league schedule); the others keep what they show.
+    virtual void follow_game_date() {}
 
     void request_refresh();
     // Titles of the page on the upper bar and in the navigation record.
@@ -148,6 +151,7 @@ public:
     std::string sub_title;
     MESSAGE_BOX* message_box = nullptr;
     int32_t history_entry = -1;  // the page's entry in the page history, -1 none
+    bool built_before = false;   // create has built the page once (a refresh builds it again)
 
 private:
     int32_t serve_pending_question();

@@ -136,7 +136,6 @@ PANEL_FRAME::PANEL_FRAME(SKIN_HOLDER& skin_registry, int32_t x1, int32_t y1, int
                 N = sub_count(current_main);
             }
         }
-        if (selected_main < 0) N = matched ? N : 0;
         int32_t px = L + main_start;
         const int32_t main_total = static_cast<int32_t>(mains.size());
         for (int32_t k = 0; k < main_total; ++k) {
@@ -172,7 +171,8 @@ PANEL_FRAME::PANEL_FRAME(SKIN_HOLDER& skin_registry, int32_t x1, int32_t y1, int
             }
             TY = button->height;
         }
-        if (selected_main < 0) N = 0;
+        // Without a selected tab no sub tab row is built, but the title keeps the look of a frame whose last
+        // main tab has sub tabs (N counted there).
         sub_tabs_of = selected_main;
     } else {
         piece("PANEL_FRAME_TOP_NO_TABS_MID", L + FW, T, W - L - R - FW - last->width);

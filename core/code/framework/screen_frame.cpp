@@ -469,12 +469,7 @@ void UPPER_AREA_PAGE::fill_program_menu() {
         {"Quit", 70, true, true},
         {"*Reload Skin", 59, false, application_settings().show_rebuild_skin == 1},
     };
-    for (const MENU_LINE& item : later) {
-        if (!item.shown) continue;
-        // "Select Human Manager..." goes to the global handler.
-        const WM_CALLBACK callback = item.number == -1016 ? global_handle_callback : page_handle_callback;
-        program_menu->add_item(item.caption, 0, callback, item.number, item.separator);
-    }
+    add_command_lines(*program_menu, later);
 }
 
 void UPPER_AREA_PAGE::fill_help_menu() {
@@ -1189,9 +1184,9 @@ int32_t LOWER_AREA_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr
         int32_t first;
         int32_t second;
     };
-    // The manager home page's link holds the user (-1: the current manager) and the tab.
+    // The manager home and player search pages' links hold the user (-1: the current manager) and the tab.
     const TARGET targets[] = {
-        {15, 6, 1, 0},  {16, 5, 1, 0},  {18, 5, -1, 2},      {17, 8, 1, 0},       {19, 13, 0, 0},
+        {15, 6, 1, 0},  {16, 5, -1, 1}, {18, 5, -1, 2},      {17, 8, -1, 1},      {19, 13, 0, 0},
         {20, 14, 1, 0}, {22, 17, 1, 0}, {21, 18, 1, 0},      {24, 16, 0, 0},      {23, 21, league, 6},
         {25, 3, team, 1}, {26, 3, team, 11}, {27, 3, team, 16}, {28, 3, team, 18}, {29, 3, team, 5},
         {30, 3, team, 28}, {31, 3, team, 24}, {32, 3, team, 3},

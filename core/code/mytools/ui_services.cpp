@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mytools/log_file.h"
+#include "zirk/engine_messages.h"
 #include "zirk/font.h"
 
 namespace {
@@ -118,7 +119,11 @@ MSGBOX_RESULT msgbox_with_help(const char* title, const char* text, MSGBOX_BUTTO
 }
 
 void error_msgbox(const char* text, const char* detail) {
-    ui_services().error_box(or_empty(text), or_empty(detail));
+    if (text == nullptr || text[0] == '\0') {
+        show_error_box("%s", "error_msgbox() called with invalid parameters!");
+        return;
+    }
+    ui_services().error_box(text, or_empty(detail));
     add_to_log_file("error_msgbox", or_empty(text), true);
     if (detail != nullptr && detail[0] != '\0') add_to_log_file("error_msgbox", detail, true);
 }

@@ -67,6 +67,23 @@ TEST_F(FrameStep, The129thRectangleEnlargesTheFirstAndAFarTileAddsNone) {
     delete far;
 }
 
+// A container of no width or no height covers the screen along that side and keeps its other size.
+TEST_F(FrameStep, AManagerOfZeroSizeTakesTheScreensSizeSideBySide) {
+    const int32_t screen_w = wm_target().get_width();
+    const int32_t screen_h = wm_target().get_height();
+    const struct {
+        int32_t w, h, want_w, want_h;
+    } cases[] = {{0, 0, screen_w, screen_h}, {300, 0, 300, screen_h}, {0, 200, screen_w, 200}, {300, 200, 300, 200}};
+    for (const auto& c : cases) {
+        WM_MANAGER manager;
+        manager.width = static_cast<int16_t>(c.w);
+        manager.height = static_cast<int16_t>(c.h);
+        EXPECT_EQ(manager.get_height(), c.want_h) << c.w << "x" << c.h;
+        EXPECT_EQ(manager.get_width(), c.want_w) << c.w << "x" << c.h;
+        EXPECT_EQ(manager.width, c.want_w) << "kept";
+    }
+}
+
 TEST_F(FrameStep, AnIdleFramePresentsNothingAndAChangePresentsItsRectangle) {
     wm_area(WM_AREA_MAIN)->add_child(make_box(100, 100, 50, 50));
     frame();

@@ -124,6 +124,8 @@ int32_t LEAGUE_SCHEDULE_PAGE::monitor() {
     return PAGE_BASE::monitor();
 }
 
+void LEAGUE_SCHEDULE_PAGE::follow_game_date() { shown_date = schedule_today(); }
+
 void LEAGUE_SCHEDULE_PAGE::load_games() {
     AUTO_PLAY_STATE& state = auto_play_state();
     if (state.returned) {

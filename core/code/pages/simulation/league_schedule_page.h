@@ -60,6 +60,8 @@ public:
     int32_t handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) override;
     bool write_to_page_link(PAGE_LINK& link) override;
     void create_page() override;
+    // The one-day button of the bars: the page shows the new game date.
+    void follow_game_date() override;
 
     // The shown date's games of the league (after a run that returned here, the shown date is today).
     void load_games();

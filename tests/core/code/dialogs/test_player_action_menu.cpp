@@ -300,8 +300,8 @@ TEST_F(PLAYER_ACTIONS_TEST, ASelectionActsForTheAllowedAndNamesTheRefusedWithThe
         p.organization_id = rival->team_id;
         players.push_back(&p);
     }
-    for (PLAYER* p : players) db.select_player(p);
     open(head, TEAM_TAB_ROSTER);
+    for (PLAYER* p : players) db.select_player(p);
     act(*players[0], 167);
     for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(players[i]->free_agent, 1) << i;
     for (int32_t i = 3; i < 5; ++i) EXPECT_EQ(players[i]->team_id, rival->team_id) << i;

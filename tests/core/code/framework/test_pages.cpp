@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "database/database.h"
 #include "framework/dialog_base.h"
 #include "framework/message_box.h"
 #include "framework/page_base.h"
+#include "framework/page_history.h"
 #include "framework/page_links.h"
 #include "framework/page_selector.h"
 #include "framework/placeholder_page.h"
@@ -16,6 +18,7 @@
 #include "framework/text_box.h"
 #include "framework/window_ui_services.h"
 #include "ui_test_fixture.h"
+#include "model/player/player.h"
 #include "wm_button.h"
 #include "wm_dialog.h"
 #include "wm_script.h"
@@ -194,6 +197,52 @@ TEST_F(PageTest, ReopeningTheShownPageReplacesItInPlace) {
     EXPECT_EQ(area.slot_count, slots);
     EXPECT_EQ(get_area_current_page_id(WM_AREA_MAIN), 3);
     EXPECT_FALSE(open_stand_in_page(2, 0, 0));
+}
+
+// A page of an id of its choice that builds nothing.
+class TICKED_PAGE : public PAGE_BASE {
+public:
+    explicit TICKED_PAGE(int32_t id) : PAGE_BASE(id) {}
+    int32_t handle_page(WM_SCREEN_OBJECT*, intptr_t, intptr_t) override { return 0; }
+    bool write_to_page_link(PAGE_LINK& link) override {
+        link.write_int(page_id);
+        return true;
+    }
+    void create_page() override {}
+};
+
+// The players ticked in a list are let go when another page opens; the player page (id 4), a page opened by a
+// move in the history and a page built again in place keep them.
+TEST_F(PageTest, ANewPageLetsTheTickedPlayersGo) {
+    create_starting_pages();
+    frame(2);
+    DATABASE database("ticked");
+    DATABASE* const kept_database = gs_game_database;
+    gs_game_database = &database;
+    PLAYER first, second;
+    const struct {
+        int32_t page_id;
+        bool from_history;
+        int32_t ticked_after;
+    } cases[] = {{13, false, 0}, {4, false, 2}, {13, true, 2}, {3, false, 0}};
+    for (const auto& c : cases) {
+        database.clear_selected_players();
+        database.select_player(&first);
+        database.select_player(&second);
+        page_history().moving = c.from_history;
+        new TICKED_PAGE(c.page_id);
+        wm_switch_pages(wm_system(), WM_AREA_MAIN);
+        frame();
+        EXPECT_EQ(database.selected_players.get_count(), c.ticked_after) << c.page_id << " " << c.from_history;
+    }
+    page_history().moving = false;
+    database.select_player(&first);
+    database.select_player(&second);
+    if (WM_SCREEN_AREA* main = wm_area(WM_AREA_MAIN)) main->refresh_requested = 1;
+    frame(2);
+    EXPECT_EQ(database.selected_players.get_count(), 2) << "a refresh keeps them";
+    database.clear_selected_players();
+    gs_game_database = kept_database;
 }
 
 // --- Modal boxes opened by a page ------------------------------------------------------------------

@@ -154,6 +154,37 @@ TEST_F(PanelFrameTest, SubTabsStandOverTheTitleBar) {
     delete frame;
 }
 
+// The title takes the sub-tab look when the selected main tab has sub tabs, and, with no tab selected, when
+// the last main tab has them (no sub tab row is built then).
+TEST_F(PanelFrameTest, TheTitleLooksAsTheSubTabsOfItsMainTabAsk) {
+    WM_STYLE_SET* subs = skin_holder().skin->add_style_set();
+    subs->set_name("PANEL_FRAME_TITLE_SUBS");
+    subs->border_top_gap = 9;
+    skin_holder().skin->sort_lists();
+    const std::vector<TAB_ROW> last_has_subs = {{"A", false, 1}, {"B", false, 3}, {"b1", true, 3}, {"b2", true, 4}};
+    const std::vector<TAB_ROW> last_has_none = {{"A", false, 1}, {"a1", true, 1}, {"B", false, 3}};
+    const struct {
+        const char* name;
+        const std::vector<TAB_ROW>& rows;
+        int32_t selected;
+        bool subs_look;
+        size_t buttons;
+    } cases[] = {
+        {"nothing selected, last main with subs", last_has_subs, -1, true, 2},
+        {"nothing selected, last main without", last_has_none, -1, false, 2},
+        {"selected main with subs", last_has_none, 1, true, 3},
+        {"selected main without", last_has_none, 3, false, 2},
+        {"selected sub", last_has_subs, 4, true, 4},
+    };
+    for (const auto& c : cases) {
+        std::vector<PANEL_FRAME_TAB> tabs = make_tabs(c.rows);
+        PANEL_FRAME* frame = frame_of(tabs, c.selected);
+        EXPECT_EQ(frame->title_label->gap_top == 9, c.subs_look) << c.name;
+        EXPECT_EQ(frame->tab_buttons.size(), c.buttons) << c.name;
+        delete frame;
+    }
+}
+
 TEST_F(PanelFrameTest, TitleAndBottomObjectsStandFromTheRight) {
     std::vector<PANEL_FRAME_TAB> none;
     PANEL_FRAME* frame = frame_of(none, 0, PANEL_FRAME_BOTTOM_HOLDERS, "Title");

@@ -702,6 +702,32 @@ TEST_F(BarsOnAWorldTest, OnlineLeaguesOfferTheirSiteAndLoadingWithoutASavedGameS
     EXPECT_EQ(dispatch_frame_command(&sender, 85, 0), 8);
 }
 
+// "Select Human Manager..." of the program menu goes to the bar's dispatcher, which opens the manager
+// selection (as a choice the user may leave).
+std::vector<bool> manager_choices;
+bool record_manager_choice(bool must_choose) {
+    manager_choices.push_back(must_choose);
+    return true;
+}
+
+TEST_F(BarsOnAWorldTest, SelectHumanManagerOpensTheManagerSelection) {
+    start(database_.get(), true);
+    WM_FLOATING_MENU* popup = upper_area_page->program_menu->get_popup();
+    ASSERT_NE(popup, nullptr);
+    WM_BUTTON* item = nullptr;
+    for (int32_t row = 0; row < popup->get_row_count(); ++row)
+        if (WM_BUTTON* candidate = popup->get_item(row);
+            candidate != nullptr && std::string(candidate->get_text()) == "Select Human Manager...")
+            item = candidate;
+    ASSERT_NE(item, nullptr);
+    manager_choices.clear();
+    set_select_manager_opener(record_manager_choice);
+    wm_system().set_current_area(WM_AREA_UPPER);
+    EXPECT_EQ(item->fire_callback(), 0);
+    set_select_manager_opener(nullptr);
+    EXPECT_EQ(manager_choices, std::vector<bool>{false});
+}
+
 TEST_F(BarsOnAWorldTest, TheSimulateButtonPlaysOneDay) {
     start(database_.get(), true);
     CALENDAR_DATE tomorrow = database_->world->current_date;
@@ -1090,12 +1116,12 @@ TEST_F(KeysLowerBar, EveryIconShowsItsTooltipAndOpensWhatItNames) {
         const char* tooltip;
         int32_t page_id;
         int32_t first;   // the page's first number: the team, the manager (-1 the current one)
-        int32_t second;  // its second: the team page's and the manager home page's tab
+        int32_t second;  // its second: the team page's, the manager home page's and the search page's tab
     };
     const ICON icons[] = {
-        {&LOWER_AREA_PAGE::manager_home_button, "Manager Home Page", 5, 1, 0},
+        {&LOWER_AREA_PAGE::manager_home_button, "Manager Home Page", 5, -1, 1},
         {&LOWER_AREA_PAGE::mail_button, "Manager News & Messages", 6, 1, 0},
-        {&LOWER_AREA_PAGE::player_search_button, "Search Player & Shortlist", 8, 1, 0},
+        {&LOWER_AREA_PAGE::player_search_button, "Search Player & Shortlist", 8, -1, 1},
         {&LOWER_AREA_PAGE::manager_options_button, "Manager Options", 5, -1, 2},
         {&LOWER_AREA_PAGE::league_home_button, "League Home Page", 13, 0, 0},
         {&LOWER_AREA_PAGE::league_news_button, "League News", 14, 1, 0},

@@ -11,6 +11,7 @@
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
 #include "test_support.h"
+#include "zirk/engine_messages.h"
 
 namespace {
 
@@ -119,6 +120,25 @@ TEST_F(UiServices, CallsReachTheInstalledServices) {
 
     install_ui_services(nullptr);
     EXPECT_NE(dynamic_cast<QUIET_UI_SERVICES*>(&ui_services()), nullptr);
+}
+
+// An error box without a text names the mistake in the engine's own box, opens no box of the program's and
+// logs nothing.
+std::vector<std::string> engine_boxes;
+void record_engine_box(const char* title, const char* text) { engine_boxes.push_back(std::string(title) + "/" + text); }
+
+TEST_F(UiServices, AnErrorBoxWithoutATextSaysSoInTheEnginesBox) {
+    RECORDING_UI_SERVICES recording;
+    install_ui_services(&recording);
+    engine_boxes.clear();
+    set_message_box_handler(record_engine_box);
+    error_msgbox("", "players.dat");
+    error_msgbox(nullptr);
+    set_message_box_handler(nullptr);
+    install_ui_services(nullptr);
+    EXPECT_TRUE(recording.calls.empty());
+    EXPECT_EQ(engine_boxes, (std::vector<std::string>(2, "Error/error_msgbox() called with invalid parameters!")));
+    EXPECT_EQ(log_text(), "");
 }
 
 }  // namespace

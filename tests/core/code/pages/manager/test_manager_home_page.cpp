@@ -26,8 +26,10 @@
 #include "pages/manager/manager_home_texts.h"
 #include "pages/lists/trading_card.h"
 #include "pages/manager/owner_confidence_page.h"
+#include "pages/search/search_pages.h"
 #include "pages/simulation/sim_page.h"
 #include "stand_in_pages.h"
+#include "wm_menu.h"
 #include "zirk/image.h"
 #include "zirk/text_draw.h"
 #include "wm_system.h"
@@ -130,6 +132,34 @@ TEST_F(UserRoadsManagerHome, TheLowerBarsManagerIconsOpenTheHomeAndTheOptionsTab
     ASSERT_NE(home(), nullptr);
     EXPECT_EQ(home()->shown_tab(), MANAGER_TAB_HOME);
     EXPECT_NE(home()->welcome_box, nullptr);
+}
+
+// The upper bar's manager menu opens the home page on the tab each item names; the lower bar's search icon
+// opens the player search.
+TEST_F(UserRoadsManagerHome, TheBarsOpenTheTabTheirItemsName) {
+    ASSERT_NE(upper_area_page, nullptr);
+    ASSERT_NE(upper_area_page->manager_menu, nullptr);
+    const WM_FLOATING_MENU* items = upper_area_page->manager_menu->popup;
+    ASSERT_NE(items, nullptr);
+    for (const auto& [command, tab] : {std::pair{2, MANAGER_TAB_OPTIONS}, std::pair{1, MANAGER_TAB_HOME}}) {
+        WM_BUTTON* item = nullptr;
+        for (int32_t row = 0; row < items->get_row_count(); ++row)
+            if (WM_BUTTON* candidate = items->get_item(row); candidate != nullptr && candidate->user_data == command)
+                item = candidate;
+        ASSERT_NE(item, nullptr) << command;
+        EXPECT_EQ(item->fire_callback(), 10) << command;
+        apply_pages();
+        ASSERT_NE(home(), nullptr) << command;
+        EXPECT_EQ(home()->shown_tab(), tab) << command;
+    }
+    ASSERT_NE(lower_area_page, nullptr);
+    ASSERT_NE(lower_area_page->player_search_button, nullptr);
+    click(*lower_area_page->player_search_button);
+    auto* search = dynamic_cast<MANAGER_PLAYER_SEARCH_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    ASSERT_NE(search, nullptr);
+    ASSERT_NE(search->panel_frame, nullptr);
+    EXPECT_EQ(search->panel_frame->selected_id, PLAYER_SEARCH_TAB_SEARCH);
+    EXPECT_NE(search->list_panel, nullptr) << "the search lists the players";
 }
 
 TEST_F(ManagerHomePage, NavigationEventsOpenTheirPages) {

@@ -126,6 +126,20 @@ TEST_F(SCHEDULE_PAGE_TEST, DayButtonsCrossMonthAndYearEnds) {
     EXPECT_TRUE(page->shown_date.is_same_day(world().current_date));
 }
 
+// The bars' one-day button plays the day and the schedule shown moves to the new game date.
+TEST_F(SCHEDULE_PAGE_TEST, TheBarsOneDayButtonMovesThePageToTheNewDay) {
+    LEAGUE_SCHEDULE_PAGE* page = open_schedule();
+    ASSERT_NE(page, nullptr);
+    const CALENDAR_DATE before = world().current_date;
+    ASSERT_NE(upper_area_page, nullptr);
+    ASSERT_NE(upper_area_page->simulate_button, nullptr);
+    act(upper_area_page->handle(upper_area_page->simulate_button, -1008, 0));
+    page = dynamic_cast<LEAGUE_SCHEDULE_PAGE*>(shown_page());
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(world().current_date.is_same_day(before));
+    EXPECT_TRUE(page->shown_date.is_same_day(world().current_date));
+}
+
 TEST_F(SCHEDULE_PAGE_TEST, TodayAndUntilDateAreOfferedOnlyOnTheirDays) {
     struct CASE {
         int32_t days;
@@ -446,6 +460,19 @@ TEST_F(SCHEDULE_PAGE_TEST, AKeyStopsTheSimpleLoopAfterTheCurrentDay) {
     EXPECT_EQ(keys.days, 1);
     EXPECT_TRUE(world().current_date.is_same_day(next));
     EXPECT_TRUE(page->shown_date.is_same_day(next));
+    EXPECT_EQ(input_state.last_key, -1);
+    act(6);
+}
+
+// A day cell's "Auto-Play until" without the simulation page: any key typed during a day ends the run there.
+TEST_F(SCHEDULE_PAGE_TEST, AKeyStopsADayCellsAutoPlayAfterTheCurrentDay) {
+    local_user().auto_play_display = 0;
+    const CALENDAR_DATE next = days_from_today(1);
+    ASSERT_NE(upper_area_page, nullptr);
+    KEY_DURING_THE_DAY keys;
+    EXPECT_EQ(upper_area_page->handle(upper_area_page->simulate_button, 110, 5), 6);
+    EXPECT_EQ(keys.days, 1);
+    EXPECT_TRUE(world().current_date.is_same_day(next));
     EXPECT_EQ(input_state.last_key, -1);
     act(6);
 }
