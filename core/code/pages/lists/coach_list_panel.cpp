@@ -13,6 +13,7 @@
 #include "framework/table.h"
 #include "model/league/league.h"
 #include "model/staff/coach.h"
+#include "model/player/player_comparators.h"
 #include "model/staff/coach_comparators.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
@@ -43,21 +44,30 @@ COACH_COMPARATOR coach_column_comparator(int32_t id) {
     switch (id) {
         case 1001:
         case 1002: return compare_coaches_by_position;
+        // The names as the player lists order them (accents folded, case ignored); the last and first name
+        // columns byte by byte.
         case 1003:
-        case 1004:
+        case 1004: return compare_coaches_by_name;
         case 1006: return compare_coaches_by_last_name;
         case 1005: return compare_coaches_by_nickname;
         case 1007: return compare_coaches_by_first_name;
         case 1008:
+            return [](const COACH* a, const COACH* b, int32_t flag) {
+                return compare_persons_by_date_of_birth(a, b, flag);
+            };
         case 1009: return compare_coaches_by_age;
         case 1010: return compare_coaches_by_city_of_birth;
         case 1011: return compare_coaches_by_nationality;
         case 1012: return compare_coaches_by_team_name;
         case 1013: return compare_coaches_by_team_abbreviation;
-        case 1014:
-        case 1016: return compare_coaches_by_league_name;
-        case 1015:
-        case 1017: return compare_coaches_by_league_abbreviation;
+        case 1014: return compare_coaches_by_league_name;
+        case 1015: return compare_coaches_by_league_abbreviation;
+        // The level of the league of his club, as the player lists read it.
+        case 1016:
+        case 1017:
+            return [](const COACH* a, const COACH* b, int32_t flag) {
+                return compare_persons_by_league_level(a, b, flag);
+            };
         case 1101: return compare_coaches_by_experience;
         case 1201: return compare_coaches_by_scout_major;
         case 1202: return compare_coaches_by_scout_minor;
