@@ -549,8 +549,11 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
         bind(O, "preferred_start_date", "Season Start Date", SETTING_DATE, 0, nullptr, QUIET),
         check(O, "rules_schedule_force_start_day", nullptr, "Force Start on Certain Weekday", 2009,
               FIELD(rules_schedule_force_start_day), REFRESH | QUIET),
-        bind(O, "rules_schedule_preferred_start_day", "Weekday", SETTING_LIST, 2010,
-             FIELD(rules_schedule_preferred_start_day), QUIET, force_start_on, weekday_choices),
+        // The weekday beside its switch, to be chosen while the switch is on.
+        with_enabled(bind(O, "rules_schedule_preferred_start_day", nullptr, SETTING_LIST, 2010,
+                          FIELD(rules_schedule_preferred_start_day), QUIET | SETTING_BESIDE_CHECK, nullptr,
+                          weekday_choices),
+                     force_start_on),
         check(O, "rules_schedule_auto_adjust_dates", nullptr, "Auto adjust date if matching XML schedule found", 2008,
               FIELD(rules_schedule_auto_adjust_dates), QUIET),
         bind(O, "rules_schedule_games_per_team", "Number of Games per Team", SETTING_INTEGER, 2003,

@@ -55,6 +55,7 @@ enum LEAGUE_SETTING_RULE : uint8_t {
     SETTING_NEW_GAME_ONLY = 0x10,    // built on the new game's league editor alone
     SETTING_GAME_SETUP_ONLY = 0x20,  // built on the game setup page alone
     SETTING_SECOND_GRID = 0x40,      // in the second grid where a page shows the tab in two
+    SETTING_BESIDE_CHECK = 0x80,     // a control in the second column of the check box before it (built there)
 };
 
 // Where a setting lives in the league record and how wide it is.

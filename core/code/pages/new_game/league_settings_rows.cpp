@@ -82,6 +82,16 @@ void add_league_settings_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& leagu
         if (page.last_number_field != nullptr) *page.last_number_field = field;
         return field;
     };
+    // A list box showing the setting, disabled while its row says so.
+    const auto list_of = [&](const LEAGUE_SETTING_BINDING& binding) {
+        choices.clear();
+        binding.choices(league, choices);
+        WM_LIST_BOX* list = list_box(callback, self, binding.code, w / 2);
+        const auto value = static_cast<int32_t>(league_setting_value(league, binding));
+        fill_list(*list, choices, binding.control == SETTING_FLAG_LIST ? (value == 1 ? 1 : 0) : value);
+        if (binding.enabled != nullptr && !binding.enabled(league)) list->set_enabled(false);
+        return list;
+    };
     const bool game_setup = league_settings_database() != gs_setup_database;
     for (size_t index = 0; index < table.size(); ++index) {
         if (table[index].tab != table_tab) continue;
@@ -92,6 +102,8 @@ void add_league_settings_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& leagu
         if ((binding.rules & SETTING_QUIET_TIME) != 0 && !league_in_quiet_time(league)) continue;
         if ((binding.rules & (game_setup ? SETTING_NEW_GAME_ONLY : SETTING_GAME_SETUP_ONLY)) != 0) continue;
         if (page.grid_part != 0 && ((binding.rules & SETTING_SECOND_GRID) != 0) != (page.grid_part == 2)) continue;
+        // Built in its check box's row.
+        if ((binding.rules & SETTING_BESIDE_CHECK) != 0) continue;
         if ((binding.rules & SETTING_TOTAL) != 0) {
             // Caption, total and the modifier of the next row when it stands beside this one.
             WM_SCREEN_OBJECT* beside = nullptr;
@@ -185,16 +197,7 @@ void add_league_settings_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& leagu
             break;
         }
         case SETTING_LIST:
-        case SETTING_FLAG_LIST: {
-            choices.clear();
-            binding.choices(league, choices);
-            WM_LIST_BOX* list = list_box(callback, self, binding.code, w / 2);
-            const auto value = static_cast<int32_t>(league_setting_value(league, binding));
-            fill_list(*list, choices, binding.control == SETTING_FLAG_LIST ? (value == 1 ? 1 : 0) : value);
-            if (binding.enabled != nullptr && !binding.enabled(league)) list->set_enabled(false);
-            rows.setting(binding.caption, list);
-            break;
-        }
+        case SETTING_FLAG_LIST: rows.setting(binding.caption, list_of(binding)); break;
         case SETTING_CHECK: {
             const bool enabled = binding.enabled == nullptr || binding.enabled(league);
             const std::string text = std::string(binding.check_text != nullptr ? binding.check_text : "") +
@@ -204,6 +207,10 @@ void add_league_settings_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& leagu
             if (!enabled) box->set_enabled(false);
             if (binding.caption != nullptr) {
                 rows.setting(binding.caption, box);
+            } else if (index + 1 < table.size() && table[index + 1].tab == table_tab &&
+                       (table[index + 1].rules & SETTING_BESIDE_CHECK) != 0) {
+                rows.cells({box, list_of(table[index + 1])}, EQUAL_TWO_COLUMNS);
+                ++index;
             } else {
                 rows.alone(box);
             }

@@ -479,19 +479,30 @@ TEST_F(LeagueEditorTest, OptionsRowsFollowTheLeague) {
     top.rules_schedule_force_start_day = 0;
     select(id, LEAGUE_TAB_OPTIONS);
     EXPECT_EQ(page()->allstar_date_selector, nullptr);
-    EXPECT_EQ(control<WM_LIST_BOX>(page()->league_grid, 2010), nullptr);
     // The season starts in the starting year only.
     ASSERT_NE(page()->preferred_start_date_selector, nullptr);
     EXPECT_EQ(page()->preferred_start_date_selector->first_year, setup().world->world_start_year);
     EXPECT_EQ(page()->preferred_start_date_selector->last_year, setup().world->world_start_year);
 
+    // The weekday stands beside its switch, to be chosen only while the switch is on.
+    const auto beside_switch = [](WM_SCREEN_OBJECT* list) {
+        for (const WM_GRID_ROW* row : page()->league_grid->rows)
+            if (row->cells.size() >= 2 && row->cells[1] == list) return control<WM_CHECK_BOX>(page()->league_grid, 2009) == row->cells[0];
+        return false;
+    };
     WM_CHECK_BOX* force = control<WM_CHECK_BOX>(page()->league_grid, 2009);
     ASSERT_NE(force, nullptr);
+    WM_LIST_BOX* weekday = control<WM_LIST_BOX>(page()->league_grid, 2010);
+    ASSERT_NE(weekday, nullptr);
+    EXPECT_TRUE(beside_switch(weekday));
+    EXPECT_EQ(weekday->enabled, 0);
     force->tick_button->callback(force->tick_button, force->tick_button->user_data, force->tick_button->value);
     frame(2);
     EXPECT_EQ(top.rules_schedule_force_start_day, 1);
-    WM_LIST_BOX* weekday = control<WM_LIST_BOX>(page()->league_grid, 2010);
+    weekday = control<WM_LIST_BOX>(page()->league_grid, 2010);
     ASSERT_NE(weekday, nullptr);
+    EXPECT_TRUE(beside_switch(weekday));
+    EXPECT_NE(weekday->enabled, 0);
     EXPECT_EQ(items(*weekday).front(), "Sunday");
     EXPECT_EQ(items(*weekday).back(), "Saturday");
 
