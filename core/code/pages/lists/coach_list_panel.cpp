@@ -187,8 +187,10 @@ WM_BUTTON* coach_link(const WM_STYLE_SET& style, intptr_t code, int32_t id, cons
     return link;
 }
 
-WM_MENU* coach_menu(const char* caption, const char* arrow, const char* button_style, int32_t placement) {
-    auto* menu = new WM_MENU(0, 0, -1, -1, get_style_set(button_style), caption, placement,
+// A menu button of the given width (-1: as wide as its caption) and the height of its caption.
+WM_MENU* coach_menu(const char* caption, const char* arrow, const char* button_style, int32_t placement,
+                    int32_t width = -1) {
+    auto* menu = new WM_MENU(0, 0, width > 0 ? width - 1 : -1, -1, get_style_set(button_style), caption, placement,
                              get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
                              &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
                              &get_style_set("PANEL_MENU_SCROLL_UP"), &get_style_set("PANEL_MENU_SCROLL_DOWN"), nullptr);
@@ -271,7 +273,8 @@ void COACH_LIST_PANEL::create_occupation_menu() {
     int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     table->get_header_space(x1, y1, x2, y2);
     const std::string caption = "Preferred Occupation: " + occupation_name(coach_list_occupation_filter());
-    occupation_menu = coach_menu(caption.c_str(), "MENU_ARROW_DOWN", "PANEL_BUTTON_MENU", WM_PLACE_BELOW);
+    // From the free area's left edge to 300 pixels right of it, whichever occupation the caption names.
+    occupation_menu = coach_menu(caption.c_str(), "MENU_ARROW_DOWN", "PANEL_BUTTON_MENU", WM_PLACE_BELOW, 301);
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     struct ITEM {
         const char* text;

@@ -162,6 +162,8 @@ TEST_F(CoachMessageListsTest, TheOccupationMenuKeepsScoutsAndItsCaptionFollowsTh
     EXPECT_EQ(std::string(panel->occupation_menu->get_text()), "Preferred occupation: Scout");
     frame(2);
     EXPECT_EQ(std::string(panel->occupation_menu->get_text()), "Preferred Occupation: Scout");
+    // The menu keeps its 300 pixels whatever the caption names.
+    EXPECT_EQ(panel->occupation_menu->width, 301);
     ASSERT_EQ(panel->rows.get_count(), 1);
     EXPECT_EQ(panel->rows.get_as<COACH>(0)->position, 7);
 }
