@@ -379,6 +379,16 @@ void GAME_SETUP_PAGE::build_league_functions_tab(LEAGUE& chosen) {
     button(g, "Erase all Career Stats of all players", 5035, true, nullptr);
     button(g, "Erase the entire league history", 5037, true, nullptr);
     button(g, "Run ZSB & Human Scouts Rescout", 5009, true, nullptr);
+
+    // A caption longer than its button is written smaller, never cut: in the room the button keeps when the
+    // grid shows its scroll bar.
+    for (WM_GRID* grid : grids) {
+        const int32_t cell = grid->column_widths({1}).front();
+        for (const WM_GRID_ROW* row : grid->rows)
+            for (WM_SCREEN_OBJECT* object : row->cells)
+                if (auto* made = dynamic_cast<WM_BUTTON*>(object))
+                    fit_font_to_box(*made, cell - (made->width - made->caption_room()), made->height);
+    }
 }
 
 // --- The commands ------------------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "faces/person_pictures.h"
 #include "model/league/league.h"
 #include "model/person/face_styles.h"
+#include "model/player/player.h"
 #include "model/scouting/scouting_pass.h"
 #include "model/team/team.h"
 #include "model/staff/human_manager.h"
@@ -54,6 +55,7 @@ enum WORLD_ROW_RULE : uint16_t {
     ROW_COACH_PICTURES = 0x40,  // also disabled while fictional coach pictures are off
     ROW_RIGHT = 0x80,           // in the right grid
     ROW_FACE_KIT = 0x100,       // a heading that says so when the face kit was not started
+    ROW_BESIDE_WEIGHTS = 0x200, // a small button in the first column of the weights' three columns
 };
 
 using WORLD_FIELD_OF = LEAGUE_FIELD (*)(DATABASE& database);
@@ -223,7 +225,7 @@ const std::vector<WORLD_ROW>& world_rows() {
         {A, "Current Year Stats Weight", 4072, ROW_PERCENT, nullptr, 0, OF_WORLD(current_year_stats_weight)},
         {A, "Previous Year Stats Weight", 4073, ROW_PERCENT, nullptr, 0, OF_WORLD(previous_year_stats_weight)},
         {A, "2 Years Ago Stats Weight", 4074, ROW_PERCENT, nullptr, 0, OF_WORLD(two_years_ago_stats_weight)},
-        {A, "Apply Changes Now", 4091, ROW_BUTTON, nullptr, 0, nullptr},
+        {A, "Apply Changes Now", 4091, ROW_BUTTON, nullptr, ROW_BESIDE_WEIGHTS, nullptr},
         {A, "Trading Options", 0, ROW_HEADING, nullptr, 0, nullptr},
         {A, "AI Trading Frequency", 4009, ROW_LIST, &trade_frequency, 0, OF_WORLD(ai_trading_frequency)},
         {A, "Trading Difficulty", 4010, ROW_LIST, &trade_difficulty, 0, OF_WORLD(trading_difficulty)},
@@ -299,6 +301,17 @@ bool world_pictures_allowed(const DATABASE&) { return can_generate_face_pictures
 
 int32_t column_width(int32_t width, int32_t half) { return (width - half - 4) / 4; }
 
+// Every active player's statistical value, batting and pitching, is worked out anew with the world's evaluation
+// weights when it is next asked for.
+void forget_statistical_values(DATABASE& db) {
+    for (int32_t i = 0; i < db.active_players.get_count(); ++i) {
+        if (auto* player = db.active_players.get_as<PLAYER>(i)) {
+            player->stats_value_done = 0;
+            player->stats_value_pitching_done = 0;
+        }
+    }
+}
+
 }  // namespace
 
 void rescout_all_players(DATABASE& db) {
@@ -357,7 +370,8 @@ void GAME_SETUP_PAGE::build_world_tab(int32_t tab) {
     bool has_right = false;
     for (const WORLD_ROW& row : world_rows())
         if (row.tab == tab && (row.rules & ROW_RIGHT) != 0) has_right = true;
-    const int32_t left_end = has_right ? half : w - 1;
+    // The left grid takes the left half, also on a tab of one grid.
+    const int32_t left_end = half;
     left_grid = add_framed_grid_with_rows(frame, 0, 0, left_end, std::max(h - 1, 10), 2, equal, rows_in(h),
                                           get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
     if (has_right)
@@ -421,10 +435,16 @@ void GAME_SETUP_PAGE::build_world_tab(int32_t tab) {
             break;
         }
         case ROW_BUTTON: {
-            auto* button = new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), self, handle_callback, 0, 0, -1, -1,
-                                         row.caption, nullptr, row.code, WM_BUTTON_CLICK);
+            const bool beside = (row.rules & ROW_BESIDE_WEIGHTS) != 0;
+            auto* button = new WM_BUTTON(get_style_set(beside ? "PANEL_BUTTON_SMALL" : "GRID_ENTRY_BUTTON"), self,
+                                         handle_callback, 0, 0, -1, -1, row.caption, nullptr, row.code,
+                                         WM_BUTTON_CLICK);
             if (!enabled) button->set_enabled(false);
-            rows.alone(button);
+            if (beside) {
+                rows.cells({button, nullptr, nullptr}, percent);
+            } else {
+                rows.alone(button);
+            }
             continue;
         }
         default: continue;
@@ -469,8 +489,12 @@ int32_t GAME_SETUP_PAGE::on_world_code(WM_SCREEN_OBJECT* object, int32_t code) {
     if (code == row->side_code) return on_commissioner_code(object, code);
     if (row->kind == ROW_BUTTON) {
         if (code == 4091) {
-            // The cached evaluations follow the new weights and the league averages follow them.
-            for (int32_t pass = 0; pass < 2; ++pass) compute_world_league_average_ratings(world);
+            // The statistical values follow the weights, and the league averages follow them; twice, as the
+            // averages the values are read against move with them.
+            for (int32_t pass = 0; pass < 2; ++pass) {
+                forget_statistical_values(db);
+                compute_world_league_average_ratings(world);
+            }
             open_message_box(20000004, "Information", "Operation complete. Player ratings have been updated and adjusted.");
             return 0;
         }
@@ -545,6 +569,10 @@ int32_t GAME_SETUP_PAGE::on_world_code(WM_SCREEN_OBJECT* object, int32_t code) {
     case 4058: rating_scales[RATING_SCALE_POTENTIAL] = world.potential_ratings_scale; break;
     case 4060: rating_scales[RATING_SCALE_OTHER] = world.other_ratings_scale; break;
     case 4093: compute_world_league_average_ratings(world); break;
+    case 4071:
+    case 4072:
+    case 4073:
+    case 4074: forget_statistical_values(db); break;
     case 4098: write_db_flag(db, flag, "storylines_enabled"); break;
     case 4099: write_db_flag(db, flag, "bb_cards_enabled"); break;
     case 4097: write_db_flag(db, flag, "load_real_pictures"); break;

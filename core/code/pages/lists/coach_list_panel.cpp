@@ -13,6 +13,7 @@
 #include "framework/table.h"
 #include "model/league/league.h"
 #include "model/staff/coach.h"
+#include "model/player/player_comparators.h"
 #include "model/staff/coach_comparators.h"
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
@@ -43,21 +44,30 @@ COACH_COMPARATOR coach_column_comparator(int32_t id) {
     switch (id) {
         case 1001:
         case 1002: return compare_coaches_by_position;
+        // The names as the player lists order them (accents folded, case ignored); the last and first name
+        // columns byte by byte.
         case 1003:
-        case 1004:
+        case 1004: return compare_coaches_by_name;
         case 1006: return compare_coaches_by_last_name;
         case 1005: return compare_coaches_by_nickname;
         case 1007: return compare_coaches_by_first_name;
         case 1008:
+            return [](const COACH* a, const COACH* b, int32_t flag) {
+                return compare_persons_by_date_of_birth(a, b, flag);
+            };
         case 1009: return compare_coaches_by_age;
         case 1010: return compare_coaches_by_city_of_birth;
         case 1011: return compare_coaches_by_nationality;
         case 1012: return compare_coaches_by_team_name;
         case 1013: return compare_coaches_by_team_abbreviation;
-        case 1014:
-        case 1016: return compare_coaches_by_league_name;
-        case 1015:
-        case 1017: return compare_coaches_by_league_abbreviation;
+        case 1014: return compare_coaches_by_league_name;
+        case 1015: return compare_coaches_by_league_abbreviation;
+        // The level of the league of his club, as the player lists read it.
+        case 1016:
+        case 1017:
+            return [](const COACH* a, const COACH* b, int32_t flag) {
+                return compare_persons_by_league_level(a, b, flag);
+            };
         case 1101: return compare_coaches_by_experience;
         case 1201: return compare_coaches_by_scout_major;
         case 1202: return compare_coaches_by_scout_minor;
@@ -177,8 +187,10 @@ WM_BUTTON* coach_link(const WM_STYLE_SET& style, intptr_t code, int32_t id, cons
     return link;
 }
 
-WM_MENU* coach_menu(const char* caption, const char* arrow, const char* button_style, int32_t placement) {
-    auto* menu = new WM_MENU(0, 0, -1, -1, get_style_set(button_style), caption, placement,
+// A menu button of the given width (-1: as wide as its caption) and the height of its caption.
+WM_MENU* coach_menu(const char* caption, const char* arrow, const char* button_style, int32_t placement,
+                    int32_t width = -1) {
+    auto* menu = new WM_MENU(0, 0, width > 0 ? width - 1 : -1, -1, get_style_set(button_style), caption, placement,
                              get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
                              &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
                              &get_style_set("PANEL_MENU_SCROLL_UP"), &get_style_set("PANEL_MENU_SCROLL_DOWN"), nullptr);
@@ -261,7 +273,8 @@ void COACH_LIST_PANEL::create_occupation_menu() {
     int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     table->get_header_space(x1, y1, x2, y2);
     const std::string caption = "Preferred Occupation: " + occupation_name(coach_list_occupation_filter());
-    occupation_menu = coach_menu(caption.c_str(), "MENU_ARROW_DOWN", "PANEL_BUTTON_MENU", WM_PLACE_BELOW);
+    // From the free area's left edge to 300 pixels right of it, whichever occupation the caption names.
+    occupation_menu = coach_menu(caption.c_str(), "MENU_ARROW_DOWN", "PANEL_BUTTON_MENU", WM_PLACE_BELOW, 301);
     const intptr_t self = reinterpret_cast<intptr_t>(this);
     struct ITEM {
         const char* text;

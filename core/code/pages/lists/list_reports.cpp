@@ -59,15 +59,18 @@ const char* list_report_filter(const PANEL_FRAME* frame) {
     return text != nullptr && text[0] != '\0' ? text : nullptr;
 }
 
+// The help of both report boxes.
+constexpr const char* REPORT_HELP = "error_writing_panel_report";
+
 int32_t run_list_report(const TABLE* table, const char* title, const char* filter, bool to_disk) {
     if (table == nullptr || table->get_record_count() == 0 || table->get_rows_per_page() <= 0) {
-        ui_services().message_box("Information", "No data available!", MSGBOX_OK, 0);
+        msgbox_with_help("Information", "No data available!", MSGBOX_OK, REPORT_HELP, nullptr);
         return 0;
     }
     const ZIRK_STRING name = make_table_html_page(title, filter, report_table_of(*table), false);
     const FOLDER* folder = gs_game_database != nullptr ? gs_game_database->get_folder(LEAGUE_FOLDER_HTML_TEMP) : nullptr;
     if (name.is_empty() || folder == nullptr) {
-        ui_services().message_box("Error", "Error generating report.", MSGBOX_OK, 0);
+        msgbox_with_help("Error", "Error generating report.", MSGBOX_OK, REPORT_HELP, nullptr);
         return 0;
     }
     if (to_disk) {

@@ -382,6 +382,58 @@ TEST_F(GameSetupPage, PlayerPictureAndAiTabs) {
     EXPECT_EQ(world().monthly_dump_csv, dump);
 }
 
+// The evaluation weights are the computer's own judgement of a player's statistics: a new weight, and "Apply
+// Changes Now", let every active player's statistical value be worked out anew with it. The tabs of one grid
+// keep it in the left half, the button in the first column of the weights' row pattern.
+TEST_F(GameSetupPage, EvaluationWeightsMakeTheStatisticalValuesAnew) {
+    ASSERT_GT(database().active_players.get_count(), 0);
+    const auto valued = [this](uint8_t done) {
+        int32_t count = 0;
+        for (int32_t i = 0; i < database().active_players.get_count(); ++i) {
+            auto* player = database().active_players.get_as<PLAYER>(i);
+            if (player == nullptr) continue;
+            if (done != 2) player->stats_value_done = player->stats_value_pitching_done = done;
+            count += player->stats_value_done + player->stats_value_pitching_done;
+        }
+        return count;
+    };
+    for (int32_t tab : {SETUP_TAB_AI, SETUP_TAB_ALMANAC}) {
+        open(major().league_id, tab);
+        ASSERT_NE(page()->left_grid, nullptr);
+        EXPECT_EQ(page()->right_grid, nullptr);
+        EXPECT_LT(page()->left_grid->width, page()->frame->get_centre_width() / 2 + 1) << tab;
+    }
+    open(major().league_id, SETUP_TAB_AI);
+    WM_BUTTON* apply = control<WM_BUTTON>(4091);
+    ASSERT_NE(apply, nullptr);
+    EXPECT_LT(apply->width, page()->left_grid->width / 2);
+    valued(1);
+    type_into(*control<WM_TEXT_EDIT>(4072), "30");
+    EXPECT_EQ(world().current_year_stats_weight, 30);
+    EXPECT_EQ(valued(2), 0);
+    valued(1);
+    click(*control<WM_BUTTON>(4091));
+    EXPECT_EQ(valued(2), 0);
+    EXPECT_EQ(newest_title(), "Information");
+}
+
+// The functions tab's captions are written whole: one longer than its button, in a column the scroll bar
+// narrows, gets a smaller font.
+TEST_F(GameSetupPage, TheFunctionsTabCutsNoCaption) {
+    open(major().league_id, SETUP_TAB_LEAGUE);
+    int32_t buttons = 0;
+    for (const WM_GRID* grid : {page()->left_grid, page()->right_grid, page()->third_grid}) {
+        ASSERT_NE(grid, nullptr);
+        for (const WM_GRID_ROW* row : grid->rows)
+            for (const WM_SCREEN_OBJECT* cell : row->cells)
+                if (const auto* button = dynamic_cast<const WM_BUTTON*>(cell)) {
+                    ++buttons;
+                    EXPECT_LE(button->caption_width(), button->caption_room()) << button->get_text();
+                }
+    }
+    EXPECT_GT(buttons, 30);
+}
+
 // Without the face kit every picture control is off and the picture headings say why; the two picture-loading
 // switches, the cards switch and the cards' update stay on. Switching hidden players on fills the nations.
 TEST_F(GameSetupPage, WithoutTheFaceKitThePictureRowsSaySoAndHiddenPlayersFillTheNations) {

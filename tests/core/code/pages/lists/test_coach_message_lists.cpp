@@ -162,6 +162,8 @@ TEST_F(CoachMessageListsTest, TheOccupationMenuKeepsScoutsAndItsCaptionFollowsTh
     EXPECT_EQ(std::string(panel->occupation_menu->get_text()), "Preferred occupation: Scout");
     frame(2);
     EXPECT_EQ(std::string(panel->occupation_menu->get_text()), "Preferred Occupation: Scout");
+    // The menu keeps its 300 pixels whatever the caption names.
+    EXPECT_EQ(panel->occupation_menu->width, 301);
     ASSERT_EQ(panel->rows.get_count(), 1);
     EXPECT_EQ(panel->rows.get_as<COACH>(0)->position, 7);
 }
@@ -238,6 +240,41 @@ TEST_F(CoachMessageListsTest, LastNameWithDirectionZeroRunsZToAAndAnEmptyListFin
     EXPECT_EQ(panel->rows_built, 0);
     ASSERT_NE(panel->table->upper_title, nullptr);
     EXPECT_EQ(std::string(panel->table->upper_title->get_text()), "No Persons found");
+}
+
+// The name columns order the names as the player lists do (accents folded, case ignored, so "de Leon" stands
+// between "Adams" and "Zeta"), the birth date column by the date (the latest first with the direction 0, as the
+// youngest), and the level columns by the level of the league of the coach's club.
+TEST_F(CoachMessageListsTest, NameBirthDateAndLevelColumnsSortByTheirOwnValues) {
+    LEAGUE* double_a = world.add_league("Avalon Double A", "ADA", 3, world.major->league_id);
+    TEAM* club = world.add_team("Cray", "Cubs", "CRA", double_a->league_id);
+    struct COACH_ROW {
+        const char* first;
+        const char* last;
+        int32_t born;
+        TEAM* team;
+    };
+    for (const COACH_ROW& row : {COACH_ROW{"Ann", "de Leon", 1980, club}, COACH_ROW{"Bo", "Adams", 1970, world.parent},
+                                 COACH_ROW{"Cy", "Zeta", 1990, world.affiliate}}) {
+        COACH& coach = add_coach(row.first, row.last, 4, row.team, world.db.get_league(row.team->league_id));
+        coach.date_of_birth.set_date(5, row.born, 1);
+        coach.age = static_cast<int16_t>(2010 - row.born);
+    }
+    COACH_LIST_PANEL* panel = coach_panel();
+    struct CASE {
+        int32_t column;
+        uint8_t direction;
+        const char* order;
+    };
+    for (const CASE& c : {CASE{1004, 1, "Adams,de Leon,Zeta"}, CASE{1003, 0, "Zeta,de Leon,Adams"},
+                          CASE{1008, 0, "Zeta,de Leon,Adams"}, CASE{1008, 1, "Adams,de Leon,Zeta"},
+                          CASE{1016, 0, "de Leon,Zeta,Adams"}, CASE{1017, 1, "Adams,Zeta,de Leon"}}) {
+        panel->sort_coaches(c.column, c.direction);
+        std::string order;
+        for (int32_t i = 0; i < panel->rows.get_count(); ++i)
+            order += (i > 0 ? "," : "") + std::string(panel->rows.get_as<COACH>(i)->get_last_name().c_str());
+        EXPECT_EQ(order, c.order) << c.column << " " << int{c.direction};
+    }
 }
 
 TEST_F(CoachMessageListsTest, AnEmptyMessageListFindsNoMessages) {

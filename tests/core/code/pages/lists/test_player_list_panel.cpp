@@ -340,6 +340,7 @@ TEST_F(PlayerListPanelTest, TheReportWritesTheShownRowsAndOpensThemOnTheBrowserP
     EXPECT_EQ(PLAYER_LIST_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(panel), PLAYER_LIST_OPEN_REPORT), 0);
     ASSERT_FALSE(ui.boxes.empty());
     EXPECT_EQ(ui.boxes.back().text, "No data available!");
+    EXPECT_EQ(ui.boxes.back().help_topic, "error_writing_panel_report");
 
     add_players(3);
     panel = make_panel(PLAYER_LIST_ALL);
@@ -357,6 +358,7 @@ TEST_F(PlayerListPanelTest, TheReportWritesTheShownRowsAndOpensThemOnTheBrowserP
     EXPECT_EQ(PLAYER_LIST_PANEL::handle_callback(nullptr, reinterpret_cast<intptr_t>(panel), PLAYER_LIST_OPEN_REPORT), 0);
     EXPECT_EQ(ui.boxes.back().title, "Error");
     EXPECT_EQ(ui.boxes.back().text, "Error generating report.");
+    EXPECT_EQ(ui.boxes.back().help_topic, "error_writing_panel_report");
 
     // With the world's folders and the shipped templates the page is written and opened.
     const std::string saved = std::string(aliases.temp.path()) + "/saved";
