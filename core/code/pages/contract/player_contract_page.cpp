@@ -97,6 +97,8 @@ public:
 
     void create_page() override;
     int32_t handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) override;
+    // F1 opens the help of the tab shown.
+    int32_t help_tab() const override { return tab_item_id; }
 
 private:
     PLAYER* player() const { return gs_game_database != nullptr ? gs_game_database->get_player(player_id) : nullptr; }

@@ -50,15 +50,18 @@ void add_splits_menus(PLAYER_TAB_BUILDER& page, const PLAYER& player, SPLITS_KIN
 
     DATABASE* db = gs_game_database;
     page.team_menu = page.add_stats_menu(kind == SPLITS_KIND::BATTING ? "Batting vs. Team" : "Pitching vs. Team");
-    add_choice(*page.team_menu, "All Teams Combined", 10000, true);
+    add_choice(*page.team_menu, "All Teams Combined", 10000, false);
     PTRARRAY teams(32, 32);
     player.list_opponent_teams(teams);
     const char* versus = kind == SPLITS_KIND::PITCHING ? "Vs. " : "Versus ";
+    bool first_team = true;
     for (int32_t i = 0; i < teams.get_count(); ++i) {
         const auto* team = static_cast<const TEAM*>(teams.get(i));
         if (team == nullptr) continue;
+        // A line between "All Teams Combined" and the clubs.
         add_choice(*page.team_menu, versus + std::string(db->get_team_name(team->team_id).c_str()),
-                   10000 + team->team_id, false);
+                   10000 + team->team_id, first_team);
+        first_team = false;
     }
 
     page.split_menu = page.add_stats_menu("Double Splits");

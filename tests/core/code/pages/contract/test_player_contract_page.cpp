@@ -240,6 +240,8 @@ TEST_F(CONTRACT_PAGE_TEST, TheScoutingTabListsTheReportsAndLeavesTheScoutsViewSh
     EXPECT_TRUE(shows("Past Reports:"));
     EXPECT_TRUE(shows_starting("4/1/2009") || shows_starting("04/01/2009")) << "the kept report's row";
     EXPECT_TRUE(shows("Scouting Report by ZSB"));
+    // F1 opens the help of the tab shown.
+    EXPECT_EQ(shown()->help_tab(), 2);
     EXPECT_FALSE(shows("Submit Offer") && find_widget<WM_BUTTON>(wm_area(WM_AREA_MAIN), "Submit Offer")->enabled != 0);
     // The kept report's row went through the shown ratings; the scout's view is back.
     EXPECT_TRUE(p.ratings.shown_ratings == before);
