@@ -88,6 +88,7 @@ public:
     void create_player_header_panel() override;
     // The game screen's profile asks more experience at P than the player page does.
     int32_t pitcher_row_experience() const override { return 150; }
+    bool game_screen_view() const override { return true; }
 
     // The frame's foot: the menu of the organisation's scouts, each sent to scout him (event
     // GAME_EVENT_SCOUT_ASSIGNMENT + his id) or scouting him now (GAME_EVENT_SCOUT_NOW + his id); none without

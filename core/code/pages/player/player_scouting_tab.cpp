@@ -78,8 +78,11 @@ void PLAYER_TAB_BUILDER::create_scouting_reports_tab() {
     const int16_t* head_weights = pitcher ? pitcher_heads : batter_heads;
     const int16_t* row_weights = pitcher ? pitcher_rows : batter_rows;
     const int32_t row_columns = pitcher ? 11 : 10;
+    // The game screen's view draws the table with filled lines.
+    const bool game = game_screen_view();
     WM_GRID* grid = add_framed_grid_with_rows(frame, x, 0, std::max(tab_width - 1, x + 10), std::max(half, r), row_columns,
-                                              row_weights, std::max(1, (tab_height / 2) / r), get_style_set("GRID_BLUE_STATS"),
+                                              row_weights, std::max(1, (tab_height / 2) / r),
+                                              get_style_set(game ? "GRID_BLUE_FILL_LINES" : "GRID_BLUE_STATS"),
                                               get_style_set("TABLE_SCROLLBAR"));
     // The rows copy each report into the player's shown ratings: what the page chose is put back after them.
     const RATING_SET chosen = player->ratings.shown_ratings;
@@ -140,7 +143,8 @@ void PLAYER_TAB_BUILDER::create_scouting_reports_tab() {
     player->ratings.shown_ratings = chosen;
 
     // The report box.
-    const int32_t box_top = half + centre.y_spacing;
+    // The report box below the table: the page's vertical gap, the game screen's view the middle area's gap.
+    const int32_t box_top = half + (game ? get_skin_constant("MIDDLE_AREA_PANEL_X_GAP") : centre.y_spacing);
     const int32_t box_width = std::max(tab_width - x, 40);
     const int32_t box_height = std::max(tab_height - 1 - box_top, 40);
     auto* box = new WM_SCRIPT(get_style_set("BOX_STATS"), x, box_top, x + box_width - 1, box_top + box_height - 1, "");

@@ -307,4 +307,24 @@ TEST_F(PlayerTabsTest, EditedHistoryRewritesTheFile) {
     EXPECT_EQ(page()->history_text, "04/01/2007: Traded");
 }
 
+// A history taller than its box scrolls in a grid; a short one stands in the box.
+TEST_F(PlayerTabsTest, ALongHistoryScrolls) {
+    define_folder_macro("$SAVEDGAMES", aliases.folder);
+    db.set_league_folder_name("History Scroll Test");
+    ASSERT_TRUE(db.create_league_folders());
+    const FOLDER* folder = get_txt_file_folder(TXT_PLAYER_HISTORY);
+    ASSERT_NE(folder, nullptr);
+    const std::string path =
+        folder->get_os_path(("player_" + std::to_string(batter->id) + "_history.txt").c_str());
+    ASSERT_TRUE(test_support::write_file(path, "20060315 Drafted\n"));
+    open(*batter, PLAYER_TAB_HISTORY);
+    EXPECT_EQ(page()->history_scroll_grid, nullptr);
+    std::string many;
+    for (int32_t year = 1950; year < 2010; ++year) many += std::to_string(year) + "0401 Another season of note.\n";
+    ASSERT_TRUE(test_support::write_file(path, many));
+    open(*batter, PLAYER_TAB_HISTORY);
+    ASSERT_NE(page()->history_scroll_grid, nullptr);
+    EXPECT_GT(page()->history_scroll_grid->get_row_count(), 1);
+}
+
 }  // namespace
