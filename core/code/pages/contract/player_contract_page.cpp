@@ -390,11 +390,16 @@ int32_t PLAYER_CONTRACT_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t eve
 }
 
 bool make_player_contract_page(const PAGE_LINK& link) {
-    int32_t player_id = 0;
+    int32_t player_id = -1;
     const int32_t tab = 1;
     uint8_t type = 0;
-    if (link.bytes.size() >= 4) std::memcpy(&player_id, link.bytes.data(), 4);
-    if (link.bytes.size() >= 5) type = static_cast<uint8_t>(link.bytes[4]);
+    // A link without the player id and the offer type gives a page that shows nobody.
+    if (link.bytes.size() >= 5) {
+        std::memcpy(&player_id, link.bytes.data(), 4);
+        type = static_cast<uint8_t>(link.bytes[4]);
+    } else {
+        error_msgbox("PLAYER_CONTRACT_PAGE::PLAYER_CONTRACT_PAGE - unable to read user id from page link");
+    }
     // A stored link always opens the offer tab.
     new PLAYER_CONTRACT_PAGE(player_id, type > 1 ? 0 : type, tab);
     return true;

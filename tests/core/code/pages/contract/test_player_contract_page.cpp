@@ -134,6 +134,20 @@ TEST_F(CONTRACT_PAGE_TEST, AnOfferMadeThroughThePageWaitsForTheAnswer) {
     EXPECT_EQ(shown()->page_id, 34);
 }
 
+// A link too short to hold the player and the offer type says so and gives a page that shows nobody.
+TEST_F(CONTRACT_PAGE_TEST, ALinkWithoutThePlayerShowsNobody) {
+    PAGE_LINK link(34, "");
+    link.bytes = {1, 0};
+    ASSERT_TRUE(link.create_page());
+    wm_switch_pages(wm_system(), WM_AREA_MAIN);
+    frame(3);
+    ASSERT_FALSE(ui.errors.empty());
+    EXPECT_EQ(ui.errors.back(), "PLAYER_CONTRACT_PAGE::PLAYER_CONTRACT_PAGE - unable to read user id from page link");
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_EQ(shown()->page_id, 34);
+    EXPECT_FALSE(shows("Submit Offer"));
+}
+
 // The left column opens with the player's personal details: his club with its league (and the level below
 // the majors), "No Team" for a free agent, his morale only while the world shows morale, and the skin's
 // default photo while he has no picture.
