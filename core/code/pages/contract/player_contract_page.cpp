@@ -422,7 +422,7 @@ std::string contract_year_salary_text(const PLAYER_CONTRACT& contract, int32_t i
 }
 
 void build_contract_information_grid(WM_GRID& grid, int32_t first_row, const PLAYER& player, const LEAGUE* league,
-                                     bool with_clauses) {
+                                     bool with_clauses, bool wide_salaries) {
     static const int16_t one[] = {1};
     static const int16_t pair[] = {1, 1};
     // The offer page's narrow column gives the salaries twice the room of their season.
@@ -471,7 +471,7 @@ void build_contract_information_grid(WM_GRID& grid, int32_t first_row, const PLA
     title("Remaining Salaries");
     for (int32_t index = c.current_year; index < c.years; ++index)
         weighted_line(std::to_string(c.season_year + index) + " Season", contract_year_salary_text(c, index),
-                      with_clauses ? pair : salary_pair);
+                      with_clauses && !wide_salaries ? pair : salary_pair);
     if (!with_clauses) return;
     title("Additional Clauses & Incentives");
     if (!build_contract_clause_rows(grid, row, c, false)) line("None", "");

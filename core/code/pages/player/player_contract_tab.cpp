@@ -38,8 +38,8 @@ public:
     }
     void title(const std::string& text) { put({{"GRID_TITLE_LEFT", text}}, one_weight); }
     void single(const std::string& text) { put({{"GRID_ENTRY", text}}, one_weight); }
-    void row(const std::string& label, const std::string& value) {
-        put({{"PANEL_PROFILE_LABEL", label}, {"GRID_ENTRY_RIGHT", value}}, pair_weights);
+    void row(const std::string& label, const std::string& value, const int16_t* weights = pair_weights) {
+        put({{"PANEL_PROFILE_LABEL", label}, {"GRID_ENTRY_RIGHT", value}}, weights);
     }
     WM_GRID* grid() const { return grid_; }
     int32_t& next_row() { return row_; }
@@ -113,7 +113,7 @@ void PLAYER_TAB_BUILDER::create_contract_status_tab() {
     LEAGUE* own = governing(player->league_id);
     LEAGUE* league = !game ? player_rules_league(*player) : own != nullptr ? own : governing(player->last_league_id);
     if (WM_GRID* info = grid_at(x0, 0, x0 + w, band, lines_style))
-        build_contract_information_grid(*info, 0, *player, game ? own : league, true);
+        build_contract_information_grid(*info, 0, *player, game ? own : league, true, game);
 
     // Extension.
     const PLAYER_CONTRACT& extension = player->club().contract_extension;
@@ -159,7 +159,9 @@ void PLAYER_TAB_BUILDER::create_contract_status_tab() {
                                                "Expects a spot in the middle of the lineup ",
                                                "Expects to play in the majors"};
     const int32_t e = player->expectation;
-    status.row("Player Expectation", e >= 1 && e <= 9 ? expectations[e - 1] : "");
+    // The game screen's view gives the expectation twice the room of its label.
+    static const int16_t expectation_weights[] = {1, 2};
+    status.row("Player Expectation", e >= 1 && e <= 9 ? expectations[e - 1] : "", game ? expectation_weights : pair_weights);
     if (league == nullptr) {
         status.row("No matching league found!", "");
         return;

@@ -434,6 +434,14 @@ TEST_F(GamePlayerViewTest, TheViewsKeepTheGameScreensOwnLayout) {
     deal.current_year = 2;
     show(*batter, GAME_VIEW_CONTRACT);
     EXPECT_TRUE(view_shows("Minor League Free Agency Eligibility|Eligible after this season"));
+    // The expectation has twice the room of its label.
+    std::vector<WM_GRID*> grids;
+    grids_under(view().frame, grids);
+    std::vector<int16_t> weights;
+    for (WM_GRID* grid : grids)
+        for (int32_t row = 0; row < grid->get_row_count(); ++row)
+            if (text_of(grid->get_cell(row, 0)) == "Player Expectation") weights = grid->get_row(row)->weights;
+    EXPECT_EQ(weights, (std::vector<int16_t>{1, 2}));
 
     // The profile's grades: "-" while the complete scouting system leaves a manager without a club no scout,
     // graded otherwise whoever's report is shown.
