@@ -110,7 +110,7 @@ void CREATE_BB_CARD_DIALOG::create_controls() {
     template_list = new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
                                     get_style_set("DIALOG_LIST_BOX_READOUT"),
                                     &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), label_width + 8,
-                                    ch - row - 32, cw - label_width - 20, row - 3, handle_control, self, ID_TEMPLATE);
+                                    ch - row - 32, cw - 13, ch - 36, handle_control, self, ID_TEMPLATE);
     for (size_t i = 0; i < template_names.size(); ++i)
         template_list->add_item(template_names[i].c_str(), static_cast<intptr_t>(i), false);
     add_child(template_list, true);

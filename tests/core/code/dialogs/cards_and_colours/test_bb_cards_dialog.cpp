@@ -188,6 +188,9 @@ TEST_F(BbCardsDialogTest, NewMakesACardFromTheChosenTemplateAndAsksBeforeReplaci
               "to use a certain template, you can select one in the list.");
     EXPECT_FALSE(create->message_box->needs_scrolling());
     EXPECT_FALSE(create->message_box->has_word_wider_than_line());
+    // The template list is as wide as the title's input beside their labels.
+    EXPECT_EQ(create->template_list->x, create->title_input->x);
+    EXPECT_EQ(create->template_list->x + create->template_list->width, create->title_input->x + create->title_input->width);
     std::vector<std::string> expected = {"A", "a", "all_star", "b", "default", "defense_award", "hitter_award",
                                          "hof", "pitcher_award", "rookie_award"};
     EXPECT_EQ(create->template_names, expected);
