@@ -145,21 +145,7 @@ void PLAYER_TAB_BUILDER::create_history_tab() {
         auto* hyper = new HYPER_TEXT(4, 24, std::max(box_width - 8, 20), box_height - 4, "BLACK");
         if (hyper == nullptr) fatal_error_exit("NEWS_ITEM_PANEL::NEWS_ITEM_PANEL - unable to create body hyper text");
         hyper->parse_tagged_text(history_text.c_str());
-        // Taller than its room: in a grid that scrolls it, a quarter of the grid's height a step.
-        const int32_t text_height = hyper->get_text_height();
-        if (text_height > box_height - 28) {
-            auto* grid = new WM_GRID(4, 24, std::max(box_width - 4, 24), box_height - 4, 0, 1, nullptr,
-                                     get_style_set("BLANK"), get_style_set("HTML_SCROLLBAR"), nullptr, 0);
-            hyper->move_to(0, 0);
-            grid->set_row_height(text_height);
-            grid->set_cell(0, 0, hyper);
-            grid->set_cell(0, 1, new WM_SCRIPT(get_style_set("BLANK"), 0, 0, 9, 9, ""));
-            grid->set_row_height(grid->height / 4);
-            box->add_child(grid, true);
-            history_scroll_grid = grid;
-        } else {
-            box->add_child(hyper, true);
-        }
+        history_scroll_grid = place_box_text(*box, hyper, box_width, box_height);
     }
 }
 

@@ -161,6 +161,12 @@ private:
 const char* player_title_position(const PLAYER& player);
 
 class LEAGUE;
+class HYPER_TEXT;
+class WM_GRID;
+class WM_SCRIPT;
+// Puts a box's text (at 4, 24) into the box, or, when it is taller than the box below its title, into a grid
+// that scrolls it; that grid, or null.
+WM_GRID* place_box_text(WM_SCRIPT& box, HYPER_TEXT* text, int32_t box_width, int32_t box_height);
 // An award's line on the History tab: the league part, a blank and the award part.
 std::string award_text(const PLAYER_AWARD& award, bool with_abbreviation = true);
 class WM_LIST_BOX;

@@ -48,6 +48,24 @@ std::string report_date(const SCOUTING_REPORT& report) { return date_to_string(r
 
 }  // namespace
 
+WM_GRID* place_box_text(WM_SCRIPT& box, HYPER_TEXT* text, int32_t box_width, int32_t box_height) {
+    // Taller than its room: in a grid that scrolls it, a quarter of the grid's height a step.
+    const int32_t text_height = text->get_text_height();
+    if (text_height <= box_height - 28) {
+        box.add_child(text, true);
+        return nullptr;
+    }
+    auto* grid = new WM_GRID(4, 24, std::max(box_width - 4, 24), box_height - 4, 0, 1, nullptr, get_style_set("BLANK"),
+                             get_style_set("HTML_SCROLLBAR"), nullptr, 0);
+    text->move_to(0, 0);
+    grid->set_row_height(text_height);
+    grid->set_cell(0, 0, text);
+    grid->set_cell(0, 1, new WM_SCRIPT(get_style_set("BLANK"), 0, 0, 9, 9, ""));
+    grid->set_row_height(grid->height / 4);
+    box.add_child(grid, true);
+    return grid;
+}
+
 void PLAYER_TAB_BUILDER::create_scouting_reports_tab() {
     PLAYER* player = shown_player();
     if (player == nullptr || frame == nullptr) return;
@@ -142,7 +160,6 @@ void PLAYER_TAB_BUILDER::create_scouting_reports_tab() {
     }
     player->ratings.shown_ratings = chosen;
 
-    // The report box.
     // The report box below the table: the page's vertical gap, the game screen's view the middle area's gap.
     const int32_t box_top = half + (game ? get_skin_constant("MIDDLE_AREA_PANEL_X_GAP") : centre.y_spacing);
     const int32_t box_width = std::max(tab_width - x, 40);
@@ -166,20 +183,7 @@ void PLAYER_TAB_BUILDER::create_scouting_reports_tab() {
     auto* hyper = new HYPER_TEXT(4, 24, std::max(box_width - 8, 20), box_height - 4, "BLACK");
     if (hyper == nullptr) fatal_error_exit("NEWS_ITEM_PANEL::NEWS_ITEM_PANEL - unable to create body hyper text");
     hyper->parse_tagged_text(text.c_str());
-    // Taller than its room: in a grid that scrolls it, a quarter of the grid's height a step.
-    const int32_t text_height = hyper->get_text_height();
-    if (text_height > box_height - 28) {
-        auto* grid = new WM_GRID(4, 24, std::max(box_width - 4, 24), box_height - 4, 0, 1, nullptr,
-                                 get_style_set("BLANK"), get_style_set("HTML_SCROLLBAR"), nullptr, 0);
-        hyper->move_to(0, 0);
-        grid->set_row_height(text_height);
-        grid->set_cell(0, 0, hyper);
-        grid->set_cell(0, 1, new WM_SCRIPT(get_style_set("BLANK"), 0, 0, 9, 9, ""));
-        grid->set_row_height(grid->height / 4);
-        box->add_child(grid, true);
-    } else {
-        box->add_child(hyper, true);
-    }
+    place_box_text(*box, hyper, box_width, box_height);
     report_title = title;
     report_body = text;
 }
