@@ -475,6 +475,24 @@ TEST_F(GamePlayerViewTest, TheViewsKeepTheGameScreensOwnLayout) {
     EXPECT_EQ((double_play + 1)->rfind("Rating at ", 0), 0u) << *(double_play + 1);
     EXPECT_FALSE(view_shows_start("Projected Role in"));
 
+    // A retired pitcher who still names a club: "Retired" as the club's link.
+    auto* faced = new INDIVIDUAL_BATTING_STATS;
+    faced->opponent_id = closer->id;
+    faced->ab = 3;
+    batter->lists_part().individual_batting_lines.add(faced);
+    closer->retired = 1;
+    show(*batter, GAME_VIEW_BATTING_VS_PITCHERS);
+    closer->retired = 0;
+    WM_BUTTON* retired_club = nullptr;
+    std::vector<WM_GRID*> tables;
+    grids_under(view().frame, tables);
+    for (WM_GRID* grid : tables)
+        for (int32_t row = 1; row < grid->get_row_count(); ++row)
+            if (text_of(grid->get_cell(row, 0)) == closer->get_full_name(false).c_str())
+                retired_club = dynamic_cast<WM_BUTTON*>(grid->get_cell(row, 1));
+    ASSERT_NE(retired_club, nullptr);
+    EXPECT_STREQ(retired_club->get_text(), "Retired");
+
     player_stats_view().view = 1;
     show(*closer, GAME_VIEW_OPPONENT_SPLITS);
     EXPECT_TRUE(view_shows("Split|GS|SF|SH|HBP|IBB|GDP|TPA|NP|TB|XBH|SBP|wOBA|ISO|RC"));
