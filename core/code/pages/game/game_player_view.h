@@ -1,8 +1,9 @@
 // The player views of the live game screen: a click on a player's name shows him in place of the game, in a
 // tabbed frame of views (profile, contract status, scouting reports, ratings, statistics, splits, game logs,
 // streaks, batting against pitchers, real-life lines, accomplishments) with "RETURN TO GAME" below it. The
-// views are the player page's tabs, built by the same builders into the game screen's frame; only the header
-// is the game screen's own (no rest status while he plays in this game, the pitch counts of every pitcher).
+// views are the player page's tabs, built by the same builders into the game screen's frame; the header is the
+// game screen's own (no rest status while he plays in this game, the pitch counts of every pitcher), and the
+// builders follow the game screen's layout where it differs from the page's (game_screen_view()).
 // Every change of view builds a new game screen that takes the running game over; the views read players and
 // records and never touch the game.
 #pragma once
