@@ -8,6 +8,7 @@
 #include "database/database.h"
 #include "dialogs/select_file_dialog.h"
 #include "framework/global_commands.h"
+#include "framework/text_box.h"
 #include "model/person/person.h"
 #include "model/world/world.h"
 #include "mytools/program_launch.h"
@@ -74,16 +75,28 @@ void CREATE_BB_CARD_DIALOG::create_controls() {
         if (entry.is_folder == 0 && name.size() > 4) template_names.push_back(name.substr(0, name.size() - 4));
     }
     std::sort(template_names.begin(), template_names.end());
-    const int32_t cw = area->width;
-    const int32_t ch = area->height;
-    // The message, one line each, above the two inputs.
-    const char* message[3] = {"Click on OK to create a new baseball card.",
-                              "Optionally you can enter a name for the card. If you want to use a",
-                              "certain template, you can select one in the list."};
-    for (int32_t i = 0; i < 3; ++i)
-        add_child(new WM_SCRIPT(get_style_set("DIALOG_LABEL"), 0, 4 + 20 * i, cw - 1, 22 + 20 * i, message[i]), true);
     const int32_t row = 26;
     const int32_t label_width = 190;
+    // The message at the top, above the two inputs: the box grows (and the dialog with it) until the text fits.
+    const int32_t control_height = std::max(get_skin_constant("DIALOG_DEFAULT_CONTROL_HEIGHT"), 20);
+    auto* message = new TEXT_BOX_BASE(
+        skin_holder(), 0, 0, std::max(1, area->width - 1), std::max(1, area->height - 2 * row - 40),
+        "Click on OK to create a new baseball card. Optionally you can enter a name for the card. If you want to use "
+        "a certain template, you can select one in the list.",
+        0, nullptr, TEXT_BOX_MULTI_LINE, "DIALOG_MESSAGE", nullptr, 0, 0);
+    const IMAGE& screen = wm_target();
+    int32_t grown_x = 0;
+    int32_t grown_y = 0;
+    grow_to_fit(*message, 12, 8, screen.get_width() - width, screen.get_height() - height - control_height, grown_x,
+                grown_y);
+    if (grown_x != 0 || grown_y != 0) {
+        DIALOG_BASE::resize(width + grown_x, height + grown_y + control_height, false);
+        centre();
+    }
+    add_child(message, true);
+    message_box = message;
+    const int32_t cw = area->width;
+    const int32_t ch = area->height;
     add_child(new WM_SCRIPT(get_style_set("DIALOG_LABEL"), 0, ch - 2 * row - 36, label_width, ch - row - 36,
                             "Enter a title (optional):"),
               true);
@@ -97,7 +110,7 @@ void CREATE_BB_CARD_DIALOG::create_controls() {
     template_list = new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
                                     get_style_set("DIALOG_LIST_BOX_READOUT"),
                                     &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), label_width + 8,
-                                    ch - row - 32, cw - label_width - 20, row - 3, handle_control, self, ID_TEMPLATE);
+                                    ch - row - 32, cw - 13, ch - 36, handle_control, self, ID_TEMPLATE);
     for (size_t i = 0; i < template_names.size(); ++i)
         template_list->add_item(template_names[i].c_str(), static_cast<intptr_t>(i), false);
     add_child(template_list, true);

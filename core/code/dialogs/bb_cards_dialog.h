@@ -11,6 +11,7 @@
 #include "zirk/folder.h"
 
 class SELECT_FILE_DIALOG;
+class TEXT_BOX_BASE;
 class WM_IMAGE;
 class WM_LIST_BOX;
 class WM_TEXT_EDIT;
@@ -26,6 +27,7 @@ public:
     std::string get_entered_title() const;
     static int32_t handle_control(WM_SCREEN_OBJECT* object, intptr_t dialog, intptr_t code);
 
+    TEXT_BOX_BASE* message_box = nullptr;  // the explanation at the top
     WM_TEXT_EDIT* title_input = nullptr;
     WM_LIST_BOX* template_list = nullptr;
     // The templates' names without ".xml", in byte order.

@@ -97,6 +97,8 @@ public:
 
     void create_page() override;
     int32_t handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) override;
+    // F1 opens the help of the tab shown.
+    int32_t help_tab() const override { return tab_item_id; }
 
 private:
     PLAYER* player() const { return gs_game_database != nullptr ? gs_game_database->get_player(player_id) : nullptr; }
@@ -388,11 +390,16 @@ int32_t PLAYER_CONTRACT_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t eve
 }
 
 bool make_player_contract_page(const PAGE_LINK& link) {
-    int32_t player_id = 0;
+    int32_t player_id = -1;
     const int32_t tab = 1;
     uint8_t type = 0;
-    if (link.bytes.size() >= 4) std::memcpy(&player_id, link.bytes.data(), 4);
-    if (link.bytes.size() >= 5) type = static_cast<uint8_t>(link.bytes[4]);
+    // A link without the player id and the offer type gives a page that shows nobody.
+    if (link.bytes.size() >= 5) {
+        std::memcpy(&player_id, link.bytes.data(), 4);
+        type = static_cast<uint8_t>(link.bytes[4]);
+    } else {
+        error_msgbox("PLAYER_CONTRACT_PAGE::PLAYER_CONTRACT_PAGE - unable to read user id from page link");
+    }
     // A stored link always opens the offer tab.
     new PLAYER_CONTRACT_PAGE(player_id, type > 1 ? 0 : type, tab);
     return true;
@@ -415,7 +422,7 @@ std::string contract_year_salary_text(const PLAYER_CONTRACT& contract, int32_t i
 }
 
 void build_contract_information_grid(WM_GRID& grid, int32_t first_row, const PLAYER& player, const LEAGUE* league,
-                                     bool with_clauses) {
+                                     bool with_clauses, bool wide_salaries) {
     static const int16_t one[] = {1};
     static const int16_t pair[] = {1, 1};
     // The offer page's narrow column gives the salaries twice the room of their season.
@@ -464,7 +471,7 @@ void build_contract_information_grid(WM_GRID& grid, int32_t first_row, const PLA
     title("Remaining Salaries");
     for (int32_t index = c.current_year; index < c.years; ++index)
         weighted_line(std::to_string(c.season_year + index) + " Season", contract_year_salary_text(c, index),
-                      with_clauses ? pair : salary_pair);
+                      with_clauses && !wide_salaries ? pair : salary_pair);
     if (!with_clauses) return;
     title("Additional Clauses & Incentives");
     if (!build_contract_clause_rows(grid, row, c, false)) line("None", "");

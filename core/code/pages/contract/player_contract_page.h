@@ -20,9 +20,10 @@ void install_player_contract_page();
 // The "Contract Information" rows of the player's contract from first_row on (its heading first): "Free
 // Agent!", "Minor League Contract", or the major league contract's type, expiry, renewal note (by the
 // service rules of league; none without one), signing facts and remaining salaries, and with with_clauses
-// its clauses and incentives ("None" without any). The offer page and the player page show this grid.
+// its clauses and incentives ("None" without any); wide_salaries gives the salaries twice the room of their
+// season (the offer page's narrow column always does). The offer page and the player page show this grid.
 void build_contract_information_grid(WM_GRID& grid, int32_t first_row, const PLAYER& player, const LEAGUE* league,
-                                     bool with_clauses);
+                                     bool with_clauses, bool wide_salaries = false);
 // A contract's clause and incentive rows from row on (row moves past them); an extension names its award
 // bonuses "Best ...". False when the contract has none.
 bool build_contract_clause_rows(WM_GRID& grid, int32_t& row, const PLAYER_CONTRACT& contract, bool extension);

@@ -1,8 +1,9 @@
 // The player views of the live game screen: a click on a player's name shows him in place of the game, in a
 // tabbed frame of views (profile, contract status, scouting reports, ratings, statistics, splits, game logs,
 // streaks, batting against pitchers, real-life lines, accomplishments) with "RETURN TO GAME" below it. The
-// views are the player page's tabs, built by the same builders into the game screen's frame; only the header
-// is the game screen's own (no rest status while he plays in this game, the pitch counts of every pitcher).
+// views are the player page's tabs, built by the same builders into the game screen's frame; the header is the
+// game screen's own (no rest status while he plays in this game, the pitch counts of every pitcher), and the
+// builders follow the game screen's layout where it differs from the page's (game_screen_view()).
 // Every change of view builds a new game screen that takes the running game over; the views read players and
 // records and never touch the game.
 #pragma once
@@ -88,6 +89,7 @@ public:
     void create_player_header_panel() override;
     // The game screen's profile asks more experience at P than the player page does.
     int32_t pitcher_row_experience() const override { return 150; }
+    bool game_screen_view() const override { return true; }
 
     // The frame's foot: the menu of the organisation's scouts, each sent to scout him (event
     // GAME_EVENT_SCOUT_ASSIGNMENT + his id) or scouting him now (GAME_EVENT_SCOUT_NOW + his id); none without

@@ -38,8 +38,8 @@ public:
     }
     void title(const std::string& text) { put({{"GRID_TITLE_LEFT", text}}, one_weight); }
     void single(const std::string& text) { put({{"GRID_ENTRY", text}}, one_weight); }
-    void row(const std::string& label, const std::string& value) {
-        put({{"PANEL_PROFILE_LABEL", label}, {"GRID_ENTRY_RIGHT", value}}, pair_weights);
+    void row(const std::string& label, const std::string& value, const int16_t* weights = pair_weights) {
+        put({{"PANEL_PROFILE_LABEL", label}, {"GRID_ENTRY_RIGHT", value}}, weights);
     }
     WM_GRID* grid() const { return grid_; }
     int32_t& next_row() { return row_; }
@@ -101,9 +101,19 @@ void PLAYER_TAB_BUILDER::create_contract_status_tab() {
 
     // Contract.
     const PLAYER_CONTRACT& contract = player->contract;
-    LEAGUE* league = player_rules_league(*player);
+    // The game screen's view takes the rules of the player's league, else his last league (each its parent's
+    // when it has one), and notes the renewal or arbitration of a last contract year by his own league only.
+    const bool game = game_screen_view();
+    const auto governing = [&](int32_t id) -> LEAGUE* {
+        LEAGUE* found = id > 0 ? db->get_league(id) : nullptr;
+        if (found != nullptr && found->parent_league_id > 0)
+            if (LEAGUE* parent = db->get_league(found->parent_league_id)) return parent;
+        return found;
+    };
+    LEAGUE* own = governing(player->league_id);
+    LEAGUE* league = !game ? player_rules_league(*player) : own != nullptr ? own : governing(player->last_league_id);
     if (WM_GRID* info = grid_at(x0, 0, x0 + w, band, lines_style))
-        build_contract_information_grid(*info, 0, *player, league, true);
+        build_contract_information_grid(*info, 0, *player, game ? own : league, true, game);
 
     // Extension.
     const PLAYER_CONTRACT& extension = player->club().contract_extension;
@@ -127,10 +137,10 @@ void PLAYER_TAB_BUILDER::create_contract_status_tab() {
 
     // Roster status.
     STATUS_GRID status(grid_at(x0, band + centre.y_spacing, holder_width - 1, holder_height - 1,
-                               get_style_set("GRID_BLUE_STATS")));
+                               get_style_set(game ? "GRID_BLUE_LINES_FILL_LINES" : "GRID_BLUE_STATS")));
     status.title("Roster Status Information");
-    // A declared draft prospect of a league with financial rules.
-    const LEAGUE* draft = player->free_agent != 0 && player->draft_league_id > 0 && player->draft_eligible != 0
+    // A declared draft prospect of a league with financial rules (the game screen's view does not show it).
+    const LEAGUE* draft = !game && player->free_agent != 0 && player->draft_league_id > 0 && player->draft_eligible != 0
                               ? db->get_league(player->draft_league_id)
                               : nullptr;
     if (draft != nullptr && draft->rules_financials != 0) {
@@ -149,7 +159,9 @@ void PLAYER_TAB_BUILDER::create_contract_status_tab() {
                                                "Expects a spot in the middle of the lineup ",
                                                "Expects to play in the majors"};
     const int32_t e = player->expectation;
-    status.row("Player Expectation", e >= 1 && e <= 9 ? expectations[e - 1] : "");
+    // The game screen's view gives the expectation twice the room of its label.
+    static const int16_t expectation_weights[] = {1, 2};
+    status.row("Player Expectation", e >= 1 && e <= 9 ? expectations[e - 1] : "", game ? expectation_weights : pair_weights);
     if (league == nullptr) {
         status.row("No matching league found!", "");
         return;
@@ -167,11 +179,13 @@ void PLAYER_TAB_BUILDER::create_contract_status_tab() {
         return std::to_string(years) + " Year(s), " + std::to_string(days - years * day_unit) + " Days";
     };
     status.row("Major League Service Time", service(player->mlb_service_years, player->mlb_service_days));
-    status.row("Major League Service Time This Year", std::to_string(player->mlb_service_days_this_year) + " Days");
+    if (!game)
+        status.row("Major League Service Time This Year", std::to_string(player->mlb_service_days_this_year) + " Days");
     if (league->rules_secondary_roster_limit != 0)
         status.row("Time on Secondary Roster", service(player->secondary_service_years, player->secondary_service_days));
-    status.row("Time as a Professional", std::to_string(player->pro_service_years) + " Year(s), " +
-                                             std::to_string(player->pro_service_days) + " Days");
+    status.row("Time as a Professional",
+               std::to_string(player->pro_service_years) + " Year(s), " +
+                   std::to_string(game ? player->pro_service_days_this_year : player->pro_service_days) + " Days");
     if (league->rules_rule_5 != 0) {
         std::string text;
         if (player->pro_service_years < player->years_protected_from_rule_5) {
@@ -205,16 +219,19 @@ void PLAYER_TAB_BUILDER::create_contract_status_tab() {
     const int32_t f = league->rules_fa_minimum_years;
     if (a != 0) {
         const int32_t s = player->mlb_service_years;
-        const bool super_two = league->is_super_two_player(player->id, false);
+        // The game screen's view knows no super-two players and gives no estimate.
+        const bool super_two = !game && league->is_super_two_player(player->id, false);
         status.row("Salary Arbitration Status", arbitration_status_text(s, a, f, super_two));
-        if (super_two || (s >= a - 1 && s <= f - 1)) {
+        if (!game && (super_two || (s >= a - 1 && s <= f - 1))) {
             PLAYER_CONTRACT estimate;
             league->make_arbitration_contract(player->id, estimate);
             status.row("Arbitration Estimate", money(estimate.salary[0]));
         }
     }
     const int32_t m = league->rules_minor_league_fa_minimum_years;
-    if (m != 0 && player->is_on_secondary == 0 && contract.is_major == 0 && contract.current_year + 1 >= contract.years &&
+    // The player page asks from the last contract year on, the game screen's view once the contract has run out.
+    const int32_t fa_year = game ? contract.years : contract.years - 1;
+    if (m != 0 && player->is_on_secondary == 0 && contract.is_major == 0 && contract.current_year >= fa_year &&
         extension.years == 0) {
         const bool eligible = player->pro_service_years - player->secondary_service_years >= m ||
                               player->pro_service_years - player->mlb_service_years >= m;

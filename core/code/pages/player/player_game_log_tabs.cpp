@@ -52,8 +52,9 @@ struct GAME_LOG_SIDE {
     const SCHEDULED_GAME* game = nullptr;
     int32_t side = 0;  // 1 home, 0 away
 };
+// plain: the opponent and the result as texts (the game screen's views), else as links to the club and the box.
 GAME_LOG_SIDE write_game_cells(WM_GRID& grid, int32_t row, int32_t& column, const SCHEDULED_GAME& game, int32_t team_id,
-                           int32_t live_game_id) {
+                           int32_t live_game_id, bool plain) {
     DATABASE* db = gs_game_database;
     GAME_LOG_SIDE found{&game, game.home_team == team_id ? 1 : 0};
     put_text(grid, row, column,
@@ -61,14 +62,20 @@ GAME_LOG_SIDE write_game_cells(WM_GRID& grid, int32_t row, int32_t& column, cons
              "GRID_ENTRY_SMALL");
     const int32_t opponent = found.side == 1 ? game.away_team : game.home_team;
     const std::string abbreviation = db->get_team_abbreviation(opponent).c_str();
-    put_button(grid, row, column, found.side == 1 ? abbreviation : "@" + abbreviation, GLOBAL_OPEN_TEAM,
-               global_handle_callback, opponent);
+    const std::string versus = found.side == 1 ? abbreviation : "@" + abbreviation;
+    if (plain) {
+        put_text(grid, row, column, versus, "GRID_ENTRY_SMALL");
+    } else {
+        put_button(grid, row, column, versus, GLOBAL_OPEN_TEAM, global_handle_callback, opponent);
+    }
     const int32_t own = found.side == 1 ? game.runs1 : game.runs0;
     const int32_t other = found.side == 1 ? game.runs0 : game.runs1;
     const std::string result = std::string(own > other ? "Win" : "Loss") + ", " + std::to_string(own) + "-" +
                                std::to_string(other);
     if (game.game_id == live_game_id) {
         put_text(grid, row, column, "", "GRID_ENTRY_SMALL");
+    } else if (plain) {
+        put_text(grid, row, column, result, "GRID_ENTRY_SMALL");
     } else {
         put_button(grid, row, column, result, PLAYER_EVENT_GAME_BOX + game.game_id, page_handle_callback, 0);
     }
@@ -96,6 +103,15 @@ std::string pitching_decision_text(int32_t player_id, const SCHEDULED_GAME& game
     return text;
 }
 
+std::string game_screen_decision_text(int32_t player_id, const SCHEDULED_GAME& game, const PITCHING_STATS& running) {
+    if (game.save_pitcher == player_id) return "SV (" + std::to_string(running.s) + ")";
+    if (game.winning_pitcher == player_id)
+        return "W (" + std::to_string(running.w) + "-" + std::to_string(running.l) + ")";
+    if (game.losing_pitcher == player_id)
+        return "L (" + std::to_string(running.w) + "-" + std::to_string(running.l) + ")";
+    return "-";
+}
+
 int32_t pitching_game_score(const BASIC_PITCHING_STATS& line) {
     return 42 + 5 * line.ip + line.ipf + line.k - 2 * (line.ha + line.r + line.er) - line.bb;
 }
@@ -116,7 +132,7 @@ void PLAYER_TAB_BUILDER::create_player_batting_game_log_tab() {
         const int32_t index = running_index(line->level_id, game->game_type);
         if (index >= 0) running[index].accumulate_basic_batting(*line);
         int32_t column = 0;
-        write_game_cells(*grid, row, column, *game, line->team_id, live_game_id);
+        write_game_cells(*grid, row, column, *game, line->team_id, live_game_id, game_screen_view());
         for (int32_t value : {line->ab, line->r, line->h, static_cast<int16_t>(line->d), static_cast<int16_t>(line->t),
                               static_cast<int16_t>(line->hr), line->rbi, line->bb, line->k, line->sb})
             put_number(*grid, row, column, value);
@@ -135,7 +151,10 @@ void PLAYER_TAB_BUILDER::create_player_pitching_game_log_tab() {
     static const char* const captions[] = {"Date", "Opp", "Result", "IP", "H",  "R",  "ER",  "HR",  "BB",
                                            "K",    "GB",  "FB",     "BF", "PI", "GSC", "DEC", "ERA"};
     static const int16_t widths[] = {-70, -50, -70, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, -75, 100};
-    WM_GRID* grid = add_stats_grid(0, 17, captions, widths, 3);
+    // The game screen's view: a narrower decision column without blown saves.
+    static const int16_t game_widths[] = {-70, -50, -70, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, -70, 100};
+    const bool game_screen = game_screen_view();
+    WM_GRID* grid = add_stats_grid(0, 17, captions, game_screen ? game_widths : widths, 3);
     PITCHING_STATS running[RUNNING_TOTALS];
     int32_t row = 1;
     for (int32_t i = 0; i < player->lists().game_pitching_lines.get_count(); ++i) {
@@ -146,7 +165,7 @@ void PLAYER_TAB_BUILDER::create_player_pitching_game_log_tab() {
         const int32_t index = running_index(line->level_id, game->game_type);
         if (index >= 0) running[index].accumulate_basic_pitching(*line);
         int32_t column = 0;
-        const GAME_LOG_SIDE side = write_game_cells(*grid, row, column, *game, line->team_id, live_game_id);
+        const GAME_LOG_SIDE side = write_game_cells(*grid, row, column, *game, line->team_id, live_game_id, game_screen);
         put_text(*grid, row, column, innings_text(line->ip, line->ipf), "GRID_ENTRY_SMALL_RIGHT");
         for (int32_t value : {static_cast<int32_t>(line->ha), static_cast<int32_t>(line->r), static_cast<int32_t>(line->er),
                               static_cast<int32_t>(line->hra), static_cast<int32_t>(line->bb), static_cast<int32_t>(line->k),
@@ -157,7 +176,9 @@ void PLAYER_TAB_BUILDER::create_player_pitching_game_log_tab() {
         put_text(*grid, row, column, starter == player->id ? std::to_string(pitching_game_score(*line)) : "-",
                  "GRID_ENTRY_SMALL_RIGHT");
         if (index >= 0) {
-            put_text(*grid, row, column, pitching_decision_text(player->id, *game, line->bs > 0, running[index]),
+            put_text(*grid, row, column,
+                     game_screen ? game_screen_decision_text(player->id, *game, running[index])
+                                 : pitching_decision_text(player->id, *game, line->bs > 0, running[index]),
                      "GRID_ENTRY_SMALL");
             const PITCHING_STATS& total = running[index];
             put_text(*grid, row, column, era_text(total.er, total.ip, total.ipf), "GRID_ENTRY_SMALL_RIGHT");

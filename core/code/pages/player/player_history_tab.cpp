@@ -40,7 +40,7 @@ void history_cells(WM_GRID& grid, int32_t row, const std::vector<std::string>& t
 
 }  // namespace
 
-std::string award_text(const PLAYER_AWARD& award) {
+std::string award_text(const PLAYER_AWARD& award, bool with_abbreviation) {
     const LEAGUE* league = award.league_id > 0 ? gs_game_database->get_league(award.league_id) : nullptr;
     std::string text;
     if (league != nullptr) {
@@ -48,7 +48,7 @@ std::string award_text(const PLAYER_AWARD& award) {
                                     ? league->get_sub_league(award.sub_league_id)
                                     : nullptr;
         if (sub != nullptr && sub->name.get_length() > 0) {
-            text = std::string(league->abbr.c_str()) + " " + sub->name.c_str();
+            text = with_abbreviation ? std::string(league->abbr.c_str()) + " " + sub->name.c_str() : sub->name.c_str();
         } else {
             text = league->name.c_str();
         }
@@ -73,6 +73,7 @@ std::string award_text(const PLAYER_AWARD& award) {
 
 void PLAYER_TAB_BUILDER::create_history_tab() {
     if (gs_txt_file_cache != nullptr) gs_txt_file_cache->flush_txt_file_cache();
+    history_scroll_grid = nullptr;
     PLAYER* player = shown_player();
     if (player == nullptr || frame == nullptr) return;
     const WM_STYLE_SET& centre = get_style_set("PANEL_FRAME_CENTRE");
@@ -95,7 +96,8 @@ void PLAYER_TAB_BUILDER::create_history_tab() {
             if (award == nullptr) continue;
             const std::string date = std::to_string(award->month) + "/" + std::to_string(award->day) + "/" +
                                      std::to_string(award->year);
-            history_cells(*grid, row++, {date, award_text(*award)}, two, "GRID_ENTRY_LEFT");
+            // The game screen's view names a sub-league without its league's abbreviation.
+            history_cells(*grid, row++, {date, award_text(*award, !game_screen_view())}, two, "GRID_ENTRY_LEFT");
             if (award->award_id <= 7) ++counts[award->award_id];
             if (award->award_id == 9) ++counts[8];
         }
@@ -143,7 +145,7 @@ void PLAYER_TAB_BUILDER::create_history_tab() {
         auto* hyper = new HYPER_TEXT(4, 24, std::max(box_width - 8, 20), box_height - 4, "BLACK");
         if (hyper == nullptr) fatal_error_exit("NEWS_ITEM_PANEL::NEWS_ITEM_PANEL - unable to create body hyper text");
         hyper->parse_tagged_text(history_text.c_str());
-        box->add_child(hyper, true);
+        history_scroll_grid = place_box_text(*box, hyper, box_width, box_height);
     }
 }
 

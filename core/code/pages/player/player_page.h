@@ -161,8 +161,14 @@ private:
 const char* player_title_position(const PLAYER& player);
 
 class LEAGUE;
+class HYPER_TEXT;
+class WM_GRID;
+class WM_SCRIPT;
+// Puts a box's text (at 4, 24) into the box, or, when it is taller than the box below its title, into a grid
+// that scrolls it; that grid, or null.
+WM_GRID* place_box_text(WM_SCRIPT& box, HYPER_TEXT* text, int32_t box_width, int32_t box_height);
 // An award's line on the History tab: the league part, a blank and the award part.
-std::string award_text(const PLAYER_AWARD& award);
+std::string award_text(const PLAYER_AWARD& award, bool with_abbreviation = true);
 class WM_LIST_BOX;
 // The projected-role list box of the Profile and Ratings tabs (event 513), the page's league chosen.
 WM_LIST_BOX* make_role_league_box(const PLAYER_TAB_BUILDER& page, int32_t height);
@@ -182,6 +188,8 @@ class SCHEDULED_GAME;
 // the running total after the game; a blown save adds "BS (blown saves)".
 std::string pitching_decision_text(int32_t player_id, const SCHEDULED_GAME& game, bool blown_save,
                                    const PITCHING_STATS& running);
+// The game screen's game log decision: "W (w-l)" or "L (w-l)", a save's "SV (saves)" in their place, else "-".
+std::string game_screen_decision_text(int32_t player_id, const SCHEDULED_GAME& game, const PITCHING_STATS& running);
 // 42 + 5 x innings + outs + K - 2 x (H + R + ER) - BB of the game's line.
 int32_t pitching_game_score(const BASIC_PITCHING_STATS& line);
 // League id, then streak type; negative when a sorts first (ascending set).

@@ -95,7 +95,12 @@ void PLAYER_TAB_BUILDER::create_player_batting_vs_pitchers_tab() {
         if (entry.pitcher == nullptr) continue;
         const PLAYER& pitcher = *entry.pitcher;
         put_link(*grid, 0, row, pitcher.get_full_name(false).c_str(), GLOBAL_OPEN_PLAYER, pitcher.id);
-        if (pitcher.retired != 0) {
+        if (game_screen_view() && pitcher.team_id > 0) {
+            // The game screen's view links the club a pitcher still names, retired or not.
+            put_link(*grid, 1, row,
+                     pitcher.retired != 0 ? "Retired" : db->get_team_name(pitcher.team_id, true).c_str(),
+                     GLOBAL_OPEN_TEAM, pitcher.team_id);
+        } else if (pitcher.retired != 0) {
             put_label(*grid, 1, row, "Retired", "GRID_ENTRY_LEFT");
         } else if (pitcher.team_id > 0) {
             put_link(*grid, 1, row, db->get_team_name(pitcher.team_id, true).c_str(), GLOBAL_OPEN_TEAM, pitcher.team_id);
@@ -162,7 +167,9 @@ void create_streaks_table(PLAYER_TAB_BUILDER& page, PLAYER& player, int32_t firs
     WM_GRID* grid = add_framed_grid_with_rows(page.frame, page.stats_x, 0, page.stats_x + page.stats_width - 1, bottom, 1,
                                               one, std::max(1, bottom / pitch), cells, get_style_set("TABLE_SCROLLBAR"));
     int32_t row = 0;
-    write_streak_section(*grid, row, streaks, false, first_type, first_type == 0 ? 5 : 4, first_type == 0 ? five : four);
+    // The game screen's views lay the running streaks of either kind in four columns.
+    const bool four_columns = first_type != 0 || page.game_screen_view();
+    write_streak_section(*grid, row, streaks, false, first_type, four_columns ? 4 : 5, four_columns ? four : five);
     write_streak_section(*grid, row, streaks, true, first_type, 5, five);
     page.frame->add_child(grid, true);
     page.stats_grid = grid;

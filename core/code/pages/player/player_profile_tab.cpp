@@ -12,8 +12,10 @@
 #include "framework/rating_styles.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/staff/human_manager.h"
 #include "model/stats/statistics_lines.h"
 #include "model/stats/statistics_totals.h"
+#include "model/team/team.h"
 #include "model/world/world.h"
 #include "mytools/enum_position_texts.h"
 #include "mytools/enum_stats_texts.h"
@@ -53,8 +55,10 @@ public:
     void title(const char* text) { put_cells(grid_, row_++, {grid_text_cell("GRID_TITLE_LEFT", text)}, single); }
     void rating(const std::string& label, int32_t value, int32_t scale) {
         put_cells(grid_, row_++,
-                  {grid_text_cell("PANEL_PROFILE_LABEL", label), new RATING_PANEL(value, scale, 1, 0)}, label_and_rating);
+                  {grid_text_cell("PANEL_PROFILE_LABEL", label), new RATING_PANEL(value, scale, 1, 0)}, rating_weights);
     }
+    // The weights of the rating rows (label and rating).
+    const int16_t* rating_weights = label_and_rating;
     void text(const std::string& label, const std::string& value, const int16_t* weights = even_pair,
               const char* style = "GRID_ENTRY_RIGHT") {
         put_cells(grid_, row_++, {grid_text_cell("PANEL_PROFILE_LABEL", label), grid_text_cell(style, value)}, weights);
@@ -245,9 +249,12 @@ void PLAYER_TAB_BUILDER::create_profile_tab() {
     const FIELDING_RATINGS& f = shown.fielding_ratings;
 
     // Defence.
+    const bool game = game_screen_view();
     if (WM_GRID* grid = new_column()) {
         RATING_COLUMN c(*grid);
         const bool personality = world != nullptr && world->personality_ratings_enabled != 0;
+        // The game screen's view gives label and rating the same width without the personality text.
+        if (game && !personality) c.rating_weights = even_pair;
         if (personality) {
             c.title("Personality");
             ZIRK_STRING text;
@@ -282,7 +289,8 @@ void PLAYER_TAB_BUILDER::create_profile_tab() {
             c.rating("Outfield Error", f.outfield_error, other);
             c.rating("Outfield Arm", f.outfield_arm, other);
         }
-        c.blank();
+        // On the player page a blank row leads the position ratings; the game screen's view has none.
+        if (!game) c.blank();
         const bool from_pitcher = personality ? p == 1 : (p == 1 || player->ratings.fielding_experience[1] >= pitcher_row_experience());
         for (int32_t i = from_pitcher ? 1 : 2; i <= 9; ++i) {
             const int32_t rating = player->get_position_rating_current(i, true);
@@ -353,19 +361,29 @@ void PLAYER_TAB_BUILDER::create_profile_tab() {
         c.title("Other Ratings");
         const int32_t display = world != nullptr ? world->overall_rating_display : 0;
         if (display != 2) {
-            const bool hidden = DATABASE::current_scout_id == -1 && world != nullptr && world->scouting_system_enabled != 0;
+            const bool scouting = world != nullptr && world->scouting_system_enabled != 0;
+            // The game screen's view grades against the current manager's league and hides the grades when the
+            // complete scouting system leaves a manager without a club no scout; the player page hides them
+            // while the association's report is shown.
+            const HUMAN_MANAGER* manager = db->current_human_manager;
+            const TEAM* user_team = manager != nullptr && manager->team_id > 0 ? db->get_team(manager->team_id) : nullptr;
+            const bool hidden = game ? scouting && user_team == nullptr : DATABASE::current_scout_id == -1 && scouting;
+            const int32_t grade_league = game ? (user_team != nullptr ? user_team->league_id : 0) : league_id;
+            static const int16_t star_weights[] = {4, 3};
             for (int32_t kind = 0; kind < 2; ++kind) {
                 const char* label = kind == 0 ? "Overall Rating" : "Potential Rating";
                 if (hidden) {
                     c.text(label, "-", label_and_rating);
                     continue;
                 }
-                const int32_t grade = player->get_scouting_grade(league_id, kind == 0);
+                const int32_t grade = player->get_scouting_grade(grade_league, kind == 0);
                 if (display == 1) {
                     c.text(label, std::to_string(grade), label_and_rating, get_grade_style_name(grade));
                 } else {
-                    c.object(label, new STAR_PANEL(kind == 0 ? 1 : 0, get_style_set("BLANK"), 1,
-                                                   grade > 0 ? rating_to_stars(grade) : 0.0));
+                    c.object(label,
+                             new STAR_PANEL(kind == 0 ? 1 : 0, get_style_set("BLANK"), 1,
+                                            grade > 0 ? rating_to_stars(grade) : 0.0),
+                             game ? star_weights : label_and_rating);
                 }
             }
             c.blank();
@@ -381,7 +399,8 @@ void PLAYER_TAB_BUILDER::create_profile_tab() {
         c.rating("Sacrifice Bunt", shown.batting_ratings_misc.bunt, other);
         c.rating("Bunt for Hit", shown.batting_ratings_misc.bunt_for_hit, other);
         c.text("Hitter Type", get_hitter_type_string(shown.batting_ratings_misc.hitter_type).c_str());
-        if (pitcher) {
+        // The projected role is the player page's; the game screen's view has none.
+        if (pitcher && !game) {
             c.blank();
             WM_LIST_BOX* box = make_role_league_box(*this, r);
             c.object("Projected Role in", box, even_pair);

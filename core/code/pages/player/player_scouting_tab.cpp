@@ -48,6 +48,24 @@ std::string report_date(const SCOUTING_REPORT& report) { return date_to_string(r
 
 }  // namespace
 
+WM_GRID* place_box_text(WM_SCRIPT& box, HYPER_TEXT* text, int32_t box_width, int32_t box_height) {
+    // Taller than its room: in a grid that scrolls it, a quarter of the grid's height a step.
+    const int32_t text_height = text->get_text_height();
+    if (text_height <= box_height - 28) {
+        box.add_child(text, true);
+        return nullptr;
+    }
+    auto* grid = new WM_GRID(4, 24, std::max(box_width - 4, 24), box_height - 4, 0, 1, nullptr, get_style_set("BLANK"),
+                             get_style_set("HTML_SCROLLBAR"), nullptr, 0);
+    text->move_to(0, 0);
+    grid->set_row_height(text_height);
+    grid->set_cell(0, 0, text);
+    grid->set_cell(0, 1, new WM_SCRIPT(get_style_set("BLANK"), 0, 0, 9, 9, ""));
+    grid->set_row_height(grid->height / 4);
+    box.add_child(grid, true);
+    return grid;
+}
+
 void PLAYER_TAB_BUILDER::create_scouting_reports_tab() {
     PLAYER* player = shown_player();
     if (player == nullptr || frame == nullptr) return;
@@ -78,8 +96,11 @@ void PLAYER_TAB_BUILDER::create_scouting_reports_tab() {
     const int16_t* head_weights = pitcher ? pitcher_heads : batter_heads;
     const int16_t* row_weights = pitcher ? pitcher_rows : batter_rows;
     const int32_t row_columns = pitcher ? 11 : 10;
+    // The game screen's view draws the table with filled lines.
+    const bool game = game_screen_view();
     WM_GRID* grid = add_framed_grid_with_rows(frame, x, 0, std::max(tab_width - 1, x + 10), std::max(half, r), row_columns,
-                                              row_weights, std::max(1, (tab_height / 2) / r), get_style_set("GRID_BLUE_STATS"),
+                                              row_weights, std::max(1, (tab_height / 2) / r),
+                                              get_style_set(game ? "GRID_BLUE_FILL_LINES" : "GRID_BLUE_STATS"),
                                               get_style_set("TABLE_SCROLLBAR"));
     // The rows copy each report into the player's shown ratings: what the page chose is put back after them.
     const RATING_SET chosen = player->ratings.shown_ratings;
@@ -139,8 +160,8 @@ void PLAYER_TAB_BUILDER::create_scouting_reports_tab() {
     }
     player->ratings.shown_ratings = chosen;
 
-    // The report box.
-    const int32_t box_top = half + centre.y_spacing;
+    // The report box below the table: the page's vertical gap, the game screen's view the middle area's gap.
+    const int32_t box_top = half + (game ? get_skin_constant("MIDDLE_AREA_PANEL_X_GAP") : centre.y_spacing);
     const int32_t box_width = std::max(tab_width - x, 40);
     const int32_t box_height = std::max(tab_height - 1 - box_top, 40);
     auto* box = new WM_SCRIPT(get_style_set("BOX_STATS"), x, box_top, x + box_width - 1, box_top + box_height - 1, "");
@@ -162,20 +183,7 @@ void PLAYER_TAB_BUILDER::create_scouting_reports_tab() {
     auto* hyper = new HYPER_TEXT(4, 24, std::max(box_width - 8, 20), box_height - 4, "BLACK");
     if (hyper == nullptr) fatal_error_exit("NEWS_ITEM_PANEL::NEWS_ITEM_PANEL - unable to create body hyper text");
     hyper->parse_tagged_text(text.c_str());
-    // Taller than its room: in a grid that scrolls it, a quarter of the grid's height a step.
-    const int32_t text_height = hyper->get_text_height();
-    if (text_height > box_height - 28) {
-        auto* grid = new WM_GRID(4, 24, std::max(box_width - 4, 24), box_height - 4, 0, 1, nullptr,
-                                 get_style_set("BLANK"), get_style_set("HTML_SCROLLBAR"), nullptr, 0);
-        hyper->move_to(0, 0);
-        grid->set_row_height(text_height);
-        grid->set_cell(0, 0, hyper);
-        grid->set_cell(0, 1, new WM_SCRIPT(get_style_set("BLANK"), 0, 0, 9, 9, ""));
-        grid->set_row_height(grid->height / 4);
-        box->add_child(grid, true);
-    } else {
-        box->add_child(hyper, true);
-    }
+    place_box_text(*box, hyper, box_width, box_height);
     report_title = title;
     report_body = text;
 }

@@ -26,9 +26,10 @@ void add_split_menu(PLAYER_TAB_BUILDER& page) {
     page.split_menu = page.add_stats_menu("Splits");
     page.split_menu->add_item("Regular Season", 3001, page_handle_callback, PLAYER_EVENT_STATS_CHOICE, false);
     page.split_menu->place_popup();
-    page.split_menu->add_item("Postseason", 3021, page_handle_callback, PLAYER_EVENT_STATS_CHOICE, true);
+    page.split_menu->add_item("Postseason", 3021, page_handle_callback, PLAYER_EVENT_STATS_CHOICE, false);
     page.split_menu->place_popup();
-    page.split_menu->add_item("Versus Left", 3002, page_handle_callback, PLAYER_EVENT_STATS_CHOICE, false);
+    // A line between the season's parts and the handedness splits.
+    page.split_menu->add_item("Versus Left", 3002, page_handle_callback, PLAYER_EVENT_STATS_CHOICE, true);
     page.split_menu->place_popup();
     page.split_menu->add_item("Versus Right", 3003, page_handle_callback, PLAYER_EVENT_STATS_CHOICE, false);
     page.split_menu->place_popup();

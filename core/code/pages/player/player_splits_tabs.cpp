@@ -50,15 +50,18 @@ void add_splits_menus(PLAYER_TAB_BUILDER& page, const PLAYER& player, SPLITS_KIN
 
     DATABASE* db = gs_game_database;
     page.team_menu = page.add_stats_menu(kind == SPLITS_KIND::BATTING ? "Batting vs. Team" : "Pitching vs. Team");
-    add_choice(*page.team_menu, "All Teams Combined", 10000, true);
+    add_choice(*page.team_menu, "All Teams Combined", 10000, false);
     PTRARRAY teams(32, 32);
     player.list_opponent_teams(teams);
     const char* versus = kind == SPLITS_KIND::PITCHING ? "Vs. " : "Versus ";
+    bool first_team = true;
     for (int32_t i = 0; i < teams.get_count(); ++i) {
         const auto* team = static_cast<const TEAM*>(teams.get(i));
         if (team == nullptr) continue;
+        // A line between "All Teams Combined" and the clubs.
         add_choice(*page.team_menu, versus + std::string(db->get_team_name(team->team_id).c_str()),
-                   10000 + team->team_id, false);
+                   10000 + team->team_id, first_team);
+        first_team = false;
     }
 
     page.split_menu = page.add_stats_menu("Double Splits");
@@ -191,8 +194,15 @@ void PLAYER_TAB_BUILDER::create_player_opponents_batting_splits_tab() {
     static const char* const expanded[] = {"Split", "GS",  "SF",  "SH",   "HBP", "IBB", "GDP", "TPA",  "PIT",
                                            "TB",    "XBH", "SBP", "wOBA", "ISO", "RC",  "RC/27", "VORP"};
     static const int16_t expanded_widths[] = {-160, 80, 90, 80, 80, 80, 80, 80, 80, 80, 80, 80, 100, 100, 100, 100, 100};
+    // The game screen's view: a narrower "AVG", and the expanded table ends at "RC" with the pitches as "NP".
+    static const int16_t game_basic_widths[] = {-160, 80, 90, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, 100, 100, 100, 100};
+    static const char* const game_expanded[] = {"Split", "GS", "SF",  "SH",  "HBP",  "IBB", "GDP", "TPA",
+                                                "NP",    "TB", "XBH", "SBP", "wOBA", "ISO", "RC"};
+    static const int16_t game_expanded_widths[] = {-160, 80, 90, 80, 80, 80, 80, 80, 80, 80, 80, 100, 100, 100, 100};
+    const bool game = game_screen_view();
     const bool basic_view = choice.view == 0;
-    WM_GRID* grid = basic_view ? add_stats_grid(GRID_TOP, 18, basic, basic_widths, 1)
+    WM_GRID* grid = basic_view ? add_stats_grid(GRID_TOP, 18, basic, game ? game_basic_widths : basic_widths, 1)
+                    : game     ? add_stats_grid(GRID_TOP, 15, game_expanded, game_expanded_widths, 1)
                                : add_stats_grid(GRID_TOP, 17, expanded, expanded_widths, 1);
 
     // Every loaded player's plate appearances against this pitcher, each marked with its batter.

@@ -61,7 +61,7 @@ WM_MENU* PLAYER_TAB_BUILDER::add_level_menu() {
                                          "College Level",       "High School Level"};
     level_menu = add_stats_menu("League Scope");
     for (int32_t level = 0; level <= 10; ++level) {
-        level_menu->add_item(levels[level], 2000 + level, page_handle_callback, PLAYER_EVENT_STATS_CHOICE, level == 0);
+        level_menu->add_item(levels[level], 2000 + level, page_handle_callback, PLAYER_EVENT_STATS_CHOICE, level == 1);
         level_menu->place_popup();
     }
     return level_menu;

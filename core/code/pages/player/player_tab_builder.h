@@ -39,6 +39,9 @@ public:
     // Without the personality layout, a player who is no pitcher shows his rating at P from this much
     // experience at the position on.
     virtual int32_t pitcher_row_experience() const { return 100; }
+    // The tabs are the live game screen's player views, whose layout differs from the player page's in places
+    // (the contract's status rows, the profile's grades and role, the scouting box, the game logs' cells).
+    virtual bool game_screen_view() const { return false; }
 
     // The title bar's menu "Ratings Scouted by: ..." (with the complete scouting system): the association and,
     // when he has a report on the player, the current manager's scouting director. Its items send 220 (the
@@ -105,6 +108,8 @@ public:
     std::string report_body;
     // The History tab's text box while the history is edited.
     TEXT_BOX_BASE* history_box = nullptr;
+    // The grid that scrolls a history taller than its box (null: the text fits).
+    WM_GRID* history_scroll_grid = nullptr;
     // The statistics tabs' content area and menus.
     int32_t stats_x = 0;
     int32_t stats_width = 0;

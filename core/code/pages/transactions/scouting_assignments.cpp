@@ -39,7 +39,7 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_scouting_event(int32_t code) {
             std::string(league->name.c_str()) +
             (pool ? " draft pool is already being scouted by " : " is already being scouted by ") + name +
             "!";
-        open_message_box(0, "Information", text.c_str());
+        open_message_box(30000017, "Information", text.c_str());
         return 0;
     }
     std::string text;

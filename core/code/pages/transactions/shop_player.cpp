@@ -109,9 +109,9 @@ WM_SCRIPT* shop_label(const char* style, const std::string& text) {
     return new WM_SCRIPT(get_style_set(style), 0, 0, 9, 9, text.c_str());
 }
 
+// The position as a lower-case noun; a pitcher's is his role's ("starting pitcher", "reliever", "closer").
 std::string position_noun(const PLAYER& p) {
-    if (p.position == 1) return p.role == 11 ? "starting pitcher" : p.role == 13 ? "closer" : "reliever";
-    return get_position_name_string(p.position, false, false).c_str();
+    return get_position_name_string(p.position == 1 ? p.role : p.position, false, false).c_str();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "model/contracts/trade.h"
 #include "model/league/draft.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -52,11 +53,10 @@ bool allows_partner_league(const LEAGUE& league, const LEAGUE* own) {
     return league.trading_deadline == 0 || league.rules_waiver_period_length > 0;
 }
 
-// No first-year player draft of the league is held today and still open.
+// The league's first-year player draft is held today and still open.
 bool draft_day(const LEAGUE& league) {
     const WORLD* world = gs_game_database->world;
-    return world != nullptr && league.draft_date.is_same_day(world->current_date) &&
-           league.amateur_draft.finished == 0;
+    return world != nullptr && world->is_league_event_today(false, league.league_id, EVENT_FIRST_YEAR_DRAFT);
 }
 
 }  // namespace

@@ -75,11 +75,8 @@ std::string side_items(const TRADE& trade, int32_t side) {
         std::string item = std::to_string(p->age) + "-year old ";
         const TEAM* team = lookups().team(p->team_id);
         if (team != nullptr && team->level >= 2 && team->level <= 6) item += " minor league ";
-        if (p->position == 1) {
-            item += p->role == 11 ? "starting pitcher" : p->role == 13 ? "closer" : "reliever";
-        } else {
-            item += get_position_name_string(p->position, false, false).c_str();
-        }
+        // A pitcher by his role: "starting pitcher", "reliever", "closer".
+        item += get_position_name_string(p->position == 1 ? p->role : p->position, false, false).c_str();
         item += " ";
         item += p->get_link_tag(false).c_str();
         add(item);

@@ -114,6 +114,8 @@ public:
     int32_t handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) override;
     bool write_to_page_link(PAGE_LINK& link) override;
     void create_page() override;
+    // F1 opens the help of the tab shown.
+    int32_t help_tab() const override { return tab_item_id; }
 
     // A player dropped on one of the trade's drop areas (or anywhere on the trade screen while a partner is
     // chosen): into the offer on his organisation's side. Refused with a message without a partner.

@@ -11,6 +11,7 @@
 #include "../../pages/world_page_fixture.h"
 #include "database/database.h"
 #include "dialogs/bb_cards_dialog.h"
+#include "framework/text_box.h"
 #include "framework/page_factory.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
@@ -180,6 +181,16 @@ TEST_F(BbCardsDialogTest, NewMakesACardFromTheChosenTemplateAndAsksBeforeReplaci
     click(*dialog->new_button);
     CREATE_BB_CARD_DIALOG* create = dialog->create_dialog;
     ASSERT_NE(create, nullptr);
+    // The explanation is one text that fits its box whole.
+    ASSERT_NE(create->message_box, nullptr);
+    EXPECT_EQ(std::string(create->message_box->get_text()),
+              "Click on OK to create a new baseball card. Optionally you can enter a name for the card. If you want "
+              "to use a certain template, you can select one in the list.");
+    EXPECT_FALSE(create->message_box->needs_scrolling());
+    EXPECT_FALSE(create->message_box->has_word_wider_than_line());
+    // The template list is as wide as the title's input beside their labels.
+    EXPECT_EQ(create->template_list->x, create->title_input->x);
+    EXPECT_EQ(create->template_list->x + create->template_list->width, create->title_input->x + create->title_input->width);
     std::vector<std::string> expected = {"A", "a", "all_star", "b", "default", "defense_award", "hitter_award",
                                          "hof", "pitcher_award", "rookie_award"};
     EXPECT_EQ(create->template_names, expected);

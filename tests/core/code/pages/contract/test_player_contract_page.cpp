@@ -134,6 +134,20 @@ TEST_F(CONTRACT_PAGE_TEST, AnOfferMadeThroughThePageWaitsForTheAnswer) {
     EXPECT_EQ(shown()->page_id, 34);
 }
 
+// A link too short to hold the player and the offer type says so and gives a page that shows nobody.
+TEST_F(CONTRACT_PAGE_TEST, ALinkWithoutThePlayerShowsNobody) {
+    PAGE_LINK link(34, "");
+    link.bytes = {1, 0};
+    ASSERT_TRUE(link.create_page());
+    wm_switch_pages(wm_system(), WM_AREA_MAIN);
+    frame(3);
+    ASSERT_FALSE(ui.errors.empty());
+    EXPECT_EQ(ui.errors.back(), "PLAYER_CONTRACT_PAGE::PLAYER_CONTRACT_PAGE - unable to read user id from page link");
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_EQ(shown()->page_id, 34);
+    EXPECT_FALSE(shows("Submit Offer"));
+}
+
 // The left column opens with the player's personal details: his club with its league (and the level below
 // the majors), "No Team" for a free agent, his morale only while the world shows morale, and the skin's
 // default photo while he has no picture.
@@ -240,6 +254,8 @@ TEST_F(CONTRACT_PAGE_TEST, TheScoutingTabListsTheReportsAndLeavesTheScoutsViewSh
     EXPECT_TRUE(shows("Past Reports:"));
     EXPECT_TRUE(shows_starting("4/1/2009") || shows_starting("04/01/2009")) << "the kept report's row";
     EXPECT_TRUE(shows("Scouting Report by ZSB"));
+    // F1 opens the help of the tab shown.
+    EXPECT_EQ(shown()->help_tab(), 2);
     EXPECT_FALSE(shows("Submit Offer") && find_widget<WM_BUTTON>(wm_area(WM_AREA_MAIN), "Submit Offer")->enabled != 0);
     // The kept report's row went through the shown ratings; the scout's view is back.
     EXPECT_TRUE(p.ratings.shown_ratings == before);

@@ -12,6 +12,8 @@
 #include "memory_device.h"
 #include "model/player/player_sub_records.h"
 #include "model/stats/statistics_lines.h"
+#include "model/stats/statistics_totals.h"
+#include "model/world/scheduled_game.h"
 #include "mytools/enum_calendar_texts.h"
 #include "mytools/enum_stats_texts.h"
 #include "pages/game/game_player_view.h"
@@ -404,6 +406,117 @@ TEST_F(GamePlayerViewTest, TheViewsShowThePlayerPagesContractProfileSplitsAndSco
     reset_player_stats_choices();
     show(*batter, GAME_VIEW_SCOUTING);
     EXPECT_EQ(view().report_body, "There is no report for this player available.");
+}
+
+// Where the game screen's views are laid out otherwise than the player page's tabs: the contract view shows no
+// draft demand, service days of this year or arbitration estimate and asks about minor league free agency only
+// once the contract has run out; the profile view's grades hide without a club, its position ratings follow
+// the fielding rows directly and a pitcher has no projected role; the opponents' expanded splits end at "RC".
+TEST_F(GamePlayerViewTest, TheViewsKeepTheGameScreensOwnLayout) {
+    major->rules_financials = 1;
+    major->rules_salary_arbitration_minimum_years = 3;
+    major->rules_fa_minimum_years = 6;
+    major->rules_minor_league_fa_minimum_years = 6;
+    batter->mlb_service_years = 3;
+    batter->pro_service_years = 8;
+    batter->pro_service_days = 1200;
+    batter->pro_service_days_this_year = 45;
+    PLAYER_CONTRACT& deal = batter->contract;
+    deal.is_major = 0;
+    deal.years = 2;
+    deal.current_year = 1;
+    show(*batter, GAME_VIEW_CONTRACT);
+    EXPECT_TRUE(view_shows("Salary Arbitration Status|Arbitration eligible in offseason"));
+    EXPECT_TRUE(view_shows("Time as a Professional|8 Year(s), 45 Days"));
+    for (const char* absent : {"Major League Service Time This Year|", "Arbitration Estimate|",
+                               "Minor League Free Agency Eligibility|", "Draft Bonus Demand|"})
+        EXPECT_FALSE(view_shows_start(absent)) << absent;
+    deal.current_year = 2;
+    show(*batter, GAME_VIEW_CONTRACT);
+    EXPECT_TRUE(view_shows("Minor League Free Agency Eligibility|Eligible after this season"));
+    // The expectation has twice the room of its label.
+    std::vector<WM_GRID*> grids;
+    grids_under(view().frame, grids);
+    std::vector<int16_t> weights;
+    for (WM_GRID* grid : grids)
+        for (int32_t row = 0; row < grid->get_row_count(); ++row)
+            if (text_of(grid->get_cell(row, 0)) == "Player Expectation") weights = grid->get_row(row)->weights;
+    EXPECT_EQ(weights, (std::vector<int16_t>{1, 2}));
+
+    // The profile's grades: "-" while the complete scouting system leaves a manager without a club no scout,
+    // graded otherwise whoever's report is shown.
+    const uint8_t scouting = db.world->scouting_system_enabled;
+    const uint8_t display = db.world->overall_rating_display;
+    db.world->scouting_system_enabled = 1;
+    db.world->overall_rating_display = 1;
+    DATABASE::current_scout_id = -1;
+    show(*batter, GAME_VIEW_PROFILE);
+    EXPECT_FALSE(view_shows("Overall Rating|-"));
+    const int32_t club = manager.team_id;
+    manager.team_id = 0;
+    show(*batter, GAME_VIEW_PROFILE);
+    EXPECT_TRUE(view_shows("Overall Rating|-"));
+    EXPECT_TRUE(view_shows("Potential Rating|-"));
+    manager.team_id = club;
+    db.world->scouting_system_enabled = scouting;
+    db.world->overall_rating_display = display;
+    DATABASE::current_scout_id = 0;
+
+    FIELDING_RATINGS& fielding = closer->ratings.shown_ratings.fielding_ratings;
+    fielding.infield_range = fielding.infield_error = fielding.infield_arm = fielding.turn_doubleplay = 120;
+    closer->ratings.fielding_experience[1] = 200;
+    show(*closer, GAME_VIEW_PROFILE);
+    const std::vector<std::string> rows = view_rows();
+    const auto double_play = std::find_if(rows.begin(), rows.end(), [](const std::string& row) {
+        return row.rfind("Turn Double Play|", 0) == 0;
+    });
+    ASSERT_NE(double_play, rows.end());
+    ASSERT_NE(double_play + 1, rows.end());
+    EXPECT_EQ((double_play + 1)->rfind("Rating at ", 0), 0u) << *(double_play + 1);
+    EXPECT_FALSE(view_shows_start("Projected Role in"));
+
+    // A retired pitcher who still names a club: "Retired" as the club's link.
+    auto* faced = new INDIVIDUAL_BATTING_STATS;
+    faced->opponent_id = closer->id;
+    faced->ab = 3;
+    batter->lists_part().individual_batting_lines.add(faced);
+    closer->retired = 1;
+    show(*batter, GAME_VIEW_BATTING_VS_PITCHERS);
+    closer->retired = 0;
+    WM_BUTTON* retired_club = nullptr;
+    std::vector<WM_GRID*> tables;
+    grids_under(view().frame, tables);
+    for (WM_GRID* grid : tables)
+        for (int32_t row = 1; row < grid->get_row_count(); ++row)
+            if (text_of(grid->get_cell(row, 0)) == closer->get_full_name(false).c_str())
+                retired_club = dynamic_cast<WM_BUTTON*>(grid->get_cell(row, 1));
+    ASSERT_NE(retired_club, nullptr);
+    EXPECT_STREQ(retired_club->get_text(), "Retired");
+
+    player_stats_view().view = 1;
+    show(*closer, GAME_VIEW_OPPONENT_SPLITS);
+    EXPECT_TRUE(view_shows("Split|GS|SF|SH|HBP|IBB|GDP|TPA|NP|TB|XBH|SBP|wOBA|ISO|RC"));
+    reset_player_stats_choices();
+}
+
+// The game screen's game log names a save in place of a win or a loss, and no blown save.
+TEST(GameScreenGameLog, TheDecisionOfTheGame) {
+    PITCHING_STATS running;
+    running.w = 4;
+    running.l = 5;
+    running.s = 12;
+    running.bs = 2;
+    const struct {
+        int32_t winner, loser, saver;
+        const char* text;
+    } cases[] = {{7, 0, 0, "W (4-5)"}, {0, 7, 0, "L (4-5)"}, {0, 0, 7, "SV (12)"}, {7, 0, 7, "SV (12)"}, {0, 0, 0, "-"}};
+    for (const auto& c : cases) {
+        SCHEDULED_GAME game;
+        game.winning_pitcher = c.winner;
+        game.losing_pitcher = c.loser;
+        game.save_pitcher = c.saver;
+        EXPECT_EQ(game_screen_decision_text(7, game, running), c.text);
+    }
 }
 
 TEST_F(GamePlayerViewTest, TheStatisticsMenusShareTheirChoicesWithThePlayerPage) {

@@ -308,16 +308,15 @@ TEST_F(LiveGamePlayerViewTest, ANameOpensTheViewsTabsAndMenusChangeThemAndReturn
             EXPECT_STREQ(result->get_text(), "");
         }
         EXPECT_EQ(rows_of_today, 1);
-        // The opponents' team links cannot open the team page behind the game: they are disabled; the
-        // program-wide call-back takes none of the view's links.
-        int32_t team_links = 0;
+        // The opponents and the results are texts here, no links that would open pages behind the game.
+        int32_t opponents = 0;
         for (int32_t row = 1; row < log->get_row_count(); ++row) {
-            auto* link = dynamic_cast<WM_BUTTON*>(log->get_cell(row, 1));
-            if (link == nullptr || link->user_data != GLOBAL_OPEN_TEAM) continue;
-            ++team_links;
-            EXPECT_EQ(link->enabled, 0);
+            EXPECT_EQ(dynamic_cast<WM_BUTTON*>(log->get_cell(row, 1)), nullptr) << row;
+            EXPECT_EQ(dynamic_cast<WM_BUTTON*>(log->get_cell(row, 2)), nullptr) << row;
+            const auto* opponent = dynamic_cast<const WM_SCRIPT*>(log->get_cell(row, 1));
+            if (opponent != nullptr && opponent->get_text() != nullptr && opponent->get_text()[0] != '\0') ++opponents;
         }
-        EXPECT_GT(team_links, 0);
+        EXPECT_GT(opponents, 0);
     }
 
     // The tabs: the main fielding tab opens view 15, its career sub-tab view 16.

@@ -2,6 +2,7 @@
 // splits, game log, pitchers-faced and streaks tabs, the statistics menus' choices and the page's events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "pages/player/stat_rows.h"
 #include "dialogs/select_file_dialog.h"
 #include "player_page_fixture.h"
+#include "wm_menu.h"
 #include "zirk/input_keys.h"
 
 namespace {
@@ -510,6 +512,34 @@ TEST_F(PlayerSplitsTest, RowsAreTheSpanTotalsUnderTheChoices) {
     ASSERT_EQ(career.size(), 1u);
     EXPECT_EQ(career[0], batting_row(batter->batting_stats(), "Career", false, 17));
     EXPECT_EQ(career[0].substr(0, 17), "Career|10|12|0|6|");
+}
+
+// The entries of a statistics menu in their order, a separator line as "-".
+std::vector<std::string> menu_entries(const WM_MENU* menu) {
+    std::vector<std::string> entries;
+    const WM_GRID* grid = menu != nullptr && menu->get_popup() != nullptr ? menu->get_popup()->get_grid() : nullptr;
+    for (int32_t row = 0; grid != nullptr && row < grid->get_row_count(); ++row) {
+        const auto* item = dynamic_cast<const WM_BUTTON*>(grid->get_cell(row, 0));
+        entries.emplace_back(item != nullptr ? item->get_text() : "-");
+    }
+    return entries;
+}
+
+// The menus' separator lines stand between their groups: under "All Levels Combined", before the handedness
+// splits and under "All Teams Combined"; none heads a menu.
+TEST_F(PlayerSplitsTest, MenuSeparatorsStandBetweenTheGroups) {
+    play_two_games();
+    open(*batter, 5);
+    std::vector<std::string> levels = menu_entries(stats_menu("League Scope"));
+    ASSERT_GE(levels.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(levels.begin(), levels.begin() + 3),
+              (std::vector<std::string>{"All Levels Combined", "-", "ML Level"}));
+    EXPECT_EQ(std::count(levels.begin(), levels.end(), "-"), 1);
+    EXPECT_EQ(menu_entries(stats_menu("Splits")),
+              (std::vector<std::string>{"Regular Season", "Postseason", "-", "Versus Left", "Versus Right"}));
+    open(*batter, 6);
+    EXPECT_EQ(menu_entries(stats_menu("Batting vs. Team")),
+              (std::vector<std::string>{"All Teams Combined", "-", "Versus Corby"}));
 }
 
 TEST_F(PlayerSplitsTest, PitchingSplitsHaveNoHandednessRowsNorSituations) {

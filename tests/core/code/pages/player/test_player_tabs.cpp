@@ -19,7 +19,19 @@ namespace {
 
 using player_page_test::PLAYER_PAGE_TEST;
 
-class PlayerTabsTest : public PLAYER_PAGE_TEST {};
+class PlayerTabsTest : public PLAYER_PAGE_TEST {
+protected:
+    // The path of the batter's history file in a world folder of that name, made for the test.
+    std::string history_file(const char* world_folder) {
+        define_folder_macro("$SAVEDGAMES", aliases.folder);
+        db.set_league_folder_name(world_folder);
+        EXPECT_TRUE(db.create_league_folders());
+        const FOLDER* folder = get_txt_file_folder(TXT_PLAYER_HISTORY);
+        EXPECT_NE(folder, nullptr);
+        const std::string name = "player_" + std::to_string(batter->id) + "_history.txt";
+        return folder != nullptr ? folder->get_os_path(name.c_str()) : name;
+    }
+};
 
 TEST_F(PlayerTabsTest, ContractOfAFreeAgentAndOfARunningDeal) {
     open(*free_agent, PLAYER_TAB_CONTRACT);
@@ -273,13 +285,8 @@ TEST_F(PlayerTabsTest, AwardsAndTheirTotals) {
 // The history is edited as its file's text: the edit mode shows the file, the box's report writes it, and
 // the next display shows the change.
 TEST_F(PlayerTabsTest, EditedHistoryRewritesTheFile) {
-    define_folder_macro("$SAVEDGAMES", aliases.folder);
-    db.set_league_folder_name("History Test");
-    ASSERT_TRUE(db.create_league_folders());
-    const FOLDER* folder = get_txt_file_folder(TXT_PLAYER_HISTORY);
-    ASSERT_NE(folder, nullptr);
     const std::string name = "player_" + std::to_string(batter->id) + "_history.txt";
-    const std::string path = folder->get_os_path(name.c_str());
+    const std::string path = history_file("History Test");
     ASSERT_TRUE(test_support::write_file(path, "20060315 Drafted\n20060315 Signed\n"));
 
     open(*batter, PLAYER_TAB_HISTORY);
@@ -305,6 +312,20 @@ TEST_F(PlayerTabsTest, EditedHistoryRewritesTheFile) {
     report(nullptr, PLAYER_EVENT_HISTORY_EDIT, 0);
     EXPECT_EQ(page()->history_edit_mode, 0);
     EXPECT_EQ(page()->history_text, "04/01/2007: Traded");
+}
+
+// A history taller than its box scrolls in a grid; a short one stands in the box.
+TEST_F(PlayerTabsTest, ALongHistoryScrolls) {
+    const std::string path = history_file("History Scroll Test");
+    ASSERT_TRUE(test_support::write_file(path, "20060315 Drafted\n"));
+    open(*batter, PLAYER_TAB_HISTORY);
+    EXPECT_EQ(page()->history_scroll_grid, nullptr);
+    std::string many;
+    for (int32_t year = 1950; year < 2010; ++year) many += std::to_string(year) + "0401 Another season of note.\n";
+    ASSERT_TRUE(test_support::write_file(path, many));
+    open(*batter, PLAYER_TAB_HISTORY);
+    ASSERT_NE(page()->history_scroll_grid, nullptr);
+    EXPECT_GT(page()->history_scroll_grid->get_row_count(), 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "../../../../support/report_templates.h"
 #include "../../../../support/small_world.h"
 #include "browser/browser_panel.h"
+#include "browser/help_ids.h"
 #include "dialogs/create_player_dialog.h"
 #include "dialogs/player_action_menu.h"
 #include "dialogs/player_actions.h"
@@ -31,6 +32,7 @@
 #include "pages/transactions/trade_grades.h"
 #include "model/league/draft.h"
 #include "model/league/league_codes.h"
+#include "model/league/league_records.h"
 #include "framework/rating_styles.h"
 #include "pages/lists/rating_panels.h"
 #include "recording_ui.h"
@@ -209,6 +211,26 @@ TEST_F(TX_PAGE_TEST, HelpKeyWaitsWhileADialogIsOpen) {
     frame(3);
     EXPECT_EQ(input_state.last_key, -1);
     EXPECT_EQ(wm_count_visible_top_level_objects(), 1);
+}
+
+TEST_F(TX_PAGE_TEST, HelpKeyOpensTheHelpOfTheTabShown) {
+    const struct {
+        int32_t tab;
+        const char* help;
+    } cases[] = {
+        {TX_TAB_FREE_AGENTS, "league_transactions_page.transactions_free_agents"},
+        {TX_TAB_TRADE, "league_transactions_page.transactions_trade"},
+        {TX_TAB_NEWS, "league_transactions_page.transactions_news"},
+    };
+    for (const auto& c : cases) {
+        LEAGUE_TRANSACTIONS_PAGE* page = open_tx(c.tab);
+        ASSERT_NE(page, nullptr);
+        std::string name;
+        int32_t screen = TRANSACTIONS_PAGE_ID;
+        int32_t tab = page->help_tab();
+        convert_help_name(name, screen, tab);
+        EXPECT_EQ(name, c.help) << c.tab;
+    }
 }
 
 TEST_F(TX_PAGE_TEST, TradeScreenRefusesInItsGuardsOrder) {
@@ -1336,15 +1358,27 @@ TEST_F(TX_PAGE_TEST, DraftPickRowsFollowTheLeaguesAndTheRoundsHeld) {
     frame(3);
     EXPECT_EQ(list_with_value(TX_EVENT_FIRST_PICK), nullptr);
     local_user().trade_league_id = l.league_id;
+    // The day is the league's first-year draft event of today, while it is open; the draft date the league
+    // was set up with is not asked.
     l.draft_date = w().today();
-    l.amateur_draft.finished = 0;
-    shown()->request_refresh();
-    frame(3);
-    EXPECT_EQ(list_with_value(TX_EVENT_FIRST_PICK), nullptr);
-    l.draft_date = draft_date;
     shown()->request_refresh();
     frame(3);
     EXPECT_NE(list_with_value(TX_EVENT_FIRST_PICK), nullptr);
+    l.draft_date = draft_date;
+    w().world().add_league_event(w().today(), EVENT_FIRST_YEAR_DRAFT, l.league_id, "Today's draft");
+    LEAGUE_EVENT* event = nullptr;
+    for (int32_t i = 0; i < w().world().league_events.get_count(); ++i)
+        if (auto* e = w().world().league_events.get_as<LEAGUE_EVENT>(i); e != nullptr && std::string(e->name.c_str()) == "Today's draft")
+            event = e;
+    ASSERT_NE(event, nullptr);
+    shown()->request_refresh();
+    frame(3);
+    EXPECT_EQ(list_with_value(TX_EVENT_FIRST_PICK), nullptr);
+    event->event_over = 1;
+    shown()->request_refresh();
+    frame(3);
+    EXPECT_NE(list_with_value(TX_EVENT_FIRST_PICK), nullptr);
+    event->deleted = 1;
     l.rules_draft_pick_trading = pick_trading;
     l.rules_amateur_draft = amateur;
 }
@@ -1710,6 +1744,7 @@ TEST_F(TX_PAGE_TEST, AQuickScoutingIsRefusedWhileTheScoutScoutsTheLeague) {
     frame(2);
     EXPECT_EQ(newest_message(), std::string(league().name.c_str()) + " is already being scouted by " +
                                     scout->get_full_name(false).c_str() + "!");
+    EXPECT_EQ(newest_help_id(), 30000017);  // "already_scouted"
     wm_close_all_dialogs();
     frame(2);
     // Another task: the question, and "OK" gives him the quick scouting of the league.

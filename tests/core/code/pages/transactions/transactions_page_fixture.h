@@ -295,6 +295,13 @@ protected:
         auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
         return box != nullptr && box->get_text_box() != nullptr ? box->get_text_box()->get_text() : "";
     }
+    // The help topic the newest box's "Help" opens (0 without the button).
+    static int32_t newest_help_id() {
+        auto* box = dynamic_cast<DIALOG_BASE*>(wm_newest_visible_top_level());
+        for (int32_t i = 0; box != nullptr && i < 3; ++i)
+            if (box->get_button(i).kind == BUTTON_HELP) return box->get_button(i).id;
+        return 0;
+    }
     static std::string newest_title() {
         auto* dialog = dynamic_cast<WM_DIALOG*>(wm_newest_visible_top_level());
         return dialog != nullptr && dialog->get_title_label() != nullptr ? dialog->get_title_label()->get_text() : "";
