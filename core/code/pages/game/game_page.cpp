@@ -8,8 +8,10 @@
 #include "pages/team/team_page.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
+#include "browser/help_engine.h"
 #include "browser/report_page_writer.h"
 #include "database/database.h"
 #include "framework/app_framework.h"
@@ -503,14 +505,7 @@ void GAME_PAGE::build_pre_game() {
     frame = new PANEL_FRAME(skin_holder(), 0, 0, w - 1, h - 1, nullptr, tabs, 4, screen_mode,
                             PANEL_FRAME_BOTTOM_HOLDERS, "GAME", page_handle_callback, 0);
     add_child(frame, true);
-    const SCHEDULED_GAME* scheduled = game->scheduled_game;
-    std::string title;
-    if (gs_game_database != nullptr && gs_game_database->world != nullptr)
-        title = std::string(format_date_string(gs_game_database->world->current_date, 8).c_str()) + ": ";
-    if (game->league != nullptr) title += std::string(game->league->name.c_str()) + " ";
-    const int32_t kind = scheduled != nullptr ? scheduled->game_type : static_cast<int32_t>(GT_REGULAR);
-    title += game_kind_texts[kind >= 0 && kind <= 4 ? kind : 1];
-    frame->set_title_text(title.c_str());
+    frame->set_title_text(frame_title().c_str());
     bottom_button(*frame, "Start Game", GS_START_GAME);
     bottom_button(*frame, "Cancel Game", GS_CANCEL_GAME);
     frame->arrange_bottom_objects();
@@ -521,6 +516,37 @@ void GAME_PAGE::build_pre_game() {
     } else {
         build_options();
     }
+}
+
+std::string GAME_PAGE::frame_title() const {
+    const SCHEDULED_GAME* scheduled = game->scheduled_game;
+    std::string title;
+    if (gs_game_database != nullptr && gs_game_database->world != nullptr)
+        title = std::string(format_date_string(gs_game_database->world->current_date, 8).c_str()) + ": ";
+    if (game->league != nullptr) title += std::string(game->league->name.c_str()) + " ";
+    const int32_t kind = scheduled != nullptr ? scheduled->game_type : static_cast<int32_t>(GT_REGULAR);
+    return title + game_kind_texts[kind >= 0 && kind <= 4 ? kind : 1];
+}
+
+void GAME_PAGE::build_game_frame(int32_t w, int32_t h, int32_t bar) {
+    static std::string substitution_captions[2];
+    for (int32_t side = 0; side < GAME_SIDES; ++side)
+        substitution_captions[side] = team_name(*game, side) + " Substitutions";
+    static PANEL_FRAME_TAB tabs[9];
+    init_panel_frame_tab(tabs[0], "VIZ Broadcast", false, GAME_MODE_BROADCAST);
+    init_panel_frame_tab(tabs[1], "VIZ Webcast", false, GAME_MODE_WEBCAST);
+    init_panel_frame_tab(tabs[2], "VIZ Widgets", false, GAME_MODE_WIDGETS);
+    init_panel_frame_tab(tabs[3], "Network", false, GAME_MODE_NETWORK);
+    init_panel_frame_tab(tabs[4], substitution_captions[0].c_str(), false, GAME_MODE_VISITORS);
+    init_panel_frame_tab(tabs[5], substitution_captions[1].c_str(), false, GAME_MODE_HOME);
+    init_panel_frame_tab(tabs[6], "Options", false, GAME_MODE_OPTIONS);
+    init_panel_frame_tab(tabs[7], "Box Scores", false, GAME_MODE_BOX_SCORE);
+    init_panel_frame_tab(tabs[8], "Game Log", false, GAME_MODE_GAME_LOG);
+    frame = new PANEL_FRAME(skin_holder(), 0, 0, w - 1, h - bar, nullptr, tabs, 9, screen_mode,
+                            screen_mode > GAME_MODE_WEBCAST ? PANEL_FRAME_BOTTOM_HOLDERS : 0, "GAME",
+                            page_handle_callback, 0);
+    add_child(frame, true);
+    frame->set_title_text(frame_title().c_str());
 }
 
 void GAME_PAGE::build_options() {
@@ -1035,6 +1061,7 @@ void GAME_PAGE::build_team_stats() {
         bool bold_caption = false;
         bool header = false;
         std::string narrow_value;  // a ranking told with the sub-league's abbreviation, for a narrow panel
+        int32_t section = 0;       // 1 the batting rankings, 2 the pitching rankings (both have "Strikeouts")
     };
     std::vector<STAT_LINE> lines[GAME_SIDES];
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
@@ -1076,8 +1103,8 @@ void GAME_PAGE::build_team_stats() {
         const SUB_LEAGUE* sub = league->get_sub_league(team->sub_league_id);
         const std::string sub_name = sub != nullptr ? sub->name.c_str() : "";
         const std::string sub_abbr = sub != nullptr ? sub->abbr.c_str() : "";
-        const auto ranked = [&](const char* header, const RANKED* rows, size_t count) {
-            shown.push_back({header, "", 0.0, false, true, true, ""});
+        const auto ranked = [&](const char* header, const RANKED* rows, size_t count, int32_t section) {
+            shown.push_back({header, "", 0.0, false, true, true, "", section});
             for (size_t i = 0; i < count; ++i) {
                 PTRARRAY teams;
                 league->sort_teams_by_stat(teams, rows[i].code, team->sub_league_id);
@@ -1087,11 +1114,11 @@ void GAME_PAGE::build_team_stats() {
                 const std::string figure = ranking_figure(team->sort_value, rows[i].decimals);
                 shown.push_back({rows[i].caption, ranking_text(figure, rank, tied, sub_name),
                                  static_cast<double>(rank), true, false, false,
-                                 ranking_text(figure, rank, tied, sub_abbr)});
+                                 ranking_text(figure, rank, tied, sub_abbr), section});
             }
         };
-        ranked("Team Batting Stats & Rankings", batting, std::size(batting));
-        ranked("Team Pitching Stats & Rankings", pitching, std::size(pitching));
+        ranked("Team Batting Stats & Rankings", batting, std::size(batting), 1);
+        ranked("Team Pitching Stats & Rankings", pitching, std::size(pitching), 2);
     }
     // The options list on the left, the two sides' panels side by side beside it.
     const int32_t w = frame->get_centre_width();
@@ -1115,10 +1142,11 @@ void GAME_PAGE::build_team_stats() {
                 y += 16;
                 continue;
             }
-            // The opponent's line of the same caption; a split he has not played counts as none.
+            // The opponent's line of the same caption in the same block (his batting strikeouts against the
+            // batting strikeouts, not his pitchers'); a split he has not played counts as none.
             double theirs = line.lower_better ? 1e9 : 0.0;
             for (const STAT_LINE& their : other)
-                if (their.caption == line.caption && !their.header) theirs = their.key;
+                if (their.caption == line.caption && their.section == line.section && !their.header) theirs = their.key;
             const bool better = line.lower_better ? line.key < theirs : line.key > theirs;
             // A ranking takes three fifths of the line; when its text is still wider it names the sub-league
             // by its abbreviation, or leaves it out.
@@ -1178,22 +1206,7 @@ void GAME_PAGE::build_broadcast() {
     const int32_t w = get_width() > 0 ? get_width() : 1024;
     const int32_t h = get_height() > 0 ? get_height() : 768;
     const int32_t bar = std::max(get_skin_constant("LOWER_AREA_HEIGHT"), 1);
-    static std::string substitution_captions[2];
-    for (int32_t side = 0; side < GAME_SIDES; ++side)
-        substitution_captions[side] = team_name(*game, side) + " Substitutions";
-    static PANEL_FRAME_TAB tabs[9];
-    init_panel_frame_tab(tabs[0], "VIZ Broadcast", false, GAME_MODE_BROADCAST);
-    init_panel_frame_tab(tabs[1], "VIZ Webcast", false, GAME_MODE_WEBCAST);
-    init_panel_frame_tab(tabs[2], "VIZ Widgets", false, GAME_MODE_WIDGETS);
-    init_panel_frame_tab(tabs[3], "Network", false, GAME_MODE_NETWORK);
-    init_panel_frame_tab(tabs[4], substitution_captions[0].c_str(), false, GAME_MODE_VISITORS);
-    init_panel_frame_tab(tabs[5], substitution_captions[1].c_str(), false, GAME_MODE_HOME);
-    init_panel_frame_tab(tabs[6], "Options", false, GAME_MODE_OPTIONS);
-    init_panel_frame_tab(tabs[7], "Box Scores", false, GAME_MODE_BOX_SCORE);
-    init_panel_frame_tab(tabs[8], "Game Log", false, GAME_MODE_GAME_LOG);
-    frame = new PANEL_FRAME(skin_holder(), 0, 0, w - 1, h - bar, nullptr, tabs, 9, screen_mode,
-                            screen_mode > 3 ? PANEL_FRAME_BOTTOM_HOLDERS : 0, "GAME", page_handle_callback, 0);
-    add_child(frame, true);
+    build_game_frame(w, h, bar);
     WM_SCREEN_OBJECT& holder = *frame->centre_holder;
     const int32_t cw = frame->get_centre_width();
     const int32_t ch = frame->get_centre_height();
@@ -1326,15 +1339,7 @@ void GAME_PAGE::build_box_score() {
     const int32_t w = get_width() > 0 ? get_width() : 1024;
     const int32_t h = get_height() > 0 ? get_height() : 768;
     const int32_t bar = std::max(get_skin_constant("LOWER_AREA_HEIGHT"), 1);
-    PANEL_FRAME_TAB tabs[1];
-    init_panel_frame_tab(tabs[0], "Box Scores", false, GAME_MODE_BOX_SCORE);
-    static PANEL_FRAME_TAB game_tabs[3];
-    init_panel_frame_tab(game_tabs[0], "VIZ Broadcast", false, GAME_MODE_BROADCAST);
-    init_panel_frame_tab(game_tabs[1], "Box Scores", false, GAME_MODE_BOX_SCORE);
-    init_panel_frame_tab(game_tabs[2], "Game Log", false, GAME_MODE_GAME_LOG);
-    frame = new PANEL_FRAME(skin_holder(), 0, 0, w - 1, h - bar, nullptr, game_tabs, 3, GAME_MODE_BOX_SCORE,
-                            PANEL_FRAME_BOTTOM_HOLDERS, "GAME", page_handle_callback, 0);
-    add_child(frame, true);
+    build_game_frame(w, h, bar);
     WM_SCREEN_OBJECT& holder = *frame->centre_holder;
     const int32_t cw = frame->get_centre_width();
     const int32_t ch = frame->get_centre_height();
@@ -1357,9 +1362,11 @@ void GAME_PAGE::build_box_score() {
     if (game->game_over) {
         if (state.recap_open) {
             bottom_button(*frame, "Finish Recap", GS_RECAP);
-            const int32_t top = ch / 3;
+            // The writer under the box score's two thirds.
+            const int32_t top = height + 4;
             auto* box = add_game_label(holder, "BOX_STATS", 0, top, cw - 1, ch - 1, "");
-            add_game_label(*box, "DEFAULT", 4, 0, 300, 20, "Write Game Recap");
+            add_game_label(*box, "DEFAULT", 4, 0, 300, 20, "Write Game Recap")->label_flags |= WM_LABEL_LEFT;
+            add_game_label(*box, "BLACK_TRANSPARENT_BACKGROUND", 2, 24, box->width - 3, 60, "");
             recap_news_box = new WM_CHECK_BOX(get_style_set("DIALOG_CHECK_BOX"), GS_RECAP_AS_NEWS,
                                               page_handle_callback, cw - 220, 2, "Send as league news too", 0);
             recap_news_box->set_checked(state.recap_as_news);
@@ -1517,6 +1524,11 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
         continue_after_play();
         return 0;
     }
+    // The "Help" of a message box: the help of its code.
+    if (event >= HELP_TOPIC_FIRST && event <= HELP_TOPIC_LAST) {
+        open_help_for(object, event);
+        return 0;
+    }
     // What works even while a play's lines are shown.
     switch (event) {
         case GS_PAUSE: user.live_game_pauses = value != 0; return 0;
@@ -1583,14 +1595,23 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
             const GAME_WATCH* watch = game != nullptr ? commentary_presentation().watch(*game) : nullptr;
             return handle_replay_saving(*this, event, watch != nullptr ? watch->replay.get() : nullptr, save_dialog,
                                         pending_save_name, last_message,
-                                        [this](const char* title, const std::string& text) { message(title, text); });
+                                        [this](const char* title, const std::string& text) {
+                                            // The saved replay's path comes with the help of saving replays.
+                                            message(title, text, std::strcmp(title, "Information") == 0 ? 30000090 : 20000003);
+                                        });
         }
         default: break;
     }
     if (const int32_t view_result = handle_view_event(*this, event, value); view_result != GV_NOT_HANDLED)
         return view_result;
+    // A tab: the view changes at once. A view of the field tells the rest of a play being told; any other view
+    // takes its lines as told.
+    if (object != nullptr && object == frame && game != nullptr) {
+        const int32_t mode = frame->selected_id;
+        if (state.play_in_progress && (mode < GAME_MODE_BROADCAST || mode > GAME_MODE_WEBCAST)) finish_telling_play();
+        return switch_to(mode);
+    }
     if (state.play_in_progress || game == nullptr) return 0;
-    if (object != nullptr && object == frame) return switch_to(frame->selected_id);
     switch (event) {
         case GS_START_GAME: return start_game();
         case GS_CANCEL_GAME: return close_screen(false);
@@ -1649,7 +1670,7 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
             if (game->options.bullpen_warmup)
                 for (int32_t i = 0; i < 5; ++i) game->bullpen_warmup_round();
             game->sides[game->fielding_side].mound_visit_made = 1;
-            message("Pitcher Comment", pitcher_comment(level));
+            message("Pitcher Comment", pitcher_comment(level), 30000035);
             update_strategy_panel();
             return 0;
         }
@@ -1667,6 +1688,8 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
             local_user().one_pitch_mode_default = game->keep_play_calls;
             return WM_RESULT_RECREATE_AREA;
         case GS_CONTINUE:
+            // In one-pitch mode the watched plate appearance runs to its end; pitch by pitch, the next pitch.
+            if (game->keep_play_calls != 0) return run_to_end_of_plate_appearance();
             continuing = true;
             update_strategy_panel();
             return 0;
@@ -1723,9 +1746,10 @@ void GAME_PAGE::set_side_control(int32_t side, int32_t area, bool human) {
 int32_t GAME_PAGE::start_game() {
     for (int32_t side = 0; side < GAME_SIDES; ++side) {
         if (!game->sides[side].human_substitutions) continue;
-        const std::string fault = lineup_fault(*game, side);
+        int32_t help_code = 0;
+        const std::string fault = lineup_fault(*game, side, &help_code);
         if (!fault.empty()) {
-            message("ATTENTION!", fault);
+            message("ATTENTION!", fault, help_code);
             return 0;
         }
     }
@@ -2006,6 +2030,13 @@ void GAME_PAGE::show_lines_before_question() {
     while (state.pbp_shown < commentary_count()) show_commentary_line(state.pbp_shown++);
 }
 
+void GAME_PAGE::finish_telling_play() {
+    const GAME_WATCH* watch = commentary_presentation().watch(*game);
+    while (watch != nullptr && state.pbp_shown < watch->commentary.size())
+        state.play_lines.push_back(watch->commentary[state.pbp_shown++].text);
+    continue_after_play();
+}
+
 void GAME_PAGE::continue_after_play() {
     state.waiting_for_continue = false;
     state.play_in_progress = false;
@@ -2087,6 +2118,9 @@ void GAME_PAGE::step_phase_once() {
 }
 
 int32_t GAME_PAGE::monitor() {
+    // F1 (or the help asked for elsewhere): the help of the tab shown, of the recap while it is written.
+    const bool writing_recap = game != nullptr && game->game_over && state.recap_open;
+    if (serve_game_area_help(*this, 29, screen_mode, writing_recap ? "recaps" : nullptr)) return 0;
     if (game == nullptr || screen_mode > GAME_MODE_WEBCAST || game->not_started) return 0;
     if (wm_newest_visible_top_level() != nullptr) return 0;
     monitor_views(*this);
@@ -2181,6 +2215,19 @@ bool open_live_game_screen(SCHEDULED_GAME& scheduled) {
     hide_ordinary_areas();
     new GAME_PAGE(GAME_MODE_OPTIONS, std::move(game), GAME_SCREEN_STATE{});
     show_game_area();
+    return true;
+}
+
+bool serve_game_area_help(WM_PAGE_BASE& page, int32_t screen, int32_t tab, const char* named) {
+    PAGE_REQUESTS& requests = page_requests();
+    if ((input_state.last_key != VK_F1 && !requests.help) || help_blocked_by_window()) return false;
+    input_state.last_key = -1;
+    requests.help = false;
+    if (named != nullptr) {
+        show_named_help(named);
+    } else {
+        open_help_for_page(&page, screen, tab);
+    }
     return true;
 }
 

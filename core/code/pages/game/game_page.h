@@ -217,6 +217,9 @@ private:
     int32_t quick_play(int32_t event);
     void step_phase_once();
     void continue_after_play();
+    // The rest of the play's lines taken as told (a view that tells no plays was chosen meanwhile): they stay for
+    // "Replay last PbP", and the game goes on from the play's close.
+    void finish_telling_play();
     void show_pbp_line(const std::string& text);
     // Shows the commentary's line and plays its cues.
     void show_commentary_line(size_t index);
@@ -242,6 +245,11 @@ private:
     bool fielding_alignment_by_user() const;
     size_t commentary_count() const;
 
+    // The frame's title: the day, the league and the kind of game.
+    std::string frame_title() const;
+    // The game's frame with its nine tabs (bottom holders for the tabs but the three views of the field) over
+    // the page less the quick-play bar.
+    void build_game_frame(int32_t w, int32_t h, int32_t bar);
     void build_pre_game();
     void build_options();
     // The game options list at the left of the middle area; its width.
@@ -268,6 +276,10 @@ GAME_PAGE* live_game_page();
 // bars, draws the background and shows the game in area 3 on its options tab. False with a message when the
 // game cannot be played. The caller returns frame result 10.
 bool open_live_game_screen(SCHEDULED_GAME& scheduled);
+
+// F1, or the help a bar asked for, on a page of the game area: the help of its screen and tab, or the named help
+// page; true when it was served (nothing while a dialog or a pop-up has the key).
+bool serve_game_area_help(WM_PAGE_BASE& page, int32_t screen, int32_t tab, const char* named = nullptr);
 
 // The game area takes the screen: the ordinary areas and both bars hide, the background is drawn behind it. The
 // page to show in the game area is made next; then show_game_area shows the area.

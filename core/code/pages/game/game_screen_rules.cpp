@@ -259,28 +259,35 @@ bool injured_out_of_game(const PLAYER& p) {
     return (p.injury_is_injured != 0 && p.injury_dtd_injury == 0) || p.dtd_injury_effect > PLAYER_DTD_AVAILABLE_LIMIT;
 }
 
-std::string lineup_fault(const GAME& game, int32_t side) {
+std::string lineup_fault(const GAME& game, int32_t side, int32_t* help_code) {
+    int32_t unused = 0;
+    int32_t& help = help_code != nullptr ? *help_code : unused;
     const GAME_SIDE& s = game.sides[side];
     const std::string team = s.team != nullptr ? s.team->name.c_str() : "";
     const auto injured = [](const PLAYER& p) { return injured_out_of_game(p); };
     const PLAYER* starter = game.player_of(s.starter);
+    help = 30000031;
     if (s.starter == NO_GAME_PLAYER || starter == nullptr || injured(*starter))
         return team + " has no starting pitcher selected or one that is injured. Please select a starting pitcher "
                       "who is eligible to play!";
     for (const GAME_ORDER_SLOT& slot : s.order) {
         const PLAYER* player = slot.player != NO_GAME_PLAYER ? game.player_of(slot.player) : nullptr;
         if (slot.player == NO_GAME_PLAYER) continue;
+        help = 30000032;
         if (player == nullptr || injured(*player))
             return team + " has an in jured player in the lineup: " +
                    (player != nullptr ? player->get_full_name(false).c_str() : "");
     }
+    help = 30000033;
     for (int32_t a = 0; a < GAME_LINEUP_SLOTS; ++a)
         for (int32_t b = a + 1; b < GAME_LINEUP_SLOTS; ++b)
             if (s.order[a].player != NO_GAME_PLAYER && s.order[a].player == s.order[b].player)
                 return team + " has a player in the lineup listed twice!";
+    help = 30000034;
     const int32_t missing = game.find_missing_position(side);
     if (missing != 0)
         return team + " has a position missing in its lineup: " + get_position_name_string(missing, true, false).c_str();
+    help = 0;
     return "";
 }
 

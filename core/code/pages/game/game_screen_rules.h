@@ -189,7 +189,8 @@ std::string ranking_figure(double value, int32_t decimals);
 bool injured_out_of_game(const PLAYER& player);
 // The first fault of a side's lineup in the order the screen checks them (no fit starting pitcher, an injured
 // or unknown player, a player twice, a position missing), as the message shown; "" when the side may start.
-std::string lineup_fault(const GAME& game, int32_t side);
+// The help code of the fault's message in help_code when one is given (30000031 to 30000034).
+std::string lineup_fault(const GAME& game, int32_t side, int32_t* help_code = nullptr);
 // What keeps the side the user manages from taking the field during the game, first found: its pitcher was
 // pinch-hit for (a new pitcher must come in), no pitcher on the mound (he was hurt or thrown out), a batter without a fielding position (a pinch hitter or runner
 // still named so, or none), or a position nobody holds; empty when the side may take the field.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "browser/help_engine.h"
 #include "browser/report_page_writer.h"
 #include "database/database.h"
 #include "framework/dialog_base.h"
@@ -838,6 +839,11 @@ int32_t REPLAY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intp
         return 0;
     }
     if (play_in_progress || replay == nullptr) return 0;
+    // The "Help" of a message box: the help of its code.
+    if (event >= HELP_TOPIC_FIRST && event <= HELP_TOPIC_LAST) {
+        open_help_for(object, event);
+        return 0;
+    }
     if (object != nullptr && object == frame) {
         new REPLAY_PAGE(entry_index, std::move(replay), frame->selected_id);
         return WM_RESULT_SWITCH;
@@ -916,7 +922,10 @@ void REPLAY_PAGE::ramp_crowd() {
 }
 
 int32_t REPLAY_PAGE::monitor() {
-    if (replay == nullptr || tab != REPLAY_TAB_BROADCAST) return 0;
+    if (replay == nullptr) return 0;
+    // F1 (or the help asked for elsewhere): the replay screen's help for the tab shown.
+    if (serve_game_area_help(*this, 42, tab)) return 0;
+    if (tab != REPLAY_TAB_BROADCAST) return 0;
     if (wm_newest_visible_top_level() != nullptr) return 0;
     const LOCAL_USER& user = local_user();
     const uint32_t tick = game_clock_tick();

@@ -1,5 +1,5 @@
 // The league's injury report: team by team (by name), every injured player of the roster with his position,
-// injury, time out and disabled-list status, each line written to the page as it is filled.
+// injury, the days he is still out and disabled-list status, each line written to the page as it is filled.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -82,7 +82,7 @@ ZIRK_STRING build_league_injuries_report(int32_t league_id) {
             line->set_token_text("Injury", player.get_injury_name().c_str());
             line->set_token_text("OutFor", player.injury_career_ending != 0
                                                ? "Career Over!"
-                                               : get_duration_string(player.injury_length, false).c_str());
+                                               : get_duration_string(player.injury_left, false).c_str());
             line->set_token_value("DLS", disabled_list_status(team->is_on_disabled_list(player.id, false),
                                                               player.injury_dl_left, player.is_on_dl60 != 0).c_str());
             if (i % 2 == 0) line->set_token_value("CLASS", "g");

@@ -15,6 +15,7 @@
 
 #include "browser/browser.h"
 #include "browser/browser_panel.h"
+#include "browser/help_engine.h"
 #include "../../../../support/farm_world.h"
 #include "../../../../support/recording_ui.h"
 #include "database/database.h"
@@ -106,7 +107,7 @@ protected:
         settings.name = "Live Game";
         settings.seed = 70;
         settings.teams = 8;
-        settings.games = 40;
+        settings.games = 60;  // a season long enough for every test's game of the day
         settings.affiliate_levels.clear();
         settings.human_manager = true;
         game_world() = new farm_world::FARM_WORLD(settings);
@@ -415,6 +416,52 @@ TEST_F(GAME_PAGE_TEST, TheTeamStatsTabTellsTheStartersAndBullpenEraOfTheirOwnLin
     EXPECT_EQ(scheduled->played, 0);
 }
 
+// A ranking of the Team Stats tab is bold where its club ranks above the other club in the same ranking: the
+// batting block's "Strikeouts" and "Bases-On-Balls" are weighed against the other's batting, not his pitchers'.
+TEST_F(GAME_PAGE_TEST, TheTeamStatsBoldTheBetterRankOfTheSameBlock) {
+    GAME_PAGE* shown = open_from_day_cell();
+    ASSERT_NE(shown, nullptr);
+    TEAM& away = *shown->game->sides[0].team;
+    TEAM& home = *shown->game->sides[1].team;
+    // The visitors strike out least and walk most at bat, their pitchers strike out least and walk most; the home
+    // side the other way round.
+    away.batting_stats.k = 0;
+    away.batting_stats.bb = 1000000;
+    home.batting_stats.k = 1000000;
+    home.batting_stats.bb = 0;
+    away.pitching_stats.k = 0;
+    away.pitching_stats.bb = 1000000;
+    home.pitching_stats.k = 1000000;
+    home.pitching_stats.bb = 0;
+    click(*shown->frame->tab_buttons[1]);
+    frame(2);
+    ASSERT_NE(page(), nullptr);
+    ASSERT_EQ(page()->screen_mode, GAME_MODE_TEAM_STATS);
+    const uint8_t bold = get_style_set("VERDANA_BLACK_BOLD").font_id;
+    ASSERT_NE(bold, get_style_set("VERDANA_BLACK").font_id);
+    std::vector<WM_SCRIPT*> labels;
+    for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_GAME))
+        if (auto* script = dynamic_cast<WM_SCRIPT*>(object); script != nullptr && script->get_text() != nullptr)
+            labels.push_back(script);
+    // Each panel's walks and strikeouts, batting then pitching, the visitors' panel first.
+    std::vector<std::pair<std::string, bool>> read;
+    for (size_t i = 0; i + 1 < labels.size(); ++i) {
+        const std::string caption = labels[i]->get_text();
+        if (caption != "Strikeouts" && caption != "Bases-On-Balls") continue;
+        read.emplace_back(caption, labels[i + 1]->font_id == bold);
+    }
+    EXPECT_EQ(read, (std::vector<std::pair<std::string, bool>>{{"Bases-On-Balls", true},
+                                                               {"Strikeouts", true},
+                                                               {"Bases-On-Balls", false},
+                                                               {"Strikeouts", false},
+                                                               {"Bases-On-Balls", false},
+                                                               {"Strikeouts", false},
+                                                               {"Bases-On-Balls", true},
+                                                               {"Strikeouts", true}}));
+    if (WM_BUTTON* cancel = game_button("Cancel Game")) click(*cancel);
+    frame(2);
+}
+
 TEST_F(GAME_PAGE_TEST, StartGameReportsTheFirstLineupFaultOfTheUsersSide) {
     ASSERT_NE(open_from_day_cell(), nullptr);
     GAME& game = *page()->game;
@@ -686,6 +733,139 @@ TEST_F(GAME_PAGE_TEST, InstantShowsAPlayInOneFrameAndThePauseWaitsForAKey) {
     play_out_and_leave();
 }
 
+// Watched with the pause in one-pitch mode, "1 - Continue" runs the plate appearance to its end: the next stop is
+// before the next batter's first pitch.
+TEST_F(GAME_PAGE_TEST, ContinueRunsTheWatchedPlateAppearanceInOnePitchMode) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    computer_runs_both_sides();
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    local_user().live_game_pauses = 1;
+    ASSERT_NE(start(), nullptr);
+    page()->game->keep_play_calls = 1;
+    for (int32_t pa = 0; pa < 5 && !page()->game->game_over; ++pa) {
+        SCOPED_TRACE(pa);
+        const auto at_the_stop = [&] {
+            return page()->state.step_phase == 5 && !page()->state.play_in_progress &&
+                   !page()->state.waiting_for_continue && page()->strategy_buttons[0]->visible;
+        };
+        for (int32_t i = 0; i < 300 && !at_the_stop(); ++i) {
+            if (page()->state.waiting_for_continue) harness.window().tap_key(VK_SPACE);
+            frame();
+        }
+        ASSERT_TRUE(at_the_stop());
+        // Every stop comes before the first pitch of a plate appearance.
+        EXPECT_TRUE(page()->game->pa_pitches.empty()) << page()->game->pa_pitches.size() << " pitches";
+        harness.window().type_text("1");
+        frame(2);
+    }
+    play_out_and_leave();
+}
+
+// A tab clicked while a play's lines are told changes the view at once: a view of the field tells the rest of the
+// play, any other view takes the play as told (its lines kept for "Replay last PbP") and the game goes on there.
+TEST_F(GAME_PAGE_TEST, ATabChosenWhileAPlayIsToldChangesTheViewAtOnce) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    computer_runs_both_sides();
+    local_user().pbp_speed = 2;
+    local_user().pbp_delay_mode = 0;
+    local_user().live_game_pauses = 0;
+    ASSERT_NE(start(), nullptr);
+    const auto told = [&] { return commentary_presentation().watch(*page()->game)->commentary.size(); };
+    // Frames until a play is being told with lines still to come.
+    const auto mid_play = [&] {
+        for (int32_t i = 0; i < 3000; ++i) {
+            if (page()->state.play_in_progress && !page()->state.play_lines.empty() && page()->state.pbp_shown < told())
+                return true;
+            harness.clock().advance(100);
+            frame();
+        }
+        return false;
+    };
+    ASSERT_TRUE(mid_play());
+    click(*page()->frame->tab_buttons[1]);
+    ASSERT_EQ(page()->screen_mode, GAME_MODE_WEBCAST);
+    EXPECT_TRUE(page()->state.play_in_progress);
+    for (int32_t i = 0; i < 200 && !page()->state.waiting_for_continue; ++i) {
+        harness.clock().advance(1000);
+        frame();
+    }
+    EXPECT_TRUE(page()->state.waiting_for_continue);
+    EXPECT_EQ(page()->state.pbp_shown, told());
+    ASSERT_TRUE(mid_play());
+    const size_t lines = told();
+    const std::string last = commentary_presentation().watch(*page()->game)->commentary[lines - 1].text;
+    click(*page()->frame->tab_buttons[6]);
+    ASSERT_EQ(page()->screen_mode, GAME_MODE_OPTIONS);
+    EXPECT_FALSE(page()->state.play_in_progress);
+    EXPECT_FALSE(page()->state.waiting_for_continue);
+    EXPECT_EQ(page()->state.pbp_shown, lines);
+    ASSERT_FALSE(page()->state.last_play_lines.empty());
+    EXPECT_EQ(page()->state.last_play_lines.back(), last);
+    // Back on the field the game goes on.
+    click(*page()->frame->tab_buttons[0]);
+    ASSERT_EQ(page()->screen_mode, GAME_MODE_BROADCAST);
+    for (int32_t i = 0; i < 3000 && told() == lines; ++i) {
+        harness.clock().advance(100);
+        frame();
+    }
+    EXPECT_GT(told(), lines);
+    play_out_and_leave();
+}
+
+// F1 on the live game screen opens the help of the tab shown, and a message's "Help" the help of its code.
+TEST_F(GAME_PAGE_TEST, F1AndTheMessagesHelpOpenTheGameScreensHelp) {
+    const std::filesystem::path folder = std::filesystem::path(game_world()->folder()) / "help";
+    std::filesystem::create_directories(folder);
+    make_help_engine(folder.string(), test_support::source_folder() + "/data/help/templates");
+    install_help_hooks();
+    const auto help_page = [&] {
+        const BROWSER_PANEL* panel = current_browser_panel();
+        return help_window_open() && panel != nullptr ? panel->file_name : std::string();
+    };
+    // The "OK" of the newest window: the help window, then a message box.
+    const auto press_ok = [&] {
+        WM_BUTTON* ok = nullptr;
+        for (WM_SCREEN_OBJECT* top : std::vector<WM_SCREEN_OBJECT*>(wm_top_level_list)) {
+            if (top->visible == 0) continue;
+            std::vector<WM_SCREEN_OBJECT*> all;
+            walk(top, all);
+            for (WM_SCREEN_OBJECT* object : all)
+                if (auto* button = dynamic_cast<WM_BUTTON*>(object); button != nullptr && button->get_text() != nullptr &&
+                                                                    std::string(button->get_text()) == "OK")
+                    ok = button;
+        }
+        ASSERT_NE(ok, nullptr);
+        click(*ok);
+        harness.clock().advance(2000);
+        frame(3);
+    };
+    const auto close_help = [&] {
+        press_ok();
+        ASSERT_FALSE(help_window_open());
+    };
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    harness.window().tap_key(VK_F1);
+    frame(2);
+    EXPECT_EQ(help_page(), "help_game_page.options.html");
+    close_help();
+    computer_runs_both_sides();
+    ASSERT_NE(start(), nullptr);
+    harness.window().tap_key(VK_F1);
+    frame(2);
+    EXPECT_EQ(help_page(), "help_game_page.broadcast.html");
+    close_help();
+    // "Visit Mound" answers with the pitcher's comment, whose "Help" is the help of pitcher comments.
+    page()->message("Pitcher Comment", pitcher_comment(0), 30000035);
+    frame();
+    EXPECT_EQ(page()->handle(nullptr, 30000035, 0), 0);
+    frame(2);
+    EXPECT_NE(help_page().find("pitcher_comment"), std::string::npos) << help_page();
+    close_help();
+    press_ok();
+    delete_help_engine();
+    play_out_and_leave();
+}
+
 // The board follows the narration: while a plate appearance's lines are told at the user's pace, the count,
 // the outs and the runs stay as they stood before it; once its last line is shown they are the game's; a long
 // line is broken into the rows' width.
@@ -813,17 +993,15 @@ TEST_F(GAME_PAGE_TEST, KeysGiveTheOfferedOrdersAndAPitchingOrderReachesTheGame) 
     click(*page()->mode_button);
     frame(2);
     EXPECT_EQ(page()->game->keep_play_calls, 0);
-    // While a play's lines are shown, tabs and orders wait; the settings still work.
+    // While a play's lines are shown, orders wait; the settings still work (a tab changes the view at once,
+    // ATabChosenWhileAPlayIsToldChangesTheViewAtOnce).
     page()->state.play_in_progress = true;
-    page()->frame->selected_id = GAME_MODE_OPTIONS;
-    EXPECT_EQ(page()->handle(page()->frame, 0, 0), 0);
     EXPECT_EQ(page()->handle(page()->strategy_buttons[1], 12, 0), 0);
     EXPECT_EQ(page()->state.step_phase, 3);
     EXPECT_EQ(page()->handle(nullptr, GS_SPEED, 1), WM_RESULT_RECREATE_AREA);
     EXPECT_EQ(local_user().pbp_speed, 1);
     local_user().pbp_speed = PBP_SPEED_INSTANT;
     page()->state.play_in_progress = false;
-    page()->frame->selected_id = GAME_MODE_BROADCAST;
     harness.window().type_text("22");
     frame();
     EXPECT_EQ(page()->game->defense_call, DEFENSE_PITCH_AROUND);
@@ -3511,12 +3689,14 @@ TEST_F(GAME_OPTIONS_TEST, EachSidesTableShowsItsBattersAndItsStarterWithTheirFig
     const PITCHING_STATS against = starter->pitching_stats();
     EXPECT_EQ(cells(11), (std::vector<std::string>{
                              " ", starter->get_full_name(false).c_str(), "P", hands[starter->throws],
-                             fixed(pitching.era, 2), fixed(pitching.whip, 2), format_double_1(pitching.k9),
-                             format_double_1(pitching.bb9), std::to_string(starter->get_age_in_season(year)),
+                             era_text(pitching.er, pitching.ip, pitching.ipf), fixed(pitching.whip, 2),
+                             format_double_1(pitching.k9), format_double_1(pitching.bb9),
+                             std::to_string(starter->get_age_in_season(year)),
                              std::to_string(starter->get_scouting_grade(league, true)),
-                             std::to_string(at_home.w) + "-" + std::to_string(at_home.l) + ", " + fixed(at_home.era, 2),
+                             std::to_string(at_home.w) + "-" + std::to_string(at_home.l) + ", " +
+                                 era_text(at_home.er, at_home.ip, at_home.ipf),
                              std::to_string(against.w) + "-" + std::to_string(against.l) + ", " +
-                                 fixed(against.era, 2)}));
+                                 era_text(against.er, against.ip, against.ipf)}));
     // Rates per nine innings keep their leading zero (a BB9 under one reads 0.x, never .x).
     EXPECT_NE(cells(11)[6].front(), '.');
     EXPECT_NE(cells(11)[7].front(), '.');

@@ -20,6 +20,7 @@
 #include "model/stats/statistics_lines.h"
 #include "model/stats/statistics_totals.h"
 #include "model/team/team.h"
+#include "mytools/enum_calendar_texts.h"
 #include "mytools/ui_services.h"
 #include "reports/league_pages/league_page_frame.h"
 #include "reports/league_pages/league_pages.h"
@@ -578,13 +579,17 @@ TEST_F(LeaguePagesTest, InjuryReportListsTheInjuredOfEachTeam) {
     PLAYER* hurt = team->player_list.get_as<PLAYER>(0);
     PLAYER* ended = team->player_list.get_as<PLAYER>(1);
     hurt->injury_is_injured = ended->injury_is_injured = 1;
+    // Fourteen days when he was hurt, five of them still to come: the report tells what is left.
     hurt->injury_length = 14;
+    hurt->injury_left = 5;
     ended->injury_career_ending = 1;
     ended->injury_length = 3;
     html = page(make_league_injuries_report(id).c_str());
     EXPECT_EQ(1, count_of(html, "<table class=\"data injuries\">"));
     EXPECT_EQ(2, count_of(html, "<td>Not on DL</td>"));
     EXPECT_EQ(1, count_of(html, "<td>Career Over!</td>"));
+    EXPECT_EQ(1, count_of(html, (std::string("<td>") + get_duration_string(5, false).c_str() + "</td>").c_str()));
+    EXPECT_EQ(0, count_of(html, (std::string("<td>") + get_duration_string(14, false).c_str() + "</td>").c_str()));
     EXPECT_EQ((std::vector<std::string>{"g", ""}), all_of(html, "<tr class=\"(g?)\"><td colspan=\"2\"><a href=\"../players/"));
 }
 
