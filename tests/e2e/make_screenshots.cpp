@@ -28,6 +28,7 @@
 #include "dialogs/addons_dialog.h"
 #include "dialogs/quickstart_dialogs.h"
 #include "framework/app_entry.h"
+#include "framework/app_framework.h"
 #include "framework/global_commands.h"
 #include "framework/local_user.h"
 #include "framework/message_box.h"
@@ -638,7 +639,11 @@ int main(int argc, char** argv) {
     }
     // A nation's profile, and the scouts the manager may send to find its unknown amateurs.
     if (const NATION* nation = database->world->nations.get_as<NATION>(0)) {
-        show_page(30, nation->nation_id, 1);
+        // As a click on a nation's name opens it.
+        wm_close_all_dialogs();
+        global_handle_callback(nullptr, GLOBAL_OPEN_NATION, nation->nation_id);
+        wm_switch_pages(wm_system(), WM_AREA_MAIN);
+        run_frames(4);
         shoot("10b_nation_page");
         click(find_button(wm_area(WM_AREA_MAIN), "Send Scout"), "Send Scout");
         shoot("10c_nation_send_scout");
