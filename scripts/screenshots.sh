@@ -6,7 +6,7 @@
 # roster, the standings, the league statistics (with its streaks and team pitching), the wild card standings, the
 # league reports, the manager's notes, the player and staff shortlists, a park's ball locations, a player page,
 # a nation page with its scouts' menu, the game setup page with its tabs, a box score, the trade market's shop and finder, a contract page, the arbitration
-# page, a draft's rules, Add-Ons Central, the template name box, the simulation page while it plays and the
+# page, a draft's rules and room, Add-Ons Central, the template name box, the simulation page while it plays and the
 # live game screen during a game).
 #
 # Usage: scripts/screenshots.sh DIR [DAYS [SEED]]

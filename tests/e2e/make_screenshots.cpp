@@ -5,7 +5,7 @@
 // manager home with its timeline and with its leaders and prospects, each tab of the team page, the
 // standings, the league statistics, a player page, a nation page with the scouts the manager may send, the
 // game setup page with its league sub-tabs, a box score, "Shop a Player" and the trade finder, a contract
-// page, the arbitration page, a first-year draft's rules, Add-Ons Central, the template name box, the
+// page, the arbitration page, a first-year draft's rules and room, Add-Ons Central, the template name box, the
 // simulation page while it runs and the live game screen during a game. Each screen is reached as a user
 // reaches it, by clicks on the screen where the program offers them, and is drawn by the program's own
 // frames before its picture is taken.
@@ -28,6 +28,7 @@
 #include "dialogs/addons_dialog.h"
 #include "dialogs/quickstart_dialogs.h"
 #include "framework/app_entry.h"
+#include "framework/app_framework.h"
 #include "framework/global_commands.h"
 #include "framework/local_user.h"
 #include "framework/message_box.h"
@@ -410,7 +411,7 @@ void shoot_market_and_dialogs(DATABASE& database) {
     }
     show_page(43, 0, 0);
     shoot("19_arbitration");
-    // The first-year player draft's rules on a draft day with advanced signings.
+    // The first-year player draft's rules and its room on a draft day with advanced signings.
     const uint8_t financials = league->rules_financials;
     const uint8_t advanced = league->advanced_draftee_signing;
     league->rules_financials = 1;
@@ -424,6 +425,8 @@ void shoot_market_and_dialogs(DATABASE& database) {
     local_user().draft_league_id = league->league_id;
     show_page(28, 1, 0);
     shoot("20_draft_rules");
+    show_page(28, 2, 0);
+    shoot("20b_draft_room");
     wm_close_all_dialogs();
     show_page(5, 1, 0);
     database.world->delete_league_events(league->league_id, 2);
@@ -638,7 +641,11 @@ int main(int argc, char** argv) {
     }
     // A nation's profile, and the scouts the manager may send to find its unknown amateurs.
     if (const NATION* nation = database->world->nations.get_as<NATION>(0)) {
-        show_page(30, nation->nation_id, 1);
+        // As a click on a nation's name opens it.
+        wm_close_all_dialogs();
+        global_handle_callback(nullptr, GLOBAL_OPEN_NATION, nation->nation_id);
+        wm_switch_pages(wm_system(), WM_AREA_MAIN);
+        run_frames(4);
         shoot("10b_nation_page");
         click(find_button(wm_area(WM_AREA_MAIN), "Send Scout"), "Send Scout");
         shoot("10c_nation_send_scout");

@@ -185,9 +185,16 @@ void profile_row(WM_GRID& grid, int32_t w, int32_t& row, const char* label, WM_S
 }
 
 void add_team_logo(WM_SCREEN_OBJECT& parent, const TEAM& team, int32_t x, int32_t y, int32_t w, int32_t h) {
-    constexpr int32_t SIZE = 80;
-    if (WM_IMAGE* logo = make_team_logo_picture(team, x + w - 9 - SIZE, y + h - 9 - SIZE, SIZE, SIZE))
-        parent.add_child(logo, true);
+    constexpr int32_t SIZE = 150;
+    const int32_t left = x + (w - SIZE) / 2;
+    const int32_t top = y + (h - SIZE) / 2;
+    WM_IMAGE* logo = make_team_logo_picture(team, left, top, SIZE, SIZE);
+    if (logo == nullptr) return;
+    parent.add_child(logo, true);
+    // A veil of the box's white over it, as over the schedule's logos, so that the rows drawn over it read.
+    auto* veil = new WM_SCRIPT(get_style_set("WHITE_TRANSPARENT_BACKGROUND"), left, top, left + SIZE - 1, top + SIZE - 1, "");
+    veil->set_background_colour(0xB8FFFFFFu);
+    parent.add_child(veil, true);
 }
 
 WM_SCRIPT* nationality_label(int32_t nation_id) {

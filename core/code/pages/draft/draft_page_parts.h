@@ -70,8 +70,8 @@ void profile_row_layout(WM_GRID& grid, int32_t w, int32_t row, int16_t label_wei
 // The profile's next row (row counts on): laid out by profile_row_layout, then the label and the value.
 void profile_row(WM_GRID& grid, int32_t w, int32_t& row, const char* label, WM_SCREEN_OBJECT* value,
                  int16_t label_weight = 2, int16_t value_weight = 3);
-// A team's logo, 80 by 80, at the bottom right of the box at (x, y) of size w by h, right of the short counts
-// of the box's last rows.
+// A team's logo, 150 by 150, centred in the box at (x, y) of size w by h, under a veil of half-transparent
+// white; the box's rows, added after it, are drawn over it.
 void add_team_logo(WM_SCREEN_OBJECT& parent, const TEAM& team, int32_t x, int32_t y, int32_t w, int32_t h);
 // The "Nationality" value: the nation's name with its flag, "Unknown" without a nation.
 WM_SCRIPT* nationality_label(int32_t nation_id);

@@ -263,10 +263,10 @@ void DRAFT_PAGE::build_team_info_box(LEAGUE& league, int32_t x, int32_t y, int32
                 count += (p->position == 1 ? p->role : p->position) == code ? 1 : 0;
         return count;
     };
+    // The counts by position in rows of 14 pixels.
+    grid->set_row_height(14);
     for (int32_t code = 2; code <= 13; ++code) {
-        put_cell(*grid, 0, row, draft_label("VERDANA_BLACK", draft_position_name(code == 10 ? 10 : code, 0) == "DH"
-                                                                   ? "Designated Hitter"
-                                                                   : draft_position_name(code, 0)));
+        put_cell(*grid, 0, row, draft_label("VERDANA_BLACK", code == 10 ? "Designated Hitter" : draft_position_name(code, 0)));
         put_cell(*grid, 1, row++, draft_label("VERDANA_BLUE", std::to_string(count_at(roster, code)) + " (" +
                                                                   std::to_string(count_at(organisation, code)) + ")"));
     }

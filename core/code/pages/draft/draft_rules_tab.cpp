@@ -277,6 +277,7 @@ void DRAFT_PAGE::create_draft_rules_tab(LEAGUE& league) {
                 put_cell(*order, side * 3 + 1, grid_row,
                          team_link_button(team_button_style(*team, entry == draft->supplemental_pick), *team,
                                           team_title(*team)));
+                put_cell(*order, side * 3 + 2, grid_row, make_team_logo_picture(*team, 0, 0, 150, 150));
             }
             ++grid_row;
         }

@@ -132,7 +132,9 @@ NATION_PAGE::NATION_PAGE(const PAGE_LINK& link) : PAGE_BASE(NATION_PAGE_ID) {
     } else if (!reader.read_int(nation_id)) {
         error_msgbox("NATION_PAGE::NATION_PAGE - unable to read nation id from page link");
     } else if (!reader.read_int(tab)) {
-        error_msgbox("NATION_PAGE::NATION_PAGE - unable to read tab from page link");
+        // A link that names the nation and no tab (a link written by hand or by another screen) opens the
+        // nation's first tab.
+        tab = NATION_TAB_PROFILE;
     }
 }
 
@@ -177,7 +179,8 @@ void NATION_PAGE::create_page() {
     fields.clear();
     choices.clear();
     NATION* nation = shown_nation();
-    if (tab == NATION_TAB_EDITOR && !is_commissioner()) tab = NATION_TAB_PROFILE;
+    if ((tab == NATION_TAB_EDITOR && !is_commissioner()) || tab < NATION_TAB_PROFILE || tab > NATION_TAB_EDITOR)
+        tab = NATION_TAB_PROFILE;
     std::vector<PANEL_FRAME_TAB> tabs;
     if (nation != nullptr) {
         const std::string name = nation->name.c_str();

@@ -41,8 +41,8 @@ enum NATION_PAGE_EVENT : int32_t {
 class NATION_PAGE : public PAGE_BASE {
 public:
     NATION_PAGE(int32_t nation_id, int32_t tab);
-    // From a link: user id, nation id and tab; a value that does not read gives an error box and the page
-    // is still made.
+    // From a link: user id, nation id and tab; a user id or nation id that does not read gives an error box
+    // and the page is still made; a link without a tab (or with no tab of the page) opens the first tab.
     explicit NATION_PAGE(const PAGE_LINK& link);
 
     int32_t handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) override;

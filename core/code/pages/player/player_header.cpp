@@ -34,6 +34,7 @@
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "zirk/image.h"
+#include "zirk/text_draw.h"
 
 namespace {
 
@@ -62,11 +63,28 @@ void add_cells(WM_GRID& grid, const std::vector<WM_SCREEN_OBJECT*>& cells, const
     if (!any) grid.add_empty_row(row);
 }
 
-// A label and its value; a named value style draws with text flag 8.
+// The width a label's cell needs to show its one line whole.
+int32_t text_need(const WM_SCRIPT& label) {
+    return get_text_width(wm_target(), false, label.font_id, label.font_x_sz, label.font_y_sz, label.get_text()) +
+           std::max<int32_t>(label.gap_left, 0) + std::max<int32_t>(label.gap_right, 0) + 2;
+}
+
+// A label and its value, half and half; a value wider than its half (a long rest text) takes the room it
+// needs from the label's, as far as the label stays whole. A named value style draws with text flag 8.
 void status_row(WM_GRID& grid, const std::string& label, const std::string& value, const char* style = nullptr) {
-    add_cells(grid, {cell("PANEL_PROFILE_LABEL", label), cell(style != nullptr ? style : "GRID_ENTRY_RIGHT", value,
-                                                               style != nullptr ? 8u : 0u)},
-              two_columns);
+    WM_SCRIPT* caption = cell("PANEL_PROFILE_LABEL", label);
+    WM_SCRIPT* shown = cell(style != nullptr ? style : "GRID_ENTRY_RIGHT", value, style != nullptr ? 8u : 0u);
+    const int32_t need = text_need(*shown);
+    const std::vector<int32_t> halves = grid.column_widths({1, 1});
+    if (halves.size() != 2 || need <= halves[1]) {
+        add_cells(grid, {caption, shown}, two_columns);
+        return;
+    }
+    // A fixed value column: its pixels less the gaps the grid adds around its cells.
+    const int32_t gaps = need - grid.column_widths({1, static_cast<int16_t>(-need)})[1];
+    const int32_t room = halves[0] + halves[1] - text_need(*caption);
+    const int16_t fitted[2] = {1, static_cast<int16_t>(-std::max(halves[1], std::min(need, room)) - gaps)};
+    add_cells(grid, {caption, shown}, fitted);
 }
 
 }  // namespace

@@ -286,4 +286,71 @@ TEST_F(LayoutPlayerFiguresTest, EveryFigureKeepsItsDigitsOnThePlayerPageAndTheLi
     EXPECT_EQ(faults, "");
 }
 
+// The status's rest value at its longest is drawn whole beside its label, also under a status long enough
+// for a scroll bar (an injured pitcher's): on the player page and on the live game's view of the player, whose
+// rested text is the longest ("100% - Completely Rested"). A cell narrower than its right-aligned text loses
+// the text's start.
+TEST_F(LayoutPlayerFiguresTest, TheLongestRestTextIsDrawnWholeBesideItsLabel) {
+    SCHEDULED_GAME* scheduled = club_game_of_the_day();
+    ASSERT_NE(scheduled, nullptr);
+    PLAYER* injured = nullptr;
+    for (int32_t i = 0; i < database_->players.get_count(); ++i) {
+        auto* player = database_->players.get_as<PLAYER>(i);
+        if (player != nullptr && player->team_id == club_id() && player->position == 1 && player->free_agent == 0)
+            injured = player;
+    }
+    ASSERT_NE(injured, nullptr);
+    injured->injury_is_injured = 1;
+    injured->injury_dtd_injury = 1;
+    injured->injury_left = 5;
+    injured->dtd_injury_effect = 10;
+    const auto check = [](WM_SCREEN_OBJECT* root, const char* rested) {
+        SCOPED_TRACE(rested);
+        const WM_SCRIPT* caption = nullptr;
+        const WM_SCRIPT* value = nullptr;
+        std::function<void(WM_SCREEN_OBJECT*)> find = [&](WM_SCREEN_OBJECT* object) {
+            if (auto* grid = dynamic_cast<WM_GRID*>(object))
+                for (int32_t row = 0; row < grid->get_row_count(); ++row)
+                    if (const WM_GRID_ROW* r = grid->get_row(row); r != nullptr && r->cells.size() == 2)
+                        if (const auto* label = dynamic_cast<const WM_SCRIPT*>(r->cells[0]);
+                            label != nullptr && std::string(label->get_text()) == "Rest Status") {
+                            caption = label;
+                            value = dynamic_cast<const WM_SCRIPT*>(r->cells[1]);
+                        }
+            for (WM_SCREEN_OBJECT* child : object->get_children()) find(child);
+        };
+        find(root);
+        ASSERT_NE(value, nullptr);
+        EXPECT_NE(std::string(value->get_text()).find(rested), std::string::npos) << value->get_text();
+        for (const WM_SCRIPT* label : {caption, value}) {
+            const int32_t needed = get_text_width(wm_target(), false, label->font_id, label->font_x_sz, label->font_y_sz,
+                                                  label->get_text()) +
+                                   std::max<int32_t>(label->gap_left, 0) + std::max<int32_t>(label->gap_right, 0);
+            EXPECT_LE(needed, label->width) << label->get_text();
+        }
+    };
+    PAGE_LINK link;
+    link.page_id = 4;
+    link.write_int(injured->id);
+    link.write_int(1);
+    ASSERT_TRUE(create_page_from_link(link));
+    apply_pages();
+    check(wm_area(WM_AREA_MAIN), "100% - Rested");
+    ASSERT_TRUE(open_live_game_screen(*scheduled));
+    act(WM_RESULT_SWITCH);
+    ASSERT_NE(live_game_page(), nullptr);
+    act(live_game_page()->handle(nullptr, GLOBAL_OPEN_PLAYER, injured->id));
+    ASSERT_EQ(live_game_page()->screen_mode, GAME_MODE_PLAYER);
+    check(wm_area(WM_AREA_GAME), "100% - Completely Rested");
+    // On the shortest screen, where the view's status scrolls.
+    ASSERT_TRUE(harness.open_window(1024, 650));
+    apply_screen_area_layout();
+    act(WM_RESULT_RECREATE_AREA);
+    ASSERT_EQ(live_game_page()->screen_mode, GAME_MODE_PLAYER);
+    check(wm_area(WM_AREA_GAME), "100% - Completely Rested");
+    ASSERT_TRUE(harness.open_window(1024, 768));
+    apply_screen_area_layout();
+    act(WM_RESULT_RECREATE_AREA);
+}
+
 }  // namespace

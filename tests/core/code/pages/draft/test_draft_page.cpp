@@ -66,6 +66,42 @@ TEST_F(DRAFT_PAGE_TEST, TheSelectedPlayerBoxTellsWhoMayPick) {
     }
 }
 
+// The "Team Info" box shows the logo of the team on the clock as a 150 by 150 picture in the middle of the
+// box, under the box's rows (they are drawn after it, through a veil that keeps them readable).
+TEST_F(DRAFT_PAGE_TEST, TheTeamInfoBoxCentresTheLogoOfTheTeamOnTheClockUnderItsRows) {
+    ASSERT_EQ(run_to_notice(), 28);
+    const TEAM* on_clock = database().get_team(other_team_of(database(), league()->league_id, manager()->team_id));
+    ASSERT_NE(on_clock, nullptr);
+    ASSERT_TRUE(on_clock->logo.has_pixels());
+    put_on_clock(on_clock->team_id);
+    open_draft(DRAFT_TAB_ROOM);
+    ASSERT_NE(page(), nullptr);
+    const std::vector<WM_SCREEN_OBJECT*>& children = page()->frame->centre_holder->get_children();
+    // The box is the one headed "Team Info"; its rows are the grid over its rectangle.
+    const WM_SCRIPT* box = nullptr;
+    size_t logo_at = children.size();
+    size_t grid_at = children.size();
+    const WM_IMAGE* logo = nullptr;
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (const auto* label = dynamic_cast<const WM_SCRIPT*>(children[i]);
+            label != nullptr && std::string(label->get_text()) == "Team Info" && i > 0)
+            box = dynamic_cast<const WM_SCRIPT*>(children[i - 1]);
+        if (box == nullptr) continue;
+        if (const auto* image = dynamic_cast<const WM_IMAGE*>(children[i]); image != nullptr && logo == nullptr) {
+            logo = image;
+            logo_at = i;
+        }
+        if (dynamic_cast<const WM_GRID*>(children[i]) != nullptr && grid_at == children.size()) grid_at = i;
+    }
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->width, 150);
+    EXPECT_EQ(logo->height, 150);
+    EXPECT_LE(std::abs(logo->x + logo->width / 2 - (box->x + box->width / 2)), 1);
+    EXPECT_LE(std::abs(logo->y + logo->height / 2 - (box->y + box->height / 2)), 1);
+    EXPECT_LT(logo_at, grid_at);
+}
+
 TEST_F(DRAFT_PAGE_TEST, AnOnlineLeaguesRoomIsEmptyButForTheCommissioner) {
     ASSERT_EQ(run_to_notice(), 28);
     world().online_league_mode = 1;

@@ -200,6 +200,16 @@ TEST_F(DRAFT_PAGE_TEST, TheSupplementalRoundShowsInTheDraftInfo) {
     EXPECT_TRUE(shows("1 (Suppl., 40 Total)"));
     EXPECT_TRUE(shows("2"));
     EXPECT_TRUE(shows("First Year Player Draft"));
+    // The rules tab's order of the supplemental round: each pick with its team's logo, as in a regular round.
+    open_draft(DRAFT_TAB_RULES);
+    EXPECT_TRUE(shows("Draft Order in Supplemental Round 1"));
+    std::vector<WM_GRID*> grids;
+    find_all(page()->frame, grids);
+    int32_t logos = 0;
+    for (const WM_GRID* grid : grids)
+        for (const WM_GRID_ROW* row : grid->rows)
+            for (const WM_SCREEN_OBJECT* cell : row->cells) logos += dynamic_cast<const WM_IMAGE*>(cell) != nullptr;
+    EXPECT_EQ(logos, 2);
 }
 
 TEST_F(DRAFT_PAGE_TEST, TheCommissionerSwitchesAdvancedSigningsAndSetsTheSlotBaseline) {

@@ -189,6 +189,29 @@ TEST_F(NATION_PAGE_TEST, AStaleLinkSaysTheNationDoesNotExist) {
     EXPECT_TRUE(page()->frame->tab_buttons.empty());
 }
 
+// A link that names the nation but no tab (or a tab the page has not) opens the nation's profile, without
+// an error box.
+TEST_F(NATION_PAGE_TEST, ALinkWithoutATabOpensTheProfile) {
+    const int32_t nation_id = first().nation_id;
+    for (const std::vector<int32_t>& values :
+         {std::vector<int32_t>{0, nation_id}, std::vector<int32_t>{0, nation_id, 0}, std::vector<int32_t>{0, nation_id, 9}}) {
+        SCOPED_TRACE(values.size());
+        wm_close_all_dialogs();
+        PAGE_LINK link;
+        link.page_id = NATION_PAGE_ID;
+        for (const int32_t value : values) link.write_int(value);
+        link.rewind();
+        ASSERT_TRUE(create_page_from_link(link));
+        apply_pages();
+        ASSERT_NE(page(), nullptr);
+        EXPECT_EQ(page()->nation_id, nation_id);
+        EXPECT_EQ(page()->tab, NATION_TAB_PROFILE);
+        EXPECT_EQ(page()->frame->selected_id, NATION_TAB_PROFILE);
+        EXPECT_EQ(wm_count_visible_top_level_objects(), 0) << newest_text();
+        EXPECT_NE(page()->grid, nullptr);
+    }
+}
+
 // The manager sends his organisation's scouts abroad from the nation page: a question with the days it
 // takes, the assignment on "OK", a refusal while the scout already scouts the nation, and no menu while the
 // world keeps no hidden players.
