@@ -122,7 +122,8 @@ VOTE_PAGE::VOTE_PAGE(const PAGE_LINK& link) : PAGE_BASE(VOTE_PAGE_ID) {
     }
     league_id = id;
     if (!link.read_int(cursor, tab_item_id)) {
-        error_msgbox("VOTE_PAGE::VOTE_PAGE - unable to read tab item id from page link");
+        // The statistics page's text, which the voting page has always shown.
+        error_msgbox("LEAGUE_STATS_PAGE::LEAGUE_STATS_PAGE - unable to read tab item id from page link");
         return;
     }
     // The bars' and the notices' commands give the tab first and nothing after it: the current league stays.
