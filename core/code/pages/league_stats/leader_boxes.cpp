@@ -208,7 +208,7 @@ WM_MENU* add_leader_menu(PANEL_FRAME& frame, intptr_t owner, int32_t x, const st
                              get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
                              &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
                              nullptr, nullptr, nullptr);
-    if (menu == nullptr) fatal_error_exit("LEADER_BOXES::add_leader_menu - unable to create view menu");
+    if (menu == nullptr) fatal_error_exit("PLAYER_PAGE:: undable to create view menu");
     for (const LEADER_MENU_ITEM& item : items)
         menu->add_item(item.text.c_str(), item.value, page_handle_callback, owner, item.separator);
     menu->place_popup();

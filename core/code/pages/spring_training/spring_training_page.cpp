@@ -128,7 +128,7 @@ int32_t SPRING_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t, intptr_t va
     LOCAL_USER& user = local_user();
     if (panel_frame != nullptr && object == panel_frame) {
         if (new SPRING_PAGE(panel_frame->selected_id) == nullptr)
-            fatal_error_exit("SPRING_PAGE::handle_page - unable to create SPRING page");
+            fatal_error_exit("PLAYER_PAGE::handle_page - unable to create PLAYER page");
         user.leader_position = 0;
         return PAGE_RESULT_REPLACED;
     }
