@@ -163,7 +163,8 @@ LEADER_BOX_WIDGETS add_leader_box(PANEL_FRAME& frame, const LEADER_CATEGORY_ROW&
     const int32_t shown = std::min(places, list.get_count());
     std::vector<double> keys;
     for (int32_t p = 0; p < shown; ++p)
-        keys.push_back(leader_rank_key(category.format, figures[static_cast<size_t>(p)]));
+        keys.push_back(source.rank_outs ? figures[static_cast<size_t>(p)]
+                                        : leader_rank_key(category.format, figures[static_cast<size_t>(p)]));
     const std::vector<int32_t> labels = leader_rank_labels(keys, category.low_first);
     const bool summary = static_cast<bool>(source.summary);
     const int32_t drop = summary ? 0 : 10;

@@ -837,6 +837,38 @@ TEST_F(FrontOfficeTest, PitchingLeadersRelieversInningsAndTheMenu) {
     EXPECT_EQ(local_user().leader_players, 0);
 }
 
+// The team's innings box tells 100.2 from 100.1 by the outs, while equal innings share a number; its box of
+// fielding independent pitching reads in runs per nine innings.
+TEST_F(FrontOfficeTest, PitchingInningsRankOnTheirOutsAndIndependentPitchingReadsInRuns) {
+    std::vector<PLAYER*> pitchers = club_players(true);
+    ASSERT_GE(pitchers.size(), 4u);
+    for (PLAYER* p : pitchers) p->lists_part().season_pitching_lines.remove_all();
+    const int8_t outs[4] = {2, 1, 1, 0};
+    for (int32_t i = 0; i < 4; ++i) {
+        PTRARRAY& lines = pitchers[static_cast<size_t>(i)]->lists_part().season_pitching_lines;
+        pitch(*pitchers[static_cast<size_t>(i)], 20, 10, 100);
+        lines.get_as<BASIC_PITCHING_STATS>(lines.get_count() - 1)->ipf = outs[i];
+    }
+    club()->g = 10;
+    local_user().leader_players = 0;
+    open(TEAM_TAB_PITCHING_LEADERS);
+    ASSERT_EQ(page()->leader_boxes.size(), 18u);
+    const LEADER_BOX_WIDGETS& innings = page()->leader_boxes[5];
+    ASSERT_EQ(innings.category->code, 612);
+    ASSERT_EQ(innings.names.size(), 4u);
+    EXPECT_EQ(std::string(innings.values[0]->get_text()), "100.2 IP");
+    std::vector<std::string> labels;
+    for (const WM_SCRIPT* label : innings.rank_labels) labels.emplace_back(label->get_text());
+    EXPECT_EQ(labels, (std::vector<std::string>{"2.", "2.", "4."}));
+    const LEADER_BOX_WIDGETS& independent = page()->leader_boxes[17];
+    ASSERT_EQ(independent.category->code, 649);
+    EXPECT_EQ(std::string(independent.title->get_text()), "Fielding Independent Pitching");
+    ASSERT_FALSE(independent.values.empty());
+    const std::string leader = independent.values[0]->get_text();
+    EXPECT_EQ(leader.substr(leader.size() - 4), " R/9") << leader;
+    for (PLAYER* p : pitchers) p->lists_part().season_pitching_lines.remove_all();
+}
+
 TEST_F(FrontOfficeTest, FieldingLeadersByPositionAndWithoutALeague) {
     std::vector<PLAYER*> hitters = club_players(false);
     std::vector<PLAYER*> pitchers = club_players(true);
