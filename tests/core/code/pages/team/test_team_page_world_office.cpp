@@ -34,6 +34,7 @@
 #include "memory_device.h"
 #include "model/player/player.h"
 #include "model/league/team_leader_list.h"
+#include "model/player/player_comparators.h"
 #include "model/stats/statistics_lines.h"
 #include "model/scouting/scouting_report.h"
 #include "mytools/utility_functions.h"
@@ -1027,6 +1028,51 @@ TEST_F(FrontOfficeTest, DevelopmentReportComparesWithTheReportOfTheTimeFrame) {
     player.clear_scouting_reports();
     history_report(player, scout, 0, 400, today, 40);
     EXPECT_EQ(find_comparison_scouting_report(player, scout, 0, 2, today), nullptr);
+}
+
+// Players of one position stand in the order of their names, whatever their order on the roster.
+TEST_F(FrontOfficeTest, DevelopmentReportListsAPositionsPlayersByName) {
+    const int32_t director = club()->get_scouting_director();
+    ASSERT_GT(director, 0);
+    const CALENDAR_DATE today = database_->world->current_date;
+    club()->list_roster();
+    std::vector<PLAYER*> roster;
+    for (int32_t i = 0; i < club()->player_list.get_count(); ++i)
+        if (PLAYER* p = club()->player_list.get_as<PLAYER>(i); p != nullptr && p->position != POSITION_PITCHER)
+            roster.push_back(p);
+    club()->player_list.remove_all();
+    // Two hitters whose roster order is against their names' order.
+    PLAYER* first = nullptr;
+    PLAYER* second = nullptr;
+    for (size_t i = 0; i < roster.size() && first == nullptr; ++i)
+        for (size_t j = i + 1; j < roster.size() && first == nullptr; ++j)
+            if (compare_players_by_name(roster[i], roster[j], 0) > 0) first = roster[i], second = roster[j];
+    ASSERT_NE(first, nullptr);
+    const int16_t positions[2] = {first->position, second->position};
+    for (PLAYER* p : {first, second}) {
+        p->position = POSITION_LEFT_FIELD;
+        p->clear_scouting_reports();
+        history_report(*p, director, club()->team_id, 30, today, 100);
+        if (database_->find_scouting_report(director, p->id) == nullptr) {
+            auto* current = new SCOUTING_REPORT;
+            current->player_id = p->id;
+            current->scout_id = director;
+            club()->scouting_reports.add(current);
+        }
+    }
+    local_user().team_report = TEAM_DEVELOPMENT_REPORT;
+    open(TEAM_TAB_REPORTS);
+    ASSERT_NE(page()->development_grid, nullptr);
+    const std::vector<std::string> rows = rows_of(page()->development_grid);
+    const auto row_of = [&](const PLAYER* p) {
+        const std::string name = std::string(p->get_full_name(false).c_str()) + "|";
+        return std::find_if(rows.begin(), rows.end(), [&](const std::string& r) { return r.rfind(name, 0) == 0; });
+    };
+    ASSERT_NE(row_of(first), rows.end());
+    ASSERT_NE(row_of(second), rows.end());
+    EXPECT_LT(row_of(second), row_of(first));
+    first->position = positions[0];
+    second->position = positions[1];
 }
 
 TEST_F(FrontOfficeTest, DevelopmentReportShowsTheChangesOfEveryTeamOfTheOrganisation) {
