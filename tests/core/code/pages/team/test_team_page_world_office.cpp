@@ -640,6 +640,19 @@ TEST_F(FrontOfficeTest, OwnerAndScoutingDirectorShowTheirPortraitsBesideTheirPro
     EXPECT_EQ(owner_lines.front(), "Owner Information");
     EXPECT_TRUE(has_line(page()->owner_panel, std::string("Last Name|") + boss->get_last_name().c_str()));
     EXPECT_TRUE(has_line(page()->owner_panel, "Age|" + std::to_string(boss->age)));
+    // His nation by its abbreviation with its flag, and the owner's mood as a face beside his opinion.
+    const auto flag_shown = [&](const WEXO_PROFILE_PANEL_GRID* panel, int32_t nation_id) {
+        const auto* value = dynamic_cast<const WM_SCRIPT*>(panel->grid->get_cell(7, 0));
+        const IMAGE* flag = database_->get_nation_flag(nation_id);
+        return value != nullptr && std::string(value->get_text()) == database_->get_nation_abbreviation(nation_id).c_str() &&
+               (flag == nullptr || value->icon.get_width() == flag->get_width());
+    };
+    ASSERT_NE(database_->get_nation_flag(boss->nation_id), nullptr);
+    EXPECT_TRUE(flag_shown(page()->owner_panel, boss->nation_id));
+    ASSERT_GT(club()->get_owner_satisfaction(), 0);
+    const auto* opinion = dynamic_cast<const WM_SCRIPT*>(page()->owner_panel->grid->get_cell(12, 0));
+    ASSERT_NE(opinion, nullptr);
+    EXPECT_GT(opinion->icon.get_width(), 0);
 
     const COACH* director = database_->get_coach(club()->staff[TEAM_STAFF_HEAD_SCOUT]);
     ASSERT_NE(director, nullptr);
@@ -651,6 +664,7 @@ TEST_F(FrontOfficeTest, OwnerAndScoutingDirectorShowTheirPortraitsBesideTheirPro
     EXPECT_TRUE(has_line(card, std::string("First Name|") + director->get_first_name().c_str()));
     EXPECT_TRUE(has_line(card, "Duration left|" + std::to_string(director->contract_years) + " Years"));
     EXPECT_TRUE(has_line(card, "Scouting Ratings"));
+    EXPECT_TRUE(flag_shown(card, director->nation_id));
     EXPECT_TRUE(has_line(card, std::string("Projection|") +
                                    get_scouting_focus_string(director->scout_amateur_preference).c_str()));
     const std::string club_line = std::string("Team|") + get_full_name(*club(), true).c_str() + " (" +
