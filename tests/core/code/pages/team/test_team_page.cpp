@@ -208,6 +208,30 @@ TEST_F(TeamPageTest, LineupsAreSetByDragsAndPositionBoxes) {
     EXPECT_EQ(head->depth_charts[0][POSITION_FIRST_BASE].starter_id, ids[8]);
 }
 
+// The depth chart keeps its position column at 35 pixels, whatever the width; the defensive substitutes
+// stand in red.
+TEST_F(TeamPageTest, TheDepthChartFixesItsPositionColumnAndShowsDefensiveSubsInRed) {
+    const std::vector<int32_t> ids = fill_head_roster();
+    head->lineups[0][0] = {ids[0], POSITION_CATCHER};
+    head->depth_charts[0][POSITION_CATCHER].backups[2] = {ids[1], 0, 0};
+    TEAM_PAGE* shown = &open(head, 12);
+    const auto width_of = [](WM_GRID* grid, int32_t column) {
+        int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        EXPECT_TRUE(grid->get_cell_position(column, 0, x1, y1, x2, y2));
+        return x2 - x1 + 1;
+    };
+    WM_GRID* chart = shown->depth_chart_grids[0];
+    ASSERT_NE(chart, nullptr);
+    EXPECT_NEAR(width_of(chart, 0), 35, chart->cell_style.x_spacing + 1);
+    const auto colour_of = [](const char* style) { return get_style_set(style).fg_colour; };
+    WM_BUTTON* defensive = shown->depth_chart_buttons[0][POSITION_CATCHER][3];
+    ASSERT_NE(defensive, nullptr);
+    EXPECT_EQ(defensive->text_colour, colour_of("GRID_ENTRY_BUTTON_RED"));
+    WM_SCRIPT* empty = shown->depth_chart_labels[0][POSITION_FIRST_BASE][3];
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->text_colour, colour_of("GRID_ENTRY_RED"));
+}
+
 TEST_F(TeamPageTest, DepthChartCellsTakeDropsAndStartsBoxes) {
     const std::vector<int32_t> ids = fill_head_roster();
     const int32_t utility = ids[8];
