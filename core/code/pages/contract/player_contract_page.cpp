@@ -30,6 +30,7 @@
 #include "mytools/ui_services.h"
 #include "pages/contract/contract_negotiation.h"
 #include "pages/lists/profile_panel.h"
+#include "pages/player/player_page.h"
 #include "wm_button.h"
 #include "wm_grid.h"
 #include "wm_menu.h"
@@ -343,9 +344,16 @@ void PLAYER_CONTRACT_PAGE::build_summary() {
         has_counter_offer = true;
     }
     if (open_offer->is_submitted == 0 || open_offer->is_answered == 0) submit_button->set_enabled(summary.submit_enabled);
-    auto* text = new HYPER_TEXT(4, 24, std::max(right - main_left - 4, 20), std::max(bottom - top - 4, 30), "BLACK");
+    const int32_t box_width = summary_area->width;
+    const int32_t box_height = summary_area->height;
+    auto* text = new HYPER_TEXT(4, 24, std::max(box_width - 8, 20), std::max(box_height - 28, 20), "BLACK");
     text->parse_tagged_text(summary.text.c_str());
-    summary_area->add_child(text, true);
+    // A text taller than the box scrolls; the short note of a badly structured offer stands as it is.
+    if (summary.badly_structured) {
+        summary_area->add_child(text, true);
+    } else {
+        place_box_text(*summary_area, text, box_width, box_height);
+    }
 }
 
 int32_t PLAYER_CONTRACT_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) {
