@@ -1137,6 +1137,7 @@ TEST_F(TX_PAGE_TEST, AHistoricalPlayerComesInAsAFreeAgentOrNotAtAll) {
     const int32_t players_before = db().players.get_count();
     ASSERT_NO_FATAL_FAILURE(import("nobody01"));
     EXPECT_EQ(newest_message(), "The historical player import failed!");
+    EXPECT_EQ(newest_help_id(), 30000016) << "the failure's own help";
     EXPECT_EQ(db().players.get_count(), players_before);
     wm_close_all_dialogs();
 
@@ -1295,6 +1296,14 @@ TEST_F(TX_PAGE_TEST, PersonnelListsCoachesWithoutAJobAndTheCommissionerAddsOne) 
     const int32_t rights = manager().rights;
     manager().set_commissioner_rights(true);
     page = open_tx(TX_TAB_PERSONNEL);
+    // The commissioner's menu names every job but the scouting director's in full.
+    std::vector<std::string> jobs;
+    for (WM_MENU* menu : main_objects_of<WM_MENU>())
+        if (std::string(menu->get_text()) == "Create fictional...")
+            for (int32_t row = 0; menu->popup != nullptr && row < menu->popup->get_row_count(); ++row)
+                if (const WM_BUTTON* item = menu->popup->get_item(row)) jobs.emplace_back(item->get_text());
+    EXPECT_EQ(jobs, (std::vector<std::string>{"Manager", "Bench Coach", "General Manager", "Pitching Coach",
+                                              "Hitting Coach", "Scout", "Team Trainer"}));
     page->handle_page(nullptr, TX_EVENT_CREATE_COACH, 7);
     frame(3);
     ASSERT_EQ(db().coaches.get_count(), coaches + 1);
