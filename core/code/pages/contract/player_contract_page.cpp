@@ -36,6 +36,7 @@
 #include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
+#include "wm_style_set.h"
 #include "wm_text_edit.h"
 #include "zirk/image.h"
 
@@ -333,7 +334,7 @@ void PLAYER_CONTRACT_PAGE::build_summary() {
     const int32_t bottom = std::max(panel_frame->get_centre_height() - 1, top + 40);
     summary_area = new WM_SCRIPT(get_style_set("BOX_STATS"), main_left, top, right, bottom, "");
     panel_frame->add_child(summary_area, true);
-    summary_area->add_child(new WM_SCRIPT(get_style_set("DEFAULT"), 4, 4, 200, 24, "Summary"), true);
+    summary_area->add_child(make_contract_box_heading("Summary", 4, 4), true);
     has_counter_offer = false;
     if (open_offer == nullptr) return;
     const NEGOTIATION_SUMMARY summary = build_negotiation_summary(*p, open_offer, offer_type, *team,
@@ -414,6 +415,12 @@ bool make_player_contract_page(const PAGE_LINK& link) {
 }
 
 }  // namespace
+
+WM_SCRIPT* make_contract_box_heading(const std::string& text, int32_t x, int32_t y) {
+    const WM_STYLE_SET& style = get_style_set("DEFAULT");
+    const int32_t width = std::max(get_style_text_box_width(style, text.c_str(), 20), 1);
+    return new WM_SCRIPT(style, x, y, x + width - 1, y + 19, text.c_str());
+}
 
 std::string contract_year_salary_text(const PLAYER_CONTRACT& contract, int32_t index) {
     std::string option;

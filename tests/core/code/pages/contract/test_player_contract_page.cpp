@@ -263,7 +263,7 @@ TEST_F(CONTRACT_PAGE_TEST, TheScoutingTabListsTheReportsAndLeavesTheScoutsViewSh
 }
 
 // On a short window the summary and the scouting report are taller than their boxes: each scrolls in a grid,
-// and a text that stands in its box fits below the box's title.
+// and a text that stands in its box fits below the box's heading, which stands at the box's left.
 class CONTRACT_PAGE_SHORT_TEST : public CONTRACT_PAGE_TEST {
 protected:
     CONTRACT_PAGE_SHORT_TEST() {
@@ -288,6 +288,24 @@ protected:
                     for (const WM_SCREEN_OBJECT* cell : row->cells) visit(cell, true);
         }
     }
+    // A box's heading stands 4 pixels in from the box's left, as wide as its text.
+    static void expect_heading_at_left(const std::string& text) {
+        std::vector<const WM_SCRIPT*> labels;
+        const std::function<void(const WM_SCREEN_OBJECT*)> walk = [&](const WM_SCREEN_OBJECT* object) {
+            for (const WM_SCREEN_OBJECT* child : object->get_children()) {
+                if (const auto* label = dynamic_cast<const WM_SCRIPT*>(child); label != nullptr && text == label->get_text())
+                    labels.push_back(label);
+                walk(child);
+            }
+        };
+        walk(wm_area(WM_AREA_MAIN));
+        ASSERT_EQ(labels.size(), 1u) << text;
+        const WM_SCRIPT& label = *labels.front();
+        ASSERT_NE(label.get_parent(), nullptr);
+        EXPECT_EQ(label.x - label.get_parent()->x, 4) << text;
+        EXPECT_EQ(label.width, get_style_text_box_width(get_style_set("DEFAULT"), text.c_str(), 20)) << text;
+        EXPECT_EQ(label.height, 20) << text;
+    }
     // How many of the page's texts scroll; every other one fits its box.
     static int32_t scrolling_texts() {
         std::vector<PLACED_TEXT> found;
@@ -304,7 +322,7 @@ protected:
     }
 };
 
-TEST_F(CONTRACT_PAGE_SHORT_TEST, TheSummaryAndTheReportScrollWhenTallerThanTheirBoxes) {
+TEST_F(CONTRACT_PAGE_SHORT_TEST, TheSummaryAndTheReportScrollWhenTallerThanTheirBoxesUnderTheirHeadings) {
     PLAYER& p = free_agent();
     auto* association = new SCOUTING_REPORT;
     association->player_id = p.id;
@@ -317,12 +335,14 @@ TEST_F(CONTRACT_PAGE_SHORT_TEST, TheSummaryAndTheReportScrollWhenTallerThanTheir
     ASSERT_EQ(shown()->page_id, 34);
     ASSERT_TRUE(shows("Summary"));
     EXPECT_EQ(scrolling_texts(), 1) << "the summary";
+    expect_heading_at_left("Summary");
 
     WM_BUTTON* tab = find_widget<WM_BUTTON>(wm_area(WM_AREA_MAIN), "Scouting Reports");
     ASSERT_NE(tab, nullptr);
     click(*tab);
     ASSERT_EQ(shown()->page_id, 34);
     EXPECT_EQ(scrolling_texts(), 1) << "the association's report";
+    expect_heading_at_left("Scouting Report by ZSB");
 }
 
 }  // namespace
