@@ -39,6 +39,7 @@
 #include "transactions_page_fixture.h"
 #include "wm_grid.h"
 #include "wm_script.h"
+#include "zirk/font.h"
 #include "zirk/image.h"
 
 namespace transactions_test {
@@ -758,6 +759,33 @@ TEST_F(TX_PAGE_TEST, ShopAllowsThreePlayersADayAndTradeOpensTheSwap) {
     EXPECT_EQ(given, std::vector<int32_t>{mine[2]->id});
     EXPECT_EQ(received, std::vector<int32_t>{offered});
     manager().shop_players_left = 3;
+}
+
+// A shopped player whose words are longer than his button is named whole, in a smaller letter.
+TEST_F(TX_PAGE_TEST, TheShoppedPlayersLongNameIsWrittenSmallerNotCut) {
+    const bool fonts = is_font_system_started();
+    if (!fonts) start_font_system();
+    manager().shop_players_left = 3;
+    PLAYER& p = *roster_of(own_team()).front();
+    PERSON_NAME* first = p.first_name;
+    const int32_t first_id = p.first_name_id;
+    p.first_name = db().add_first_name("Maximilian-Bartholomew Alexander");
+    p.first_name_id = p.first_name->id;
+    LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_SHOP);
+    ASSERT_NE(page, nullptr);
+    const WM_SCRIPT* area = page->shop_drop_area;
+    small_list_drop_handler()(nullptr, nullptr, area->x + area->width / 2, area->y + area->height / 2, 4, p.id, 0);
+    frame(3);
+    const WM_BUTTON* named = nullptr;
+    for (const WM_BUTTON* b : main_objects_of<WM_BUTTON>())
+        if (std::string(b->get_text()).find("-year old ") != std::string::npos) named = b;
+    ASSERT_NE(named, nullptr);
+    EXPECT_NE(std::string(named->get_text()).find("Maximilian-Bartholomew Alexander"), std::string::npos);
+    EXPECT_LE(named->caption_width(), named->caption_room()) << named->get_text();
+    p.first_name = first;
+    p.first_name_id = first_id;
+    manager().shop_players_left = 3;
+    if (!fonts) stop_font_system();
 }
 
 // The shopped player and each player offered for him show their own pictures.
