@@ -14,6 +14,7 @@
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
 #include "mytools/enum_person_texts.h"
+#include "framework/table.h"
 #include "pages/lists/coach_list_panel.h"
 #include "pages/lists/message_list_panel.h"
 #include "pages/lists/message_panel.h"
@@ -102,9 +103,11 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_news_callback(WM_SCREEN_OBJECT* object,
     auto* list = dynamic_cast<MESSAGE_LIST_PANEL*>(object);
     if (page == nullptr || list == nullptr) return 0;
     if (value == MESSAGE_LIST_OPEN_MESSAGE) {
-        // The chosen message shows beside the list without rebuilding the page.
+        // The chosen message shows beside the list without rebuilding the page; the list marks it.
         page->selected_message_id = list->last_choice;
+        if (list->table != nullptr) list->table->request_rebuild();
         page->show_selected_message();
+        list->current_message_id = page->selected_message_id;
     } else if (value >= MESSAGE_FILTER_ALL && value <= MESSAGE_FILTER_LAST) {
         page->message_category = static_cast<int32_t>(value);
         page->selected_message_id = 0;

@@ -26,7 +26,10 @@
 #include "model/team/team_identity.h"
 #include "model/world/text_log_services.h"
 #include "pages/draft/draft_page_parts.h"
+#include "pages/lists/message_list_panel.h"
+#include "pages/lists/message_panel.h"
 #include "pages/lists/player_list_panel.h"
+#include "model/news/mail_message.h"
 #include "pages/new_game/import_historical_dialog.h"
 #include "pages/transactions/shop_player.h"
 #include "pages/transactions/trade_grades.h"
@@ -1302,6 +1305,48 @@ TEST_F(TX_PAGE_TEST, DraftListsAreOnlyForOnlineLeagues) {
     EXPECT_EQ(page->message, "Draft lists are only available in online leagues!");
     EXPECT_TRUE(has_text("Draft lists are only available in online leagues!"));
     world.online_league_mode = online;
+}
+
+// The league's messages: a filter shows its first message; a message chosen in the list shows beside it,
+// without rebuilding the page, and is the one the list marks.
+TEST_F(TX_PAGE_TEST, TheNewsTabShowsTheChosenMessageBesideTheListThatMarksIt) {
+    const auto post = [&](const char* subject, int32_t days_back) {
+        auto* message = new MAIL_MESSAGE;
+        message->add_league_id(league().league_id);
+        message->subject = subject;
+        message->body = "Body";
+        message->scope = 3;
+        message->date = w().world().current_date;
+        message->date.subtract_days(days_back);
+        return DATABASE::post_message(message, false);
+    };
+    post("Older news", 4);
+    post("Newer news", 1);
+    LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_NEWS);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->message_list_panel, nullptr);
+    MESSAGE_LIST_PANEL* list = page->message_list_panel;
+    list->page_callback(list, list->page_data, MESSAGE_FILTER_ALL);
+    frame(3);
+    page = shown();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->message_category, MESSAGE_FILTER_ALL);
+    ASSERT_GE(page->message_list.get_count(), 2);
+    const auto* first = page->message_list.get_as<MAIL_MESSAGE>(0);
+    const auto* other = page->message_list.get_as<MAIL_MESSAGE>(1);
+    EXPECT_EQ(page->selected_message_id, first->id);
+    list = page->message_list_panel;
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->current_message_id, first->id);
+
+    list->last_choice = other->id;
+    list->page_callback(list, list->page_data, MESSAGE_LIST_OPEN_MESSAGE);
+    frame(2);
+    EXPECT_EQ(shown(), page) << "no rebuild";
+    EXPECT_EQ(page->selected_message_id, other->id);
+    ASSERT_NE(page->message_panel, nullptr);
+    EXPECT_EQ(page->message_panel->message, other);
+    EXPECT_EQ(list->current_message_id, other->id) << "the list marks the message shown";
 }
 
 TEST_F(TX_PAGE_TEST, PersonnelListsCoachesWithoutAJobAndTheCommissionerAddsOne) {
