@@ -5,7 +5,7 @@
 # season options, the manager home with its timeline and with its leaders, each tab of the team page with its
 # roster, the standings, the league statistics (with its streaks and team pitching), the wild card standings, the
 # league reports, the manager's notes, the player and staff shortlists, a park's ball locations, a player page,
-# a nation page with its scouts' menu, the game setup page with its tabs, a box score, the trade market's shop and finder, a contract page, the arbitration
+# a nation page with its scouts' menu, the game setup page with its tabs, a box score, the trade market's shop and finder, contract pages (an extension, a free agent's offer and scouting reports), the arbitration
 # page, a draft's rules and room, Add-Ons Central, the template name box, the simulation page while it plays and the
 # live game screen during a game).
 #

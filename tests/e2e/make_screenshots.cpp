@@ -4,9 +4,10 @@
 // running the first of 16 clubs), plays its first days with the computer acting for her, and opens the
 // manager home with its timeline and with its leaders and prospects, each tab of the team page, the
 // standings, the league statistics, a player page, a nation page with the scouts the manager may send, the
-// game setup page with its league sub-tabs, a box score, "Shop a Player" and the trade finder, a contract
-// page, the arbitration page, a first-year draft's rules and room, Add-Ons Central, the template name box, the
-// simulation page while it runs and the live game screen during a game. Each screen is reached as a user
+// game setup page with its league sub-tabs, a box score, "Shop a Player" and the trade finder, contract
+// pages (an extension, and a free agent's offer form and scouting reports), the arbitration page, a
+// first-year draft's rules and room, Add-Ons Central, the template name box, the simulation page while it
+// runs and the live game screen during a game. Each screen is reached as a user
 // reaches it, by clicks on the screen where the program offers them, and is drawn by the program's own
 // frames before its picture is taken.
 //
@@ -408,6 +409,16 @@ void shoot_market_and_dialogs(DATABASE& database) {
     if (shopped != nullptr) {
         show_page(34, shopped->id, 1);
         shoot("18_contract_page");
+    }
+    // A free agent's new contract: the offer form with its summary, and his scouting reports.
+    if (league != nullptr) {
+        PTRARRAY agents{0, 0};
+        league->get_free_agents(agents);
+        if (agents.get_count() > 0) {
+            show_page(34, agents.get_as<PLAYER>(0)->id, 0);
+            shoot_tabs("18a_contract_free_agent");
+        }
+        agents.remove_all();
     }
     show_page(43, 0, 0);
     shoot("19_arbitration");

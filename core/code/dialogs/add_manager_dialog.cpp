@@ -291,6 +291,8 @@ void ADD_MANAGER_DIALOG::create_manager_form() {
         const std::string title = text_of(league->name) + " (" +
                                   text_of(get_league_level_string(league->league_level, false)) + ")";
         WM_MENU* sub = team_menu->add_submenu(title.c_str(), false);
+        if (sub == nullptr) continue;
+        sub->set_image(get_skin_image("MENU_ARROW_RIGHT"));
         for (const TEAM* team : teams) {
             offered_team_ids.push_back(team->team_id);
             const std::string item = text_of(team->name) + " " + text_of(team->nickname);

@@ -335,11 +335,13 @@ NEGOTIATION_SUMMARY build_negotiation_summary(PLAYER& player, const CONTRACT_OFF
         }
         if (lowest < league->rules_minimum_salary) {
             t += "Your proposed deal is not properly structured! One year has a salary below the minimum.\n";
+            summary.badly_structured = true;
             return summary;
         }
         if (highest > league->rules_player_salary[2] && static_cast<int64_t>(highest) > 2 * static_cast<int64_t>(lowest)) {
             t += "Your proposed deal is not properly structured! The owner would not accept this. Make sure you "
                  "distribute the total salary more evenly over the duration of the contract.\n";
+            summary.badly_structured = true;
             return summary;
         }
     }

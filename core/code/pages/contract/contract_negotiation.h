@@ -76,6 +76,8 @@ void meet_contract_demand(CONTRACT_OFFER& open, PLAYER& player, int32_t team_id,
 struct NEGOTIATION_SUMMARY {
     std::string text;
     bool submit_enabled = false;
+    // The offer is not properly structured: the text ends after the demand and its note, unscrolled.
+    bool badly_structured = false;
     bool has_counter_offer = false;
     CONTRACT_OFFER counter_offer;
 };

@@ -25,6 +25,7 @@
 #include "mytools/utility_functions.h"
 #include "pages/contract/player_contract_page.h"
 #include "pages/lists/rating_panels.h"
+#include "pages/player/player_page.h"
 #include "wm_button.h"
 #include "wm_grid.h"
 #include "wm_script.h"
@@ -193,11 +194,10 @@ CONTRACT_SCOUTING_VIEW build_contract_scouting_reports(PANEL_FRAME& frame, int32
                                         : "There is no report for this player available.";
     // The rows and the text showed other scouts' views: the player shows the current rating scout's again.
     player.show_ratings_for_team(DATABASE::current_scout_id);
-    auto* title_label = new WM_SCRIPT(get_style_set("DEFAULT"), 4, 0, box_width - 4, 20, view.title.c_str());
-    box->add_child(title_label, true);
+    box->add_child(make_contract_box_heading(view.title, 4, 0), true);
     auto* hyper = new HYPER_TEXT(4, 24, std::max(box_width - 8, 20), std::max(box_height - 28, 20), "BLACK");
     if (hyper == nullptr) fatal_error_exit("NEWS_ITEM_PANEL::NEWS_ITEM_PANEL - unable to create body hyper text");
     hyper->parse_tagged_text(view.text.c_str());
-    box->add_child(hyper, true);
+    place_box_text(*box, hyper, box_width, box_height);
     return view;
 }

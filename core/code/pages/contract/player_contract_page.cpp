@@ -30,11 +30,13 @@
 #include "mytools/ui_services.h"
 #include "pages/contract/contract_negotiation.h"
 #include "pages/lists/profile_panel.h"
+#include "pages/player/player_page.h"
 #include "wm_button.h"
 #include "wm_grid.h"
 #include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
+#include "wm_style_set.h"
 #include "wm_text_edit.h"
 #include "zirk/image.h"
 
@@ -332,7 +334,7 @@ void PLAYER_CONTRACT_PAGE::build_summary() {
     const int32_t bottom = std::max(panel_frame->get_centre_height() - 1, top + 40);
     summary_area = new WM_SCRIPT(get_style_set("BOX_STATS"), main_left, top, right, bottom, "");
     panel_frame->add_child(summary_area, true);
-    summary_area->add_child(new WM_SCRIPT(get_style_set("DEFAULT"), 4, 4, 200, 24, "Summary"), true);
+    summary_area->add_child(make_contract_box_heading("Summary", 4, 4), true);
     has_counter_offer = false;
     if (open_offer == nullptr) return;
     const NEGOTIATION_SUMMARY summary = build_negotiation_summary(*p, open_offer, offer_type, *team,
@@ -343,9 +345,16 @@ void PLAYER_CONTRACT_PAGE::build_summary() {
         has_counter_offer = true;
     }
     if (open_offer->is_submitted == 0 || open_offer->is_answered == 0) submit_button->set_enabled(summary.submit_enabled);
-    auto* text = new HYPER_TEXT(4, 24, std::max(right - main_left - 4, 20), std::max(bottom - top - 4, 30), "BLACK");
+    const int32_t box_width = summary_area->width;
+    const int32_t box_height = summary_area->height;
+    auto* text = new HYPER_TEXT(4, 24, std::max(box_width - 8, 20), std::max(box_height - 28, 20), "BLACK");
     text->parse_tagged_text(summary.text.c_str());
-    summary_area->add_child(text, true);
+    // A text taller than the box scrolls; the short note of a badly structured offer stands as it is.
+    if (summary.badly_structured) {
+        summary_area->add_child(text, true);
+    } else {
+        place_box_text(*summary_area, text, box_width, box_height);
+    }
 }
 
 int32_t PLAYER_CONTRACT_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) {
@@ -406,6 +415,12 @@ bool make_player_contract_page(const PAGE_LINK& link) {
 }
 
 }  // namespace
+
+WM_SCRIPT* make_contract_box_heading(const std::string& text, int32_t x, int32_t y) {
+    const WM_STYLE_SET& style = get_style_set("DEFAULT");
+    const int32_t width = std::max(get_style_text_box_width(style, text.c_str(), 20), 1);
+    return new WM_SCRIPT(style, x, y, x + width - 1, y + 19, text.c_str());
+}
 
 std::string contract_year_salary_text(const PLAYER_CONTRACT& contract, int32_t index) {
     std::string option;

@@ -13,6 +13,7 @@ class PLAYER_CONTRACT;
 class SCOUTING_REPORT;
 class WM_SCREEN_OBJECT;
 class WM_GRID;
+class WM_SCRIPT;
 
 // Puts the page's maker into the page factory and installs the action menus.
 void install_player_contract_page();
@@ -29,6 +30,8 @@ void build_contract_information_grid(WM_GRID& grid, int32_t first_row, const PLA
 bool build_contract_clause_rows(WM_GRID& grid, int32_t& row, const PLAYER_CONTRACT& contract, bool extension);
 // A contract year's salary: the option mark of the last year, a blank and the money.
 std::string contract_year_salary_text(const PLAYER_CONTRACT& contract, int32_t index);
+// A box's heading at (x, y): 20 pixels high and as wide as its text, so that it stands at the box's left.
+WM_SCRIPT* make_contract_box_heading(const std::string& text, int32_t x, int32_t y);
 
 // The "Scouting Reports" tab beside the left column that ends at left: the reports table (the association's
 // current report, the user's scouting director's and the archived reports he may read) over one report's

@@ -486,7 +486,7 @@ int32_t on_player_import_button(WM_SCREEN_OBJECT*, intptr_t id, intptr_t) {
     auto* page = dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
     if (page != nullptr) {
         if (!imported) {
-            page->open_message_box(0, "Error!", "The historical player import failed!");
+            page->open_message_box(30000016, "Error!", "The historical player import failed!");
         } else if (HISTORICAL_IMPORT_OPTIONS(database).into_draft_pool != 0) {
             page->open_message_box(0, "Information",
                                    "The historical player import succeeded! The imported player is now in the draft pool.");

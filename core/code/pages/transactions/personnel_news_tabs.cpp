@@ -13,6 +13,8 @@
 #include "model/team/team.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
+#include "mytools/enum_person_texts.h"
+#include "framework/table.h"
 #include "pages/lists/coach_list_panel.h"
 #include "pages/lists/message_list_panel.h"
 #include "pages/lists/message_panel.h"
@@ -43,11 +45,11 @@ void LEAGUE_TRANSACTIONS_PAGE::build_personnel_tab() {
                              WM_PLACE_ABOVE, get_style_set("PANEL_MENU_POPUP"),
                              &get_style_set("PANEL_MENU_ITEM"), &get_style_set("PANEL_MENU_ITEM_ALTERNATE"),
                              &get_style_set("PANEL_MENU_SEPARATOR"), nullptr, nullptr, nullptr);
-    static const std::pair<const char*, int32_t> jobs[] = {
-        {"Manager", 1},       {"Bench Coach", 2}, {"General Manager", 3}, {"Pitching Coach", 4},
-        {"Hitting Coach", 5}, {"Scout", 7},       {"Team Trainer", 8}};
-    for (const auto& [text, job] : jobs)
-        menu->add_item(text, job, page_handle_callback, TX_EVENT_CREATE_COACH, false);
+    // The occupations 1 to 8 by their full names; nobody creates a scouting director.
+    for (int32_t job = 1; job <= 8; ++job)
+        if (job != 6)
+            menu->add_item(get_coach_role_string(job, true).c_str(), job, page_handle_callback, TX_EVENT_CREATE_COACH,
+                           false);
     menu->place_popup();
     static int32_t arrow_hint = -1;
     menu->set_image(get_skin_image("MENU_ARROW_UP", &arrow_hint));
@@ -101,9 +103,11 @@ int32_t LEAGUE_TRANSACTIONS_PAGE::handle_news_callback(WM_SCREEN_OBJECT* object,
     auto* list = dynamic_cast<MESSAGE_LIST_PANEL*>(object);
     if (page == nullptr || list == nullptr) return 0;
     if (value == MESSAGE_LIST_OPEN_MESSAGE) {
-        // The chosen message shows beside the list without rebuilding the page.
+        // The chosen message shows beside the list without rebuilding the page; the list marks it.
         page->selected_message_id = list->last_choice;
+        if (list->table != nullptr) list->table->request_rebuild();
         page->show_selected_message();
+        list->current_message_id = page->selected_message_id;
     } else if (value >= MESSAGE_FILTER_ALL && value <= MESSAGE_FILTER_LAST) {
         page->message_category = static_cast<int32_t>(value);
         page->selected_message_id = 0;

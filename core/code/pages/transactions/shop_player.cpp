@@ -176,10 +176,12 @@ void LEAGUE_TRANSACTIONS_PAGE::build_shop_tab() {
         selected->add_child(make_person_picture(shopped, 10, 20, 25, 38), true);
         const std::string name = std::to_string(shopped->age) + "-year old " + position_noun(*shopped) + " " +
                                  shopped->get_full_name(true).c_str();
-        selected->add_child(new WM_BUTTON(get_style_set("VERDANA_BLUE_BIG_BUTTON"), GLOBAL_OPEN_PLAYER,
-                                          global_handle_callback, 44, 20, left_width - 60, 38, name.c_str(),
-                                          nullptr, shopped->id, WM_BUTTON_CLICK),
-                            true);
+        auto* named = new WM_BUTTON(get_style_set("VERDANA_BLUE_BIG_BUTTON"), GLOBAL_OPEN_PLAYER,
+                                    global_handle_callback, 44, 20, left_width - 60, 38, name.c_str(), nullptr,
+                                    shopped->id, WM_BUTTON_CLICK);
+        // A long name is written smaller, never cut.
+        fit_font_to_box(*named, named->caption_room(), named->height);
+        selected->add_child(named, true);
         std::string allowance = "You may shop %n more player(s) today.";
         allowance.replace(allowance.find("%n"), 2, std::to_string(manager->shop_players_left));
         selected->add_child(new WM_SCRIPT(get_style_set("VERDANA_BLACK_SMALL_LEFT"), 44, 40, left_width - 60,

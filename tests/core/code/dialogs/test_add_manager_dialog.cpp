@@ -2,6 +2,7 @@
 // password before adding, the names committed only on a new selection, and the birth years offered.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -29,8 +30,13 @@
 #include "wm_button.h"
 #include "wm_date_selector.h"
 #include "wm_dialog.h"
+#include "wm_grid.h"
 #include "wm_menu.h"
 #include "wm_script.h"
+#include "wm_skin.h"
+#include "wm_skin_access.h"
+#include "zirk/folder.h"
+#include "zirk/image.h"
 #include "wm_skin.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
@@ -144,6 +150,20 @@ protected:
 };
 
 TEST_F(ManagersDialogTest, ANewWorldGetsItsFirstManagerAndTheTeamMenusShareNoTeam) {
+    // The skin's sub-menu arrow, which the league entries of the team menu show.
+    IMAGE arrow;
+    arrow.set_size(8, 8);
+    arrow.clear(0xFF204060u, true);
+    FOLDER pictures;
+    ASSERT_TRUE(pictures.set_absolute_path(temp_.file("custom").c_str()));
+    ASSERT_TRUE(arrow.save_png(pictures, "arrow_right.png"));
+    WM_PTM_IMAGE_INFO* record = skin_holder().skin->add_image();
+    record->name.set("MENU_ARROW_RIGHT");
+    std::snprintf(record->folder, sizeof(record->folder), "%s", "$MYCUSTDATA");
+    record->file_name.set("arrow_right.png");
+    record->load();
+    ASSERT_TRUE(get_skin_image("MENU_ARROW_RIGHT").has_pixels());
+
     ADD_MANAGER_DIALOG& dialog = *open(true);
     ASSERT_EQ(setup_->human_managers.get_count(), 1);
     HUMAN_MANAGER* first = manager(0);
@@ -159,6 +179,17 @@ TEST_F(ManagersDialogTest, ANewWorldGetsItsFirstManagerAndTheTeamMenusShareNoTea
     ASSERT_NE(dialog.birth_date_selector, nullptr);
     EXPECT_EQ(dialog.birth_date_selector->first_year, 1920);
     EXPECT_EQ(dialog.birth_date_selector->last_year, 2012);
+
+    // Each league's teams open from an entry marked with the sub-menu arrow.
+    ASSERT_NE(dialog.team_menu, nullptr);
+    ASSERT_NE(dialog.team_menu->popup, nullptr);
+    int32_t leagues = 0;
+    for (int32_t row = 0; row < dialog.team_menu->popup->get_row_count(); ++row)
+        if (const auto* sub = dynamic_cast<const WM_MENU*>(dialog.team_menu->popup->get_grid()->get_cell(row, 0))) {
+            EXPECT_EQ(sub->icon.get_width(), 8) << sub->get_text();
+            ++leagues;
+        }
+    EXPECT_GT(leagues, 0);
 
     // The teams of the league by name, ties by id.
     ASSERT_EQ(dialog.offered_team_ids.size(), 16u);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../team/team_page_fixture.h"
+#include "framework/hyper_text.h"
 #include "dialogs/player_action_menu.h"
 #include "dialogs/player_actions.h"
 #include "framework/person_action_openers.h"
@@ -259,6 +260,89 @@ TEST_F(CONTRACT_PAGE_TEST, TheScoutingTabListsTheReportsAndLeavesTheScoutsViewSh
     EXPECT_FALSE(shows("Submit Offer") && find_widget<WM_BUTTON>(wm_area(WM_AREA_MAIN), "Submit Offer")->enabled != 0);
     // The kept report's row went through the shown ratings; the scout's view is back.
     EXPECT_TRUE(p.ratings.shown_ratings == before);
+}
+
+// On a short window the summary and the scouting report are taller than their boxes: each scrolls in a grid,
+// and a text that stands in its box fits below the box's heading, which stands at the box's left.
+class CONTRACT_PAGE_SHORT_TEST : public CONTRACT_PAGE_TEST {
+protected:
+    CONTRACT_PAGE_SHORT_TEST() {
+        window_width = 800;
+        window_height = 600;
+    }
+    struct PLACED_TEXT {
+        const HYPER_TEXT* text = nullptr;
+        const WM_SCREEN_OBJECT* box = nullptr;  // the box it stands in; null inside a grid that scrolls it
+    };
+    static void placed_texts(const WM_SCREEN_OBJECT* parent, bool in_grid, std::vector<PLACED_TEXT>& found) {
+        if (parent == nullptr) return;
+        const auto visit = [&](const WM_SCREEN_OBJECT* object, bool gridded) {
+            if (const auto* text = dynamic_cast<const HYPER_TEXT*>(object))
+                found.push_back({text, gridded ? nullptr : parent});
+            placed_texts(object, gridded, found);
+        };
+        for (const WM_SCREEN_OBJECT* child : parent->get_children()) {
+            visit(child, in_grid);
+            if (const auto* grid = dynamic_cast<const WM_GRID*>(child))
+                for (const WM_GRID_ROW* row : grid->rows)
+                    for (const WM_SCREEN_OBJECT* cell : row->cells) visit(cell, true);
+        }
+    }
+    // A box's heading stands 4 pixels in from the box's left, as wide as its text.
+    static void expect_heading_at_left(const std::string& text) {
+        std::vector<const WM_SCRIPT*> labels;
+        const std::function<void(const WM_SCREEN_OBJECT*)> walk = [&](const WM_SCREEN_OBJECT* object) {
+            for (const WM_SCREEN_OBJECT* child : object->get_children()) {
+                if (const auto* label = dynamic_cast<const WM_SCRIPT*>(child); label != nullptr && text == label->get_text())
+                    labels.push_back(label);
+                walk(child);
+            }
+        };
+        walk(wm_area(WM_AREA_MAIN));
+        ASSERT_EQ(labels.size(), 1u) << text;
+        const WM_SCRIPT& label = *labels.front();
+        ASSERT_NE(label.get_parent(), nullptr);
+        EXPECT_EQ(label.x - label.get_parent()->x, 4) << text;
+        EXPECT_EQ(label.width, get_style_text_box_width(get_style_set("DEFAULT"), text.c_str(), 20)) << text;
+        EXPECT_EQ(label.height, 20) << text;
+    }
+    // How many of the page's texts scroll; every other one fits its box.
+    static int32_t scrolling_texts() {
+        std::vector<PLACED_TEXT> found;
+        placed_texts(wm_area(WM_AREA_MAIN), false, found);
+        int32_t scrolling = 0;
+        for (const PLACED_TEXT& placed : found) {
+            if (placed.box == nullptr) {
+                ++scrolling;
+                continue;
+            }
+            EXPECT_LE(placed.text->get_text_height(), placed.box->height - 28) << "a text cut by its box";
+        }
+        return scrolling;
+    }
+};
+
+TEST_F(CONTRACT_PAGE_SHORT_TEST, TheSummaryAndTheReportScrollWhenTallerThanTheirBoxesUnderTheirHeadings) {
+    PLAYER& p = free_agent();
+    auto* association = new SCOUTING_REPORT;
+    association->player_id = p.id;
+    association->scout_id = -1;
+    association->league_id = major->league_id;
+    association->date.set_date(5, 2010, 2);
+    db.add_scouting_report(association);
+    open(head, TEAM_TAB_ROSTER);
+    open_contract_page(p, 6);
+    ASSERT_EQ(shown()->page_id, 34);
+    ASSERT_TRUE(shows("Summary"));
+    EXPECT_EQ(scrolling_texts(), 1) << "the summary";
+    expect_heading_at_left("Summary");
+
+    WM_BUTTON* tab = find_widget<WM_BUTTON>(wm_area(WM_AREA_MAIN), "Scouting Reports");
+    ASSERT_NE(tab, nullptr);
+    click(*tab);
+    ASSERT_EQ(shown()->page_id, 34);
+    EXPECT_EQ(scrolling_texts(), 1) << "the association's report";
+    expect_heading_at_left("Scouting Report by ZSB");
 }
 
 }  // namespace

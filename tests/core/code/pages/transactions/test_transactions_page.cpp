@@ -26,7 +26,10 @@
 #include "model/team/team_identity.h"
 #include "model/world/text_log_services.h"
 #include "pages/draft/draft_page_parts.h"
+#include "pages/lists/message_list_panel.h"
+#include "pages/lists/message_panel.h"
 #include "pages/lists/player_list_panel.h"
+#include "model/news/mail_message.h"
 #include "pages/new_game/import_historical_dialog.h"
 #include "pages/transactions/shop_player.h"
 #include "pages/transactions/trade_grades.h"
@@ -39,6 +42,7 @@
 #include "transactions_page_fixture.h"
 #include "wm_grid.h"
 #include "wm_script.h"
+#include "zirk/font.h"
 #include "zirk/image.h"
 
 namespace transactions_test {
@@ -760,6 +764,33 @@ TEST_F(TX_PAGE_TEST, ShopAllowsThreePlayersADayAndTradeOpensTheSwap) {
     manager().shop_players_left = 3;
 }
 
+// A shopped player whose words are longer than his button is named whole, in a smaller letter.
+TEST_F(TX_PAGE_TEST, TheShoppedPlayersLongNameIsWrittenSmallerNotCut) {
+    const bool fonts = is_font_system_started();
+    if (!fonts) start_font_system();
+    manager().shop_players_left = 3;
+    PLAYER& p = *roster_of(own_team()).front();
+    PERSON_NAME* first = p.first_name;
+    const int32_t first_id = p.first_name_id;
+    p.first_name = db().add_first_name("Maximilian-Bartholomew Alexander");
+    p.first_name_id = p.first_name->id;
+    LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_SHOP);
+    ASSERT_NE(page, nullptr);
+    const WM_SCRIPT* area = page->shop_drop_area;
+    small_list_drop_handler()(nullptr, nullptr, area->x + area->width / 2, area->y + area->height / 2, 4, p.id, 0);
+    frame(3);
+    const WM_BUTTON* named = nullptr;
+    for (const WM_BUTTON* b : main_objects_of<WM_BUTTON>())
+        if (std::string(b->get_text()).find("-year old ") != std::string::npos) named = b;
+    ASSERT_NE(named, nullptr);
+    EXPECT_NE(std::string(named->get_text()).find("Maximilian-Bartholomew Alexander"), std::string::npos);
+    EXPECT_LE(named->caption_width(), named->caption_room()) << named->get_text();
+    p.first_name = first;
+    p.first_name_id = first_id;
+    manager().shop_players_left = 3;
+    if (!fonts) stop_font_system();
+}
+
 // The shopped player and each player offered for him show their own pictures.
 TEST_F(TX_PAGE_TEST, TheShoppedPlayerAndTheOffersShowTheirPictures) {
     const FOLDER& images = *db().get_folder(LEAGUE_FOLDER_HTML_IMAGES);
@@ -1137,6 +1168,7 @@ TEST_F(TX_PAGE_TEST, AHistoricalPlayerComesInAsAFreeAgentOrNotAtAll) {
     const int32_t players_before = db().players.get_count();
     ASSERT_NO_FATAL_FAILURE(import("nobody01"));
     EXPECT_EQ(newest_message(), "The historical player import failed!");
+    EXPECT_EQ(newest_help_id(), 30000016) << "the failure's own help";
     EXPECT_EQ(db().players.get_count(), players_before);
     wm_close_all_dialogs();
 
@@ -1275,6 +1307,48 @@ TEST_F(TX_PAGE_TEST, DraftListsAreOnlyForOnlineLeagues) {
     world.online_league_mode = online;
 }
 
+// The league's messages: a filter shows its first message; a message chosen in the list shows beside it,
+// without rebuilding the page, and is the one the list marks.
+TEST_F(TX_PAGE_TEST, TheNewsTabShowsTheChosenMessageBesideTheListThatMarksIt) {
+    const auto post = [&](const char* subject, int32_t days_back) {
+        auto* message = new MAIL_MESSAGE;
+        message->add_league_id(league().league_id);
+        message->subject = subject;
+        message->body = "Body";
+        message->scope = 3;
+        message->date = w().world().current_date;
+        message->date.subtract_days(days_back);
+        return DATABASE::post_message(message, false);
+    };
+    post("Older news", 4);
+    post("Newer news", 1);
+    LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_NEWS);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->message_list_panel, nullptr);
+    MESSAGE_LIST_PANEL* list = page->message_list_panel;
+    list->page_callback(list, list->page_data, MESSAGE_FILTER_ALL);
+    frame(3);
+    page = shown();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->message_category, MESSAGE_FILTER_ALL);
+    ASSERT_GE(page->message_list.get_count(), 2);
+    const auto* first = page->message_list.get_as<MAIL_MESSAGE>(0);
+    const auto* other = page->message_list.get_as<MAIL_MESSAGE>(1);
+    EXPECT_EQ(page->selected_message_id, first->id);
+    list = page->message_list_panel;
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->current_message_id, first->id);
+
+    list->last_choice = other->id;
+    list->page_callback(list, list->page_data, MESSAGE_LIST_OPEN_MESSAGE);
+    frame(2);
+    EXPECT_EQ(shown(), page) << "no rebuild";
+    EXPECT_EQ(page->selected_message_id, other->id);
+    ASSERT_NE(page->message_panel, nullptr);
+    EXPECT_EQ(page->message_panel->message, other);
+    EXPECT_EQ(list->current_message_id, other->id) << "the list marks the message shown";
+}
+
 TEST_F(TX_PAGE_TEST, PersonnelListsCoachesWithoutAJobAndTheCommissionerAddsOne) {
     LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_PERSONNEL);
     ASSERT_NE(page, nullptr);
@@ -1295,6 +1369,14 @@ TEST_F(TX_PAGE_TEST, PersonnelListsCoachesWithoutAJobAndTheCommissionerAddsOne) 
     const int32_t rights = manager().rights;
     manager().set_commissioner_rights(true);
     page = open_tx(TX_TAB_PERSONNEL);
+    // The commissioner's menu names every job but the scouting director's in full.
+    std::vector<std::string> jobs;
+    for (WM_MENU* menu : main_objects_of<WM_MENU>())
+        if (std::string(menu->get_text()) == "Create fictional...")
+            for (int32_t row = 0; menu->popup != nullptr && row < menu->popup->get_row_count(); ++row)
+                if (const WM_BUTTON* item = menu->popup->get_item(row)) jobs.emplace_back(item->get_text());
+    EXPECT_EQ(jobs, (std::vector<std::string>{"Manager", "Bench Coach", "General Manager", "Pitching Coach",
+                                              "Hitting Coach", "Scout", "Team Trainer"}));
     page->handle_page(nullptr, TX_EVENT_CREATE_COACH, 7);
     frame(3);
     ASSERT_EQ(db().coaches.get_count(), coaches + 1);
