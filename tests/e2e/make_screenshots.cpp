@@ -594,6 +594,9 @@ int main(int argc, char** argv) {
 
     show_page(15, 0, 0);
     shoot("08_standings");
+    // The league's schedule of today: its coming games with their probable starters.
+    show_page(16, 0, 0);
+    shoot("08b_league_schedule");
     show_page(17, 1, 0);
     shoot("09_league_stats");
     int32_t player_id = 0;
