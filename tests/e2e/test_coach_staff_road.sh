@@ -17,11 +17,11 @@ FIRST_COACH_NAME=80,241
 STAFF_SHORTLIST_TAB=150,129
 HISTORY_TAB=365,129
 SHORTLIST_BUTTON=964,717
-# Probes: the list's column headings, a listed row; the coach page's first managing rating (a good grade's
-# green) and first scouting rating (a poor grade's red); the history's headings over the ratings' place.
+# Probes: the list's column headings, a listed row; the coach page's first managing rating (a middling grade's
+# yellow) and first scouting rating (a poor grade's red); the history's headings over the ratings' place.
 LIST_HEADING=100,205=45,82,137
 FIRST_ROW=500,223=234,234,234
-GOOD_RATING=520,205=76,175,80
+MIDDLE_RATING=520,205=240,224,137
 POOR_RATING=520,484=229,115,115
 HISTORY_HEADING=510,160=45,82,137
 PLAYER_LIST_HEADING=365,186=45,82,137
@@ -33,7 +33,7 @@ click_points "$MANAGER_MENU" "$MENU_STAFF_SEARCH"
 probe_points "the staff search list" "$LIST_HEADING" "$FIRST_ROW"
 
 click_points "$FIRST_COACH_NAME"
-probe_points "the coach page's ratings" "$GOOD_RATING" "$POOR_RATING"
+probe_points "the coach page's ratings" "$MIDDLE_RATING" "$POOR_RATING"
 click_points "$HISTORY_TAB"
 probe_points "the coach's managerial history" "$HISTORY_HEADING"
 

@@ -15,7 +15,7 @@ LAST_ROSTER_NAME=140,649
 # What each of those clicks opens, told apart from the screen before it: the club's home page (the "Links"
 # box's dark header, the title panel in the club's green), its roster (the list's header, the white beside the tabs), the
 # player's page (the "Personal Details" bar, the ratings' header).
-CLUB_HOME_PAGE=(200,248=21,32,62 540,165=29,93,33)
+CLUB_HOME_PAGE=(200,270=21,32,62 540,165=48,126,51)
 CLUB_ROSTER=(280,190=78,85,95 540,165=255,255,255)
 PLAYER_PAGE=(300,163=43,76,130 700,164=79,84,103)
 EDITOR_TAB=575,129

@@ -2,7 +2,6 @@
 #include "creation/names_import.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -127,15 +126,6 @@ bool import_name_file(DATABASE& database, const FOLDER& folder, const char* file
     return true;
 }
 
-std::string lower_text(const std::string& text) {
-    std::string out = text;
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-// The entries by exact text and by lower-case text, each in list order, so
-// that a look-up answers as DATABASE::find_name's walk does without walking
-// the whole list.
 class NAME_INDEX {
 public:
     explicit NAME_INDEX(DATABASE& database) {
@@ -146,19 +136,15 @@ public:
     void add(PERSON_NAME* entry) {
         const std::string text = entry->name.c_str();
         exact_[text].push_back(entry);
-        folded_[lower_text(text)].push_back(entry);
     }
     // The entry find_name(text, from_end, set) would give.
     PERSON_NAME* find(const std::string& text, bool from_end, int32_t set) const {
-        if (PERSON_NAME* found = find_in(exact_, text, from_end, set)) return found;
-        return find_in(folded_, lower_text(text), from_end, set);
+        return find_in(exact_, text, from_end, set);
     }
     // The entry's text changes: it moves to its new keys at its list place.
     void rename(PERSON_NAME* entry, const std::string& old_text) {
         remove(exact_, old_text, entry);
-        remove(folded_, lower_text(old_text), entry);
         insert(exact_, entry->name.c_str(), entry);
-        insert(folded_, lower_text(entry->name.c_str()), entry);
     }
 
 private:
@@ -189,7 +175,6 @@ private:
         list.insert(at, entry);
     }
     MAP exact_;
-    MAP folded_;
 };
 
 bool reimport_name_file(DATABASE& database, NAME_INDEX& index, const FOLDER& folder, const char* file_name,

@@ -464,7 +464,13 @@ PLAYER* convert_legacy_player(DATABASE& database, int32_t league_id, const std::
     player->secondary_service_years = record.u8(15704);
     player->is_on_waivers = record.u8(15709);
     player->is_on_secondary = record.u8(15711);
-    player->claimed_team_id = record.u8(15712);
+    // The claiming club is named by its number in the old league: the club that carries that number now.
+    player->claimed_team_id = 0;
+    for (const TEAM* team : teams) {
+        if (record.u8(15712) == 0 || team == nullptr || team->legacy_team_number != record.u8(15712)) continue;
+        player->claimed_team_id = team->team_id;
+        break;
+    }
     player->secondary_service_days = record.i16(15716);
     player->mlb_service_days = record.i16(15718);
     player->days_on_waivers_left = record.u8(15720);

@@ -411,7 +411,10 @@ bool find_league_logo_file(DATABASE& database, LEAGUE& league) {
     if (have_user) places.push_back({&user, true});
 
     const std::string standard_base = league_standard_base(league);
-    const std::vector<std::string> patterns = {standard_base, name_pattern(league.name.c_str(), false)};
+    // The standard name, then the league's name as it is written (its dots kept), made fit for a file name.
+    ZIRK_STRING written(league.name.c_str());
+    make_valid_file_name(written, false);
+    const std::vector<std::string> patterns = {standard_base, written.c_str()};
     IMAGE picture;
     picture.set_size(LOGO_SIZE, LOGO_SIZE);
     for (const PLACE& place : places) {

@@ -262,12 +262,12 @@ std::unique_ptr<COACH> create_successor_owner(DATABASE& database, const COACH& o
     int32_t second = -1;
     pick_person_languages(nation, primary, second);
     coach->add_language(primary);
-    database.pick_random_names(primary, *coach, primary);
+    // Names as a player's: the second language picks the first name, the primary the last.
+    database.pick_random_names(second, *coach, primary);
     if (percent() < 50 && old_owner.last_name != nullptr &&
         std::strstr(old_owner.last_name->get_name().c_str(), "Jr.") == nullptr) {
         const std::string junior = std::string(old_owner.last_name->get_name().c_str()) + " Jr.";
-        coach->last_name = database.add_last_name(junior.c_str());
-        coach->last_name_id = coach->last_name != nullptr ? coach->last_name->id : 0;
+        coach->set_last_name(junior.c_str(), &database);
         coach->first_name = old_owner.first_name;
         coach->first_name_id = old_owner.first_name_id;
     } else {
@@ -276,8 +276,8 @@ std::unique_ptr<COACH> create_successor_owner(DATABASE& database, const COACH& o
     }
     if (team != nullptr) {
         coach->city_of_birth_id = team->city_id;
-    } else if (nation != nullptr && nation->cities.get_count() > 0) {
-        coach->city_of_birth_id = nation->cities.get_as<CITY>(random_1_to_n(nation->cities.get_count()) - 1)->city_id;
+    } else {
+        coach->city_of_birth_id = draw_city_of_birth(nation);
     }
     draw_birth_date(database, *coach, world_year(database) - old_owner.age + 20 + random_1_to_n(15));
     draw_height_weight(*coach);

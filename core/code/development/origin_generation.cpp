@@ -102,8 +102,8 @@ int32_t nation_by_rows(const DATABASE& database, const ORIGIN_ROW (&rows)[N], in
     return any != 0 ? any : home;
 }
 
-// The city of birth by population (the first city without one drawn; 0
-// for a nation without cities).
+}  // namespace
+
 int32_t draw_city_of_birth(const NATION* nation) {
     if (nation == nullptr || nation->cities.get_count() == 0) return 0;
     const int32_t x = random_1_to_n(nation->population);
@@ -117,6 +117,8 @@ int32_t draw_city_of_birth(const NATION* nation) {
     const CITY* first = nation->cities.get_as<CITY>(0);
     return first != nullptr ? first->city_id : 0;
 }
+
+namespace {
 
 // The nation of a random team of the league; the league's own without teams.
 int32_t nation_of_league_team(const DATABASE& database, const LEAGUE& league) {

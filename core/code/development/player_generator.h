@@ -193,6 +193,9 @@ void generate_amateur_statistics(PLAYER& player, DATABASE& database,
 // The primary and second language of a nation (both 0 for none or a
 // language total of 0; the second keeps its value when its own draw finds nothing).
 void pick_person_languages(const NATION* nation, int32_t& primary, int32_t& second);
+// A city of the nation drawn by population (the first city when the draw finds none; 0 for a nation
+// without cities).
+int32_t draw_city_of_birth(const NATION* nation);
 // Nationality, languages, names, ethnicity and city of birth.
 void pick_random_nationality(DATABASE& database, PERSON& person, LEAGUE* league, int32_t context_nation_id);
 // Makes the prospect the son ("Jr.") of a former player of the league; false

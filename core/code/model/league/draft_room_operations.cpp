@@ -1,8 +1,6 @@
 // The operations the draft room calls: the user's pick, the scouting director's recommendation and the
 // automatic picks to the end of a round or to the user's next pick. Each pick goes through make_pick or
 // make_automatic_pick, which write the announcements and the draft log.
-#include <algorithm>
-#include <string>
 
 #include "model/league/draft.h"
 #include "model/league/league.h"
@@ -16,11 +14,6 @@ namespace {
 // The picks the draft may still make, as a bound on a loop that every pick moves on.
 int64_t pick_guard(const DRAFT& draft) {
     return static_cast<int64_t>(draft.pick_order.get_count() + draft.supplemental_picks.get_count() + 1) * 2 + 10;
-}
-
-std::string drafting_text(int32_t league_id) {
-    const LEAGUE* league = lookups().league(league_id);
-    return league != nullptr ? std::string(league->name.c_str()) + " Drafting" : std::string("Drafting");
 }
 
 // The team on the clock belongs to the manager's team: the team itself, or one of its organisation.
@@ -61,7 +54,7 @@ void DRAFT::complete_round() {
     if (finished != 0) return;
     const RUN_OF_PICKS run(*this);
     UI_SERVICES& ui = ui_services();
-    ui.show_progress_dialog("Please wait...", drafting_text(league_id).c_str(), 1, false);
+    ui.show_progress_dialog("Please wait...", "Drafting", 1, false);
     const int32_t round = current_round;
     const uint8_t supplemental = in_supplemental_round;
     int64_t guard = pick_guard(*this);
@@ -80,17 +73,15 @@ void DRAFT::draft_until_user_pick(int32_t users_team_id) {
     if (finished != 0) return;
     const RUN_OF_PICKS run(*this);
     UI_SERVICES& ui = ui_services();
-    ui.show_progress_dialog("Please wait...", drafting_text(league_id).c_str(), std::max(1, rounds - current_round),
-                            false);
+    ui.show_progress_dialog("Please wait...", "Drafting", 1, false);
     int64_t guard = pick_guard(*this);
     while (finished == 0 && !runs_team(users_team_id, get_team_on_the_clock()) && guard-- > 0) {
-        const int32_t round = current_round;
         if (pool.get_count() == 0) {
             end_draft();
             break;
         }
         make_automatic_pick();
-        if (current_round != round) ui.step_progress_dialog();
     }
+    ui.step_progress_dialog();
     ui.close_progress_dialog();
 }

@@ -373,6 +373,16 @@ TEST_F(PreviousFormatImport, PlayerRecordCases) {
         }
     }
 
+    // A claiming club is named by its old number: the club carrying that number, none for a number no club
+    // carries.
+    team->legacy_team_number = 2;
+    for (const auto& [number, claimed] : {std::pair{2, team->team_id}, std::pair{7, 0}, std::pair{0, 0}}) {
+        PLAYER_RECORD waived;
+        waived.f.u8(15709, 1);
+        waived.f.u8(15712, number);
+        EXPECT_EQ(convert(waived)->claimed_team_id, claimed) << number;
+    }
+
     // Hitter types 1 and 2 trade places.
     for (const auto& [stored, expected] : {std::pair{1, 2}, std::pair{2, 1}, std::pair{0, 0}, std::pair{3, 3}}) {
         PLAYER_RECORD hitter;

@@ -13,6 +13,7 @@
 #include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
+#include "model/world/nation.h"
 #include "model/world/world.h"
 #include "test_support.h"
 #include "zirk/game_random.h"
@@ -184,6 +185,45 @@ TEST_F(TeamColours, AnOldOwnersSuccessorIsAGenerationYounger) {
     EXPECT_GE(*ages.begin(), 50);
     EXPECT_LE(*ages.rbegin(), 64);
     EXPECT_GT(ages.size(), 5u);
+}
+
+// An owner without a club leaves a successor born in a city of his nation drawn by its people, as a new
+// player's is: a city of one inhabitant beside one of a hundred thousand is (all but) never his. A "Jr."
+// successor carries the one entry of that name, however many there are.
+TEST_F(TeamColours, AnOwnersSuccessorIsBornWhereTheNationsPeopleLive) {
+    auto* nation = new NATION;
+    nation->nation_id = 5;
+    const struct {
+        int32_t id;
+        const char* name;
+        int32_t population;
+    } cities[] = {{1, "Big", 100000}, {2, "Tiny", 1}};
+    for (const auto& c : cities) {
+        auto* city = new CITY;
+        city->city_id = c.id;
+        city->name = c.name;
+        city->population = c.population;
+        nation->cities.add(city);
+        nation->population += c.population;
+    }
+    database->world->nations.add(nation);
+    COACH old_owner;
+    old_owner.age = 70;
+    old_owner.nation_id = 5;
+    old_owner.position = COACH_JOB_OWNER;
+    old_owner.set_last_name("Harrow", database.get());
+    old_owner.set_first_name("Edwin", database.get());
+    std::set<int32_t> born_in;
+    std::set<int32_t> junior_ids;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        zirk_srand(seed);
+        std::unique_ptr<COACH> successor = create_successor_owner(*database, old_owner);
+        ASSERT_TRUE(successor);
+        born_in.insert(successor->city_of_birth_id);
+        if (std::string(successor->get_last_name().c_str()) == "Harrow Jr.") junior_ids.insert(successor->last_name_id);
+    }
+    EXPECT_EQ(born_in, std::set<int32_t>{1});
+    EXPECT_EQ(junior_ids.size(), 1u);
 }
 
 }  // namespace

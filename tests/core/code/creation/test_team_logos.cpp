@@ -397,6 +397,15 @@ TEST_F(TeamLogos, LeagueLogos) {
     IMAGE copy;
     ASSERT_TRUE(copy.load_image_file(folder_at(images), "fenwold_pro_league_25.png"));
     EXPECT_EQ(pixel(copy, 12, 5), RED);
+
+    // A user picture named as the league is written, its dots kept, is found too and goes to the standard
+    // name, which has none.
+    ASSERT_NO_FATAL_FAILURE(save_png(temp.file("custom/logos"), "N.E. Coast League.png", 20, 10, GREEN));
+    LEAGUE dotted;
+    dotted.name = "N.E. Coast League";
+    EXPECT_TRUE(find_league_logo_file(*database, dotted));
+    EXPECT_EQ(std::string(dotted.logo_file.c_str()), "ne_coast_league.png");
+    EXPECT_EQ(pixel(dotted.logo_image, 0, 0), GREEN);
 }
 
 TEST_F(TeamLogos, RelinkTakesTheInstalledPictureAsItIsNamed) {

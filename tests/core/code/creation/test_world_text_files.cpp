@@ -282,3 +282,38 @@ TEST_F(WorldTextFiles, NamesImportReadsEachLineAsTheFormatSays) {
 }
 
 }  // namespace
+
+namespace {
+
+// The re-import finds a name only by its exact text: a line that differs in case is a name of its own, and
+// the entry the persons point to keeps its text.
+TEST_F(WorldTextFiles, ReimportMatchesNamesExactly) {
+    write("first_names.txt", "Joe,4,0\n");
+    write("names.txt", "McDonald,7,0\nSmith,3,0\n");
+    write("nick_names.txt", "Ace\n");
+    ASSERT_TRUE(import_names_text_files(*database));
+    ASSERT_EQ(database->names.get_count(), 4);
+
+    write("names.txt", "Mcdonald,5,0\nsmith,2,1\nSmith,6,0\n");
+    ASSERT_TRUE(reimport_names_text_files(*database));
+    ASSERT_EQ(database->names.get_count(), 6);
+    struct CASE {
+        int32_t index;
+        const char* text;
+        int32_t weight;
+        int32_t set;
+        uint8_t unlisted;
+    } cases[] = {{1, "McDonald", 7, 0, 1}, {2, "Smith", 6, 0, 0}, {4, "Mcdonald", 5, 0, 0}, {5, "smith", 2, 1, 0}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_STREQ(entry(*database, c.index)->name.c_str(), c.text);
+        EXPECT_EQ(entry(*database, c.index)->weight, c.weight);
+        EXPECT_EQ(entry(*database, c.index)->name_group, c.set);
+        EXPECT_EQ(entry(*database, c.index)->excluded_from_draws, c.unlisted);
+        EXPECT_EQ(entry(*database, c.index)->id, c.index + 1);
+    }
+    EXPECT_EQ(database->last_name_totals[0], 6 + 5);
+    EXPECT_EQ(database->last_name_totals[1], 2);
+}
+
+}  // namespace

@@ -24,6 +24,7 @@
 #include "model/team/team_history.h"
 #include "model/world/world.h"
 #include "record_world.h"
+#include "recording_ui.h"
 #include "zirk/game_random.h"
 
 namespace {
@@ -981,6 +982,38 @@ TEST(DraftList, ATakenPlayerTakesHisLinkedEntriesOffTheList) {
     EXPECT_EQ(left, (std::vector<int32_t>{99, 11, 13}));
     EXPECT_EQ(team.draft_lists.get_as<DRAFT_LIST>(0)->flag, 0);
     EXPECT_EQ(take_draft_list_player(team, 2, pool), nullptr);
+}
+
+// The draft room's loops under their progress window: to the user's pick and to the end of the round
+// "Drafting" with one step, to the end of the draft the league's name with a step a remaining round.
+TEST_F(DraftRun, TheDraftLoopsShowTheirProgressWindows) {
+    make_league(2);
+    league->name = "Test League";
+    DRAFT& draft = league->draft;
+    draft.rounds = 3;
+    draft.draft_mode = DRAFT_STRAIGHT;
+    draft.add_pick(1, 1, ids[0]);
+    draft.add_pick(1, 2, ids[1]);
+    for (int32_t round = 2; round <= 3; ++round) {
+        draft.add_pick(round, 1, ids[0]);
+        draft.add_pick(round, 2, ids[1]);
+    }
+    draft.current_round = 1;
+    draft.current_pick = 1;
+    for (int32_t i = 0; i < 6; ++i) prospect(22, static_cast<int16_t>(100 + i));
+    test_support::RECORDING_UI ui;
+    install_ui_services(&ui);
+    draft.draft_until_user_pick(ids[1]);
+    EXPECT_EQ(draft.get_team_on_the_clock(), ids[1]);
+    draft.complete_round();
+    EXPECT_EQ(draft.current_round, 2);
+    draft.run_to_end();
+    install_ui_services(nullptr);
+    EXPECT_EQ(draft.finished, 1);
+    const std::vector<std::string> shown = {"Please wait...|Drafting|1", "Please wait...|Drafting|1",
+                                            "Please wait...|Test League Drafting|1"};
+    EXPECT_EQ(ui.dialogs, shown);
+    EXPECT_EQ(ui.closed, 3);
 }
 
 }  // namespace
