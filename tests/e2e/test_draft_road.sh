@@ -20,12 +20,13 @@ ROOM_CONTINUE_DRAFT=933,717
 # The rules tab: the title bar of the current round's order and the face of its first team's button.
 ORDER_TITLE=600,163
 ORDER_BUTTON=880,200
-# The room: the logo of the team on the clock, at the bottom right of the Team Info box beside its counts, and
+# The room: the logo of the team on the clock, in the middle of the Team Info box under its rows, and
 # the face of the Draft Info's "Last Pick" button at its left end, beside the longest club name (the box's white
 # row until a pick is made).
-TEAM_ON_CLOCK_LOGO=615,662
-# Two more points of the logo, left and right of its centre: two clubs' logos can share the colour of one point.
-LOGO_POINTS="600,650 $TEAM_ON_CLOCK_LOGO 630,672"
+TEAM_ON_CLOCK_LOGO=508,585
+# Two more points of the logo, above left and below left of its centre: two clubs' logos can share the colour of
+# one point.
+LOGO_POINTS="470,560 $TEAM_ON_CLOCK_LOGO 480,610"
 LAST_PICK_BUTTON=821,558
 # The Selected Player box's "Draft Player" button.
 DRAFT_PLAYER=95,691

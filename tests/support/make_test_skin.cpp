@@ -12,7 +12,6 @@
 #include "wm_skin_access.h"
 #include "wm_system.h"
 #include "zirk/folder.h"
-#include "zirk/font.h"
 
 namespace fs = std::filesystem;
 
@@ -41,8 +40,6 @@ int main(int argc, char** argv) {
 
     test_support::PLATFORM_HARNESS harness;
     if (!harness.open_window(1024, 768)) return 1;
-    // The fonts are loaded as the program's start loads them, so that the cache's styles name their fonts.
-    start_font_system();
     FOLDER app_data;
     FOLDER cache_folder;
     if (!app_data.set_absolute_path(root.c_str()) || !cache_folder.set_absolute_path(cache.c_str())) return 1;

@@ -44,16 +44,18 @@ std::string leader_name_text(const PLAYER& player) {
 }
 
 WM_BUTTON* add_name_button(WM_SCREEN_OBJECT& parent, const PLAYER& player, bool leader, int32_t x1, int32_t y1,
-                           int32_t x2, int32_t y2, int32_t user_team_id) {
+                           int32_t x2, int32_t y2, int32_t user_team_id, bool action_menu) {
     const bool own = player.team_id != 0 && player.team_id == user_team_id;
     const char* style = leader ? (own ? "VERDANA_RED_BOLD_SMALL_BUTTON" : "VERDANA_BLUE_BOLD_SMALL_BUTTON")
                                : (own ? "VERDANA_RED_SMALL_BUTTON" : "VERDANA_BLUE_SMALL_BUTTON");
     const std::string name = leader_name_text(player);
     auto* button = new WM_BUTTON(get_style_set(style), GLOBAL_OPEN_PLAYER, global_handle_callback, x1, y1, x2, y2,
                                  name.c_str(), nullptr, player.id, WM_BUTTON_CLICK);
-    button->right_click_callback = global_handle_callback;
-    button->right_click_user_data = GLOBAL_PLAYER_ACTIONS;
-    button->right_click_value = player.id;
+    if (action_menu) {
+        button->right_click_callback = global_handle_callback;
+        button->right_click_user_data = GLOBAL_PLAYER_ACTIONS;
+        button->right_click_value = player.id;
+    }
     parent.add_child(button, true);
     return button;
 }
@@ -161,7 +163,8 @@ LEADER_BOX_WIDGETS add_leader_box(PANEL_FRAME& frame, const LEADER_CATEGORY_ROW&
     const int32_t shown = std::min(places, list.get_count());
     std::vector<double> keys;
     for (int32_t p = 0; p < shown; ++p)
-        keys.push_back(leader_rank_key(category.format, figures[static_cast<size_t>(p)]));
+        keys.push_back(source.rank_outs ? figures[static_cast<size_t>(p)]
+                                        : leader_rank_key(category.format, figures[static_cast<size_t>(p)]));
     const std::vector<int32_t> labels = leader_rank_labels(keys, category.low_first);
     const bool summary = static_cast<bool>(source.summary);
     const int32_t drop = summary ? 0 : 10;
@@ -178,7 +181,7 @@ LEADER_BOX_WIDGETS add_leader_box(PANEL_FRAME& frame, const LEADER_CATEGORY_ROW&
             content.add_child(create_black_background_script("", 2, 88, bw - 2, 88), true);
             box.values.push_back(add_text(content, "VERDANA_BLACK_BIG", 47, 30 + drop, bw + 2, 48 + drop, value));
             box.names.push_back(add_name_button(content, *player, true, 47, 50 + drop, bw + 2, 62 + drop,
-                                                user_team_id));
+                                                user_team_id, source.action_menu));
             // The value text is built before the summary: summing seasons may overwrite the scratch keys.
             if (summary) {
                 const auto lines = source.summary(*player);
@@ -191,7 +194,7 @@ LEADER_BOX_WIDGETS add_leader_box(PANEL_FRAME& frame, const LEADER_CATEGORY_ROW&
         box.rank_labels.push_back(
             add_text(content, "VERDANA_BLACK_SMALL", 4, row_y, 21, row_y + 10, integer_text(labels[static_cast<size_t>(p)]) + "."));
         box.names.push_back(add_name_button(content, *player, false, 22, row_y, bw - source.value_column - 2,
-                                            row_y + 10, user_team_id));
+                                            row_y + 10, user_team_id, source.action_menu));
         box.values.push_back(add_text(content, "VERDANA_BLACK_SMALL_RIGHT", bw - source.value_column, row_y, bw - 2,
                                       row_y + 10, value));
     }
@@ -206,7 +209,7 @@ WM_MENU* add_leader_menu(PANEL_FRAME& frame, intptr_t owner, int32_t x, const st
                              get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
                              &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
                              nullptr, nullptr, nullptr);
-    if (menu == nullptr) fatal_error_exit("LEADER_BOXES::add_leader_menu - unable to create view menu");
+    if (menu == nullptr) fatal_error_exit("PLAYER_PAGE:: undable to create view menu");
     for (const LEADER_MENU_ITEM& item : items)
         menu->add_item(item.text.c_str(), item.value, page_handle_callback, owner, item.separator);
     menu->place_popup();

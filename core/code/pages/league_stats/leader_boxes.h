@@ -83,6 +83,8 @@ struct LEADER_BOX_SOURCE {
     // The leader's two summary lines; empty: none (the leader block moves down 10 pixels).
     std::function<std::pair<std::string, std::string>(PLAYER& player)> summary;
     int32_t value_column = 48;  // the width of the rows' value column
+    bool action_menu = true;    // the right mouse button on a name opens the player's action menu
+    bool rank_outs = false;     // innings are ranked on their whole innings and outs together
 };
 
 // The standard summary lines of a leader's batting and pitching totals as the list left them.

@@ -113,9 +113,11 @@ void LEAGUE_STATS_PAGE::build_accuracy_tab(LEAGUE& league) {
     const int32_t h = frame->get_centre_height();
     WM_GRID* grid = add_framed_grid(frame, 0, 0, w - 1, h - 1, 20, 1, nullptr, get_style_set("GRID_BLUE_STATS"),
                                     get_style_set("TABLE_SCROLLBAR"));
-    const auto put = [&](int32_t column, int32_t row, const char* style, const std::string& text) {
+    const auto put = [&](int32_t column, int32_t row, const char* style, const std::string& text) -> WM_SCRIPT* {
         auto* label = new WM_SCRIPT(get_style_set(style), 0, 0, 9, 9, text.c_str());
-        if (grid->set_cell(column, row, label) == nullptr) delete label;
+        if (grid->set_cell(column, row, label) != nullptr) return label;
+        delete label;
+        return nullptr;
     };
     grid->set_row_height(16);
     put(0, 0, "GRID_TITLE_LEFT", "Simulation results compared to real life league totals");
@@ -156,7 +158,9 @@ void LEAGUE_STATS_PAGE::build_accuracy_tab(LEAGUE& league) {
         put(0, row, "GRID_ENTRY_LEFT", std::to_string(year));
         for (size_t m = 0; m < cells.size(); ++m) {
             put(1 + 2 * static_cast<int32_t>(m), row, "GRID_ENTRY", cells[m].value);
-            put(2 + 2 * static_cast<int32_t>(m), row, cells[m].style, cells[m].deviation);
+            // The deviations stand left in their cells, under the "+/-" headers, in their colour.
+            if (WM_SCRIPT* deviation = put(2 + 2 * static_cast<int32_t>(m), row, cells[m].style, cells[m].deviation))
+                deviation->label_flags = WM_LABEL_LEFT;
         }
         ++row;
     }

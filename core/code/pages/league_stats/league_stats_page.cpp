@@ -29,7 +29,7 @@ WM_MENU* add_bottom_menu(PANEL_FRAME& frame, const char* caption, int32_t code,
                              get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
                              &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
                              nullptr, nullptr, nullptr);
-    if (menu == nullptr) fatal_error_exit("LEAGUE_STATS_PAGE::create_page - unable to create view menu");
+    if (menu == nullptr) fatal_error_exit("DATABASE_INFO_PAGE::create_page - unable to create tools menu");
     bool first = true;
     for (const auto& [text, value] : items) {
         menu->add_item(text, value, page_handle_callback, code, !first && value == 1);
@@ -96,7 +96,7 @@ int32_t LEAGUE_STATS_PAGE::monitor() {
 
 int32_t open_league_stats_page(int32_t tab) {
     if (new LEAGUE_STATS_PAGE(tab) == nullptr)
-        fatal_error_exit("LEAGUE_STATS_PAGE::handle_page - unable to create LEAGUE_STATS page");
+        fatal_error_exit("PLAYER_PAGE::handle_page - unable to create PLAYER page");
     return PAGE_RESULT_REPLACED;
 }
 
@@ -173,7 +173,7 @@ void LEAGUE_STATS_PAGE::create_page() {
                             nullptr, frame_tabs.data(), static_cast<int32_t>(frame_tabs.size()), tab_item_id,
                             tab_item_id == STATS_TAB_SORTABLE ? PANEL_FRAME_BOTTOM_HOLDERS : 0, nullptr,
                             page_handle_callback, 0);
-    if (frame == nullptr) fatal_error_exit("LEAGUE_STATS_PAGE::create_page - unable to create panel frame");
+    if (frame == nullptr) fatal_error_exit("GAME_PAGE::create_page - unable to create panel frame");
     add_child(frame, true);
 
     const std::string title = std::string(league->name.c_str()) + " Stats";

@@ -92,7 +92,7 @@ void LEAGUE_STATS_PAGE::build_team_tab(LEAGUE& league, int32_t tab) {
                                  get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
                                  &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
                                  nullptr, nullptr, nullptr);
-        if (menu == nullptr) fatal_error_exit("LEAGUE_STATS_PAGE::create_page - unable to create view menu");
+        if (menu == nullptr) fatal_error_exit("PLAYER_PAGE:: undable to create view menu");
         return menu;
     };
     scope_menu = new_menu(0, "Select Sub-League");

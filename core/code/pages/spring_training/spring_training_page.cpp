@@ -128,7 +128,7 @@ int32_t SPRING_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t, intptr_t va
     LOCAL_USER& user = local_user();
     if (panel_frame != nullptr && object == panel_frame) {
         if (new SPRING_PAGE(panel_frame->selected_id) == nullptr)
-            fatal_error_exit("SPRING_PAGE::handle_page - unable to create SPRING page");
+            fatal_error_exit("PLAYER_PAGE::handle_page - unable to create PLAYER page");
         user.leader_position = 0;
         return PAGE_RESULT_REPLACED;
     }
@@ -268,7 +268,8 @@ void SPRING_PAGE::create_leaders_tab(LEAGUE& league, bool pitching) {
     const int32_t gap = get_skin_constant("MIDDLE_AREA_PANEL_X_GAP");
     const HUMAN_MANAGER* manager = gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
     const int32_t own_team = manager != nullptr ? manager->team_id : 0;
-    if (!pitching) user.leader_scope = 0;
+    // Both boards show the whole league and leave the statistics page's leaders on its first sub-league.
+    user.leader_scope = 0;
     static const char* const batting_choices[] = {"Qualified Players", "Qualified Rookies", "All Players"};
     static const char* const pitching_choices[] = {"Qualified Starting Pitchers", "Qualified Relievers",
                                                    "Qualified Rookies", "All Pitchers"};
@@ -302,7 +303,11 @@ void SPRING_PAGE::create_leaders_tab(LEAGUE& league, bool pitching) {
         source.fill = [&league, category, position, kind](PTRARRAY& list, std::vector<double>& figures) {
             league.build_spring_training_leader_list(list, category->code, position, kind, &figures);
         };
-        if (pitching) source.summary = [](PLAYER& player) { return pitching_summary_lines(player); };
+        if (pitching) {
+            source.summary = [](PLAYER& player) { return pitching_summary_lines(player); };
+            // The pitching board's names open the player's page only.
+            source.action_menu = false;
+        }
         else source.summary = [](PLAYER& player) { return batting_summary_lines(player); };
         const int32_t x = (k % 6) * (grid.box_width + gap);
         const int32_t y = top + (k / 6) * (grid.box_height + gap);

@@ -144,7 +144,8 @@ void LEAGUE_STANDINGS_PAGE::create_page() {
     const int16_t view = local_user().standings_view;
     const char* view_caption = view >= 0 && view <= 3 ? VIEW_CAPTIONS[view] : VIEW_CAPTIONS[0];
     const std::string caption = std::string("Selected View: ") + view_caption;
-    auto* menu = new WM_MENU(0, 0, 279, 20, get_style_set("PANEL_ACTION_BUTTON"), caption.c_str(), WM_PLACE_BELOW,
+    // As wide as its caption.
+    auto* menu = new WM_MENU(0, 0, -1, -1, get_style_set("PANEL_ACTION_BUTTON"), caption.c_str(), WM_PLACE_BELOW,
                              get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
                              &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
                              nullptr, nullptr, nullptr);
@@ -156,9 +157,10 @@ void LEAGUE_STANDINGS_PAGE::create_page() {
         menu->add_item(VIEW_CAPTIONS[2], STANDINGS_VIEW_WILD_CARD, page_handle_callback, STANDINGS_VIEW_CODE, false);
     menu->add_item(VIEW_CAPTIONS[3], STANDINGS_VIEW_EXPANDED, page_handle_callback, STANDINGS_VIEW_CODE, false);
     menu->place_popup();
+    // The arrow first: the menu widens for it before the title bar places it.
+    menu->set_image(arrow);
     frame->add_title_object(menu);
     frame->arrange_title_objects();
-    menu->set_image(arrow);
 
     const int32_t w = frame->get_centre_width();
     const int32_t h = frame->get_centre_height();

@@ -14,6 +14,7 @@
 #include "framework/panel_frame.h"
 #include "framework/rating_styles.h"
 #include "model/player/player.h"
+#include "model/player/player_comparators.h"
 #include "model/scouting/scouting_report.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -137,10 +138,9 @@ void TEAM_PAGE::build_development_report() {
         std::vector<PLAYER*> players;
         for (int32_t i = 0; i < shown->player_list.get_count(); ++i)
             if (PLAYER* player = shown->player_list.get_as<PLAYER>(i)) players.push_back(player);
-        std::stable_sort(players.begin(), players.end(), [](const PLAYER* a, const PLAYER* b) {
-            if (a->position != b->position) return a->position < b->position;
-            return a->role < b->role;
-        });
+        // By position, the pitchers by role, then by name.
+        std::stable_sort(players.begin(), players.end(),
+                         [](const PLAYER* a, const PLAYER* b) { return compare_players_by_position(a, b, 1) < 0; });
         for (const bool pitchers : {false, true}) {
             const std::string name = std::string(shown->name.c_str()) + " " + shown->nickname.c_str();
             grid->set_row_layout(4, title_weights);

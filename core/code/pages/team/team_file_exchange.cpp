@@ -64,7 +64,9 @@ int32_t TEAM_PAGE::handle_file_exchange_event(int32_t event, WM_SCREEN_OBJECT* o
         const EXCHANGE_MESSAGE message = event == TEAM_EVENT_EXPORT_FTP
                                              ? export_team_via_ftp(*gs_game_database, *team)
                                              : import_team_file_from_server(*gs_game_database, *team);
-        open_message_box(0, message.title.c_str(), message.text.c_str());
+        // The upload's outcome has its own help; the import's boxes are the transfer's.
+        const int32_t help = event != TEAM_EVENT_EXPORT_FTP ? 0 : message.title == "Success" ? 30000080 : 30000081;
+        open_message_box(help, message.title.c_str(), message.text.c_str());
         if (event == TEAM_EVENT_IMPORT_FTP) request_refresh();
         return 0;
     }

@@ -21,6 +21,7 @@
 #include "mytools/utility_functions.h"
 #include "pages/lists/profile_panel.h"
 #include "pages/lists/rating_panels.h"
+#include "pages/manager/manager_home_texts.h"
 #include "pages/team/team_page.h"
 #include "pages/team/team_page_parts.h"
 #include "pages/team/team_typed_values.h"
@@ -177,7 +178,13 @@ void TEAM_PAGE::build_finances_tab() {
         owner_card->set_text_row(std::to_string(owner->age).c_str(), 4, "Age", 0);
         owner_card->set_text_row(date_to_string(owner->date_of_birth, 2).c_str(), 5, "Date of Birth", 0);
         owner_card->set_text_row(owner->get_birth_city_name(true).c_str(), 6, "", 0);
-        owner_card->set_text_row(db->find_nation_name(owner->nation_id).c_str(), 7, "Nationality", 0);
+        if (WM_SCRIPT* nation = owner_card->set_text_row(db->get_nation_abbreviation(owner->nation_id).c_str(), 7,
+                                                          "Nationality", 0))
+            if (const IMAGE* flag = db->get_nation_flag(owner->nation_id)) {
+                // The flag stands just before the abbreviation, clear of the caption.
+                nation->set_image(*flag);
+                nation->label_flags |= WM_LABEL_ICON_ATTACHED | WM_LABEL_ICON_LEFT;
+            }
         const int32_t patience = owner_patience(*owner);
         const int32_t spending = owner_fiscal(*owner);
         owner_card->set_text_row(get_owner_patience_string(patience).c_str(), 9, "Patience",
@@ -185,9 +192,16 @@ void TEAM_PAGE::build_finances_tab() {
         owner_card->set_text_row(get_fiscal_personality_string(spending).c_str(), 10, "Fiscal Personality",
                                  profile_level_flags(spending / 2 + 1));
         owner_card->set_text_row(expectation_text(team->finances.owner_expectation), 11, "Season Expectation", 0);
-        if ((viewer != nullptr && viewer->team_id == team->team_id) || commissioner)
-            owner_card->set_text_row(get_opinion_string(team->get_owner_satisfaction()).c_str(), 12,
-                                     "Opinion on Performance", 0);
+        if ((viewer != nullptr && viewer->team_id == team->team_id) || commissioner) {
+            const int32_t satisfaction = team->get_owner_satisfaction();
+            WM_SCRIPT* opinion =
+                owner_card->set_text_row(get_opinion_string(satisfaction).c_str(), 12, "Opinion on Performance", 0);
+            // His mood as a face beside the words.
+            if (opinion != nullptr && satisfaction > 0) {
+                opinion->set_image(get_skin_image(manager_home::owner_mood_picture(satisfaction)));
+                opinion->label_flags |= WM_LABEL_ICON_ATTACHED | WM_LABEL_ICON_LEFT;
+            }
+        }
         show_portrait(*owner_card, *owner);
     }
 

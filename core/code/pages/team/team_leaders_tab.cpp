@@ -30,6 +30,9 @@ constexpr int32_t POSITION_ITEM_BASE = 20;  // the position menu's values: 20 + 
 const char* const pitcher_choices[4] = {"Qualified Starting Pitchers", "Qualified Relievers", "Qualified Rookies",
                                         "All Pitchers"};
 
+// The team's own box of fielding independent pitching reads in runs per nine innings.
+const LEADER_CATEGORY_ROW TEAM_FIP_CATEGORY = {"Fielding Independent Pitching", " R/9", 649, 2, true};
+
 int32_t leaders_user_team_id() {
     const HUMAN_MANAGER* manager = gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
     return manager != nullptr ? manager->team_id : 0;
@@ -95,6 +98,7 @@ void TEAM_PAGE::build_leaders_tab(int32_t tab) {
                                               : pitching ? &PITCHING_LEADER_CATEGORIES[k]
                                                          : &FIELDING_LEADER_CATEGORIES[k];
         if (pitching && k == 4 && players == 1) category = &PITCHING_GAMES_CATEGORY;
+        if (pitching && category->code == TEAM_FIP_CATEGORY.code) category = &TEAM_FIP_CATEGORY;
         const int32_t bx = (k % 6) * (grid.box_width + gap);
         const int32_t by = top + (k / 6) * (grid.box_height + gap);
         // Runners caught and passed balls belong to catchers: another position gets their empty frame.
@@ -114,6 +118,8 @@ void TEAM_PAGE::build_leaders_tab(int32_t tab) {
         };
         if (batting) source.summary = [](PLAYER& player) { return batting_summary_lines(player); };
         if (pitching) source.summary = [](PLAYER& player) { return pitching_summary_lines(player); };
+        // A team's innings are told apart by their outs too: 100.2 and 100.1 do not share a number.
+        source.rank_outs = true;
         leader_boxes.push_back(
             add_leader_box(*panel_frame, *category, bx, by, grid.box_width, grid.box_height, grid.places, source, own_team));
     }

@@ -121,6 +121,8 @@ int32_t last_chart_position(int32_t lineup) {
 
 void TEAM_PAGE::build_lineup_table(int32_t lineup, int32_t x1, int32_t y1, int32_t x2, int32_t y2, bool small) {
     static const char* const short_titles[TEAM_LINEUPS] = {"versus RHP", "versus LHP", "vs. RHP+DH", "vs. LHP+DH"};
+    // The columns share the width: fixed number, bats and position columns would cut the longer names at
+    // 1024 pixels.
     const int16_t weights[4] = {1, 1, static_cast<int16_t>(small ? 7 : 8), 3};
     WM_GRID* grid = framed_table(*panel_frame, x1, y1, x2, y2, 4, weights, TEAM_LINEUP_SLOTS + 1, "GRID_LINEUP");
     lineup_grids[lineup] = grid;
@@ -157,7 +159,7 @@ void TEAM_PAGE::build_lineup_table(int32_t lineup, int32_t x1, int32_t y1, int32
 }
 
 void TEAM_PAGE::build_depth_chart_table(int32_t lineup, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    const int16_t weights[7] = {2, 3, 3, 4, 3, 4, 3};
+    const int16_t weights[7] = {-35, 3, 3, 4, 3, 4, 3};
     const int32_t last = last_chart_position(lineup);
     WM_GRID* grid =
         framed_table(*panel_frame, x1, y1, x2, y2, 7, weights, last - POSITION_CATCHER + 2, "GRID_LINEUP");
@@ -172,14 +174,16 @@ void TEAM_PAGE::build_depth_chart_table(int32_t lineup, int32_t x1, int32_t y1, 
         const int32_t columns[4] = {1, 2, 4, 6};
         for (int32_t cell = 0; cell < 4; ++cell) {
             const int32_t id = cell == 0 ? entry.starter_id : entry.backups[cell - 1].player_id;
+            // The defensive substitute's column is red.
+            const bool defensive = cell == 3;
             if (PLAYER* player = shown_player(id)) {
                 if (cell == 0) player->lineup_mark = 1;
-                WM_BUTTON* button = chart_button("GRID_ENTRY_BUTTON_CYAN", *player,
+                WM_BUTTON* button = chart_button(defensive ? "GRID_ENTRY_BUTTON_RED" : "GRID_ENTRY_BUTTON_CYAN", *player,
                                                  player->get_short_name(true).c_str(), q);
                 grid->set_cell(columns[cell], row, button);
                 depth_chart_buttons[lineup][q][cell] = button;
             } else {
-                WM_SCRIPT* empty = label("GRID_ENTRY_CYAN", "");
+                WM_SCRIPT* empty = label(defensive ? "GRID_ENTRY_RED" : "GRID_ENTRY_CYAN", "");
                 grid->set_cell(columns[cell], row, empty);
                 depth_chart_labels[lineup][q][cell] = empty;
             }

@@ -147,12 +147,12 @@ void TEAM_PAGE::build_pitching_staff_tab() {
                 continue;
             }
             player->sum_season_pitching_stats(team->league_id, 0, 0, 1, team->sub_league_id);
+            // The season's rates as the totals give them everywhere else.
             const PITCHING_STATS& stats = player->pitching_stats();
-            const double innings = stats.ip + stats.ipf / 3.0;
-            const double era = innings > 0 ? stats.er * 9.0 / innings : 0.0;
+            const double era = stats.era;
             if (closer) {
                 grid->set_cell(3, row, label("GRID_ENTRY_RIGHT", std::to_string(stats.s)));
-                grid->set_cell(4, row, label("GRID_ENTRY_RIGHT", two_decimals(innings > 0 ? stats.k * 9.0 / innings : 0.0)));
+                grid->set_cell(4, row, label("GRID_ENTRY_RIGHT", two_decimals(stats.k9)));
             } else {
                 grid->set_cell(3, row, label("GRID_ENTRY_RIGHT", std::to_string(stats.w)));
                 grid->set_cell(4, row, label("GRID_ENTRY_RIGHT", std::to_string(stats.l)));

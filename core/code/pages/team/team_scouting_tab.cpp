@@ -96,7 +96,13 @@ void TEAM_PAGE::build_scouting_budget_tab() {
         card->set_text_row(std::to_string(director->age).c_str(), 4, "Age", 0);
         card->set_text_row(format_date_string(director->date_of_birth, 2).c_str(), 5, "Date of Birth", 0);
         card->set_text_row(director->get_birth_city_name(true).c_str(), 6, "", 0);
-        card->set_text_row(db->get_nation_abbreviation(director->nation_id).c_str(), 7, "Nationality", 0);
+        if (WM_SCRIPT* nation = card->set_text_row(db->get_nation_abbreviation(director->nation_id).c_str(), 7,
+                                                    "Nationality", 0))
+            if (const IMAGE* flag = db->get_nation_flag(director->nation_id)) {
+                // The flag stands just before the abbreviation, clear of the caption.
+                nation->set_image(*flag);
+                nation->label_flags |= WM_LABEL_ICON_ATTACHED | WM_LABEL_ICON_LEFT;
+            }
         card->set_text_row(UTILITY_FUNCTIONS::get_player_height_string(
                                static_cast<uint8_t>(std::clamp<int16_t>(director->height, 0, 255))),
                            8, "Height", 0);

@@ -122,7 +122,8 @@ VOTE_PAGE::VOTE_PAGE(const PAGE_LINK& link) : PAGE_BASE(VOTE_PAGE_ID) {
     }
     league_id = id;
     if (!link.read_int(cursor, tab_item_id)) {
-        error_msgbox("VOTE_PAGE::VOTE_PAGE - unable to read tab item id from page link");
+        // The statistics page's text, which the voting page has always shown.
+        error_msgbox("LEAGUE_STATS_PAGE::LEAGUE_STATS_PAGE - unable to read tab item id from page link");
         return;
     }
     // The bars' and the notices' commands give the tab first and nothing after it: the current league stays.
@@ -237,7 +238,7 @@ void VOTE_PAGE::create_page() {
                                  get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
                                  &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
                                  nullptr, nullptr, nullptr);
-        if (menu == nullptr) fatal_error_exit("VOTE_PAGE::create_page - unable to create view menu");
+        if (menu == nullptr) fatal_error_exit("DATABASE_INFO_PAGE::create_page - unable to create tools menu");
         for (size_t i = 0; i < items.size(); ++i)
             menu->add_item(items[i].first.c_str(), items[i].second, page_handle_callback, code, i > 0 && i != 2);
         menu->place_popup();
@@ -260,6 +261,7 @@ void VOTE_PAGE::create_page() {
                                  WM_PLACE_BELOW, get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
                                  &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
                                  nullptr, nullptr, nullptr);
+        if (menu == nullptr) fatal_error_exit("DATABASE_INFO_PAGE::create_page - unable to create tools menu");
         for (size_t i = 0; i < items.size(); ++i)
             menu->add_item(items[i].first.c_str(), items[i].second, page_handle_callback, VOTE_SUB_LEAGUE, i > 0);
         menu->place_popup();
@@ -569,7 +571,7 @@ int32_t VOTE_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_
     LOCAL_USER& user = local_user();
     if (frame != nullptr && object == frame) {
         if (new VOTE_PAGE(frame->selected_id) == nullptr)
-            fatal_error_exit("VOTE_PAGE::handle_page - unable to create VOTE page");
+            fatal_error_exit("VOTE_PAGE::handle_page - unable to create NATION page");
         return PAGE_RESULT_REPLACED;
     }
     LEAGUE* league = gs_game_database != nullptr ? gs_game_database->get_league(league_id) : nullptr;

@@ -116,7 +116,7 @@ void WORLD_PAGE::create_page() {
         ++row;
     }
     panel->add_child(grid, true);
-    if (!set_title("List of Nations", "", "Nation List")) error_msgbox("WORLD_PAGE::create_page - unable to set title");
+    if (!set_title("List of Nations", "", "Nation List")) error_msgbox("LEAGUE_STANDINGS_PAGE::create_page - unable to set title");
 }
 
 void install_world_page() {

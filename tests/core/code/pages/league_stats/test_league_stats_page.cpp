@@ -834,6 +834,12 @@ TEST_F(LEAGUE_STATS_PAGE_TEST, AccuracyTabReadsTheEraFileOrStaysEmpty) {
                                          era.count(league().season_year) != 0 ? &era.at(league().season_year) : nullptr);
     EXPECT_EQ(cell_text(grid, 2, 1), expected[0].value);
     EXPECT_EQ(cell_text(grid, 2, 2), expected[0].deviation);
+    // Every deviation is drawn left in its cell, under its left-aligned "+/-" header.
+    for (int32_t m = 0; m < 11; ++m) {
+        const auto* deviation = dynamic_cast<const WM_SCRIPT*>(grid.get_cell(2, 2 + 2 * m));
+        ASSERT_NE(deviation, nullptr) << m;
+        EXPECT_EQ(deviation->label_flags, static_cast<uint32_t>(WM_LABEL_LEFT)) << m;
+    }
     fs::remove(target);
 }
 

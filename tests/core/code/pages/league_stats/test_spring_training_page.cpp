@@ -242,6 +242,27 @@ TEST_F(SPRING_PAGE_TEST, ThePitchingBoxesStartAGapBelowTheMenu) {
     EXPECT_LE(last.y + last.height, page->panel_frame->centre->y + frame_height);
 }
 
+// Either board leaves the statistics page's leaders on the first sub-league; the pitching board's names
+// answer the left button only, the batting board's also open the action menu on the right one.
+TEST_F(SPRING_PAGE_TEST, BoardsResetTheLeaderScopeAndOnlyBattingNamesOpenTheActionMenu) {
+    for (const int32_t tab : {SPRING_TAB_PITCHING, SPRING_TAB_BATTING}) {
+        SCOPED_TRACE(tab);
+        local_user().leader_scope = -1;
+        local_user().leader_players = 3;
+        SPRING_PAGE* page = open_spring(tab);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(local_user().leader_scope, 0);
+        size_t names = 0;
+        for (const LEADER_BOX_WIDGETS& box : page->boxes)
+            for (const WM_BUTTON* name : box.names) {
+                ++names;
+                EXPECT_EQ(name->right_click_callback != nullptr, tab == SPRING_TAB_BATTING) << box.category->title;
+            }
+        EXPECT_GT(names, 0u);
+    }
+    local_user().leader_players = 0;
+}
+
 // A tab opens a new spring page, which sets the lists' shared level to the current league's and their split to
 // the spring games'; a current league that names none keeps the level.
 TEST_F(SPRING_PAGE_TEST, ANewSpringPageSetsTheListsLevelAndTheSpringSplit) {

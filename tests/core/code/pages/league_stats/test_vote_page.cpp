@@ -264,6 +264,22 @@ TEST_F(VOTE_PAGE_TEST, LinkCarriesTheBallotsAndRefusesACountBeyondItsBytes) {
         EXPECT_EQ(page->league_id, league().league_id);
     }
 
+    // A link that ends before its league or its tab says which, and reads nothing further.
+    const std::pair<int32_t, const char*> short_links[] = {
+        {0, "VOTE_PAGE::VOTE_PAGE - unable to read user id from page link"},
+        {1, "LEAGUE_STATS_PAGE::LEAGUE_STATS_PAGE - unable to read tab item id from page link"}};
+    for (const auto& [fields, text] : short_links) {
+        PAGE_LINK cut;
+        cut.page_id = VOTE_PAGE_ID;
+        if (fields > 0) cut.write_int(league().league_id);
+        const size_t boxes = w().ui.boxes.size();
+        ASSERT_TRUE(cut.create_page());
+        act(10);
+        ASSERT_EQ(w().ui.boxes.size(), boxes + 1) << fields;
+        EXPECT_EQ(w().ui.boxes.back().title, "Error");
+        EXPECT_EQ(w().ui.boxes.back().text, text);
+    }
+
     // An id naming nobody leaves its slot empty; a count beyond the bytes is refused.
     PAGE_LINK bad;
     bad.page_id = VOTE_PAGE_ID;

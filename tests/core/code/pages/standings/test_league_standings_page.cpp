@@ -187,9 +187,16 @@ TEST_F(STANDINGS_PAGE_TEST, ViewsAreOfferedByTheLeagueAndTheChoiceIsRemembered) 
     EXPECT_TRUE(has("Expanded Standings"));
 
     // The menu's choice rebuilds the page in that view; it survives leaving the page and user.dat.
+    const int32_t basic_width = menu->width;
     shown_page()->handle(menu, STANDINGS_VIEW_CODE, STANDINGS_VIEW_EXPANDED);
     frame(3);
     EXPECT_TRUE(has_text("Expanded Standings"));
+    // The menu is as wide as its caption: the shorter one of this view makes it narrower.
+    int32_t expanded_width = 0;
+    for (WM_MENU* m : main_objects_of<WM_MENU>())
+        if (std::string(m->get_text()) == "Selected View: Expanded Standings") expanded_width = m->width;
+    EXPECT_GT(expanded_width, 0);
+    EXPECT_LT(expanded_width, basic_width);
     ASSERT_TRUE(open_page(16, 0, 0));
     act(10);
     ASSERT_NE(open_standings(), nullptr);

@@ -208,6 +208,30 @@ TEST_F(TeamPageTest, LineupsAreSetByDragsAndPositionBoxes) {
     EXPECT_EQ(head->depth_charts[0][POSITION_FIRST_BASE].starter_id, ids[8]);
 }
 
+// The depth chart keeps its position column at 35 pixels, whatever the width; the defensive substitutes
+// stand in red.
+TEST_F(TeamPageTest, TheDepthChartFixesItsPositionColumnAndShowsDefensiveSubsInRed) {
+    const std::vector<int32_t> ids = fill_head_roster();
+    head->lineups[0][0] = {ids[0], POSITION_CATCHER};
+    head->depth_charts[0][POSITION_CATCHER].backups[2] = {ids[1], 0, 0};
+    TEAM_PAGE* shown = &open(head, 12);
+    const auto width_of = [](WM_GRID* grid, int32_t column) {
+        int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        EXPECT_TRUE(grid->get_cell_position(column, 0, x1, y1, x2, y2));
+        return x2 - x1 + 1;
+    };
+    WM_GRID* chart = shown->depth_chart_grids[0];
+    ASSERT_NE(chart, nullptr);
+    EXPECT_NEAR(width_of(chart, 0), 35, chart->cell_style.x_spacing + 1);
+    const auto colour_of = [](const char* style) { return get_style_set(style).fg_colour; };
+    WM_BUTTON* defensive = shown->depth_chart_buttons[0][POSITION_CATCHER][3];
+    ASSERT_NE(defensive, nullptr);
+    EXPECT_EQ(defensive->text_colour, colour_of("GRID_ENTRY_BUTTON_RED"));
+    WM_SCRIPT* empty = shown->depth_chart_labels[0][POSITION_FIRST_BASE][3];
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->text_colour, colour_of("GRID_ENTRY_RED"));
+}
+
 TEST_F(TeamPageTest, DepthChartCellsTakeDropsAndStartsBoxes) {
     const std::vector<int32_t> ids = fill_head_roster();
     const int32_t utility = ids[8];
@@ -280,6 +304,40 @@ TEST_F(TeamPageTest, ThePitchingStaffAndItsRotation) {
     EXPECT_EQ(head->rotation_size, 4);
     EXPECT_EQ(head->next_starter, 2);
     EXPECT_EQ(head->rotation_mode, 2);
+}
+
+// The staff tables read the season's rates from the pitchers' totals: an out and an earned run make the ERA
+// 27.03 (an out counts 0.333 of an inning), two outs and a strikeout 13.51 strikeouts per nine.
+TEST_F(TeamPageTest, TheStaffTablesShowTheSeasonsRatesOfTheTotals) {
+    const std::vector<int32_t> ids = fill_head_roster();
+    const LEAGUE* league = db.get_league(head->league_id);
+    ASSERT_NE(league, nullptr);
+    const auto give_line = [&](int32_t id, int16_t outs, int16_t earned, int16_t strikeouts) {
+        PLAYER* player = db.get_player(id);
+        auto* line = new BASIC_PITCHING_STATS;
+        line->year = static_cast<int16_t>(league->season_year);
+        line->team_id = head->team_id;
+        line->league_id = head->league_id;
+        line->level_id = static_cast<uint8_t>(league->league_level);
+        line->split_id = STATS_SPLIT_OVERALL;
+        line->g = 1;
+        line->ipf = outs;
+        line->er = earned;
+        line->k = strikeouts;
+        player->lists_part().season_pitching_lines.add(line);
+    };
+    give_line(ids[9], 1, 1, 0);
+    give_line(ids[12], 2, 0, 1);
+    head->rotation[0] = ids[9];
+    head->closers[0] = ids[12];
+    TEAM_PAGE* shown = &open(head, TEAM_TAB_PITCHING);
+    const auto text_at = [](WM_GRID* grid, int32_t row, int32_t column) {
+        const auto* cell = grid != nullptr ? dynamic_cast<const WM_SCRIPT*>(grid->get_cell(row, column)) : nullptr;
+        return cell != nullptr ? std::string(cell->get_text()) : std::string("(none)");
+    };
+    EXPECT_EQ(text_at(shown->staff_grids[0], 1, 5), "27.03");
+    EXPECT_EQ(text_at(shown->staff_grids[5], 1, 4), "13.51");
+    EXPECT_EQ(text_at(shown->staff_grids[5], 1, 5), "0.00");
 }
 
 // The spot starters' percentage: at most 100, and a text that does not start with digits stores 0.

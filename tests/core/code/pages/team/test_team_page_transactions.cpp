@@ -454,6 +454,19 @@ TEST_F(TeamFilesTest, TeamFilesAreExportedAndHandledAfterImport) {
     EXPECT_EQ(newest_message(), "You are not allowed to control this team.");
 }
 
+// An upload that cannot log in says so, and its "Help" opens the help of a failed upload.
+TEST_F(TeamFilesTest, AFailedUploadNamesItsErrorAndItsHelp) {
+    db.world->team_file_transfer.host.assign("");
+    db.world->team_file_transfer.user.assign("");
+    choose_file_item("Export Team via FTP");
+    EXPECT_EQ(newest_message().rfind("Could not upload file. Error -100: ", 0), 0u) << newest_message();
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->get_button(0).text, "Help");
+    EXPECT_EQ(box->get_button(0).id, 30000081);
+    wm_close_all_dialogs();
+}
+
 TEST_F(TeamFilesTest, TheStrategyFileStaysInTheFolderAndIsReadWhole) {
     db.world->online_league_mode = 0;  // the strategy tab's own "Import/Export" menu
     head->name = "../x";

@@ -34,6 +34,7 @@
 #include "memory_device.h"
 #include "model/player/player.h"
 #include "model/league/team_leader_list.h"
+#include "model/player/player_comparators.h"
 #include "model/stats/statistics_lines.h"
 #include "model/scouting/scouting_report.h"
 #include "mytools/utility_functions.h"
@@ -639,6 +640,19 @@ TEST_F(FrontOfficeTest, OwnerAndScoutingDirectorShowTheirPortraitsBesideTheirPro
     EXPECT_EQ(owner_lines.front(), "Owner Information");
     EXPECT_TRUE(has_line(page()->owner_panel, std::string("Last Name|") + boss->get_last_name().c_str()));
     EXPECT_TRUE(has_line(page()->owner_panel, "Age|" + std::to_string(boss->age)));
+    // His nation by its abbreviation with its flag, and the owner's mood as a face beside his opinion.
+    const auto flag_shown = [&](const WEXO_PROFILE_PANEL_GRID* panel, int32_t nation_id) {
+        const auto* value = dynamic_cast<const WM_SCRIPT*>(panel->grid->get_cell(7, 0));
+        const IMAGE* flag = database_->get_nation_flag(nation_id);
+        return value != nullptr && std::string(value->get_text()) == database_->get_nation_abbreviation(nation_id).c_str() &&
+               (flag == nullptr || value->icon.get_width() == flag->get_width());
+    };
+    ASSERT_NE(database_->get_nation_flag(boss->nation_id), nullptr);
+    EXPECT_TRUE(flag_shown(page()->owner_panel, boss->nation_id));
+    ASSERT_GT(club()->get_owner_satisfaction(), 0);
+    const auto* opinion = dynamic_cast<const WM_SCRIPT*>(page()->owner_panel->grid->get_cell(12, 0));
+    ASSERT_NE(opinion, nullptr);
+    EXPECT_GT(opinion->icon.get_width(), 0);
 
     const COACH* director = database_->get_coach(club()->staff[TEAM_STAFF_HEAD_SCOUT]);
     ASSERT_NE(director, nullptr);
@@ -650,6 +664,7 @@ TEST_F(FrontOfficeTest, OwnerAndScoutingDirectorShowTheirPortraitsBesideTheirPro
     EXPECT_TRUE(has_line(card, std::string("First Name|") + director->get_first_name().c_str()));
     EXPECT_TRUE(has_line(card, "Duration left|" + std::to_string(director->contract_years) + " Years"));
     EXPECT_TRUE(has_line(card, "Scouting Ratings"));
+    EXPECT_TRUE(flag_shown(card, director->nation_id));
     EXPECT_TRUE(has_line(card, std::string("Projection|") +
                                    get_scouting_focus_string(director->scout_amateur_preference).c_str()));
     const std::string club_line = std::string("Team|") + get_full_name(*club(), true).c_str() + " (" +
@@ -837,6 +852,38 @@ TEST_F(FrontOfficeTest, PitchingLeadersRelieversInningsAndTheMenu) {
     EXPECT_EQ(local_user().leader_players, 0);
 }
 
+// The team's innings box tells 100.2 from 100.1 by the outs, while equal innings share a number; its box of
+// fielding independent pitching reads in runs per nine innings.
+TEST_F(FrontOfficeTest, PitchingInningsRankOnTheirOutsAndIndependentPitchingReadsInRuns) {
+    std::vector<PLAYER*> pitchers = club_players(true);
+    ASSERT_GE(pitchers.size(), 4u);
+    for (PLAYER* p : pitchers) p->lists_part().season_pitching_lines.remove_all();
+    const int8_t outs[4] = {2, 1, 1, 0};
+    for (int32_t i = 0; i < 4; ++i) {
+        PTRARRAY& lines = pitchers[static_cast<size_t>(i)]->lists_part().season_pitching_lines;
+        pitch(*pitchers[static_cast<size_t>(i)], 20, 10, 100);
+        lines.get_as<BASIC_PITCHING_STATS>(lines.get_count() - 1)->ipf = outs[i];
+    }
+    club()->g = 10;
+    local_user().leader_players = 0;
+    open(TEAM_TAB_PITCHING_LEADERS);
+    ASSERT_EQ(page()->leader_boxes.size(), 18u);
+    const LEADER_BOX_WIDGETS& innings = page()->leader_boxes[5];
+    ASSERT_EQ(innings.category->code, 612);
+    ASSERT_EQ(innings.names.size(), 4u);
+    EXPECT_EQ(std::string(innings.values[0]->get_text()), "100.2 IP");
+    std::vector<std::string> labels;
+    for (const WM_SCRIPT* label : innings.rank_labels) labels.emplace_back(label->get_text());
+    EXPECT_EQ(labels, (std::vector<std::string>{"2.", "2.", "4."}));
+    const LEADER_BOX_WIDGETS& independent = page()->leader_boxes[17];
+    ASSERT_EQ(independent.category->code, 649);
+    EXPECT_EQ(std::string(independent.title->get_text()), "Fielding Independent Pitching");
+    ASSERT_FALSE(independent.values.empty());
+    const std::string leader = independent.values[0]->get_text();
+    EXPECT_EQ(leader.substr(leader.size() - 4), " R/9") << leader;
+    for (PLAYER* p : pitchers) p->lists_part().season_pitching_lines.remove_all();
+}
+
 TEST_F(FrontOfficeTest, FieldingLeadersByPositionAndWithoutALeague) {
     std::vector<PLAYER*> hitters = club_players(false);
     std::vector<PLAYER*> pitchers = club_players(true);
@@ -995,6 +1042,51 @@ TEST_F(FrontOfficeTest, DevelopmentReportComparesWithTheReportOfTheTimeFrame) {
     player.clear_scouting_reports();
     history_report(player, scout, 0, 400, today, 40);
     EXPECT_EQ(find_comparison_scouting_report(player, scout, 0, 2, today), nullptr);
+}
+
+// Players of one position stand in the order of their names, whatever their order on the roster.
+TEST_F(FrontOfficeTest, DevelopmentReportListsAPositionsPlayersByName) {
+    const int32_t director = club()->get_scouting_director();
+    ASSERT_GT(director, 0);
+    const CALENDAR_DATE today = database_->world->current_date;
+    club()->list_roster();
+    std::vector<PLAYER*> roster;
+    for (int32_t i = 0; i < club()->player_list.get_count(); ++i)
+        if (PLAYER* p = club()->player_list.get_as<PLAYER>(i); p != nullptr && p->position != POSITION_PITCHER)
+            roster.push_back(p);
+    club()->player_list.remove_all();
+    // Two hitters whose roster order is against their names' order.
+    PLAYER* first = nullptr;
+    PLAYER* second = nullptr;
+    for (size_t i = 0; i < roster.size() && first == nullptr; ++i)
+        for (size_t j = i + 1; j < roster.size() && first == nullptr; ++j)
+            if (compare_players_by_name(roster[i], roster[j], 0) > 0) first = roster[i], second = roster[j];
+    ASSERT_NE(first, nullptr);
+    const int16_t positions[2] = {first->position, second->position};
+    for (PLAYER* p : {first, second}) {
+        p->position = POSITION_LEFT_FIELD;
+        p->clear_scouting_reports();
+        history_report(*p, director, club()->team_id, 30, today, 100);
+        if (database_->find_scouting_report(director, p->id) == nullptr) {
+            auto* current = new SCOUTING_REPORT;
+            current->player_id = p->id;
+            current->scout_id = director;
+            club()->scouting_reports.add(current);
+        }
+    }
+    local_user().team_report = TEAM_DEVELOPMENT_REPORT;
+    open(TEAM_TAB_REPORTS);
+    ASSERT_NE(page()->development_grid, nullptr);
+    const std::vector<std::string> rows = rows_of(page()->development_grid);
+    const auto row_of = [&](const PLAYER* p) {
+        const std::string name = std::string(p->get_full_name(false).c_str()) + "|";
+        return std::find_if(rows.begin(), rows.end(), [&](const std::string& r) { return r.rfind(name, 0) == 0; });
+    };
+    ASSERT_NE(row_of(first), rows.end());
+    ASSERT_NE(row_of(second), rows.end());
+    EXPECT_LT(row_of(second), row_of(first));
+    first->position = positions[0];
+    second->position = positions[1];
 }
 
 TEST_F(FrontOfficeTest, DevelopmentReportShowsTheChangesOfEveryTeamOfTheOrganisation) {
