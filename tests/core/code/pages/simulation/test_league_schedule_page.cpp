@@ -591,6 +591,13 @@ protected:
         }
         return texts;
     }
+    // A game of this league between two of its clubs, not yet played.
+    void set_game_between(SCHEDULED_GAME& game, int32_t game_id, const TEAM& away, const TEAM& home) {
+        game.game_id = game_id;
+        game.league_id = league().league_id;
+        game.away_team = away.team_id;
+        game.home_team = home.team_id;
+    }
     static std::string hyper_text(WM_SCREEN_OBJECT& box) {
         for (WM_SCREEN_OBJECT* child : box.get_children())
             if (auto* text = dynamic_cast<HYPER_TEXT*>(child)) return text->get_text();
@@ -698,10 +705,7 @@ TEST_F(GAME_BOX_TEST, AComingGameShowsTheProbableStartersPictures) {
     ASSERT_GT(teams[1]->get_probable_starter(0), 0);
     LEAGUE_SCHEDULE_PAGE page;
     SCHEDULED_GAME game;
-    game.game_id = 999980;
-    game.league_id = league().league_id;
-    game.away_team = teams[0]->team_id;
-    game.home_team = teams[1]->team_id;
+    set_game_between(game, 999980, *teams[0], *teams[1]);
     std::unique_ptr<WM_SCRIPT> box(page.create_game_box(game));
     ASSERT_NE(box, nullptr);
     std::vector<std::pair<int32_t, int32_t>> pictures;
