@@ -64,6 +64,8 @@
 #include "pages/new_game/new_game_page.h"
 #include "pages/page_makers.h"
 #include "pages/park/park_page.h"
+#include "pages/player/player_editor_tab.h"
+#include "pages/player/player_page.h"
 #include "pages/world_page_services.h"
 #include "pages/simulation/sim_page.h"
 #include "pages/transactions/transactions_page.h"
@@ -603,6 +605,9 @@ int main(int argc, char** argv) {
 
     show_page(15, 0, 0);
     shoot("08_standings");
+    // The league's schedule of today: its coming games with their probable starters.
+    show_page(16, 0, 0);
+    shoot("08b_league_schedule");
     show_page(17, 1, 0);
     shoot("09_league_stats");
     int32_t player_id = 0;
@@ -612,6 +617,22 @@ int main(int argc, char** argv) {
     }
     show_page(4, player_id, 1);
     shoot("10_player_page");
+    // The player's ratings, and the commissioner's Editor tab at its top and scrolled to the defence rows.
+    show_page(4, player_id, 4);
+    shoot("10c_player_ratings");
+    if (HUMAN_MANAGER* manager = database->current_human_manager) {
+        const bool commissioner = manager->is_commissioner();
+        manager->set_commissioner_rights(true);
+        show_page(4, player_id, 26);
+        shoot("10d_player_editor");
+        auto* shown = dynamic_cast<PLAYER_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+        if (shown != nullptr && shown->editor != nullptr && shown->editor->ratings_grid != nullptr) {
+            WM_GRID* grid = shown->editor->ratings_grid;
+            grid->scroll_row_to_top(std::max(grid->get_row_count() - 24, 0), 0);
+            shoot("10d_player_editor_defence");
+        }
+        manager->set_commissioner_rights(commissioner);
+    }
     // The manager's notes with a note chosen, the statistics' streaks and team pitching, the wild card standings,
     // the league's reports, a park's ball locations and the two shortlists.
     if (HUMAN_MANAGER* manager = database->current_human_manager) {

@@ -153,7 +153,7 @@ void apply_split_ratios(PLAYER_RATINGS& ratings, const PLAYER_PROFILE& profile) 
     blend_overall_ratings(ratings, profile);
 }
 
-void blend_overall_ratings(PLAYER_RATINGS& ratings, const PLAYER_PROFILE& profile) {
+void compute_stuff_ratings(PLAYER_RATINGS& ratings, const PLAYER_PROFILE& profile) {
     RATING_SET& set = ratings.true_ratings;
     const double platoon = get_platoon_factor(ratings, profile);
     const double weight = pitching_blend_weight(profile);
@@ -171,6 +171,12 @@ void blend_overall_ratings(PLAYER_RATINGS& ratings, const PLAYER_PROFILE& profil
     set.pitching_ratings_vsl.stuff = round_to_rating(set.pitching_ratings_overall.stuff /
                                                      (platoon * stuff_ratio * weight + (1.0 - weight)));
     set.pitching_ratings_vsr.stuff = round_to_rating(platoon * set.pitching_ratings_vsl.stuff * stuff_ratio);
+}
+
+void blend_overall_ratings(PLAYER_RATINGS& ratings, const PLAYER_PROFILE& profile) {
+    RATING_SET& set = ratings.true_ratings;
+    const double weight = pitching_blend_weight(profile);
+    compute_stuff_ratings(ratings, profile);
 
     // Movement and control blend from the splits; balk, hp and wild_pitch do not.
     PITCHING_RATINGS& pitching = set.pitching_ratings_overall;

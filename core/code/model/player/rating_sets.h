@@ -216,7 +216,10 @@ void store_split_ratios(PLAYER_RATINGS& ratings, const PLAYER_PROFILE& profile, 
 void apply_split_ratios(PLAYER_RATINGS& ratings, const PLAYER_PROFILE& profile);
 
 // Recomputes the true `stuff` values from the pitches (overall, potential and
-// initial talent; vsL and vsR from the overall one), moves the true batting
+// initial talent; vsL and vsR from the overall one) and nothing else.
+void compute_stuff_ratings(PLAYER_RATINGS& ratings, const PLAYER_PROFILE& profile);
+
+// Recomputes the true `stuff` values (compute_stuff_ratings), moves the true batting
 // vsL, vsR and potential blocks onto the grid of the stats conversions, and
 // recomputes the true overall blocks from the splits. Running it twice changes
 // nothing more.

@@ -25,6 +25,7 @@
 #include "mytools/ui_services.h"
 #include "pages/lists/coach_list_panel.h"
 #include "pages/lists/player_list_panel.h"
+#include "pages/lists/profile_panel.h"
 #include "pages/player/player_editor_tab.h"
 #include "pages/standings/standings_tables.h"
 #include "pages/world/world_page.h"
@@ -245,36 +246,35 @@ void NATION_PAGE::create_profile_tab(NATION& nation) {
     const int32_t r = WM_GRID::get_grid_row_height(lines) > 0 ? WM_GRID::get_grid_row_height(lines) : 20;
     const int32_t half = std::max(frame->get_centre_width() / 2 - 100, 100);
     const int32_t height = std::max(frame->get_centre_height() - 1, 10);
-    static const int16_t one[] = {1};
-    static const int16_t two[] = {1, 1};
-    grid = add_framed_grid(frame, 0, 0, half - 8, height, r, 2, two, lines, get_style_set("TABLE_SCROLLBAR"));
-    if (grid != nullptr) {
-        int32_t row = 0;
-        put_grid_row(*grid, row++, {grid_text_cell("GRID_TITLE_LEFT", "Nation Profile")}, one);
-        auto line = [&](const char* label, const std::string& value) {
-            put_grid_row(*grid, row++, {grid_text_cell("PANEL_PROFILE_LABEL", label), grid_text_cell("GRID_ENTRY_LEFT", value)}, two);
-        };
-        int32_t active = 0;
-        for (int32_t i = 0; i < db.players.get_count(); ++i) {
-            const auto* player = static_cast<const PLAYER*>(db.players.get(i));
-            if (player != nullptr && player->nation_id == nation.nation_id && player->retired == 0 && player->hidden == 0 &&
-                player->draft_eligible == 0 && player->deleted == 0)
-                ++active;
-        }
-        const NATION_COUNTS counts = count_nation_members(db, nation.nation_id);
-        line("Name", nation.name.c_str());
-        line("Abbreviation", nation.abbreviation.c_str());
-        line("Estimated Population", format_thousands(nation.population).c_str());
-        line("Number of Cities > 1000 Inhabitants", std::to_string(nation.cities.get_count()));
-        if (developer_tools_enabled())
-            line("Hidden players", std::to_string(nation.player_ids.size()));
-        put_grid_row(*grid, row++, {grid_text_cell("GRID_ENTRY_LEFT", " ")}, one);
-        line("Baseball Program Quality", baseball_quality_name(nation.baseball_quality));
-        line("Number of Leagues", std::to_string(counts.leagues));
-        line("Number of Teams", std::to_string(counts.teams));
-        line("Number of Active Professional Players", std::to_string(active));
-        frame->add_child(grid, true);
+    // The profile's lines: each label over its value's line, so a long label stands whole beside a short value.
+    const int32_t lines_per_box = std::max(12, (height + 1) / r);
+    auto* profile = new WEXO_PROFILE_PANEL_GRID(0, 0, half - 8, height, lines_per_box, "Nation Profile");
+    grid = profile->grid;
+    int32_t row = 1;
+    const auto line = [&](const char* label, const std::string& value) {
+        return profile->set_text_row(value.c_str(), row++, label, 0);
+    };
+    int32_t active = 0;
+    for (int32_t i = 0; i < db.players.get_count(); ++i) {
+        const auto* player = static_cast<const PLAYER*>(db.players.get(i));
+        if (player != nullptr && player->nation_id == nation.nation_id && player->retired == 0 && player->hidden == 0 &&
+            player->draft_eligible == 0 && player->deleted == 0)
+            ++active;
     }
+    const NATION_COUNTS counts = count_nation_members(db, nation.nation_id);
+    // The name with the nation's flag beside it.
+    if (WM_SCRIPT* name = line("Name", nation.name.c_str()); name != nullptr && nation.flag.has_pixels())
+        name->set_image(nation.flag);
+    line("Abbreviation", nation.abbreviation.c_str());
+    line("Estimated Population", format_thousands(nation.population).c_str());
+    line("Number of Cities > 1000 Inhabitants", std::to_string(nation.cities.get_count()));
+    if (developer_tools_enabled()) line("Hidden players", std::to_string(nation.player_ids.size()));
+    ++row;
+    line("Baseball Program Quality", baseball_quality_name(nation.baseball_quality));
+    line("Number of Leagues", std::to_string(counts.leagues));
+    line("Number of Teams", std::to_string(counts.teams));
+    line("Number of Active Professional Players", std::to_string(active));
+    frame->add_child(profile, true);
     static const int16_t five[] = {2, 2, 1, 1, 1};
     cities_grid = add_framed_grid(frame, half, 0, std::max(frame->get_centre_width() - 1, half + 10), height, r, 5, five,
                                   get_style_set("GRID_BLUE_STATS"), get_style_set("TABLE_SCROLLBAR"));

@@ -19,6 +19,7 @@
 #include "model/player/expected_stats.h"
 #include "model/player/pitch_repertoire.h"
 #include "model/player/player.h"
+#include "model/player/rating_sets.h"
 #include "model/staff/human_manager.h"
 #include "model/world/world.h"
 #include "mytools/enum_position_texts.h"
@@ -691,6 +692,7 @@ void build_editor_ratings_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid,
     add_title(grid, row, "Other Pitching Ratings (Range 1 - 250)");
     put_grid_row(grid, row++, {grid_text_cell("PANEL_PROFILE_LABEL", "Stamina"), field(ID_STAMINA)}, two);
     put_grid_row(grid, row++, {grid_text_cell("PANEL_PROFILE_LABEL", "Holding Runners"), field(ID_HOLD)}, two);
+    put_grid_row(grid, row++, {grid_text_cell("PANEL_PROFILE_LABEL", "")}, one);
     add_title(grid, row, "Defensive Ratings (Range 1 - 250)");
     const std::pair<const char*, int32_t> defence[6][2] = {
         {{"Infield Range", 329}, {"Outfield Range", 333}}, {{"Infield Error", 331}, {"Outfield Error", 335}},
@@ -704,15 +706,17 @@ void build_editor_ratings_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid,
         }
         put_grid_row(grid, row++, cells, four);
     }
+    // The experience column is wide enough for its whole heading.
+    static const int16_t positions[] = {4, 5, 3};
     put_grid_row(grid, row++,
             {grid_text_cell("GRID_TITLE_LEFT", "Position"), grid_text_cell("GRID_TITLE", "Experience (200 = Max)"),
              grid_text_cell("GRID_TITLE", "Resulting Rating")},
-            three);
+            positions);
     for (int32_t position = 1; position <= 9; ++position)
         put_grid_row(grid, row++,
                 {grid_text_cell("PANEL_PROFILE_LABEL", get_position_string(position, true, false).c_str()),
                  field(ID_EXPERIENCE_FIRST + position - 1), computed(e, "position " + std::to_string(position))},
-                three);
+                positions);
 }
 
 // --- The tab ----------------------------------------------------------------------------------------
@@ -933,7 +937,8 @@ int32_t PLAYER_PAGE::handle_player_editor_event(int32_t id, WM_SCREEN_OBJECT* ob
         break;
     case RECALC_STUFF:
     case RECALC_PITCH_TALENT:
-        player->blend_overall_ratings();
+        // The velocity and the potential pitches move stuff alone; the other overall ratings stay as they are.
+        compute_stuff_ratings(player->ratings, player->get_rating_profile());
         refresh_editor_ratings(*this);
         break;
     case RECALC_PITCH:

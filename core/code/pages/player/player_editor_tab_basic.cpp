@@ -2,12 +2,12 @@
 // club (with the roster moves that follow), personality, morale, suspension, injury, draft-list status,
 // service time and the contract and its extension.
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
 #include "database/database.h"
 #include "database/money_bounds.h"
+#include "dialogs/city_nation_pickers.h"
 #include "dialogs/typed_amounts.h"
 #include "faces/person_pictures.h"
 #include "framework/grid_rows.h"
@@ -16,6 +16,7 @@
 #include "model/player/player.h"
 #include "model/player/injury.h"
 #include "model/team/team.h"
+#include "model/team/team_identity.h"
 #include "model/world/nation.h"
 #include "model/world/world.h"
 #include "mytools/enum_person_texts.h"
@@ -310,32 +311,15 @@ void build_editor_basic_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid, i
         e.choices[ID_BIRTH_DATE] = birth;
         put_grid_row(grid, row++, {caption("Date of Birth"), birth}, two);
     }
-    std::vector<std::pair<std::string, int32_t>> nations;
-    for (int32_t i = 0; world != nullptr && i < world->nations.get_count(); ++i)
-        if (const auto* nation = static_cast<const NATION*>(world->nations.get(i)))
-            nations.emplace_back(nation->name.c_str(), nation->nation_id);
-    // A sorted copy: the world's own nation order is what the nation draws walk.
-    std::stable_sort(nations.begin(), nations.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    list_row("Nationality", ID_NATIONALITY, nations, player.nation_id);
+    // The nations with their flags, the top baseball nations first; the cities the search finds.
+    WM_LIST_BOX* nations = list_row("Nationality", ID_NATIONALITY, {}, 0);
+    fill_nation_picker_menu(*nations, player.nation_id);
     std::vector<std::pair<std::string, int32_t>> faces;
     for (int32_t type = 0; type <= 5; ++type) faces.emplace_back(UTILITY_FUNCTIONS::get_ethnicity_string(type), type);
     list_row("Facial Type", ID_FACIAL_TYPE, faces, player.facial_type);
     put_grid_row(grid, row++, {caption("City Search (hit ENTER)"), make_editor_field(page, ID_CITY_SEARCH, e.city_search, false)}, two);
-    std::vector<std::pair<std::string, int32_t>> cities = {{"(none)", 0}};
-    const NATION* home = db != nullptr ? db->find_nation(player.nation_id) : nullptr;
-    for (int32_t i = 0; home != nullptr && i < home->cities.get_count(); ++i) {
-        const auto* city = static_cast<const CITY*>(home->cities.get(i));
-        if (city == nullptr) continue;
-        std::string name = city->name.c_str();
-        if (!city->region.is_empty()) name += std::string(", ") + city->region.c_str();
-        std::string lower_name = name;
-        std::string lower_search = e.city_search;
-        for (char& c : lower_name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        for (char& c : lower_search) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (!lower_search.empty() && lower_name.find(lower_search) == std::string::npos) continue;
-        cities.emplace_back(name, city->city_id);
-    }
-    list_row("Select City of Birth", ID_BIRTH_CITY, cities, player.city_of_birth_id);
+    WM_LIST_BOX* cities = list_row("Select City of Birth", ID_BIRTH_CITY, {}, 0);
+    player.city_of_birth_id = fill_city_picker_menu(*cities, player.nation_id, e.city_search, player.city_of_birth_id);
     put_grid_row(grid, row++,
             {caption("Height (in Centimetres)"), make_editor_field(page, ID_HEIGHT, std::to_string(player.height), true),
              e.cells["height"] = grid_text_cell("GRID_ENTRY_LEFT",
@@ -372,14 +356,25 @@ void build_editor_basic_grid(PLAYER_PAGE& page, PLAYER& player, WM_GRID& grid, i
                              league->league_id);
     }
     list_row("League", ID_TEAM_LEAGUE, leagues, e.team_list_league_id);
+    // The clubs of the chosen league: "name nickname (league)", an affiliate's "(parent, league - level)"; the
+    // list takes a choice only once a league is chosen (no choice can release the player by accident).
     std::vector<std::pair<std::string, int32_t>> teams = {{"None (Free Agent)", 0}};
-    for (int32_t i = 0; db != nullptr && e.team_list_league_id > 0 && i < db->teams.get_count(); ++i) {
+    const LEAGUE* team_league = db != nullptr && e.team_list_league_id > 0 ? db->get_league(e.team_list_league_id) : nullptr;
+    for (int32_t i = 0; team_league != nullptr && i < db->teams.get_count(); ++i) {
         const TEAM* team = db->get_team(i + 1);
-        if (team == nullptr || team->inactive != 0 || team->league_id != e.team_list_league_id) continue;
-        teams.emplace_back(std::string(team->name.c_str()) + " " + team->nickname.c_str(), team->team_id);
+        if (team == nullptr || team->inactive != 0 || team->allstar_team != 0 || team->league_id != team_league->league_id)
+            continue;
+        std::string text = std::string(get_full_name(*team, true).c_str()) + " (";
+        if (team->parent_team_id > 0) {
+            text += std::string(db->get_team_abbreviation(team->parent_team_id).c_str()) + ", " +
+                    team_league->name.c_str() + " - " + get_league_level_string(team_league->league_level, false).c_str();
+        } else {
+            text += team_league->name.c_str();
+        }
+        teams.emplace_back(text + ")", team->team_id);
     }
-    // The clubs are offered once a league is chosen (no choice can release the player by accident).
-    if (e.team_list_league_id > 0) list_row("Team", ID_TEAM, teams, player.team_id);
+    WM_LIST_BOX* team_list = list_row("Team", ID_TEAM, teams, player.team_id);
+    if (e.team_list_league_id <= 0) team_list->set_enabled(false);
 
     if (world != nullptr && world->personality_ratings_enabled != 0) {
         title("Personality (Range 1 - 200)");
@@ -679,7 +674,7 @@ bool handle_editor_basic_event(PLAYER_PAGE& page, PLAYER& player, int32_t id, WM
         rebuild();
         return true;
     case ID_TEAM:
-        if (chosen == player.team_id) return true;
+        if (e.team_list_league_id <= 0 || chosen == player.team_id) return true;
         change_team(player, chosen);
         refresh_all();
         result = PLAYER_EDITOR_TAB_BASIC_RESULT_CHANGED;

@@ -144,7 +144,7 @@ bool PLAYER_PAGE::write_to_page_link(PAGE_LINK& link) {
 
 int32_t PLAYER_PAGE::area_height() { return get_height(); }
 
-bool PLAYER_PAGE::editor_tab_shown() const { return tab_item_id == PLAYER_TAB_EDITOR; }
+bool PLAYER_PAGE::role_after_its_list() const { return tab_item_id != PLAYER_TAB_PROFILE; }
 
 // --- Browsing --------------------------------------------------------------------------------------
 

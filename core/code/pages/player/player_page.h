@@ -115,7 +115,7 @@ public:
 
     // The streaks tables share the page's height.
     int32_t area_height() override;
-    bool editor_tab_shown() const override;
+    bool role_after_its_list() const override;
     // The commissioner's Editor tab and its events (player_editor_tab*.cpp).
     void create_player_editor_tab();
     int32_t handle_player_editor_event(int32_t id, WM_SCREEN_OBJECT* object);

@@ -109,7 +109,9 @@ int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intpt
         request_refresh();
         return PLAYER_PAGE_EVENTS_RESULT_CHANGED;
     case PLAYER_EVENT_NOTE: {
-        int32_t index = 0;
+        // The manager's first note on this player; without one (it was deleted since the button was made)
+        // nothing opens.
+        int32_t index = -1;
         for (int32_t i = 0; manager != nullptr && i < manager->notes.get_count(); ++i) {
             const auto* note = static_cast<const MANAGER_NOTE*>(manager->notes.get(i));
             if (note != nullptr && note->player_id == player->id) {
@@ -117,6 +119,7 @@ int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intpt
                 break;
             }
         }
+        if (index < 0) return 0;
         return open_page(6, 2, index) ? PAGE_RESULT_REPLACED : 0;
     }
     case PLAYER_EVENT_HISTORY_EDIT:

@@ -421,7 +421,6 @@ void PLAYER_TAB_BUILDER::update_projected_role() {
     static const char* const grades[] = {"Strictly Bullpen", "Bullpen", "Bullpen / Emergency Starter",
                                          "Borderline Starter", "Starter"};
     const int32_t grade = player->get_starter_grade(league_id, false);
-    const std::string role = grade >= 0 && grade <= 4 ? grades[grade] : "";
-    // Beside a caption of its own on the Editor tab.
-    role_label->set_text((editor_tab_shown() ? ":  " + role : role).c_str());
+    const std::string role = grade >= 0 && grade <= 3 ? grades[grade] : grades[4];
+    role_label->set_text((role_after_its_list() ? ":  " + role : role).c_str());
 }

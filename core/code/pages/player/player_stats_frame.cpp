@@ -47,7 +47,7 @@ WM_MENU* PLAYER_TAB_BUILDER::add_stats_menu(const char* caption) {
                              get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
                              &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
                              nullptr, nullptr, nullptr);
-    if (menu == nullptr) fatal_error_exit("PLAYER_TAB_BUILDER:: undable to create view menu");
+    if (menu == nullptr) fatal_error_exit("PLAYER_PAGE:: undable to create view menu");
     menu->set_image(get_skin_image("MENU_ARROW_DOWN"));
     frame->add_child(menu, true);
     stats_menu_x += width + MENU_GAP;

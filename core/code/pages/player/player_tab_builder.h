@@ -34,8 +34,9 @@ public:
     virtual void create_player_header_panel();
     // The height the streaks tables share (half of it each).
     virtual int32_t area_height();
-    // The commissioner's Editor tab is shown (the projected role then stands beside a caption of its own).
-    virtual bool editor_tab_shown() const { return false; }
+    // A tab other than the profile is shown: the projected role stands after its list (and on the Editor
+    // tab beside a caption of its own) and reads ":  " first.
+    virtual bool role_after_its_list() const { return false; }
     // Without the personality layout, a player who is no pitcher shows his rating at P from this much
     // experience at the position on.
     virtual int32_t pitcher_row_experience() const { return 100; }

@@ -7,6 +7,7 @@
 #include "framework/app_framework.h"
 #include "framework/hyper_text.h"
 #include "framework/local_user.h"
+#include "framework/person_picture.h"
 #include "framework/screen_frame.h"
 #include "model/league/league.h"
 #include "model/league/sub_league.h"
@@ -134,10 +135,13 @@ int32_t days_until(const SCHEDULED_GAME& game) {
 
 // The club's starter of the game: as many turns of its rotation on from today's as the club plays games on
 // the days before the game's, and one more for its second game of the day.
-std::string starter_text(TEAM& team, int32_t counter, const SCHEDULED_GAME& game) {
-    std::string text = std::string(team.abbr.c_str()) + ": ";
+PLAYER* probable_starter(TEAM& team, int32_t counter, const SCHEDULED_GAME& game) {
     const int32_t id = team.get_probable_starter(days_until(game) + counter);
-    PLAYER* pitcher = id > 0 ? gs_game_database->get_player(id) : nullptr;
+    return id > 0 ? gs_game_database->get_player(id) : nullptr;
+}
+
+std::string starter_text(TEAM& team, PLAYER* pitcher, const SCHEDULED_GAME& game) {
+    std::string text = std::string(team.abbr.c_str()) + ": ";
     if (pitcher == nullptr) return text;
     // His figures of the kind of games this one is: the spring training or playoff span, else the season.
     if (game.game_type == GT_SPRING || game.game_type == GT_PLAYOFF)
@@ -250,8 +254,12 @@ WM_SCRIPT* LEAGUE_SCHEDULE_PAGE::create_game_box(SCHEDULED_GAME& game) {
     for (TEAM* team : {away, home}) {
         if (team == nullptr) continue;
         int32_t& counter = shown_games_of_team[team->team_id];
+        PLAYER* pitcher = probable_starter(*team, counter, game);
         if (!text.empty()) text += "\n";
-        text += starter_text(*team, counter, game);
+        text += starter_text(*team, pitcher, game);
+        // His small picture beside the text: the away starter's at the left, the home starter's at the right.
+        if (pitcher != nullptr)
+            box->add_child(make_person_picture(pitcher, team == away ? 8 : 294, 67, 30, 45), true);
         ++counter;
     }
     if (game.game_type == GT_PLAYOFF && league != nullptr) text += "\n" + series_line(*league, game);

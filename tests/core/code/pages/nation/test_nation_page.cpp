@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../world_page_fixture.h"
@@ -13,6 +14,7 @@
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
 #include "framework/text_box.h"
+#include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -21,10 +23,12 @@
 #include "pages/nation/nation_page.h"
 #include "pages/world/world_page.h"
 #include "wm_button.h"
+#include "wm_grid.h"
 #include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_system.h"
 #include "wm_text_edit.h"
+#include "zirk/text_draw.h"
 
 namespace nation_page_test {
 
@@ -191,6 +195,48 @@ TEST_F(NATION_PAGE_TEST, AStaleLinkSaysTheNationDoesNotExist) {
 
 // A link that names the nation but no tab (or a tab the page has not) opens the nation's profile, without
 // an error box.
+// The profile's lines: each label whole on its line beside its value, the name with the flag, and the
+// active professionals counted without the draft-eligible amateurs.
+TEST_F(NATION_PAGE_TEST, TheProfileLinesStandWholeAndCountTheActiveProfessionals) {
+    PLAYER* amateur = nullptr;
+    for (int32_t i = 0; i < database_->players.get_count() && amateur == nullptr; ++i) {
+        auto* player = database_->players.get_as<PLAYER>(i);
+        if (player != nullptr && player->retired == 0 && player->hidden == 0 && player->deleted == 0) amateur = player;
+    }
+    ASSERT_NE(amateur, nullptr);
+    amateur->draft_eligible = 1;
+    const int32_t nation_id = amateur->nation_id;
+    int32_t active = 0;
+    for (int32_t i = 0; i < database_->players.get_count(); ++i) {
+        const auto* player = database_->players.get_as<PLAYER>(i);
+        if (player != nullptr && player->nation_id == nation_id && player->retired == 0 && player->hidden == 0 &&
+            player->draft_eligible == 0 && player->deleted == 0)
+            ++active;
+    }
+    open(nation_id, NATION_TAB_PROFILE);
+    ASSERT_NE(page()->grid, nullptr);
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (const WM_GRID_ROW* row : page()->grid->rows) {
+        for (WM_SCREEN_OBJECT* cell : row->cells) {
+            auto* value = dynamic_cast<WM_SCRIPT*>(cell);
+            if (value == nullptr) continue;
+            for (WM_SCREEN_OBJECT* child : value->get_children()) {
+                auto* label = dynamic_cast<WM_SCRIPT*>(child);
+                if (label == nullptr || label->get_text() == nullptr || *label->get_text() == '\0') continue;
+                lines.emplace_back(label->get_text(), value->get_text() != nullptr ? value->get_text() : "");
+                const int32_t needed = get_text_width(wm_target(), false, label->font_id, label->font_x_sz,
+                                                      label->font_y_sz, label->get_text());
+                EXPECT_LE(needed, label->width) << "\"" << label->get_text() << "\" is cut";
+            }
+        }
+    }
+    const NATION* nation = database_->find_nation(nation_id);
+    ASSERT_NE(nation, nullptr);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines.front(), std::make_pair(std::string("Name"), std::string(nation->name.c_str())));
+    EXPECT_EQ(lines.back(), std::make_pair(std::string("Number of Active Professional Players"), std::to_string(active)));
+}
+
 TEST_F(NATION_PAGE_TEST, ALinkWithoutATabOpensTheProfile) {
     const int32_t nation_id = first().nation_id;
     for (const std::vector<int32_t>& values :

@@ -4,6 +4,7 @@
 // time and contract; every accepted edit is the same after the world is saved and loaded again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -18,9 +19,11 @@
 #include "model/staff/human_manager.h"
 #include "model/player/injury.h"
 #include "model/team/team.h"
+#include "model/team/team_identity.h"
 #include "model/world/nation.h"
 #include "model/world/world.h"
 #include "mytools/enum_codes.h"
+#include "mytools/enum_stats_texts.h"
 #include "mytools/world_settings.h"
 #include "pages/player/player_editor_tab.h"
 #include "pages/player/player_page.h"
@@ -259,6 +262,43 @@ TEST_F(EDITOR_TEST, SplitAndPotentialEditsWriteWhatTheySayAndSurviveALoad) {
     });
 }
 
+// The velocity and the potential pitches move stuff alone: the other overall ratings (batting, movement and
+// control) are not blended again from the splits.
+TEST_F(EDITOR_TEST, VelocityAndPotentialPitchEditsMoveStuffAlone) {
+    PLAYER* pitcher = roster_player(true);
+    ASSERT_NE(pitcher, nullptr);
+    RATING_SET& r = pitcher->ratings.true_ratings;
+    // Overall values off the blend of their splits, as the editor's own edits of a split leave them.
+    r.batting_ratings_overall.contact = 1;
+    r.batting_ratings_overall.gap = 1;
+    r.pitching_ratings_overall.movement = 3;
+    r.pitching_ratings_overall.control = 3;
+    open(*pitcher);
+    const BATTING_RATINGS batting = r.batting_ratings_overall;
+    struct CASE {
+        int32_t id;
+        int32_t value;
+        bool list;
+    };
+    const CASE cases[] = {{381, 3, true}, {381, 17, true}, {479, 200, false}, {480, 1, false}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.id);
+        if (c.list) {
+            choose(c.id, c.value);
+        } else {
+            type(c.id, std::to_string(c.value));
+        }
+        EXPECT_EQ(r.batting_ratings_overall, batting);
+        EXPECT_EQ(r.pitching_ratings_overall.movement, 3);
+        EXPECT_EQ(r.pitching_ratings_overall.control, 3);
+        EXPECT_EQ(cell("stuff overall"), std::to_string(r.pitching_ratings_overall.stuff));
+        EXPECT_EQ(cell("stuff talent"), std::to_string(r.pitching_ratings_talent.stuff));
+    }
+    EXPECT_EQ(r.pitching_ratings_misc.velocity, 17);
+    EXPECT_EQ(r.pitching_ratings_pitches_talent.fastball, 200);
+    EXPECT_EQ(r.pitching_ratings_pitches_talent.slider, 1);
+}
+
 TEST_F(EDITOR_TEST, TheRoleTextAndTheNotes) {
     PLAYER* pitcher = roster_player(true);
     ASSERT_NE(pitcher, nullptr);
@@ -300,6 +340,22 @@ TEST_F(EDITOR_TEST, TheRoleTextAndTheNotes) {
     database_->world->scouting_system_enabled = 1;
     open(*pitcher);
     EXPECT_TRUE(note_shown());
+}
+
+// The projected role reads ":  " first on every tab but the profile, where it stands under its own caption.
+TEST_F(EDITOR_TEST, TheRoleTextReadsAColonFirstBesideItsListOnEveryTabButTheProfile) {
+    PLAYER* pitcher = roster_player(true);
+    ASSERT_NE(pitcher, nullptr);
+    for (const int32_t tab : {PLAYER_TAB_PROFILE, PLAYER_TAB_RATINGS, PLAYER_TAB_EDITOR}) {
+        SCOPED_TRACE(tab);
+        ASSERT_NE(new PLAYER_PAGE(pitcher->id, tab), nullptr);
+        apply_pages();
+        ASSERT_NE(page(), nullptr);
+        ASSERT_NE(page()->role_label, nullptr);
+        const std::string text = page()->role_label->get_text();
+        EXPECT_EQ(text.rfind(":  ", 0) == 0, tab != PLAYER_TAB_PROFILE) << text;
+        EXPECT_NE(text.find("Starter") != std::string::npos || text.find("Bullpen") != std::string::npos, false) << text;
+    }
 }
 
 TEST_F(EDITOR_TEST, ResultingStatisticsFollowTheTypedCounts) {
@@ -574,6 +630,54 @@ TEST_F(EDITOR_TEST, MovingAPlayerToAnAffiliateMakesHisContractAMinorLeagueOne) {
         EXPECT_EQ(p.team_id, affiliate_id);
         EXPECT_EQ(p.contract.is_major, 0);
     });
+}
+
+// The team list offers nothing to choose until a league is chosen; then the league's clubs by full name with
+// the league (an affiliate also its parent and level), leaving out the All-Star teams.
+TEST_F(EDITOR_TEST, TheTeamListNamesTheChosenLeaguesClubsAndWaitsForALeague) {
+    PLAYER* batter = roster_player(false);
+    ASSERT_NE(batter, nullptr);
+    TEAM* affiliate = nullptr;
+    for (int32_t i = 0; i < database_->teams.get_count(); ++i) {
+        TEAM* t = database_->get_team(i + 1);
+        if (t != nullptr && t->parent_team_id == team()->team_id) affiliate = t;
+    }
+    ASSERT_NE(affiliate, nullptr);
+    const LEAGUE* minor = database_->get_league(affiliate->league_id);
+    ASSERT_NE(minor, nullptr);
+    TEAM* star = nullptr;
+    for (int32_t i = 0; i < database_->teams.get_count() && star == nullptr; ++i) {
+        TEAM* t = database_->get_team(i + 1);
+        if (t != nullptr && t != affiliate && t->league_id == minor->league_id) star = t;
+    }
+    ASSERT_NE(star, nullptr);
+    star->allstar_team = 1;
+    const int32_t own = batter->team_id;
+    open(*batter);
+    auto* teams = dynamic_cast<WM_LIST_BOX*>(editor().choices[304]);
+    ASSERT_NE(teams, nullptr);
+    EXPECT_EQ(teams->enabled, 0);
+    // A choice reported while no league is chosen changes nothing.
+    wm_system().set_current_area(WM_AREA_MAIN);
+    page_handle_callback(teams, 304, 0);
+    frame(3);
+    EXPECT_EQ(batter->team_id, own);
+
+    choose(305, minor->league_id);
+    teams = dynamic_cast<WM_LIST_BOX*>(editor().choices[304]);
+    ASSERT_NE(teams, nullptr);
+    EXPECT_NE(teams->enabled, 0);
+    std::vector<std::string> texts;
+    for (int32_t row = 0; teams->popup != nullptr && row < teams->popup->get_row_count(); ++row)
+        if (WM_BUTTON* item = teams->popup->get_item(row)) texts.emplace_back(item->get_text());
+    const std::string expected = std::string(get_full_name(*affiliate, true).c_str()) + " (" +
+                                 database_->get_team_abbreviation(team()->team_id).c_str() + ", " + minor->name.c_str() +
+                                 " - " + get_league_level_string(minor->league_level, false).c_str() + ")";
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0], "None (Free Agent)");
+    EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
+    for (const std::string& text : texts)
+        EXPECT_NE(text.rfind(get_full_name(*star, true).c_str(), 0), 0u) << text;
 }
 
 }  // namespace player_editor_test

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "framework/app_framework.h"
+#include "framework/page_factory.h"
 #include "framework/page_history.h"
+#include "model/staff/human_manager_note.h"
 #include "pages/lists/message_list_panel.h"
 #include "player_page_fixture.h"
 
@@ -204,6 +206,35 @@ TEST_F(PlayerPageTest, BottomBarButtonsAndAReportPageThatCannotBeWritten) {
     PLAYER_PAGE& viz = open(*batter, PLAYER_TAB_VIZ);
     ASSERT_NE(viz.unwritten_page_label, nullptr);
     EXPECT_EQ(std::string(viz.unwritten_page_label->get_text()), "VIZ Player Page: the page could not be written");
+}
+
+// "View/Edit Note" opens the manager's first note on this player, not the first of his notes; a note deleted
+// since the button was made opens nothing.
+TEST_F(PlayerPageTest, ViewEditNoteOpensTheNoteOnThisPlayerOnly) {
+    static std::vector<std::pair<int32_t, int32_t>> opened;
+    opened.clear();
+    const PAGE_MAKER saved = page_maker(6);
+    set_page_maker(6, [](const PAGE_LINK& link) {
+        size_t cursor = 0;
+        int32_t tab = 0, note = 0;
+        EXPECT_TRUE(link.read_int(cursor, tab) && link.read_int(cursor, note));
+        opened.emplace_back(tab, note);
+        return false;
+    });
+    auto* other = new MANAGER_NOTE();
+    other->player_id = closer->id;
+    auto* own = new MANAGER_NOTE();
+    own->player_id = batter->id;
+    manager.notes.add(other);
+    manager.notes.add(own);
+    open(*batter, PLAYER_TAB_PROFILE);
+    EXPECT_EQ(bottom_texts().back(), "View/Edit Note");
+    report(nullptr, PLAYER_EVENT_NOTE, 0);
+    manager.notes.remove_at(1);
+    report(nullptr, PLAYER_EVENT_NOTE, 0);
+    EXPECT_EQ(opened, (std::vector<std::pair<int32_t, int32_t>>{{2, 1}}));
+    ptrarray_delete_all<MANAGER_NOTE>(manager.notes);
+    set_page_maker(6, saved);
 }
 
 TEST_F(PlayerPageTest, PositionMenuSetsPositionOrPitcherRole) {

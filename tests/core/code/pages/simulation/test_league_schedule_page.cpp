@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -590,6 +591,13 @@ protected:
         }
         return texts;
     }
+    // A game of this league between two of its clubs, not yet played.
+    void set_game_between(SCHEDULED_GAME& game, int32_t game_id, const TEAM& away, const TEAM& home) {
+        game.game_id = game_id;
+        game.league_id = league().league_id;
+        game.away_team = away.team_id;
+        game.home_team = home.team_id;
+    }
     static std::string hyper_text(WM_SCREEN_OBJECT& box) {
         for (WM_SCREEN_OBJECT* child : box.get_children())
             if (auto* text = dynamic_cast<HYPER_TEXT*>(child)) return text->get_text();
@@ -686,6 +694,34 @@ TEST_F(GAME_BOX_TEST, TwoDigitFiguresStandApart) {
                 EXPECT_LT(club->x + club->width, drawn.front().first) << club->get_text() << " covers " << figures.front();
         EXPECT_LE(drawn.back().second, box->x + box->width - 2) << "inside the box";
     }
+}
+
+// A coming game shows each probable starter's small picture beside the text: the away starter's at the left,
+// the home starter's at the right, 30 by 45 pixels, over the box's veil.
+TEST_F(GAME_BOX_TEST, AComingGameShowsTheProbableStartersPictures) {
+    std::vector<TEAM*> teams = w().teams_of(league());
+    ASSERT_GE(teams.size(), 2u);
+    ASSERT_GT(teams[0]->get_probable_starter(0), 0);
+    ASSERT_GT(teams[1]->get_probable_starter(0), 0);
+    LEAGUE_SCHEDULE_PAGE page;
+    SCHEDULED_GAME game;
+    set_game_between(game, 999980, *teams[0], *teams[1]);
+    std::unique_ptr<WM_SCRIPT> box(page.create_game_box(game));
+    ASSERT_NE(box, nullptr);
+    std::vector<std::pair<int32_t, int32_t>> pictures;
+    int32_t veil = -1, index = 0, last_picture = -1;
+    for (WM_SCREEN_OBJECT* child : box->get_children()) {
+        if (auto* image = dynamic_cast<WM_IMAGE*>(child); image != nullptr && image->width == 30 && image->height == 45) {
+            pictures.emplace_back(image->x - box->x, image->y - box->y);
+            EXPECT_GT(image->image.get_width(), 0);
+            last_picture = index;
+        }
+        if (auto* label = dynamic_cast<WM_SCRIPT*>(child); label != nullptr && label->x - box->x == 2 && label->y - box->y == 22)
+            veil = index;
+        ++index;
+    }
+    EXPECT_EQ(pictures, (std::vector<std::pair<int32_t, int32_t>>{{8, 67}, {294, 67}}));
+    EXPECT_LT(veil, last_picture) << "the pictures stand over the veil";
 }
 
 TEST_F(GAME_BOX_TEST, TheSecondGameOfADoubleheaderNamesTheNextStarter) {
