@@ -20,11 +20,13 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/enum_position_texts.h"
+#include "mytools/number_texts.h"
 #include "mytools/utility_functions.h"
 #include "pages/game/game_screen_rules.h"
 #include "simulation/game/game.h"
 #include "simulation/game/game_codes.h"
 #include "wm_button.h"
+#include "wm_grid.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "zirk/image.h"
@@ -219,6 +221,7 @@ void situation_of(const GAME& game, int16_t (&shown)[14]) {
 }
 
 void fill_cards(GAME& game, FIELD_CARDS& cards) {
+    cards.ball = nullptr;
     cards.full.clear();
     cards.compact.clear();
     cards.pictures_without_photo.clear();
@@ -228,18 +231,13 @@ void fill_cards(GAME& game, FIELD_CARDS& cards) {
     if (!add_park_picture(box, game.setup.park, w, cards.height))
         add_game_label(box, "FIELD_BACKGROUND", 1, 1, w, cards.height, "");
     if (local_user().show_field_header != 0) {
-        add_game_label(box, "BLUE_TRANSPARENT_BACKGROUND", 1, 1, w, 73, "");
-        add_game_label(box, "VIZ", w / 2 - 30, 15, w / 2 + 30, 35, "");
-        add_game_label(box, "VERDANA_WHITE_BOLD_SMALL", w / 2 - 70, 58, w / 2 + 70, 72, "VIZ Live");
+        FIELD_HEADER_SIDE sides[GAME_SIDES];
         for (int32_t side = 0; side < GAME_SIDES; ++side) {
             const TEAM* team = game.sides[side].team;
             if (team == nullptr) continue;
-            if (team->logo.has_pixels()) picture(box, side == 0 ? 1 : w - 70, 1, 72, 72, team->logo);
-            const int32_t x1 = side == 0 ? 73 : w - 257;
-            const int32_t x2 = side == 0 ? 258 : w - 72;
-            add_game_label(box, "GAME_TITLE_BAR_MAIN", x1, 14, x2, 38, team->name.c_str());
-            add_game_label(box, "GAME_TITLE_BAR_SUB", x1, 40, x2, 56, team->nickname.c_str());
+            sides[side] = {team, team->name.c_str(), team->nickname.c_str(), field_header_record(*team)};
         }
+        add_field_header(box, w, sides, "VIZ Live");
     }
     situation_of(game, cards.shown);
     const PARK* park = game.setup.park;
@@ -272,6 +270,7 @@ void fill_cards(GAME& game, FIELD_CARDS& cards) {
         distance->hide();
         cards.compact.push_back(distance);
     }
+    cards.ball = add_ball_label(box);
 }
 
 }  // namespace
@@ -296,6 +295,32 @@ void add_photo_card_face(WM_SCREEN_OBJECT& card, const IMAGE& cut, const TEAM* t
         plate.recolour_channels(0xFF000000u | static_cast<uint32_t>(get_background_color(*team)), 0, 0, true);
     picture(card, 0, 0, CARD_WIDTH, CARD_HEIGHT, plate);
     picture(card, fielder ? 121 : 2, 0, 46, 51, cut);
+}
+
+void add_field_header(WM_SCREEN_OBJECT& box, int32_t width, const FIELD_HEADER_SIDE (&sides)[2], const char* caption) {
+    const int32_t w = width;
+    add_game_label(box, "BLUE_TRANSPARENT_BACKGROUND", 1, 1, w, 73, "");
+    for (int32_t side = 0; side < 2; ++side) {
+        const TEAM* team = sides[side].team;
+        if (team != nullptr) {
+            if (team->logo.has_pixels()) picture(box, side == 0 ? 1 : w - 70, 1, 72, 72, team->logo);
+            const int32_t rule = side == 0 ? 73 : w - 71;
+            add_game_label(box, "WHITE_BACKGROUND", rule, 1, rule, 73, "");
+        }
+        const int32_t x1 = side == 0 ? 73 : w - 257;
+        const int32_t x2 = side == 0 ? 258 : w - 72;
+        add_game_label(box, "GAME_TITLE_BAR_MAIN", x1, 14, x2, 38, sides[side].name);
+        add_game_label(box, "GAME_TITLE_BAR_SUB", x1, 40, x2, 56, sides[side].nickname);
+        if (!sides[side].record.empty())
+            add_game_label(box, "VERDANA_WHITE_BOLD_SMALL", x1, 60, x2, 72, sides[side].record);
+    }
+    add_game_label(box, "VIZ", w / 2 - 30, 15, w / 2 + 30, 35, "");
+    add_game_label(box, "VERDANA_WHITE_BOLD_SMALL", w / 2 - 70, 58, w / 2 + 70, 72, caption);
+    add_game_label(box, "WHITE_BACKGROUND", 1, 73, w + 1, 73, "");
+}
+
+std::string field_header_record(const TEAM& team) {
+    return "(" + std::to_string(team.w) + "-" + std::to_string(team.l) + ", " + average_text(team.pct) + ")";
 }
 
 bool add_park_picture(WM_SCREEN_OBJECT& parent, const PARK* park, int32_t width, int32_t height) {
@@ -390,6 +415,38 @@ void refresh_field_cards(GAME& game, FIELD_CARDS& cards) {
 void show_compact_cards(FIELD_CARDS& cards, bool compact) {
     for (WM_SCREEN_OBJECT* card : cards.full) compact ? card->hide() : card->show();
     for (WM_SCREEN_OBJECT* tag : cards.compact) compact ? tag->show() : tag->hide();
+}
+
+WM_GRID* add_pbp_grid(WM_SCREEN_OBJECT& parent, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t row_pitch) {
+    static const int16_t one_column[] = {1};
+    auto* grid = new WM_GRID(x1, y1, x2, std::max(y2, y1 + 16), row_pitch, 1, one_column, get_style_set("GRID_BLANK"),
+                             get_style_set("HTML_SCROLLBAR"), nullptr, 0);
+    parent.add_child(grid, true);
+    return grid;
+}
+
+void add_pbp_line(WM_GRID& grid, const std::string& line, int32_t font_size) {
+    const WM_STYLE_SET& style = get_style_set("PBP_TEXT");
+    const int32_t width = font_size > 0 ? font_size : style.font_x_sz;
+    const int32_t height = font_size > 0 ? font_size : style.font_y_sz;
+    // The rows' own font (the screen's default where the style names none); the scroll bar's room stays free.
+    const int32_t font = style.resolved_font_id(wm_target());
+    for (const std::string& part : wrap_text_to_width(line, font, width, height, grid.width - 28)) {
+        auto* row = dynamic_cast<WM_SCRIPT*>(grid.add_label_row(grid.get_row_count(), part.c_str(), style));
+        if (row != nullptr && font_size > 0) {
+            row->font_x_sz = static_cast<int16_t>(font_size);
+            row->font_y_sz = static_cast<int16_t>(font_size);
+        }
+    }
+    grid.scroll_to_bottom();
+}
+
+WM_SCRIPT* add_ball_label(WM_SCREEN_OBJECT& parent) {
+    WM_SCRIPT* label = add_game_label(parent, "VERDANA_WHITE", 0, 0, 50, 12, "");
+    label->label_flags = (label->label_flags & ~WM_LABEL_RIGHT) | WM_LABEL_LEFT;
+    add_game_label(*label, "BASEBALL", 0, 0, 11, 11, "");
+    label->hide();
+    return label;
 }
 
 WM_SCRIPT* add_game_label(WM_SCREEN_OBJECT& parent, const char* style, int32_t x1, int32_t y1, int32_t x2, int32_t y2,

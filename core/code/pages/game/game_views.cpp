@@ -394,6 +394,8 @@ WM_SCRIPT* build_summary_box(const GAME& game, WM_SCREEN_OBJECT& parent, int32_t
 
 void build_out_of_town(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x, int32_t y) {
     WM_SCRIPT* frame = widget_frame(parent, WIDGET_OUT_OF_TOWN, 0, x, y, 379, 191, "           Out of Town Scores");
+    // The "VIZ" picture in the room the title's blanks leave.
+    add_game_label(*frame, "VIZ", 8, 7, 44, 20, "");
     page.views.out_of_town = frame;
     page.views.widget_frames[WIDGET_OUT_OF_TOWN] = frame;
     const std::vector<const GAME*> games = out_of_town_games(*page.game);
@@ -424,8 +426,35 @@ void build_controls(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t w, int32_t
             x += 168;
         }
     }
-    page.mode_button = add_game_button(frame, "GAME_SCREEN_PBP_BUTTON", GS_MODE_SWITCH, w - 248, h - 30, w - 8, h - 8,
-                              page.game->keep_play_calls ? "Switch to pitch-by-pitch mode" : "Switch to one-pitch mode");
+    // The defence's alignment: "Defense:" with its lists at the pitching stop, the alignment in words at the
+    // batting stop (update_strategy_panel). The lists end a row above the first order button, which no click
+    // may share with them.
+    page.defense_label = add_game_label(frame, "VERDANA_WHITE", 8, 26, w - 8, 41, "Defense:");
+    page.defense_label->label_flags = (page.defense_label->label_flags & ~WM_LABEL_RIGHT) | WM_LABEL_LEFT;
+    page.defense_label->hide();
+    const auto alignment_list = [&](int32_t event, int32_t x1, int32_t x2, const std::vector<const char*>& items,
+                                    int32_t chosen) {
+        auto* list = new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
+                                     get_style_set("DIALOG_LIST_BOX_READOUT"),
+                                     &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), x1, 26, x2, 41,
+                                     page_handle_callback, event, 0);
+        frame.add_child(list, true);
+        for (size_t i = 0; i < items.size(); ++i) list->add_item(items[i], static_cast<intptr_t>(i + 1), false);
+        list->select_value(chosen, true);
+        list->hide();
+        return list;
+    };
+    page.infield_list = alignment_list(GS_INFIELD, 112, 262, infield_alignment_items(), page.game->infield_alignment);
+    page.outfield_list = alignment_list(GS_OUTFIELD, 270, 420, outfield_alignment_items(), page.game->outfield_alignment);
+    // The switch of pitch-by-pitch and one-pitch mode at the foot, "Replay last PbP" over it.
+    page.mode_button = add_game_button(frame, "GAME_SCREEN_PBP_BUTTON", GS_MODE_SWITCH, 0, 0, -1, 22,
+                                       page.game->keep_play_calls ? "Switch to pitch-by-pitch" : "Switch to one-pitch mode");
+    page.mode_button->move_to(frame.x + w - 8 - page.mode_button->width, frame.y + h - 8 - page.mode_button->height);
+    page.replay_button = add_game_button(frame, "GAME_SCREEN_PBP_BUTTON", GS_REPLAY_PBP, 0, 0,
+                                         page.mode_button->width - 1, 22, "Replay last PbP");
+    page.replay_button->move_to(page.mode_button->x, page.mode_button->y - 26);
+    page.mode_button->hide();
+    page.replay_button->hide();
 }
 
 // The controls widget's play-by-play frame over the controls (the size of the widget): its title bar, the lines in
@@ -440,14 +469,9 @@ void build_pbp_box(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x1, int32_
                                 nullptr, 0, WM_BUTTON_CLICK);
     title->set_draw_flags(WM_BUTTON_LEFT);
     page.pbp_box->add_child(title, true);
-    const int32_t font = 13 + 3 * std::clamp(size, 0, 2);
-    const int32_t pitch = font + 1;
-    const int32_t rows = std::max((h - 32) / pitch, 1);
-    for (int32_t i = 0; i < rows; ++i) {
-        WM_SCRIPT* row = add_game_label(*page.pbp_box, "PBP_TEXT", 8, 26 + i * pitch, w - 8, 26 + i * pitch + font, "");
-        row->font_x_sz = row->font_y_sz = font;
-        page.pbp_rows.push_back(row);
-    }
+    // The lines in a grid that scrolls back through the play, a row a pixel higher than its letters.
+    page.pbp_font = 13 + 3 * std::clamp(size, 0, 2);
+    page.pbp_grid = add_pbp_grid(*page.pbp_box, 8, 24, w - 8, h - 8, page.pbp_font + 1);
     page.continue_hint = add_game_button(*page.pbp_box, "WIDGET_TITLE", GS_CONTINUE_HINT, 0, 6, w - 10, 23,
                                          local_user().live_game_pauses ? "Hit any key or click mouse to continue." : "");
     page.continue_hint->set_draw_flags(WM_BUTTON_RIGHT);

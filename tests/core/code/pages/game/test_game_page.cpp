@@ -55,6 +55,7 @@
 #include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
 #include "mytools/utility_functions.h"
+#include "pages/game/ball_flight.h"
 #include "pages/game/game_page.h"
 #include "park_picture_files.h"
 #include "pages/game/game_screen_rules.h"
@@ -812,6 +813,80 @@ TEST_F(GAME_PAGE_TEST, ATabChosenWhileAPlayIsToldChangesTheViewAtOnce) {
     play_out_and_leave();
 }
 
+// A ball put in play flies over the broadcast's field from home plate to where it lands, its mark telling the kind
+// of ball; "Instant" puts it there at once, and with "Ball Animation" off no ball is shown.
+TEST_F(GAME_PAGE_TEST, TheBallFliesFromHomePlateToWhereThePlayLands) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    computer_runs_both_sides();
+    local_user().pbp_speed = 2;
+    local_user().pbp_delay_mode = 0;
+    local_user().live_game_pauses = 0;
+    ASSERT_NE(start(), nullptr);
+    const auto on_screen = [&](int16_t x, int16_t y) {
+        const FIELD_CARDS& cards = page()->field_cards;
+        return std::pair<int32_t, int32_t>{cards.box->x + field_to_screen(x, cards.width / 640.0),
+                                           cards.box->y + field_to_screen(y, cards.height / 480.0)};
+    };
+    const auto ball_at = [&] {
+        const WM_SCRIPT* ball = page()->field_cards.ball;
+        return ball != nullptr ? std::pair<int32_t, int32_t>{ball->x, ball->y} : std::pair<int32_t, int32_t>{-1, -1};
+    };
+    const auto ball_shown = [&] {
+        return page()->field_cards.ball != nullptr && page()->field_cards.ball->visible != 0;
+    };
+    // Frames, the clock 20 ms on each, until a ball is put in play.
+    const auto until_a_ball = [&] {
+        for (int32_t i = 0; i < 20000 && !ball_shown(); ++i) {
+            harness.clock().advance(20);
+            frame();
+        }
+        return ball_shown();
+    };
+    ASSERT_TRUE(until_a_ball());
+    const GAME& game = *page()->game;
+    const std::string mark = page()->field_cards.ball->get_text();
+    EXPECT_TRUE(mark == "    FOUL" || mark == "    G" || mark == "    L" || mark == "    F") << mark;
+    const auto target = on_screen(game.ball_land_x, game.ball_land_y);
+    // Home plate of the park's points, less half the ball's 12 pixels.
+    const PARK_COORDINATES& points = game.night_game ? game.park->night : game.park->day;
+    const int16_t home_x = static_cast<int16_t>(points.ball_locations_x[78] - 6);
+    const int16_t home_y = static_cast<int16_t>(points.ball_locations_y[78] - 6);
+    EXPECT_EQ(ball_at(), on_screen(home_x, home_y));
+    if (target != on_screen(home_x, home_y)) {
+        for (int32_t i = 0; i < 2000 && ball_at() != target && ball_shown(); ++i) {
+            harness.clock().advance(20);
+            frame();
+        }
+        EXPECT_EQ(ball_at(), target);
+    }
+    // Instant: the ball lies where the play lands in the frame that tells it.
+    while (ball_shown()) {
+        harness.clock().advance(1000);
+        frame();
+    }
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    for (int32_t i = 0; i < 20000 && !ball_shown(); ++i) {
+        harness.clock().advance(200);
+        frame();
+    }
+    ASSERT_TRUE(ball_shown());
+    EXPECT_EQ(ball_at(), on_screen(page()->game->ball_land_x, page()->game->ball_land_y));
+    // Without the animation the field shows no ball.
+    while (ball_shown()) {
+        harness.clock().advance(1000);
+        frame();
+    }
+    local_user().ball_animation = 0;
+    int32_t plays = 0;
+    for (int32_t i = 0; i < 2000 && plays < 20 && !page()->game->game_over; ++i) {
+        EXPECT_FALSE(ball_shown());
+        plays += page()->state.waiting_for_continue ? 1 : 0;
+        harness.clock().advance(1000);
+        frame();
+    }
+    play_out_and_leave();
+}
+
 // F1 on the live game screen opens the help of the tab shown, and a message's "Help" the help of its code.
 TEST_F(GAME_PAGE_TEST, F1AndTheMessagesHelpOpenTheGameScreensHelp) {
     const std::filesystem::path folder = std::filesystem::path(game_world()->folder()) / "help";
@@ -914,22 +989,77 @@ TEST_F(GAME_PAGE_TEST, TheBoardKeepsItsFiguresUntilThePlaysLinesAreToldAndLongLi
     ASSERT_TRUE(page()->state.waiting_for_continue);
     EXPECT_EQ(page()->balls_label->get_text(), std::to_string(page()->game->balls));
     EXPECT_EQ(page()->outs_label->get_text(), std::to_string(page()->game->outs));
-    // A line wider than the play-by-play's rows: every word shown, on as many rows as it needs, none cut.
-    ASSERT_FALSE(page()->pbp_rows.empty());
-    const WM_SCRIPT& row = *page()->pbp_rows.front();
+    // A line wider than the play-by-play's rows: every word shown, on as many rows as it needs, none cut; the
+    // grid scrolls back to the first of them, the last in view.
+    WM_GRID* grid = page()->pbp_grid;
+    ASSERT_NE(grid, nullptr);
     std::string line = "Word";
     for (int32_t word = 0; word < 60; ++word) line += " w" + std::to_string(word);
     page()->state.play_lines.assign(1, line);
     page()->show_play_lines();
     std::string joined;
-    for (WM_SCRIPT* shown : page()->pbp_rows) {
+    const WM_STYLE_SET& letters = get_style_set("PBP_TEXT");
+    ASSERT_GT(get_text_width(wm_target(), false, letters.resolved_font_id(wm_target()), letters.font_x_sz,
+                             letters.font_y_sz, line.c_str()),
+              grid->width);
+    ASSERT_GT(grid->get_row_count(), 1);
+    for (int32_t r = 0; r < grid->get_row_count(); ++r) {
+        const auto* shown = dynamic_cast<const WM_SCRIPT*>(grid->get_cell(r, 0));
+        ASSERT_NE(shown, nullptr);
         const std::string text = shown->get_text();
-        if (text.empty()) continue;
-        EXPECT_LE(get_text_width(wm_target(), false, row.font_id, row.font_x_sz, row.font_y_sz, text.c_str()), row.width) << text;
+        EXPECT_LE(get_text_width(wm_target(), false, shown->font_id, shown->font_x_sz, shown->font_y_sz, text.c_str()),
+                  shown->width) << text;
         joined += (joined.empty() ? "" : " ") + text;
     }
-    EXPECT_EQ(joined.substr(joined.size() - 4), " w59");
-    EXPECT_EQ(joined.find("..."), std::string::npos);
+    EXPECT_EQ(joined, line);
+    EXPECT_EQ(grid->get_last_visible_row(), grid->get_row_count() - 1);
+    play_out_and_leave();
+}
+
+// The widget desktop's controls set the defence as the broadcast's do: "Defense:" and its two lists at the
+// pitching stop, the alignment in words at the batting stop; "Replay last PbP" over the mode switch.
+TEST_F(GAME_PAGE_TEST, TheWidgetDesktopsControlsSetTheDefence) {
+    local_user().one_pitch_mode_default = 0;
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    click(*page()->frame->tab_buttons[2]);
+    ASSERT_EQ(page()->screen_mode, GAME_MODE_WIDGETS);
+    const auto stop = [&](int32_t phase, bool user_side_fields) {
+        for (int32_t i = 0; i < 3000; ++i) {
+            const GAME& game = *page()->game;
+            const bool fields = game.sides[game.fielding_side].human_defense_calls != 0;
+            if (page()->state.step_phase == phase && !page()->state.play_in_progress &&
+                !page()->state.waiting_for_continue && fields == user_side_fields)
+                return true;
+            // The play's continue, and the first order at the stops not asked for.
+            if (page()->state.waiting_for_continue)
+                harness.window().tap_key(VK_SPACE);
+            else if (page()->state.step_phase == 3 || page()->state.step_phase == 4)
+                harness.window().type_text("1");
+            frame();
+        }
+        return false;
+    };
+    ASSERT_TRUE(stop(3, true));
+    ASSERT_NE(page()->defense_label, nullptr);
+    ASSERT_NE(page()->infield_list, nullptr);
+    ASSERT_NE(page()->outfield_list, nullptr);
+    EXPECT_NE(page()->defense_label->visible, 0);
+    EXPECT_EQ(std::string(page()->defense_label->get_text()), "Defense:");
+    EXPECT_NE(page()->infield_list->visible, 0);
+    static_cast<WM_LIST_BOX*>(page()->infield_list)->select_value(INFIELD_GUARD_LINES, false);
+    frame();
+    EXPECT_EQ(page()->game->infield_alignment, INFIELD_GUARD_LINES);
+    ASSERT_NE(page()->mode_button, nullptr);
+    EXPECT_EQ(std::string(page()->mode_button->get_text()), "Switch to one-pitch mode");
+    ASSERT_NE(page()->replay_button, nullptr);
+    EXPECT_EQ(page()->replay_button->y, page()->mode_button->y - 26);
+    ASSERT_TRUE(stop(4, false));
+    EXPECT_NE(page()->defense_label->visible, 0);
+    EXPECT_EQ(std::string(page()->defense_label->get_text()),
+              defense_alignment_text(page()->game->infield_alignment, page()->game->outfield_alignment));
+    EXPECT_EQ(page()->infield_list->visible, 0);
     play_out_and_leave();
 }
 
@@ -2511,6 +2641,13 @@ TEST_F(GAME_PAGE_TEST, TheBroadcastFieldShowsThePlayersCardsAndTheirNamesOpenThe
     EXPECT_EQ(cards.compact.size(), cards.full.size() + 7);  // the short names and the seven wall distances
     for (WM_SCREEN_OBJECT* card : cards.full) EXPECT_NE(card->visible, 0);
     for (WM_SCREEN_OBJECT* tag : cards.compact) EXPECT_EQ(tag->visible, 0);
+    // The header names both clubs with their records, "(45-38, .542)".
+    for (const GAME_SIDE& side : game.sides) {
+        const TEAM& club = *side.team;
+        EXPECT_EQ(field_header_record(club), "(" + std::to_string(club.w) + "-" + std::to_string(club.l) + ", " +
+                                                 average_text(club.pct) + ")");
+        EXPECT_TRUE(game_shows(field_header_record(club))) << club.name.c_str();
+    }
     PLAYER* pitcher = game.player_of(game.get_lineup_player(GP_PITCHER));
     ASSERT_NE(pitcher, nullptr);
     const std::string short_name = pitcher->get_short_name(true).c_str();
