@@ -66,6 +66,7 @@
 #include "zirk/input_keys.h"
 #include "zirk/input_state.h"
 #include "zirk/platform_clock.h"
+#include "zirk/text_draw.h"
 #include "zirk/ptrarray.h"
 
 namespace {
@@ -506,6 +507,7 @@ void GAME_PAGE::build_pre_game() {
                             PANEL_FRAME_BOTTOM_HOLDERS, "GAME", page_handle_callback, 0);
     add_child(frame, true);
     frame->set_title_text(frame_title().c_str());
+    if (screen_mode == GAME_MODE_OPTIONS) add_title_controls();
     bottom_button(*frame, "Start Game", GS_START_GAME);
     bottom_button(*frame, "Cancel Game", GS_CANCEL_GAME);
     frame->arrange_bottom_objects();
@@ -547,6 +549,53 @@ void GAME_PAGE::build_game_frame(int32_t w, int32_t h, int32_t bar) {
                             page_handle_callback, 0);
     add_child(frame, true);
     frame->set_title_text(frame_title().c_str());
+    // The widget desktop's "Configure Screen" first, at the right end; the scout and the pause beside it.
+    if (screen_mode == GAME_MODE_WIDGETS)
+        frame->add_title_object(new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), GV_CONFIGURE_SCREEN,
+                                              page_handle_callback, 0, 0, -1, -1, "Configure Screen", nullptr, 0,
+                                              WM_BUTTON_CLICK));
+    if (screen_mode <= GAME_MODE_WEBCAST || screen_mode == GAME_MODE_OPTIONS) add_title_controls();
+}
+
+void GAME_PAGE::add_title_controls() {
+    DATABASE* db = gs_game_database;
+    if (db == nullptr) return;
+    const int32_t scout = DATABASE::current_scout_id;
+    const COACH* shown = scout > 0 ? db->get_coach(scout) : nullptr;
+    const std::string caption =
+        std::string("Ratings Scouted by: ") + (shown != nullptr ? shown->get_full_name(false).c_str() : "ZSB");
+    // As wide as its caption and the arrow.
+    const WM_STYLE_SET& look = get_style_set("PANEL_ACTION_BUTTON");
+    int32_t text_width = 0;
+    int32_t text_height = 0;
+    look.get_text_box_size(caption.c_str(), text_width, text_height);
+    auto* menu = new WM_MENU(0, 0, text_width + 28, PAGE_MENU_BAR_HEIGHT, look, caption.c_str(), WM_PLACE_BELOW,
+                             get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
+                             &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
+                             nullptr, nullptr, nullptr);
+    menu->set_image(get_skin_image("MENU_ARROW_DOWN"));
+    menu->add_item("ZSB", 0, page_handle_callback, GS_SCOUT_ASSOCIATION, false);
+    const HUMAN_MANAGER* manager = db->current_human_manager;
+    const TEAM* team = manager != nullptr ? db->get_team(manager->team_id) : nullptr;
+    const int32_t director = team != nullptr ? team->get_scouting_director() : 0;
+    if (const COACH* coach = director > 0 ? db->get_coach(director) : nullptr)
+        menu->add_item(coach->get_full_name(false).c_str(), 0, page_handle_callback, GS_SCOUT + director, true);
+    frame->add_title_object(menu);
+    if (game != nullptr && !user_bats() && !user_pitches()) {
+        auto* pause = new WM_CHECK_BOX(get_style_set("GAME_CHECK_BOX"), GS_PAUSE, page_handle_callback, 0, 0,
+                                       "Pause after each play", 0);
+        pause->set_checked(local_user().live_game_pauses != 0);
+        frame->add_title_object(pause);
+    }
+    frame->arrange_title_objects();
+    // The title moves to the strip's left end where the controls would cover the end of its centred text.
+    WM_SCRIPT* title = frame->title_label;
+    const WM_SCREEN_OBJECT* leftmost = frame->title_objects.back();
+    const char* text = title->get_text() != nullptr ? title->get_text() : "";
+    const int32_t title_width =
+        get_text_width(wm_target(), false, title->font_id, title->font_x_sz, title->font_y_sz, text);
+    if (title->x + (title->width + title_width) / 2 + 8 > leftmost->x)
+        title->label_flags = (title->label_flags & ~WM_LABEL_RIGHT) | WM_LABEL_LEFT;
 }
 
 void GAME_PAGE::build_options() {
@@ -1524,9 +1573,20 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
         open_help_for(object, event);
         return 0;
     }
+    // A scout of the "Ratings Scouted by: " menu: the views show his ratings.
+    if (event > GS_SCOUT && event < GS_SCOUT + 2000000) {
+        DATABASE::current_scout_id = event - GS_SCOUT;
+        return WM_RESULT_RECREATE_AREA;
+    }
     // What works even while a play's lines are shown.
     switch (event) {
-        case GS_PAUSE: user.live_game_pauses = value != 0; return 0;
+        case GS_PAUSE: {
+            // The box tells its new state (its call-back's value is the one it was made with).
+            const auto* box = dynamic_cast<const WM_CHECK_BOX*>(object);
+            user.live_game_pauses = box != nullptr ? box->is_checked() : value != 0;
+            return 0;
+        }
+        case GS_SCOUT_ASSOCIATION: DATABASE::current_scout_id = -1; return WM_RESULT_RECREATE_AREA;
         case GS_RECAP_AS_NEWS:
             state.recap_as_news = recap_news_box != nullptr ? recap_news_box->is_checked() : value != 0;
             return 0;

@@ -262,6 +262,10 @@ private:
     // The game's frame with its nine tabs (bottom holders for the tabs but the three views of the field) over
     // the page less the quick-play bar.
     void build_game_frame(int32_t w, int32_t h, int32_t bar);
+    // The title bar of the views with the board and of the options: the "Ratings Scouted by: " menu (the
+    // association and the manager's scouting director, 2000000 + his id) and, while the computer makes
+    // the orders of both sides, the "Pause after each play" check box.
+    void add_title_controls();
     void build_pre_game();
     void build_options();
     // The game options list at the left of the middle area; its width.

@@ -410,7 +410,6 @@ void build_player_info_panels(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t
 // --- The widget desktop ------------------------------------------------------------------------------------------
 
 void build_widget_scoreboard(GAME_PAGE& page, WM_SCREEN_OBJECT& frame) {
-    add_game_label(frame, "VIZ", 8, 7, 44, 20, "");
     page.inning_label = fitted(aligned(add_game_label(frame, "VERDANA_YELLOW", 8, 23, 52, 43, ""), WM_LABEL_LEFT));
     int32_t cx = 54;
     for (int32_t i = 0; i < 9; ++i, cx += 20) page.inning_headings[i] = fitted(aligned(add_game_label(frame, "VERDANA_WHITE", cx, 23, cx + 18, 43, ""), 0));

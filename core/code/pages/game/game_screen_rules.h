@@ -70,6 +70,9 @@ enum GAME_SCREEN_EVENT : int32_t {
     GS_PBP_DETAIL = 214,
     GS_BIG_BOX = 215,
     GS_GAME_SOUND = 220,
+    // "Ratings Scouted by:": the scouting association's ratings (220 is the sound's and 225 a replay answer's).
+    GS_SCOUT_ASSOCIATION = 227,
+    GS_SCOUT = 2000000,          // + the coach id: that scout's ratings
     GS_BALL_ANIMATION = 221,
     GS_MODE_SWITCH = 216,
     GS_RECAP = 217,

@@ -76,6 +76,8 @@ WM_SCRIPT* widget_frame(WM_SCREEN_OBJECT& parent, int32_t widget, int32_t size, 
                               title.c_str(), nullptr, 0, WM_BUTTON_CLICK);
     frame->add_child(bar, true);
     bar->set_drag_callback(widget_drag_callback, WIDGET_DRAG_BASE + widget, 0, 4 | 8);
+    // The "VIZ" picture over the bar's left end, in the room the scoreboard's and the scores' titles leave.
+    if (widget == WIDGET_SCOREBOARD || widget == WIDGET_OUT_OF_TOWN) add_game_label(*frame, "VIZ", 8, 7, 44, 20, "");
     struct BUTTON_PLACE {
         int32_t event;
         const char* style;
@@ -394,8 +396,6 @@ WM_SCRIPT* build_summary_box(const GAME& game, WM_SCREEN_OBJECT& parent, int32_t
 
 void build_out_of_town(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x, int32_t y) {
     WM_SCRIPT* frame = widget_frame(parent, WIDGET_OUT_OF_TOWN, 0, x, y, 379, 191, "           Out of Town Scores");
-    // The "VIZ" picture in the room the title's blanks leave.
-    add_game_label(*frame, "VIZ", 8, 7, 44, 20, "");
     page.views.out_of_town = frame;
     page.views.widget_frames[WIDGET_OUT_OF_TOWN] = frame;
     const std::vector<const GAME*> games = out_of_town_games(*page.game);
@@ -622,10 +622,6 @@ void build_widget_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, in
         }
     }
     build_pitch_view(page);
-    auto* configure = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), GV_CONFIGURE_SCREEN, page_handle_callback, 0,
-                                    0, -1, -1, "Configure Screen", nullptr, 0, WM_BUTTON_CLICK);
-    page.frame->add_title_object(configure);
-    page.frame->arrange_title_objects();
 }
 
 // --- The webcast ---------------------------------------------------------------------------------------------

@@ -802,7 +802,9 @@ int32_t REPLAY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intp
         return 0;
     }
     if (event == GS_PAUSE) {
-        user.live_game_pauses = value != 0;
+        // The box tells its new state (its call-back's value is the one it was made with).
+        const auto* box = dynamic_cast<const WM_CHECK_BOX*>(object);
+        user.live_game_pauses = box != nullptr ? box->is_checked() : value != 0;
         return 0;
     }
     if (play_in_progress || replay == nullptr) return 0;

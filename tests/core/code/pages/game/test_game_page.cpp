@@ -887,6 +887,82 @@ TEST_F(GAME_PAGE_TEST, TheBallFliesFromHomePlateToWhereThePlayLands) {
     play_out_and_leave();
 }
 
+// The title bar of the views with the board and of the options: "Ratings Scouted by: " with the association and
+// the manager's scouting director, whose choice the views then show; "Pause after each play" only while the
+// computer makes the orders of both sides.
+TEST_F(GAME_PAGE_TEST, TheTitleBarChoosesTheScoutAndThePauseWhileTheComputerPlaysBothSides) {
+    const auto title_menu = [&]() -> WM_MENU* {
+        for (WM_SCREEN_OBJECT* object : page()->frame->title_objects)
+            if (auto* menu = dynamic_cast<WM_MENU*>(object)) return menu;
+        return nullptr;
+    };
+    const auto pause_box = [&]() -> WM_CHECK_BOX* {
+        for (WM_SCREEN_OBJECT* object : page()->frame->title_objects)
+            if (auto* box = dynamic_cast<WM_CHECK_BOX*>(object)) return box;
+        return nullptr;
+    };
+    TEAM& own = user_team();
+    const int32_t director = own.get_scouting_director();
+    const COACH* scout = director > 0 ? gs_game_database->get_coach(director) : nullptr;
+    ASSERT_NE(scout, nullptr) << "the user's club has no scouting director";
+    const std::string scout_name = scout->get_full_name(false).c_str();
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    const GAME& game = *page()->game;
+    const bool user_calls = game.sides[game.batting_side].human_offense_calls != 0 ||
+                            game.sides[game.fielding_side].human_defense_calls != 0;
+    // The options before the game: the menu; the box only where the computer makes the orders.
+    ASSERT_NE(title_menu(), nullptr);
+    EXPECT_EQ(pause_box() != nullptr, !user_calls);
+    ASSERT_NE(start(), nullptr);
+    // The director after a separator.
+    const auto item = [&](int32_t row) { return title_menu()->get_popup()->get_item(row); };
+    ASSERT_NE(title_menu(), nullptr);
+    ASSERT_NE(item(0), nullptr);
+    ASSERT_NE(item(2), nullptr);
+    EXPECT_EQ(std::string(item(0)->get_text()), "ZSB");
+    EXPECT_EQ(std::string(item(2)->get_text()), scout_name);
+    // The director's ratings, then the association's.
+    click(*title_menu());
+    click(*item(2));
+    frame(2);
+    EXPECT_EQ(DATABASE::current_scout_id, director);
+    ASSERT_NE(title_menu(), nullptr);
+    EXPECT_EQ(std::string(title_menu()->get_text()), "Ratings Scouted by: " + scout_name);
+    click(*title_menu());
+    click(*item(0));
+    frame(2);
+    EXPECT_EQ(DATABASE::current_scout_id, -1);
+    EXPECT_EQ(std::string(title_menu()->get_text()), "Ratings Scouted by: ZSB");
+    // The box comes with the computer making both sides' orders and sets the pause.
+    computer_runs_both_sides();
+    for (const int32_t tab : {0, 1, 2}) {
+        click(*page()->frame->tab_buttons[static_cast<size_t>(tab)]);
+        frame(2);
+        ASSERT_NE(title_menu(), nullptr) << tab;
+        WM_CHECK_BOX* box = pause_box();
+        ASSERT_NE(box, nullptr) << tab;
+        EXPECT_EQ(box->is_checked(), local_user().live_game_pauses != 0);
+        // The title's text ends before the controls begin.
+        const WM_SCRIPT& title = *page()->frame->title_label;
+        const int32_t text_width = get_text_width(wm_target(), false, title.font_id, title.font_x_sz, title.font_y_sz,
+                                                  title.get_text());
+        const bool left = (title.label_flags & WM_LABEL_LEFT) != 0;
+        const int32_t text_end = left ? title.x + title.gap_left + text_width : title.x + (title.width + text_width) / 2;
+        EXPECT_LT(text_end, page()->frame->title_objects.back()->x) << tab;
+    }
+    local_user().live_game_pauses = 1;
+    act(WM_RESULT_RECREATE_AREA);
+    ASSERT_NE(pause_box(), nullptr);
+    EXPECT_TRUE(pause_box()->is_checked());
+    // Its tick off and on again.
+    for (const uint8_t pauses : {0, 1}) {
+        click(*pause_box()->tick_button);
+        frame(2);
+        EXPECT_EQ(local_user().live_game_pauses, pauses);
+    }
+    play_out_and_leave();
+}
+
 // F1 on the live game screen opens the help of the tab shown, and a message's "Help" the help of its code.
 TEST_F(GAME_PAGE_TEST, F1AndTheMessagesHelpOpenTheGameScreensHelp) {
     const std::filesystem::path folder = std::filesystem::path(game_world()->folder()) / "help";
@@ -2931,6 +3007,24 @@ TEST_F(GAME_PAGE_TEST, TheWidgetDesktopPlacesResizesAndMovesItsWidgetsAndRebuild
     GAME_VIEW_WIDGETS& views = page()->views;
     for (int32_t widget : {1, 2, 3, 4, 6, 7, 11}) EXPECT_NE(views.widget_frames[widget], nullptr) << widget;
     for (int32_t widget : {5, 8, 9, 10, 12}) EXPECT_EQ(views.widget_frames[widget], nullptr) << widget;
+    // The scoreboard's "VIZ" picture (37 by 14 at (8, 7)) stands over its title bar, not under it.
+    {
+        WM_SCREEN_OBJECT* board = views.widget_frames[WIDGET_SCOREBOARD];
+        ASSERT_NE(board, nullptr);
+        int32_t bar_at = -1;
+        int32_t viz_at = -1;
+        const std::vector<WM_SCREEN_OBJECT*>& children = board->get_children();
+        for (size_t i = 0; i < children.size(); ++i) {
+            const WM_SCREEN_OBJECT& child = *children[i];
+            if (dynamic_cast<const WM_BUTTON*>(&child) != nullptr && child.y == board->y + 5 && bar_at < 0)
+                bar_at = static_cast<int32_t>(i);
+            if (dynamic_cast<const WM_SCRIPT*>(&child) != nullptr && child.x == board->x + 8 &&
+                child.y == board->y + 7 && child.width == 37 && child.height == 14)
+                viz_at = static_cast<int32_t>(i);
+        }
+        EXPECT_GE(bar_at, 0);
+        EXPECT_GT(viz_at, bar_at);
+    }
     // The offence's lineup shows the batter's row in yellow, the others in white.
     const auto batter_row_in_yellow = [&] {
         const GAME& shown = *page()->game;

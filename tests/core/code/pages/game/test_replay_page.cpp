@@ -910,6 +910,23 @@ TEST_F(REPLAY_PAGE_TEST, TheSchedulesWatchReplayOpensThePlayedGamesReplay) {
     EXPECT_EQ(get_area_current_page(WM_AREA_MAIN), static_cast<void*>(schedule)) << "back on the schedule";
 }
 
+// "Pause after each play" in the replay's title bar ticks the option off and on again.
+TEST_F(REPLAY_PAGE_TEST, ThePauseBoxTicksTheOptionOffAndOn) {
+    local_user().live_game_pauses = 1;
+    ASSERT_NE(open_made(made_replay({{0, 1}, {0, 1}})), nullptr);
+    WM_CHECK_BOX* box = nullptr;
+    for (WM_SCREEN_OBJECT* object : page()->frame->title_objects)
+        if (auto* found = dynamic_cast<WM_CHECK_BOX*>(object)) box = found;
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->is_checked());
+    for (const uint8_t pauses : {0, 1}) {
+        click(*box->tick_button);
+        frame(2);
+        EXPECT_EQ(local_user().live_game_pauses, pauses);
+        EXPECT_EQ(box->is_checked(), pauses != 0);
+    }
+}
+
 // The controls box of a replay whose clubs are still the world's shows their logos (none for clubs no longer
 // known); a play of more lines than its box holds shows its newest line and scrolls back to its first.
 TEST_F(REPLAY_PAGE_TEST, TheControlsShowTheClubsLogosAndTheLongPlayScrollsBackToItsFirstLine) {
