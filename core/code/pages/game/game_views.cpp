@@ -822,22 +822,43 @@ void build_network_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, i
         for (int32_t i = 0; i < world.leagues.get_count(); ++i) leagues.push_back(world.leagues.get_as<LEAGUE>(i));
     }
     std::vector<const GAME*> others(game.side_games.begin(), game.side_games.end());
-    const int32_t column = (cw - 16) / 3;
-    int32_t y = 0;
+    // One grid over the area that scrolls through every league's block: a spacer, its title and a spacer, then
+    // its games three boxes a row with 8 pixels between them, and a spacer.
+    static const int16_t one_column[] = {1};
+    static const int16_t game_columns[] = {1, -8, 1, -8, 1};
+    auto* grid = new WM_GRID(0, 0, cw - 1, ch - 1, 20, 1, one_column, get_style_set("BLANK"),
+                             get_style_set("TABLE_SCROLLBAR"), nullptr, 0);
+    holder.add_child(grid, true);
+    page.views.network = grid;
+    const WM_STYLE_SET& blank = get_style_set("BLANK");
+    int32_t row = 0;
+    const auto spacer = [&] {
+        grid->set_row_layout(1, one_column);
+        grid->set_row_height(8);
+        grid->add_label_row(row++, "", blank);
+    };
+    const std::vector<int32_t> widths = grid->column_widths({game_columns, game_columns + 5});
     for (const LEAGUE_GAMES& block : other_games_by_league(game.league, leagues, others)) {
-        if (y + 36 > ch) break;
-        y += 8;
-        add_game_label(holder, "GRID_TITLE", 0, y, cw - 1, y + 19, block.title);
-        y += 28;
+        spacer();
+        grid->set_row_height(20);
+        grid->add_label_row(row++, block.title.c_str(), get_style_set("GRID_TITLE"));
+        spacer();
+        if (block.games.empty()) continue;
+        grid->set_row_layout(5, game_columns);
+        grid->set_row_height(140);
         int32_t rows = 0;
         for (size_t i = 0; i < block.games.size(); ++i) {
             const GAME_BOX_CELL cell = other_game_cell(i);
-            const int32_t x = cell.column * (column + 8);
-            const int32_t top = y + cell.row * 140;
-            build_summary_box(*block.games[i], holder, x, top, x + column - 1, top + 139, false);
+            const int32_t column = cell.column * 2;
+            const int32_t width = widths[static_cast<size_t>(column)];
+            auto* box = new WM_SCRIPT(blank, 0, 0, width - 1, 139, "");
+            build_summary_box(*block.games[i], *box, 0, 0, width - 1, 139, false);
+            put_grid_cell(*grid, column, row + cell.row, box);
+            if (cell.column < 2) put_grid_cell(*grid, column + 1, row + cell.row, new WM_SCRIPT(blank, 0, 0, 7, 139, ""));
             rows = cell.row + 1;
         }
-        y += rows * 140 + 8;
+        row += rows;
+        spacer();
     }
 }
 

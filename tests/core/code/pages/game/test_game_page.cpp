@@ -3307,6 +3307,36 @@ TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) 
     const std::string own = std::string(others > 0 ? "Games from the " : "No games scheduled in the ") +
                             game.league->name.c_str();
     EXPECT_TRUE(game_shows(own));
+    // One grid over the area: the own league's block first (a spacer, its title, a spacer), its games three
+    // boxes a row 140 pixels high, every other league's block after it, each closed by a spacer.
+    {
+        const WM_GRID* grid = page()->views.network;
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->width, page()->frame->get_centre_width());
+        ASSERT_GE(grid->get_row_count(), 3);
+        const auto height = [&](int32_t r) { return grid->get_row(r)->height + get_style_set("BLANK").y_spacing; };
+        EXPECT_EQ(height(0), 8);
+        EXPECT_EQ(height(1), 20);
+        EXPECT_EQ(height(2), 8);
+        EXPECT_EQ(std::string(static_cast<const WM_SCRIPT*>(grid->get_cell(1, 0))->get_text()), own);
+        const size_t game_rows = (others + 2) / 3;
+        for (size_t r = 0; r < game_rows; ++r) {
+            const WM_GRID_ROW& games = *grid->get_row(3 + static_cast<int32_t>(r));
+            EXPECT_EQ(games.column_count, 5);
+            EXPECT_EQ(games.height + get_style_set("BLANK").y_spacing, 140);
+        }
+        int32_t titles = 0;
+        for (int32_t r = 0; r < grid->get_row_count(); ++r)
+            if (const auto* title = dynamic_cast<const WM_SCRIPT*>(grid->get_cell(r, 0));
+                title != nullptr && grid->get_row(r)->column_count == 1 && title->get_text() != nullptr &&
+                title->get_text()[0] != '\0')
+                ++titles;
+        int32_t leagues = 0;
+        const WORLD& world = *gs_game_database->world;
+        for (int32_t i = 0; i < world.leagues.get_count(); ++i)
+            if (const LEAGUE* league = world.leagues.get_as<LEAGUE>(i); league != nullptr && league->deleted == 0) ++leagues;
+        EXPECT_EQ(titles, leagues);
+    }
     visit(GAME_MODE_WIDGETS);
     ASSERT_NE(page()->views.out_of_town, nullptr);
     if (others == 0) {
