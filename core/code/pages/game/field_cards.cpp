@@ -103,11 +103,14 @@ void card_face(const GAME& game, WM_SCREEN_OBJECT& card, const PLAYER& player, c
     add_photo_card_face(card, *cut, team, fielder);
 }
 
-WM_BUTTON* name_button(WM_SCREEN_OBJECT& card, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const std::string& text,
-                       const PLAYER& player) {
+// A card's name: a click opens the player's views; dragged, it moves the park's point of the card (drag value
+// code) where the cards take drops.
+WM_BUTTON* name_button(const FIELD_CARDS& cards, WM_SCREEN_OBJECT& card, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                       const std::string& text, const PLAYER& player, int32_t code) {
     auto* made = new WM_BUTTON(get_style_set("PLAYER_CELL"), GLOBAL_OPEN_PLAYER, page_handle_callback, x1, y1, x2, y2,
                                text.c_str(), nullptr, player.id, WM_BUTTON_CLICK);
     card.add_child(made, true);
+    if (cards.drop != nullptr) made->set_drag_callback(cards.drop, code, 0, 4);
     return made;
 }
 
@@ -156,13 +159,15 @@ std::vector<std::pair<int32_t, int32_t>> fielder_card_origins(const FIELD_CARDS&
     return origins;
 }
 
-// A batter's (base < 0) or runner's card.
+// A batter's (base -2 in the left-handed box, -1 in the right-handed one) or runner's card.
 void batter_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, int16_t index, int32_t base, int32_t dx = 0,
                  int32_t dy = 0) {
     const PLAYER* player = game.player_of(index);
     WM_SCRIPT* card = new_card(game, cards, px, py, player, false, dx, dy);
     if (card == nullptr) return;
-    name_button(*card, 51, 15, 165, 38, player->get_full_name(false).c_str(), *player);
+    // The batter's point by his side of the plate (base -2 the left-handed box), a runner's by his base.
+    const int32_t code = base >= 0 ? 12 + base : base == -2 ? 10 : 11;
+    name_button(cards, *card, 51, 15, 165, 38, player->get_full_name(false).c_str(), *player, code);
     const RATING_SET& shown = player->ratings.shown_ratings;
     if (base < 0) {
         const PLAYER* pitcher = game.player_of(game.pitcher);
@@ -184,7 +189,7 @@ void fielder_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, int32_
     const PLAYER* player = game.player_of(game.get_lineup_player(position));
     WM_SCRIPT* card = new_card(game, cards, px, py, player, true);
     if (card == nullptr) return;
-    name_button(*card, 8, 1, 130, 19, fielder_card_caption(game, position), *player);
+    name_button(cards, *card, 8, 1, 130, 19, fielder_card_caption(game, position), *player, position);
     const FIELDING_RATINGS& fielding = player->ratings.shown_ratings.fielding_ratings;
     if (position == GP_PITCHER) {
         add_game_label(*card, "PLAYER_CELL", 8, 17, 130, 32, pitcher_card_line(game));
@@ -246,7 +251,7 @@ void fill_cards(GAME& game, FIELD_CARDS& cards) {
     const bool left = game.batter_left_side != 0;
     if (!batter_on_base(game))
         batter_card(game, cards, left ? points.batter_left_x : points.batter_right_x,
-                    left ? points.batter_left_y : points.batter_right_y, game.batter, -1);
+                    left ? points.batter_left_y : points.batter_right_y, game.batter, left ? -2 : -1);
     const std::vector<std::pair<int32_t, int32_t>> fielders = fielder_card_origins(cards, points, game);
     for (int32_t base = 0; base < 3; ++base) {
         if (game.runners[base] == NO_GAME_PLAYER) continue;
@@ -396,7 +401,9 @@ void cut_round_photo(const IMAGE& photo, int32_t top, IMAGE& cut) {
 
 void build_field_cards(GAME& game, WM_SCREEN_OBJECT& parent, int32_t x, int32_t y, int32_t width, int32_t height,
                        FIELD_CARDS& cards) {
+    const WM_DRAG_CALLBACK drop = cards.drop;
     cards = FIELD_CARDS{};
+    cards.drop = drop;
     cards.width = width;
     cards.height = height;
     cards.box = add_game_label(parent, "GREY_BACKGROUND", x, y, x + width + 2, y + height + 2, "");
@@ -415,6 +422,28 @@ void refresh_field_cards(GAME& game, FIELD_CARDS& cards) {
 void show_compact_cards(FIELD_CARDS& cards, bool compact) {
     for (WM_SCREEN_OBJECT* card : cards.full) compact ? card->hide() : card->show();
     for (WM_SCREEN_OBJECT* tag : cards.compact) compact ? tag->show() : tag->hide();
+}
+
+bool move_park_point(PARK_COORDINATES& points, int32_t code, int32_t dx, int32_t dy, int32_t width, int32_t height) {
+    int16_t* px = nullptr;
+    int16_t* py = nullptr;
+    if (code >= 1 && code <= 9) {
+        px = &points.positions_x[code];
+        py = &points.positions_y[code];
+    } else if (code == 10) {
+        px = &points.batter_left_x;
+        py = &points.batter_left_y;
+    } else if (code == 11) {
+        px = &points.batter_right_x;
+        py = &points.batter_right_y;
+    } else if (code >= 12 && code <= 14) {
+        px = &points.bases_x[code - 12];
+        py = &points.bases_y[code - 12];
+    }
+    if (px == nullptr || width <= 0 || height <= 0) return false;
+    *px = static_cast<int16_t>(*px + std::lround(dx * 640.0 / width));
+    *py = static_cast<int16_t>(*py + std::lround(dy * 480.0 / height));
+    return true;
 }
 
 WM_GRID* add_pbp_grid(WM_SCREEN_OBJECT& parent, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t row_pitch) {

@@ -10,9 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "wm_button.h"
+
 class GAME;
 class IMAGE;
 class PARK;
+struct PARK_COORDINATES;
 class PLAYER;
 class TEAM;
 class WM_BUTTON;
@@ -82,7 +85,16 @@ std::string pitcher_card_line(const GAME& game);
 // hidden until a ball flies.
 WM_SCRIPT* add_ball_label(WM_SCREEN_OBJECT& parent);
 
+// A card's drag value: 1 to 9 the fielder at that position, 10 and 11 the batter at the left-handed and the
+// right-handed batter's point, 12 to 14 the runner on first to third. Moves that point of the park by a drag of
+// dx, dy screen pixels over a field picture width by height (in its 640 by 480 units, halves away from zero);
+// false for any other value.
+bool move_park_point(PARK_COORDINATES& points, int32_t code, int32_t dx, int32_t dy, int32_t width, int32_t height);
+
 struct FIELD_CARDS {
+    // Called with a card's name when it is dropped (its drag value above; none: the names are not dragged).
+    // Kept through a build.
+    WM_DRAG_CALLBACK drop = nullptr;
     WM_SCRIPT* box = nullptr;
     WM_SCRIPT* ball = nullptr;  // the ball's label (add_ball_label); none when the game is over
     std::vector<WM_SCREEN_OBJECT*> full;     // shown between plays

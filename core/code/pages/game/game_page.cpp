@@ -343,6 +343,23 @@ bool ask_live_game_question(GAME& game, const char* question) {
     return ui_services().ask_question("Question", question, true);
 }
 
+// A card's name dropped on the field it stands on: the park's point of that card moves by the drag, for this
+// and every later game in the park.
+int32_t live_card_drop(WM_BUTTON* name, WM_SCREEN_OBJECT*, int32_t x, int32_t y, int32_t event, intptr_t code,
+                       intptr_t) {
+    GAME_PAGE* page = live_game_page();
+    if (event != 4 || page == nullptr || page->game == nullptr) return 0;
+    const FIELD_CARDS& cards = page->field_cards;
+    PARK* park = page->game->setup.park;
+    const WM_SCREEN_OBJECT* field = cards.box;
+    if (park == nullptr || field == nullptr) return 0;
+    if (x < field->x || x >= field->x + field->width || y < field->y || y >= field->y + field->height) return 0;
+    if (move_park_point(park->day, static_cast<int32_t>(code), x + name->drag_offset_x - name->x,
+                        y + name->drag_offset_y - name->y, cards.width, cards.height))
+        if (WM_SCREEN_AREA* area = wm_area(WM_AREA_GAME)) area->refresh_requested = 1;
+    return 0;
+}
+
 }  // namespace
 
 GAME_PAGE::GAME_PAGE(int32_t mode, std::unique_ptr<GAME> owned, GAME_SCREEN_STATE kept)
@@ -467,6 +484,7 @@ void GAME_PAGE::create(WM_SYSTEM*) {
     defense_label = nullptr;
     replay_button = nullptr;
     field_cards = FIELD_CARDS{};
+    field_cards.drop = live_card_drop;
     recap_headline = recap_text = nullptr;
     recap_news_box = nullptr;
     report_panel = nullptr;

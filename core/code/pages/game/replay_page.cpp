@@ -599,28 +599,7 @@ void REPLAY_PAGE::move_marker_point(int32_t code, int32_t dx, int32_t dy, int32_
     const bool on_field = drop_x >= field_view->x && drop_x < field_view->x + field_view->width &&
                           drop_y >= field_view->y && drop_y < field_view->y + field_view->height;
     if (!on_field) return;
-    const auto units_x = static_cast<int16_t>(half_away(dx * 640.0 / field_width));
-    const auto units_y = static_cast<int16_t>(half_away(dy * 480.0 / field_height));
-    PARK_COORDINATES& points = park->day;
-    int16_t* px = nullptr;
-    int16_t* py = nullptr;
-    if (code >= 1 && code <= 9) {
-        px = &points.positions_x[code];
-        py = &points.positions_y[code];
-    } else if (code == 10) {
-        px = &points.batter_left_x;
-        py = &points.batter_left_y;
-    } else if (code == 11) {
-        px = &points.batter_right_x;
-        py = &points.batter_right_y;
-    } else if (code >= 12 && code <= 14) {
-        px = &points.bases_x[code - 12];
-        py = &points.bases_y[code - 12];
-    }
-    if (px == nullptr) return;
-    *px = static_cast<int16_t>(*px + units_x);
-    *py = static_cast<int16_t>(*py + units_y);
-    request_area_refresh();
+    if (move_park_point(park->day, code, dx, dy, field_width, field_height)) request_area_refresh();
 }
 
 // --- Sound and the ball -------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <array>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -960,6 +961,69 @@ TEST_F(GAME_PAGE_TEST, TheTitleBarChoosesTheScoutAndThePauseWhileTheComputerPlay
         frame(2);
         EXPECT_EQ(local_user().live_game_pauses, pauses);
     }
+    play_out_and_leave();
+}
+
+// A card's name dragged over the broadcast's field moves that point of the park (a fielder's by his position, the
+// batter's by his side of the plate), and the cards stand at the new points; a drop off the field moves nothing.
+TEST_F(GAME_PAGE_TEST, DraggingACardOnTheFieldMovesThatPointOfThePark) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    ASSERT_NE(start(), nullptr);
+    ASSERT_EQ(page()->screen_mode, GAME_MODE_BROADCAST);
+    PARK* park = page()->game->setup.park;
+    ASSERT_NE(park, nullptr);
+    const auto name_of = [&](int32_t code) -> WM_BUTTON* {
+        std::vector<WM_SCREEN_OBJECT*> all;
+        walk(page()->field_cards.box, all);
+        for (WM_SCREEN_OBJECT* object : all)
+            if (auto* name = dynamic_cast<WM_BUTTON*>(object); name != nullptr && name->drag_callback != nullptr &&
+                                                               name->drag_value1 == code)
+                return name;
+        return nullptr;
+    };
+    const auto drag = [&](WM_BUTTON& name, int32_t dx, int32_t dy) {
+        const int32_t sx = name.x + 10;
+        const int32_t sy = name.y + 5;
+        harness.window().move(sx, sy);
+        frame();
+        harness.window().press();
+        frame();
+        harness.window().move(sx + dx / 2, sy + dy / 2);
+        frame();
+        harness.window().move(sx + dx, sy + dy);
+        frame();
+        harness.window().release();
+        frame(3);
+    };
+    const bool left = page()->game->batter_left_side != 0;
+    struct CASE {
+        int32_t code;
+        int16_t* x;
+        int16_t* y;
+    } const cases[] = {{GP_SHORTSTOP, &park->day.positions_x[GP_SHORTSTOP], &park->day.positions_y[GP_SHORTSTOP]},
+                       {left ? 10 : 11, left ? &park->day.batter_left_x : &park->day.batter_right_x,
+                        left ? &park->day.batter_left_y : &park->day.batter_right_y}};
+    for (const CASE& moved : cases) {
+        WM_BUTTON* name = name_of(moved.code);
+        ASSERT_NE(name, nullptr) << moved.code;
+        const PARK_COORDINATES before = park->day;
+        const int16_t x = *moved.x;
+        const int16_t y = *moved.y;
+        const int32_t shown_x = name->x;
+        drag(*name, 40, 30);
+        EXPECT_EQ(*moved.x, x + std::lround(40 * 640.0 / page()->field_cards.width)) << moved.code;
+        EXPECT_EQ(*moved.y, y + std::lround(30 * 480.0 / page()->field_cards.height)) << moved.code;
+        EXPECT_EQ(park->day.positions_x[GP_CATCHER], before.positions_x[GP_CATCHER]) << "the other points stay";
+        // The page is built again: the name stands at the new point.
+        ASSERT_NE(name_of(moved.code), nullptr);
+        EXPECT_NE(name_of(moved.code)->x, shown_x) << moved.code;
+    }
+    // Off the field: the point stays.
+    WM_BUTTON* shortstop = name_of(GP_SHORTSTOP);
+    ASSERT_NE(shortstop, nullptr);
+    const int16_t kept = park->day.positions_x[GP_SHORTSTOP];
+    drag(*shortstop, page()->field_cards.box->x - shortstop->x - 40, 0);
+    EXPECT_EQ(park->day.positions_x[GP_SHORTSTOP], kept);
     play_out_and_leave();
 }
 
