@@ -785,7 +785,7 @@ void build_pitch_location_view(GAME_PAGE& page, WM_SCREEN_OBJECT& frame) {
     aligned(add_game_label(frame, "DEFAULT", 4, 1, 270, 19,
                            (batting != nullptr ? std::string(get_full_name(*batting, true).c_str()) : std::string()) + " Batting"),
             WM_LABEL_LEFT);
-    WM_SCRIPT& inner = *add_game_label(frame, "BLACK_TRANSPARENT_BACKGROUND", 2, 21, frame.width - 3, frame.height - 3, "");
+    WM_SCRIPT& inner = *add_game_label(frame, "BLACK_TRANSPARENT_BACKGROUND", 2, 21, frame.width - 2, frame.height - 2, "");
     const int32_t w = inner.width;
     add_game_label(inner, "WHITE_BACKGROUND", w / 2 + 10, 0, w / 2 + 11, 205, "");
     add_game_label(inner, "WHITE_BACKGROUND", 0, 204, w - 1, 205, "");

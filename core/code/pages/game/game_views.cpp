@@ -405,7 +405,7 @@ void build_out_of_town(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x, int
         return;
     }
     if (scores.index < 0 || scores.index >= static_cast<int32_t>(games.size())) scores.index = 0;
-    build_summary_box(*games[static_cast<size_t>(scores.index)], *frame, 8, 28, 368, 168, false);
+    build_summary_box(*games[static_cast<size_t>(scores.index)], *frame, 8, 28, frame->width - 11, 168, false);
     add_game_button(*frame, "STAT_LINE", GV_PREVIOUS_SCORE, 8, 172, 118, 188, "<< Previous");
     add_game_button(*frame, "STAT_LINE", GV_PAUSE_SCORES, 123, 172, 233, 188, scores.paused ? "Play" : "Pause");
     add_game_button(*frame, "STAT_LINE", GV_NEXT_SCORE, 238, 172, 348, 188, "Next >>");

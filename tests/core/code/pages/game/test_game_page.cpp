@@ -3296,6 +3296,16 @@ TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) 
         EXPECT_EQ(links, 2);
     }
     ASSERT_NE(page()->views.pitch_info, nullptr);
+    // Its dark panel from (2, 21) to the frame's width and height less 2.
+    {
+        const WM_SCRIPT& view = *page()->views.pitch_info;
+        const WM_SCREEN_OBJECT* inner = nullptr;
+        for (WM_SCREEN_OBJECT* child : view.get_children())
+            if (child->x == view.x + 2 && child->y == view.y + 21) inner = child;
+        ASSERT_NE(inner, nullptr);
+        EXPECT_EQ(inner->x + inner->width - 1, view.x + view.width - 2);
+        EXPECT_EQ(inner->y + inner->height - 1, view.y + view.height - 2);
+    }
     // A pitch left of and above the zone is drawn outside the zone's frame, numbered; the batter's picture and
     // the pitcher's side follow where the batter stands.
     GAME& played = *page()->game;
@@ -3406,6 +3416,13 @@ TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) 
     if (others == 0) {
         EXPECT_TRUE(game_shows("No other games scheduled."));
     } else {
+        // The game's summary box from (8, 28) to the frame's width less 11, 168.
+        const WM_SCRIPT* scores_frame = page()->views.out_of_town;
+        const WM_SCREEN_OBJECT* summary = nullptr;
+        for (WM_SCREEN_OBJECT* child : scores_frame->get_children())
+            if (child->x == scores_frame->x + 8 && child->y == scores_frame->y + 28 && child->height == 141) summary = child;
+        ASSERT_NE(summary, nullptr);
+        EXPECT_EQ(summary->x + summary->width - 1, scores_frame->x + scores_frame->width - 11);
         OUT_OF_TOWN_SCORES& scores = out_of_town_scores();
         scores = OUT_OF_TOWN_SCORES{};
         ASSERT_NE(game_button("Next >>"), nullptr);
