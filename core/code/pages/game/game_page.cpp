@@ -1304,7 +1304,7 @@ void GAME_PAGE::build_broadcast() {
         build_broadcast_lineup(*this, holder);
         build_player_info_panels(*this, holder, ch);
         build_field_cards(*game, holder, 355, 0, fw, fh, field_cards);
-        show_compact_cards(field_cards, state.play_in_progress);
+        show_compact_cards(field_cards, state.play_in_progress && local_user().ball_animation != 0);
         build_game_controls(holder, 355, fh, std::min(fw + 356, cw - 1), ch - 1);
     }
     build_quick_play_bar(bar);
@@ -1944,7 +1944,7 @@ int32_t GAME_PAGE::run_to_end_of_plate_appearance() {
         if (const int32_t held = hold_for_lineup(); held != 0) return held;
     }
     if (commentary_count() > state.pbp_shown || !state.play_lines.empty()) {
-        show_compact_cards(field_cards, true);
+        show_play_cards();
         state.play_in_progress = true;
         // Pressed on a view that tells no plays (a side's substitutions, the options, the box score ...), the at
         // bat is told on the view of the game the user watched last, else on the broadcast.
@@ -2123,8 +2123,13 @@ bool GAME_PAGE::advance_play_by_play() {
     return state.pbp_shown < count;
 }
 
+void GAME_PAGE::show_play_cards() {
+    // While the ball flies the field shows the players' short names and the wall distances.
+    if (field_cards.ball != nullptr && local_user().ball_animation != 0) show_compact_cards(field_cards, true);
+}
+
 void GAME_PAGE::show_lines_before_question() {
-    show_compact_cards(field_cards, true);
+    show_play_cards();
     while (state.pbp_shown < commentary_count()) show_commentary_line(state.pbp_shown++, true);
 }
 
@@ -2201,7 +2206,7 @@ void GAME_PAGE::step_phase_once() {
             state.pbp_line_time = 0;
             game->play_next_step(5);
             if (commentary_count() > before) {
-                show_compact_cards(field_cards, true);
+                show_play_cards();
                 state.play_in_progress = true;
             }
             state.step_phase = 6;

@@ -233,6 +233,9 @@ private:
     // "Replay last PbP", and the game goes on from the play's close.
     void finish_telling_play();
     void show_pbp_line(const std::string& text);
+    // A play's first line: the compact cards and the wall distances in place of the full cards, with the ball
+    // animation on.
+    void show_play_cards();
     // Shows the commentary's line and plays its cues; its hit sends the ball off (lands it, instant).
     void show_commentary_line(size_t index, bool instant);
     // At a build during the game: the lineups' faulty spots lose their positions, a side the user must mend

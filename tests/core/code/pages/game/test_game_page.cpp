@@ -844,6 +844,9 @@ TEST_F(GAME_PAGE_TEST, TheBallFliesFromHomePlateToWhereThePlayLands) {
         return ball_shown();
     };
     ASSERT_TRUE(until_a_ball());
+    // While it flies the players show their short names and the wall distances.
+    for (WM_SCREEN_OBJECT* card : page()->field_cards.full) EXPECT_EQ(card->visible, 0);
+    for (WM_SCREEN_OBJECT* tag : page()->field_cards.compact) EXPECT_NE(tag->visible, 0);
     const GAME& game = *page()->game;
     const std::string mark = page()->field_cards.ball->get_text();
     EXPECT_TRUE(mark == "    FOUL" || mark == "    G" || mark == "    L" || mark == "    F") << mark;
@@ -881,6 +884,9 @@ TEST_F(GAME_PAGE_TEST, TheBallFliesFromHomePlateToWhereThePlayLands) {
     int32_t plays = 0;
     for (int32_t i = 0; i < 2000 && plays < 20 && !page()->game->game_over; ++i) {
         EXPECT_FALSE(ball_shown());
+        // The full cards stay through the play.
+        if (page()->state.play_in_progress && !page()->field_cards.full.empty())
+            EXPECT_NE(page()->field_cards.full.front()->visible, 0);
         plays += page()->state.waiting_for_continue ? 1 : 0;
         harness.clock().advance(1000);
         frame();
