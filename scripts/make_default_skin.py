@@ -1578,6 +1578,8 @@ GAME_VIEW_IMAGES = [
     ("BALL_RED", "ball_red.png", 16, disc(16, (210, 40, 40))),
     ("BALL_ORANGE", "ball_orange.png", 16, disc(16, (235, 140, 30))),
     ("BASEBALL_FIELD_SMALL", "baseball_field_small.png", (280, 234), small_diamond(280, 234)),
+    # The ball that flies over the field picture while a play is told.
+    ("BASEBALL", "baseball.png", 12, baseball(12)),
 ]
 IMAGES.extend(GAME_VIEW_IMAGES)
 GAME_VIEW_PICTURE_STYLES = {name: file for name, file, _, _ in GAME_VIEW_IMAGES}

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "model/world/park.h"
+#include "mytools/random_draws.h"
+#include "zirk/game_random.h"
+
 void BALL_FLIGHT::start(int16_t from_x, int16_t from_y, int16_t to_x, int16_t to_y, int32_t milliseconds_per_step) {
     x = from_x;
     y = from_y;
@@ -66,3 +70,31 @@ bool BALL_FLIGHT::step(uint32_t now) {
 }
 
 int32_t field_to_screen(int32_t point, double scale) { return static_cast<int32_t>(std::lround(point * scale)); }
+
+const char* ball_mark(bool foul, int32_t batted_ball_type) {
+    if (foul) return "    FOUL";
+    return batted_ball_type == 0 ? "    G" : batted_ball_type == 1 ? "    L" : "    F";
+}
+
+int32_t ball_step_ms(int32_t speed, int32_t batted_ball_type) {
+    // The screens' own draws: a game's seeded course never depends on how its ball is shown.
+    static GAME_RANDOM pace_random(82);
+    GAME_RANDOM* previous = &current_random_source();
+    install_random_source(&pace_random);
+    const int32_t extra = random_1_to_n(2);
+    install_random_source(previous);
+    if (speed == 2 || batted_ball_type == 1) return 5 + extra;
+    return (speed == 1 ? 8 : 12) + extra;
+}
+
+void ball_start_point(const PARK_COORDINATES* points, int16_t& x, int16_t& y) {
+    // Ball location 78 is home plate.
+    constexpr int32_t HOME_PLATE = 78;
+    if (points == nullptr) {
+        x = 314;
+        y = 400;
+        return;
+    }
+    x = static_cast<int16_t>(points->ball_locations_x[HOME_PLATE] - 6);
+    y = static_cast<int16_t>(points->ball_locations_y[HOME_PLATE] - 6);
+}

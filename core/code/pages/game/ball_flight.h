@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+struct PARK_COORDINATES;
+
 struct BALL_FLIGHT {
     int16_t x = 0;
     int16_t y = 0;
@@ -25,3 +27,14 @@ struct BALL_FLIGHT {
 
 // A field point on the screen: the point scaled by the picture's size over 640 by 480, halves away from zero.
 int32_t field_to_screen(int32_t point, double scale);
+
+// The ball's mark while it flies: "    FOUL" for a foul, else by the batted ball "    G" (a ground ball), "    L"
+// (a line drive) or "    F" (a fly ball); the blanks leave room for the ball's picture.
+const char* ball_mark(bool foul, int32_t batted_ball_type);
+// Milliseconds per step of the ball's flight by its speed (0 soft, 1 medium, 2 hard) and the batted ball: 12 and
+// one or two more for a soft ball, 8 and one or two more for a medium one, 5 and one or two more for a hard ball
+// or a line drive. The one or two is drawn from the screens' own generator, never the game's.
+int32_t ball_step_ms(int32_t speed, int32_t batted_ball_type);
+// Where the ball starts: home plate of the park's field points, 6 less each way (the ball's picture is 12 wide);
+// (314, 400) without field points.
+void ball_start_point(const PARK_COORDINATES* points, int16_t& x, int16_t& y);

@@ -20,11 +20,13 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/enum_position_texts.h"
+#include "mytools/number_texts.h"
 #include "mytools/utility_functions.h"
 #include "pages/game/game_screen_rules.h"
 #include "simulation/game/game.h"
 #include "simulation/game/game_codes.h"
 #include "wm_button.h"
+#include "wm_grid.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "zirk/image.h"
@@ -101,11 +103,14 @@ void card_face(const GAME& game, WM_SCREEN_OBJECT& card, const PLAYER& player, c
     add_photo_card_face(card, *cut, team, fielder);
 }
 
-WM_BUTTON* name_button(WM_SCREEN_OBJECT& card, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const std::string& text,
-                       const PLAYER& player) {
+// A card's name: a click opens the player's views; dragged, it moves the park's point of the card (drag value
+// code) where the cards take drops.
+WM_BUTTON* name_button(const FIELD_CARDS& cards, WM_SCREEN_OBJECT& card, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                       const std::string& text, const PLAYER& player, int32_t code) {
     auto* made = new WM_BUTTON(get_style_set("PLAYER_CELL"), GLOBAL_OPEN_PLAYER, page_handle_callback, x1, y1, x2, y2,
                                text.c_str(), nullptr, player.id, WM_BUTTON_CLICK);
     card.add_child(made, true);
+    if (cards.drop != nullptr) made->set_drag_callback(cards.drop, code, 0, 4);
     return made;
 }
 
@@ -154,13 +159,15 @@ std::vector<std::pair<int32_t, int32_t>> fielder_card_origins(const FIELD_CARDS&
     return origins;
 }
 
-// A batter's (base < 0) or runner's card.
+// A batter's (base -2 in the left-handed box, -1 in the right-handed one) or runner's card.
 void batter_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, int16_t index, int32_t base, int32_t dx = 0,
                  int32_t dy = 0) {
     const PLAYER* player = game.player_of(index);
     WM_SCRIPT* card = new_card(game, cards, px, py, player, false, dx, dy);
     if (card == nullptr) return;
-    name_button(*card, 51, 15, 165, 38, player->get_full_name(false).c_str(), *player);
+    // The batter's point by his side of the plate (base -2 the left-handed box), a runner's by his base.
+    const int32_t code = base >= 0 ? 12 + base : base == -2 ? 10 : 11;
+    name_button(cards, *card, 51, 15, 165, 38, player->get_full_name(false).c_str(), *player, code);
     const RATING_SET& shown = player->ratings.shown_ratings;
     if (base < 0) {
         const PLAYER* pitcher = game.player_of(game.pitcher);
@@ -182,7 +189,7 @@ void fielder_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, int32_
     const PLAYER* player = game.player_of(game.get_lineup_player(position));
     WM_SCRIPT* card = new_card(game, cards, px, py, player, true);
     if (card == nullptr) return;
-    name_button(*card, 8, 1, 130, 19, fielder_card_caption(game, position), *player);
+    name_button(cards, *card, 8, 1, 130, 19, fielder_card_caption(game, position), *player, position);
     const FIELDING_RATINGS& fielding = player->ratings.shown_ratings.fielding_ratings;
     if (position == GP_PITCHER) {
         add_game_label(*card, "PLAYER_CELL", 8, 17, 130, 32, pitcher_card_line(game));
@@ -219,6 +226,7 @@ void situation_of(const GAME& game, int16_t (&shown)[14]) {
 }
 
 void fill_cards(GAME& game, FIELD_CARDS& cards) {
+    cards.ball = nullptr;
     cards.full.clear();
     cards.compact.clear();
     cards.pictures_without_photo.clear();
@@ -228,18 +236,13 @@ void fill_cards(GAME& game, FIELD_CARDS& cards) {
     if (!add_park_picture(box, game.setup.park, w, cards.height))
         add_game_label(box, "FIELD_BACKGROUND", 1, 1, w, cards.height, "");
     if (local_user().show_field_header != 0) {
-        add_game_label(box, "BLUE_TRANSPARENT_BACKGROUND", 1, 1, w, 73, "");
-        add_game_label(box, "VIZ", w / 2 - 30, 15, w / 2 + 30, 35, "");
-        add_game_label(box, "VERDANA_WHITE_BOLD_SMALL", w / 2 - 70, 58, w / 2 + 70, 72, "VIZ Live");
+        FIELD_HEADER_SIDE sides[GAME_SIDES];
         for (int32_t side = 0; side < GAME_SIDES; ++side) {
             const TEAM* team = game.sides[side].team;
             if (team == nullptr) continue;
-            if (team->logo.has_pixels()) picture(box, side == 0 ? 1 : w - 70, 1, 72, 72, team->logo);
-            const int32_t x1 = side == 0 ? 73 : w - 257;
-            const int32_t x2 = side == 0 ? 258 : w - 72;
-            add_game_label(box, "GAME_TITLE_BAR_MAIN", x1, 14, x2, 38, team->name.c_str());
-            add_game_label(box, "GAME_TITLE_BAR_SUB", x1, 40, x2, 56, team->nickname.c_str());
+            sides[side] = {team, team->name.c_str(), team->nickname.c_str(), field_header_record(*team)};
         }
+        add_field_header(box, w, sides, "VIZ Live");
     }
     situation_of(game, cards.shown);
     const PARK* park = game.setup.park;
@@ -248,7 +251,7 @@ void fill_cards(GAME& game, FIELD_CARDS& cards) {
     const bool left = game.batter_left_side != 0;
     if (!batter_on_base(game))
         batter_card(game, cards, left ? points.batter_left_x : points.batter_right_x,
-                    left ? points.batter_left_y : points.batter_right_y, game.batter, -1);
+                    left ? points.batter_left_y : points.batter_right_y, game.batter, left ? -2 : -1);
     const std::vector<std::pair<int32_t, int32_t>> fielders = fielder_card_origins(cards, points, game);
     for (int32_t base = 0; base < 3; ++base) {
         if (game.runners[base] == NO_GAME_PLAYER) continue;
@@ -272,6 +275,7 @@ void fill_cards(GAME& game, FIELD_CARDS& cards) {
         distance->hide();
         cards.compact.push_back(distance);
     }
+    cards.ball = add_ball_label(box);
 }
 
 }  // namespace
@@ -296,6 +300,32 @@ void add_photo_card_face(WM_SCREEN_OBJECT& card, const IMAGE& cut, const TEAM* t
         plate.recolour_channels(0xFF000000u | static_cast<uint32_t>(get_background_color(*team)), 0, 0, true);
     picture(card, 0, 0, CARD_WIDTH, CARD_HEIGHT, plate);
     picture(card, fielder ? 121 : 2, 0, 46, 51, cut);
+}
+
+void add_field_header(WM_SCREEN_OBJECT& box, int32_t width, const FIELD_HEADER_SIDE (&sides)[2], const char* caption) {
+    const int32_t w = width;
+    add_game_label(box, "BLUE_TRANSPARENT_BACKGROUND", 1, 1, w, 73, "");
+    for (int32_t side = 0; side < 2; ++side) {
+        const TEAM* team = sides[side].team;
+        if (team != nullptr) {
+            if (team->logo.has_pixels()) picture(box, side == 0 ? 1 : w - 70, 1, 72, 72, team->logo);
+            const int32_t rule = side == 0 ? 73 : w - 71;
+            add_game_label(box, "WHITE_BACKGROUND", rule, 1, rule, 73, "");
+        }
+        const int32_t x1 = side == 0 ? 73 : w - 257;
+        const int32_t x2 = side == 0 ? 258 : w - 72;
+        add_game_label(box, "GAME_TITLE_BAR_MAIN", x1, 14, x2, 38, sides[side].name);
+        add_game_label(box, "GAME_TITLE_BAR_SUB", x1, 40, x2, 56, sides[side].nickname);
+        if (!sides[side].record.empty())
+            add_game_label(box, "VERDANA_WHITE_BOLD_SMALL", x1, 60, x2, 72, sides[side].record);
+    }
+    add_game_label(box, "VIZ", w / 2 - 30, 15, w / 2 + 30, 35, "");
+    add_game_label(box, "VERDANA_WHITE_BOLD_SMALL", w / 2 - 70, 58, w / 2 + 70, 72, caption);
+    add_game_label(box, "WHITE_BACKGROUND", 1, 73, w + 1, 73, "");
+}
+
+std::string field_header_record(const TEAM& team) {
+    return "(" + std::to_string(team.w) + "-" + std::to_string(team.l) + ", " + average_text(team.pct) + ")";
 }
 
 bool add_park_picture(WM_SCREEN_OBJECT& parent, const PARK* park, int32_t width, int32_t height) {
@@ -371,7 +401,9 @@ void cut_round_photo(const IMAGE& photo, int32_t top, IMAGE& cut) {
 
 void build_field_cards(GAME& game, WM_SCREEN_OBJECT& parent, int32_t x, int32_t y, int32_t width, int32_t height,
                        FIELD_CARDS& cards) {
+    const WM_DRAG_CALLBACK drop = cards.drop;
     cards = FIELD_CARDS{};
+    cards.drop = drop;
     cards.width = width;
     cards.height = height;
     cards.box = add_game_label(parent, "GREY_BACKGROUND", x, y, x + width + 2, y + height + 2, "");
@@ -390,6 +422,60 @@ void refresh_field_cards(GAME& game, FIELD_CARDS& cards) {
 void show_compact_cards(FIELD_CARDS& cards, bool compact) {
     for (WM_SCREEN_OBJECT* card : cards.full) compact ? card->hide() : card->show();
     for (WM_SCREEN_OBJECT* tag : cards.compact) compact ? tag->show() : tag->hide();
+}
+
+bool move_park_point(PARK_COORDINATES& points, int32_t code, int32_t dx, int32_t dy, int32_t width, int32_t height) {
+    int16_t* px = nullptr;
+    int16_t* py = nullptr;
+    if (code >= 1 && code <= 9) {
+        px = &points.positions_x[code];
+        py = &points.positions_y[code];
+    } else if (code == 10) {
+        px = &points.batter_left_x;
+        py = &points.batter_left_y;
+    } else if (code == 11) {
+        px = &points.batter_right_x;
+        py = &points.batter_right_y;
+    } else if (code >= 12 && code <= 14) {
+        px = &points.bases_x[code - 12];
+        py = &points.bases_y[code - 12];
+    }
+    if (px == nullptr || width <= 0 || height <= 0) return false;
+    *px = static_cast<int16_t>(*px + std::lround(dx * 640.0 / width));
+    *py = static_cast<int16_t>(*py + std::lround(dy * 480.0 / height));
+    return true;
+}
+
+WM_GRID* add_pbp_grid(WM_SCREEN_OBJECT& parent, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t row_pitch) {
+    static const int16_t one_column[] = {1};
+    auto* grid = new WM_GRID(x1, y1, x2, std::max(y2, y1 + 16), row_pitch, 1, one_column, get_style_set("GRID_BLANK"),
+                             get_style_set("HTML_SCROLLBAR"), nullptr, 0);
+    parent.add_child(grid, true);
+    return grid;
+}
+
+void add_pbp_line(WM_GRID& grid, const std::string& line, int32_t font_size) {
+    const WM_STYLE_SET& style = get_style_set("PBP_TEXT");
+    const int32_t width = font_size > 0 ? font_size : style.font_x_sz;
+    const int32_t height = font_size > 0 ? font_size : style.font_y_sz;
+    // The rows' own font (the screen's default where the style names none); the scroll bar's room stays free.
+    const int32_t font = style.resolved_font_id(wm_target());
+    for (const std::string& part : wrap_text_to_width(line, font, width, height, grid.width - 28)) {
+        auto* row = dynamic_cast<WM_SCRIPT*>(grid.add_label_row(grid.get_row_count(), part.c_str(), style));
+        if (row != nullptr && font_size > 0) {
+            row->font_x_sz = static_cast<int16_t>(font_size);
+            row->font_y_sz = static_cast<int16_t>(font_size);
+        }
+    }
+    grid.scroll_to_bottom();
+}
+
+WM_SCRIPT* add_ball_label(WM_SCREEN_OBJECT& parent) {
+    WM_SCRIPT* label = add_game_label(parent, "VERDANA_WHITE", 0, 0, 50, 12, "");
+    label->label_flags = (label->label_flags & ~WM_LABEL_RIGHT) | WM_LABEL_LEFT;
+    add_game_label(*label, "BASEBALL", 0, 0, 11, 11, "");
+    label->hide();
+    return label;
 }
 
 WM_SCRIPT* add_game_label(WM_SCREEN_OBJECT& parent, const char* style, int32_t x1, int32_t y1, int32_t x2, int32_t y2,

@@ -10,12 +10,16 @@
 #include <utility>
 #include <vector>
 
+#include "wm_button.h"
+
 class GAME;
 class IMAGE;
 class PARK;
+struct PARK_COORDINATES;
 class PLAYER;
 class TEAM;
 class WM_BUTTON;
+class WM_GRID;
 class WM_SCREEN_OBJECT;
 class WM_SCRIPT;
 
@@ -48,6 +52,27 @@ void add_club_logos(WM_SCREEN_OBJECT& box, const TEAM* away, const TEAM* home);
 std::vector<std::string> wrap_text_to_width(const std::string& text, int32_t font_id, int32_t font_width,
                                             int32_t font_height, int32_t width);
 
+// A one-column grid for a play's lines from (x1, y1) to (x2, y2) of the parent, "GRID_BLANK" cells under the
+// "HTML_SCROLLBAR", a row every row_pitch pixels; it scrolls back through the play.
+WM_GRID* add_pbp_grid(WM_SCREEN_OBJECT& parent, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t row_pitch);
+// A play's line at the grid's end in "PBP_TEXT" (its letters font_size pixels, 0 the style's), broken at its
+// words into the width its scroll bar leaves; the grid shows its end.
+void add_pbp_line(WM_GRID& grid, const std::string& line, int32_t font_size);
+
+// One club on the field's header: its logo (none: no logo), its name, its nickname and its record ("" none).
+struct FIELD_HEADER_SIDE {
+    const TEAM* team = nullptr;
+    std::string name;
+    std::string nickname;
+    std::string record;
+};
+// The header across the top of a field picture width wide: both clubs' logos with a white rule beside each, the
+// "VIZ" picture over the caption ("VIZ Live", "VIZ Replay") in the middle, each club's name, nickname and record
+// between its logo and the middle, and a white rule under it all.
+void add_field_header(WM_SCREEN_OBJECT& box, int32_t width, const FIELD_HEADER_SIDE (&sides)[2], const char* caption);
+// A club's record for the header: "(45-38, .542)".
+std::string field_header_record(const TEAM& team);
+
 // The field picture's size in a content area of cw x ch: the largest 4:3 box within (cw - 358) x (ch - 122).
 void broadcast_field_size(int32_t cw, int32_t ch, int32_t& width, int32_t& height);
 
@@ -56,8 +81,22 @@ void broadcast_field_size(int32_t cw, int32_t ch, int32_t& width, int32_t& heigh
 std::string fielder_card_caption(const GAME& game, int32_t position);
 std::string pitcher_card_line(const GAME& game);
 
+// The ball's label on a field: "VERDANA_WHITE", 50 x 12 at the parent's corner, the ball's picture at its left;
+// hidden until a ball flies.
+WM_SCRIPT* add_ball_label(WM_SCREEN_OBJECT& parent);
+
+// A card's drag value: 1 to 9 the fielder at that position, 10 and 11 the batter at the left-handed and the
+// right-handed batter's point, 12 to 14 the runner on first to third. Moves that point of the park by a drag of
+// dx, dy screen pixels over a field picture width by height (in its 640 by 480 units, halves away from zero);
+// false for any other value.
+bool move_park_point(PARK_COORDINATES& points, int32_t code, int32_t dx, int32_t dy, int32_t width, int32_t height);
+
 struct FIELD_CARDS {
+    // Called with a card's name when it is dropped (its drag value above; none: the names are not dragged).
+    // Kept through a build.
+    WM_DRAG_CALLBACK drop = nullptr;
     WM_SCRIPT* box = nullptr;
+    WM_SCRIPT* ball = nullptr;  // the ball's label (add_ball_label); none when the game is over
     std::vector<WM_SCREEN_OBJECT*> full;     // shown between plays
     std::vector<WM_SCREEN_OBJECT*> compact;  // shown while a play runs, with the wall distances
     std::vector<WM_SCREEN_OBJECT*> pictures_without_photo;  // the plain cards (tests read them)

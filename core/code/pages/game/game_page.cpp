@@ -66,6 +66,7 @@
 #include "zirk/input_keys.h"
 #include "zirk/input_state.h"
 #include "zirk/platform_clock.h"
+#include "zirk/text_draw.h"
 #include "zirk/ptrarray.h"
 
 namespace {
@@ -342,6 +343,23 @@ bool ask_live_game_question(GAME& game, const char* question) {
     return ui_services().ask_question("Question", question, true);
 }
 
+// A card's name dropped on the field it stands on: the park's point of that card moves by the drag, for this
+// and every later game in the park.
+int32_t live_card_drop(WM_BUTTON* name, WM_SCREEN_OBJECT*, int32_t x, int32_t y, int32_t event, intptr_t code,
+                       intptr_t) {
+    GAME_PAGE* page = live_game_page();
+    if (event != 4 || page == nullptr || page->game == nullptr) return 0;
+    const FIELD_CARDS& cards = page->field_cards;
+    PARK* park = page->game->setup.park;
+    const WM_SCREEN_OBJECT* field = cards.box;
+    if (park == nullptr || field == nullptr) return 0;
+    if (x < field->x || x >= field->x + field->width || y < field->y || y >= field->y + field->height) return 0;
+    if (move_park_point(park->day, static_cast<int32_t>(code), x + name->drag_offset_x - name->x,
+                        y + name->drag_offset_y - name->y, cards.width, cards.height))
+        if (WM_SCREEN_AREA* area = wm_area(WM_AREA_GAME)) area->refresh_requested = 1;
+    return 0;
+}
+
 }  // namespace
 
 GAME_PAGE::GAME_PAGE(int32_t mode, std::unique_ptr<GAME> owned, GAME_SCREEN_STATE kept)
@@ -457,7 +475,7 @@ void GAME_PAGE::create(WM_SYSTEM*) {
     mode_button = infield_list = outfield_list = nullptr;
     clear_scoreboard_members();
     pbp_box = nullptr;
-    pbp_rows.clear();
+    pbp_grid = nullptr;
     std::fill(std::begin(lineup_buttons), std::end(lineup_buttons), nullptr);
     lineup_title = nullptr;
     for (auto& row : lineup_cells) std::fill(std::begin(row), std::end(row), nullptr);
@@ -466,6 +484,7 @@ void GAME_PAGE::create(WM_SYSTEM*) {
     defense_label = nullptr;
     replay_button = nullptr;
     field_cards = FIELD_CARDS{};
+    field_cards.drop = live_card_drop;
     recap_headline = recap_text = nullptr;
     recap_news_box = nullptr;
     report_panel = nullptr;
@@ -506,6 +525,7 @@ void GAME_PAGE::build_pre_game() {
                             PANEL_FRAME_BOTTOM_HOLDERS, "GAME", page_handle_callback, 0);
     add_child(frame, true);
     frame->set_title_text(frame_title().c_str());
+    if (screen_mode == GAME_MODE_OPTIONS) add_title_controls();
     bottom_button(*frame, "Start Game", GS_START_GAME);
     bottom_button(*frame, "Cancel Game", GS_CANCEL_GAME);
     frame->arrange_bottom_objects();
@@ -547,6 +567,53 @@ void GAME_PAGE::build_game_frame(int32_t w, int32_t h, int32_t bar) {
                             page_handle_callback, 0);
     add_child(frame, true);
     frame->set_title_text(frame_title().c_str());
+    // The widget desktop's "Configure Screen" first, at the right end; the scout and the pause beside it.
+    if (screen_mode == GAME_MODE_WIDGETS)
+        frame->add_title_object(new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), GV_CONFIGURE_SCREEN,
+                                              page_handle_callback, 0, 0, -1, -1, "Configure Screen", nullptr, 0,
+                                              WM_BUTTON_CLICK));
+    if (screen_mode <= GAME_MODE_WEBCAST || screen_mode == GAME_MODE_OPTIONS) add_title_controls();
+}
+
+void GAME_PAGE::add_title_controls() {
+    DATABASE* db = gs_game_database;
+    if (db == nullptr) return;
+    const int32_t scout = DATABASE::current_scout_id;
+    const COACH* shown = scout > 0 ? db->get_coach(scout) : nullptr;
+    const std::string caption =
+        std::string("Ratings Scouted by: ") + (shown != nullptr ? shown->get_full_name(false).c_str() : "ZSB");
+    // As wide as its caption and the arrow.
+    const WM_STYLE_SET& look = get_style_set("PANEL_ACTION_BUTTON");
+    int32_t text_width = 0;
+    int32_t text_height = 0;
+    look.get_text_box_size(caption.c_str(), text_width, text_height);
+    auto* menu = new WM_MENU(0, 0, text_width + 28, PAGE_MENU_BAR_HEIGHT, look, caption.c_str(), WM_PLACE_BELOW,
+                             get_style_set("PANEL_MENU_POPUP"), &get_style_set("PANEL_MENU_ITEM"),
+                             &get_style_set("PANEL_MENU_ITEM_ALTERNATE"), &get_style_set("PANEL_MENU_SEPARATOR"),
+                             nullptr, nullptr, nullptr);
+    menu->set_image(get_skin_image("MENU_ARROW_DOWN"));
+    menu->add_item("ZSB", 0, page_handle_callback, GS_SCOUT_ASSOCIATION, false);
+    const HUMAN_MANAGER* manager = db->current_human_manager;
+    const TEAM* team = manager != nullptr ? db->get_team(manager->team_id) : nullptr;
+    const int32_t director = team != nullptr ? team->get_scouting_director() : 0;
+    if (const COACH* coach = director > 0 ? db->get_coach(director) : nullptr)
+        menu->add_item(coach->get_full_name(false).c_str(), 0, page_handle_callback, GS_SCOUT + director, true);
+    frame->add_title_object(menu);
+    if (game != nullptr && !user_bats() && !user_pitches()) {
+        auto* pause = new WM_CHECK_BOX(get_style_set("GAME_CHECK_BOX"), GS_PAUSE, page_handle_callback, 0, 0,
+                                       "Pause after each play", 0);
+        pause->set_checked(local_user().live_game_pauses != 0);
+        frame->add_title_object(pause);
+    }
+    frame->arrange_title_objects();
+    // The title moves to the strip's left end where the controls would cover the end of its centred text.
+    WM_SCRIPT* title = frame->title_label;
+    const WM_SCREEN_OBJECT* leftmost = frame->title_objects.back();
+    const char* text = title->get_text() != nullptr ? title->get_text() : "";
+    const int32_t title_width =
+        get_text_width(wm_target(), false, title->font_id, title->font_x_sz, title->font_y_sz, text);
+    if (title->x + (title->width + title_width) / 2 + 8 > leftmost->x)
+        title->label_flags = (title->label_flags & ~WM_LABEL_RIGHT) | WM_LABEL_LEFT;
 }
 
 void GAME_PAGE::build_options() {
@@ -1237,12 +1304,14 @@ void GAME_PAGE::build_broadcast() {
         build_broadcast_lineup(*this, holder);
         build_player_info_panels(*this, holder, ch);
         build_field_cards(*game, holder, 355, 0, fw, fh, field_cards);
-        show_compact_cards(field_cards, state.play_in_progress);
+        show_compact_cards(field_cards, state.play_in_progress && local_user().ball_animation != 0);
         build_game_controls(holder, 355, fh, std::min(fw + 356, cw - 1), ch - 1);
     }
     build_quick_play_bar(bar);
     update_strategy_panel();
     update_scoreboard();
+    // The ball of the play being told stands where it flew to.
+    show_ball();
 }
 
 void GAME_PAGE::clear_scoreboard_members() {
@@ -1289,12 +1358,8 @@ void GAME_PAGE::build_game_controls(WM_SCREEN_OBJECT& holder, int32_t x1, int32_
         list->hide();
         return list;
     };
-    infield_list = alignment_list(GS_INFIELD, bw - 304,
-                                  {"Infield Normal", "Infield In", "Corners In", "Third Baseman In", "First Baseman In",
-                                   "Guard Lines", "Shift Left", "Shift Right"},
-                                  game->infield_alignment);
-    outfield_list = alignment_list(GS_OUTFIELD, bw - 151, {"Outfield Normal", "Outfield In", "Outfield Deep"},
-                                   game->outfield_alignment);
+    infield_list = alignment_list(GS_INFIELD, bw - 304, infield_alignment_items(), game->infield_alignment);
+    outfield_list = alignment_list(GS_OUTFIELD, bw - 151, outfield_alignment_items(), game->outfield_alignment);
     // The switch of pitch-by-pitch and one-pitch mode at the foot, "Replay last PbP" over it.
     mode_button = add_game_button(*box, "GAME_SCREEN_PBP_BUTTON", GS_MODE_SWITCH, 0, 0, -1, 21,
                                   game->keep_play_calls ? "Switch to pitch-by-pitch mode" : "Switch to one-pitch mode");
@@ -1315,16 +1380,11 @@ void GAME_PAGE::build_pbp_box(WM_SCREEN_OBJECT& holder, int32_t x1, int32_t y1, 
     // The lines stand in the play-by-play's own light letters on the blue panel.
     add_game_label(*pbp_box, "BLUE_BACKGROUND", 2, 21, pw - 3, ph - 3, "");
     add_game_label(*pbp_box, "DEFAULT", 4, 0, 200, 19, "Play-by-Play")->label_flags |= WM_LABEL_LEFT;
-    // The larger screen's lines are larger (17 by 17 pixels).
+    // The lines in a grid that scrolls back through the play: a row every 15 pixels, on the larger screen every 19
+    // in letters of 17 by 17 pixels.
     const bool large = large_screen();
-    const int32_t pitch = large ? 19 : 15;
-    const int32_t rows = std::max((ph - 24) / pitch, 1);
-    for (int32_t i = 0; i < rows; ++i) {
-        const int32_t top = 24 + i * pitch;
-        WM_SCRIPT* row = add_game_label(*pbp_box, "PBP_TEXT", 4, top, pw - 8, std::min(top + pitch - 1, ph - 3), "");
-        if (large) row->font_x_sz = row->font_y_sz = 17;
-        pbp_rows.push_back(row);
-    }
+    pbp_font = large ? 17 : 0;
+    pbp_grid = add_pbp_grid(*pbp_box, 4, 24, pw - 8, ph - 3, large ? 19 : 15);
     // The prompt stands at the right of the title strip while the page waits after a play.
     continue_hint = add_game_button(*pbp_box, "DEFAULT", GS_CONTINUE_HINT, 0, 6, pw - 4, -1,
                                     local_user().live_game_pauses ? "Hit any key or click mouse to continue." : "");
@@ -1492,7 +1552,9 @@ void GAME_PAGE::update_strategy_panel() {
     if (defense_label != nullptr) {
         if (stop == ORDER_STOP_BATTING) {
             defense_label->set_text(defense_alignment_text(game->infield_alignment, game->outfield_alignment).c_str());
-            defense_label->label_flags = (defense_label->label_flags & ~WM_LABEL_LEFT) | WM_LABEL_RIGHT;
+            // At the right end of the controls' title strip; the widget's label keeps to its left.
+            if (screen_mode != GAME_MODE_WIDGETS)
+                defense_label->label_flags = (defense_label->label_flags & ~WM_LABEL_LEFT) | WM_LABEL_RIGHT;
         } else {
             defense_label->set_text("Defense:");
             defense_label->label_flags = (defense_label->label_flags & ~WM_LABEL_RIGHT) | WM_LABEL_LEFT;
@@ -1529,9 +1591,20 @@ int32_t GAME_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intptr
         open_help_for(object, event);
         return 0;
     }
+    // A scout of the "Ratings Scouted by: " menu: the views show his ratings.
+    if (event > GS_SCOUT && event < GS_SCOUT + 2000000) {
+        DATABASE::current_scout_id = event - GS_SCOUT;
+        return WM_RESULT_RECREATE_AREA;
+    }
     // What works even while a play's lines are shown.
     switch (event) {
-        case GS_PAUSE: user.live_game_pauses = value != 0; return 0;
+        case GS_PAUSE: {
+            // The box tells its new state (its call-back's value is the one it was made with).
+            const auto* box = dynamic_cast<const WM_CHECK_BOX*>(object);
+            user.live_game_pauses = box != nullptr ? box->is_checked() : value != 0;
+            return 0;
+        }
+        case GS_SCOUT_ASSOCIATION: DATABASE::current_scout_id = -1; return WM_RESULT_RECREATE_AREA;
         case GS_RECAP_AS_NEWS:
             state.recap_as_news = recap_news_box != nullptr ? recap_news_box->is_checked() : value != 0;
             return 0;
@@ -1871,7 +1944,7 @@ int32_t GAME_PAGE::run_to_end_of_plate_appearance() {
         if (const int32_t held = hold_for_lineup(); held != 0) return held;
     }
     if (commentary_count() > state.pbp_shown || !state.play_lines.empty()) {
-        show_compact_cards(field_cards, true);
+        show_play_cards();
         state.play_in_progress = true;
         // Pressed on a view that tells no plays (a side's substitutions, the options, the box score ...), the at
         // bat is told on the view of the game the user watched last, else on the broadcast.
@@ -1955,31 +2028,55 @@ int32_t GAME_PAGE::quick_play(int32_t event) {
 
 // --- Stepping ---------------------------------------------------------------------------------------------------
 
-void GAME_PAGE::show_commentary_line(size_t index) {
+void GAME_PAGE::show_commentary_line(size_t index, bool instant) {
     const GAME_PBP& line = commentary_presentation().watch(*game)->commentary[index];
     play_commentary_cues(*game, line);
     show_pbp_line(line.text);
+    // The cues of a ball put in play.
+    for (const GAME_PBP_SOUND& cue : line.sounds)
+        if (cue.kind >= 8 && cue.kind <= 10) launch_ball(instant);
+}
+
+void GAME_PAGE::launch_ball(bool instant) {
+    if (field_cards.ball == nullptr || field_cards.box == nullptr || local_user().ball_animation == 0) return;
+    const int16_t to_x = game->ball_land_x;
+    const int16_t to_y = game->ball_land_y;
+    state.ball_mark = ball_mark(game->foul_flight_shown != 0, game->ball_type);
+    if (instant) {
+        state.ball.start(to_x, to_y, to_x, to_y, 1);
+    } else {
+        // The game's own start of the flight: home plate of the park's day or night points, less the ball's half.
+        state.ball.start(game->ball_start_x, game->ball_start_y, to_x, to_y,
+                         ball_step_ms(game->ball_speed, game->ball_type));
+    }
+    state.ball_flying = !instant;
+    state.ball_shown = true;
+    show_ball();
+}
+
+void GAME_PAGE::show_ball() {
+    WM_SCRIPT* label = field_cards.ball;
+    if (label == nullptr || field_cards.box == nullptr || !state.ball_shown) return;
+    label->set_text(state.ball_mark);
+    label->move_to(field_cards.box->x + field_to_screen(state.ball.x, field_cards.width / 640.0),
+                   field_cards.box->y + field_to_screen(state.ball.y, field_cards.height / 480.0));
+    if (!label->visible) label->show();
 }
 
 void GAME_PAGE::show_pbp_line(const std::string& text) {
     state.play_lines.push_back(text);
     speak_text(speech, text.c_str());
-    show_play_lines();
+    if (pbp_grid == nullptr) return;
+    add_pbp_line(*pbp_grid, text, pbp_font);
+    // The box stands over the controls from the play's first line until the continue.
+    if (pbp_box != nullptr && !pbp_box->visible) pbp_box->show();
 }
 
 void GAME_PAGE::show_play_lines() {
-    if (pbp_rows.empty()) return;
-    // Each line broken at its words into the rows' width; the newest rows stay in view.
-    const WM_SCRIPT& first = *pbp_rows.front();
-    const int32_t room = first.width - first.gap_left - first.gap_right - 1;
-    std::vector<std::string> rows;
-    for (const std::string& line : state.play_lines)
-        for (std::string& part : wrap_text_to_width(line, first.font_id, first.font_x_sz, first.font_y_sz, room))
-            rows.push_back(std::move(part));
-    const size_t start = rows.size() > pbp_rows.size() ? rows.size() - pbp_rows.size() : 0;
-    for (size_t i = 0; i < pbp_rows.size(); ++i) pbp_rows[i]->set_text(start + i < rows.size() ? rows[start + i].c_str() : "");
-    // The box stands over the controls from the play's first line until the continue.
-    if (pbp_box != nullptr && !rows.empty() && !pbp_box->visible) pbp_box->show();
+    if (pbp_grid == nullptr) return;
+    pbp_grid->remove_all_rows(true);
+    for (const std::string& line : state.play_lines) add_pbp_line(*pbp_grid, line, pbp_font);
+    if (pbp_box != nullptr && !state.play_lines.empty() && !pbp_box->visible) pbp_box->show();
 }
 
 void GAME_PAGE::refresh_game_boxes() {
@@ -2003,9 +2100,9 @@ bool GAME_PAGE::advance_play_by_play() {
         state.pbp_line_time = tick;
         if (state.pbp_shown < count) {
             if (setting > 0) {
-                show_commentary_line(state.pbp_shown++);
+                show_commentary_line(state.pbp_shown++, false);
             } else {
-                while (state.pbp_shown < count) show_commentary_line(state.pbp_shown++);
+                while (state.pbp_shown < count) show_commentary_line(state.pbp_shown++, true);
             }
             return true;
         }
@@ -2020,14 +2117,20 @@ bool GAME_PAGE::advance_play_by_play() {
         rebuild_pitch_info(*this);
         refresh_field_cards(*game, field_cards);
         show_compact_cards(field_cards, false);
+        show_ball();
         return false;
     }
     return state.pbp_shown < count;
 }
 
+void GAME_PAGE::show_play_cards() {
+    // While the ball flies the field shows the players' short names and the wall distances.
+    if (field_cards.ball != nullptr && local_user().ball_animation != 0) show_compact_cards(field_cards, true);
+}
+
 void GAME_PAGE::show_lines_before_question() {
-    show_compact_cards(field_cards, true);
-    while (state.pbp_shown < commentary_count()) show_commentary_line(state.pbp_shown++);
+    show_play_cards();
+    while (state.pbp_shown < commentary_count()) show_commentary_line(state.pbp_shown++, true);
 }
 
 void GAME_PAGE::finish_telling_play() {
@@ -2046,7 +2149,9 @@ void GAME_PAGE::continue_after_play() {
     if (!replayed && !state.play_lines.empty()) state.last_play_lines = state.play_lines;
     state.replaying_lines = false;
     state.play_lines.clear();
-    for (WM_SCRIPT* row : pbp_rows) row->set_text("");
+    state.ball_shown = state.ball_flying = false;
+    if (field_cards.ball != nullptr) field_cards.ball->hide();
+    if (pbp_grid != nullptr) pbp_grid->remove_all_rows(true);
     if (continue_hint != nullptr) continue_hint->hide();
     if (pbp_box != nullptr) pbp_box->hide();
     KEY_QUEUE::clear();
@@ -2101,7 +2206,7 @@ void GAME_PAGE::step_phase_once() {
             state.pbp_line_time = 0;
             game->play_next_step(5);
             if (commentary_count() > before) {
-                show_compact_cards(field_cards, true);
+                show_play_cards();
                 state.play_in_progress = true;
             }
             state.step_phase = 6;
@@ -2127,6 +2232,11 @@ int32_t GAME_PAGE::monitor() {
     if (game->game_over && !state.end_handled && !state.play_in_progress && !state.waiting_for_continue) {
         state.end_handled = true;
         return switch_to(GAME_MODE_BOX_SCORE);
+    }
+    // The ball flies on while the play is told and while the page waits after it.
+    if (state.ball_flying && field_cards.ball != nullptr && field_cards.ball->visible) {
+        if (state.ball.step(game_clock_tick())) show_ball();
+        state.ball_flying = !state.ball.landed();
     }
     if (state.waiting_for_continue) {
         const int32_t key = input_state.last_key;

@@ -18,6 +18,7 @@
 
 #include "framework/page_base.h"
 #include "mytools/speech.h"
+#include "pages/game/ball_flight.h"
 #include "pages/game/field_cards.h"
 #include "pages/game/game_screen_rules.h"
 #include "pages/game/game_views.h"
@@ -68,6 +69,12 @@ struct GAME_SCREEN_STATE {
     bool replaying_lines = false;              // the last play's lines are shown again
     std::vector<int32_t> position_players_pitching;  // the position players confirmed on the user's mound
     SCOREBOARD_TEXTS board;  // what the scoreboard showed last (kept while a play's lines are told)
+    // The ball over the field since the play's hit: where it flies, its mark, and whether it is shown and still
+    // flying.
+    BALL_FLIGHT ball;
+    const char* ball_mark = "";
+    bool ball_shown = false;
+    bool ball_flying = false;
 };
 
 class GAME_PAGE : public WM_PAGE_BASE {
@@ -89,13 +96,17 @@ public:
     // The scoreboard's and the batting side's lineup's labels from the game (as they stood before the play
     // whose lines are being told).
     void update_scoreboard();
-    // The play's lines so far in the play-by-play rows, each broken into the rows' width, the newest in view.
+    // The play's lines so far in the play-by-play grid, each broken into its width, the newest in view.
     void show_play_lines();
     // "Replay last PbP": the last play's lines shown again until the next continue.
     int32_t replay_last_lines();
     // At each pitch: the broadcast's pitcher and batter panels, or the widget desktop's boxes of the game as it
     // stands.
     void refresh_game_boxes();
+    // A line's hit: the ball over the field from home plate to its landing point (there at once with instant).
+    void launch_ball(bool instant);
+    // The ball's label of the field shown at the ball, with its mark (nothing while no ball is shown).
+    void show_ball();
     // Wider than 1024 and taller than 800 pixels: the play-by-play's larger rows.
     bool large_screen();
     // The broadcast's and the webcast's "Game Controls" box and the play-by-play box over it in that rectangle
@@ -135,7 +146,8 @@ public:
     WM_SCRIPT* outs_label = nullptr;
     WM_SCRIPT* last_pitch_label = nullptr;
     WM_SCRIPT* pbp_box = nullptr;
-    std::vector<WM_SCRIPT*> pbp_rows;
+    WM_GRID* pbp_grid = nullptr;  // the play's lines, a long one wrapped, scrolled back at will
+    int32_t pbp_font = 0;         // the size of the lines' letters (0: the play-by-play style's own)
     WM_BUTTON* continue_hint = nullptr;
     // The batting side's lineup (the broadcast's box, or the widget desktop's offensive lineup): its title,
     // each slot's name button (it opens his views) and its Pos, B, AVG, HR, RBI and SB.
@@ -221,8 +233,11 @@ private:
     // "Replay last PbP", and the game goes on from the play's close.
     void finish_telling_play();
     void show_pbp_line(const std::string& text);
-    // Shows the commentary's line and plays its cues.
-    void show_commentary_line(size_t index);
+    // A play's first line: the compact cards and the wall distances in place of the full cards, with the ball
+    // animation on.
+    void show_play_cards();
+    // Shows the commentary's line and plays its cues; its hit sends the ball off (lands it, instant).
+    void show_commentary_line(size_t index, bool instant);
     // At a build during the game: the lineups' faulty spots lose their positions, a side the user must mend
     // shows its lineup view in place of the chosen one, and a position player on the user's mound is
     // confirmed with a message, once for each.
@@ -250,6 +265,10 @@ private:
     // The game's frame with its nine tabs (bottom holders for the tabs but the three views of the field) over
     // the page less the quick-play bar.
     void build_game_frame(int32_t w, int32_t h, int32_t bar);
+    // The title bar of the views with the board and of the options: the "Ratings Scouted by: " menu (the
+    // association and the manager's scouting director, 2000000 + his id) and, while the computer makes
+    // the orders of both sides, the "Pause after each play" check box.
+    void add_title_controls();
     void build_pre_game();
     void build_options();
     // The game options list at the left of the middle area; its width.

@@ -410,7 +410,6 @@ void build_player_info_panels(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t
 // --- The widget desktop ------------------------------------------------------------------------------------------
 
 void build_widget_scoreboard(GAME_PAGE& page, WM_SCREEN_OBJECT& frame) {
-    add_game_label(frame, "VIZ", 8, 7, 44, 20, "");
     page.inning_label = fitted(aligned(add_game_label(frame, "VERDANA_YELLOW", 8, 23, 52, 43, ""), WM_LABEL_LEFT));
     int32_t cx = 54;
     for (int32_t i = 0; i < 9; ++i, cx += 20) page.inning_headings[i] = fitted(aligned(add_game_label(frame, "VERDANA_WHITE", cx, 23, cx + 18, 43, ""), 0));
@@ -786,7 +785,7 @@ void build_pitch_location_view(GAME_PAGE& page, WM_SCREEN_OBJECT& frame) {
     aligned(add_game_label(frame, "DEFAULT", 4, 1, 270, 19,
                            (batting != nullptr ? std::string(get_full_name(*batting, true).c_str()) : std::string()) + " Batting"),
             WM_LABEL_LEFT);
-    WM_SCRIPT& inner = *add_game_label(frame, "BLACK_TRANSPARENT_BACKGROUND", 2, 21, frame.width - 3, frame.height - 3, "");
+    WM_SCRIPT& inner = *add_game_label(frame, "BLACK_TRANSPARENT_BACKGROUND", 2, 21, frame.width - 2, frame.height - 2, "");
     const int32_t w = inner.width;
     add_game_label(inner, "WHITE_BACKGROUND", w / 2 + 10, 0, w / 2 + 11, 205, "");
     add_game_label(inner, "WHITE_BACKGROUND", 0, 204, w - 1, 205, "");

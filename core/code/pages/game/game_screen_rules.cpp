@@ -107,6 +107,17 @@ std::string defense_alignment_text(int32_t infield, int32_t outfield) {
            outfields[std::clamp(outfield, 1, 3) - 1];
 }
 
+const std::vector<const char*>& infield_alignment_items() {
+    static const std::vector<const char*> items = {"Infield Normal",   "Infield In",  "Corners In", "Third Baseman In",
+                                                   "First Baseman In", "Guard Lines", "Shift Left", "Shift Right"};
+    return items;
+}
+
+const std::vector<const char*>& outfield_alignment_items() {
+    static const std::vector<const char*> items = {"Outfield Normal", "Outfield In", "Outfield Deep"};
+    return items;
+}
+
 int32_t pitching_order_code(int32_t event) { return event >= 11 && event <= 28 ? event - 10 : 0; }
 
 int32_t batting_order_code(int32_t event) { return event >= 51 && event <= 69 ? event - 50 : 0; }

@@ -70,6 +70,9 @@ enum GAME_SCREEN_EVENT : int32_t {
     GS_PBP_DETAIL = 214,
     GS_BIG_BOX = 215,
     GS_GAME_SOUND = 220,
+    // "Ratings Scouted by:": the scouting association's ratings (220 is the sound's and 225 a replay answer's).
+    GS_SCOUT_ASSOCIATION = 227,
+    GS_SCOUT = 2000000,          // + the coach id: that scout's ratings
     GS_BALL_ANIMATION = 221,
     GS_MODE_SWITCH = 216,
     GS_RECAP = 217,
@@ -100,6 +103,9 @@ std::vector<GAME_ORDER> offered_orders(int32_t stop, const ORDER_SITUATION& situ
 // The alignment at the batting stop: "Defense: IF " + the infield's short text + "; OF " + the outfield's
 // ("Defense: IF Corners In; OF Deep").
 std::string defense_alignment_text(int32_t infield, int32_t outfield);
+// The alignment lists' items, values 1 up: the infield's eight, the outfield's three.
+const std::vector<const char*>& infield_alignment_items();
+const std::vector<const char*>& outfield_alignment_items();
 // The order code an event gives the game: pitching 11..28 -> 1..18, batting 51..69 -> 1..19; 0 for none.
 int32_t pitching_order_code(int32_t event);
 int32_t batting_order_code(int32_t event);

@@ -76,6 +76,8 @@ WM_SCRIPT* widget_frame(WM_SCREEN_OBJECT& parent, int32_t widget, int32_t size, 
                               title.c_str(), nullptr, 0, WM_BUTTON_CLICK);
     frame->add_child(bar, true);
     bar->set_drag_callback(widget_drag_callback, WIDGET_DRAG_BASE + widget, 0, 4 | 8);
+    // The "VIZ" picture over the bar's left end, in the room the scoreboard's and the scores' titles leave.
+    if (widget == WIDGET_SCOREBOARD || widget == WIDGET_OUT_OF_TOWN) add_game_label(*frame, "VIZ", 8, 7, 44, 20, "");
     struct BUTTON_PLACE {
         int32_t event;
         const char* style;
@@ -403,7 +405,7 @@ void build_out_of_town(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x, int
         return;
     }
     if (scores.index < 0 || scores.index >= static_cast<int32_t>(games.size())) scores.index = 0;
-    build_summary_box(*games[static_cast<size_t>(scores.index)], *frame, 8, 28, 368, 168, false);
+    build_summary_box(*games[static_cast<size_t>(scores.index)], *frame, 8, 28, frame->width - 11, 168, false);
     add_game_button(*frame, "STAT_LINE", GV_PREVIOUS_SCORE, 8, 172, 118, 188, "<< Previous");
     add_game_button(*frame, "STAT_LINE", GV_PAUSE_SCORES, 123, 172, 233, 188, scores.paused ? "Play" : "Pause");
     add_game_button(*frame, "STAT_LINE", GV_NEXT_SCORE, 238, 172, 348, 188, "Next >>");
@@ -424,8 +426,35 @@ void build_controls(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t w, int32_t
             x += 168;
         }
     }
-    page.mode_button = add_game_button(frame, "GAME_SCREEN_PBP_BUTTON", GS_MODE_SWITCH, w - 248, h - 30, w - 8, h - 8,
-                              page.game->keep_play_calls ? "Switch to pitch-by-pitch mode" : "Switch to one-pitch mode");
+    // The defence's alignment: "Defense:" with its lists at the pitching stop, the alignment in words at the
+    // batting stop (update_strategy_panel). The lists end a row above the first order button, which no click
+    // may share with them.
+    page.defense_label = add_game_label(frame, "VERDANA_WHITE", 8, 26, w - 8, 41, "Defense:");
+    page.defense_label->label_flags = (page.defense_label->label_flags & ~WM_LABEL_RIGHT) | WM_LABEL_LEFT;
+    page.defense_label->hide();
+    const auto alignment_list = [&](int32_t event, int32_t x1, int32_t x2, const std::vector<const char*>& items,
+                                    int32_t chosen) {
+        auto* list = new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
+                                     get_style_set("DIALOG_LIST_BOX_READOUT"),
+                                     &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), x1, 26, x2, 41,
+                                     page_handle_callback, event, 0);
+        frame.add_child(list, true);
+        for (size_t i = 0; i < items.size(); ++i) list->add_item(items[i], static_cast<intptr_t>(i + 1), false);
+        list->select_value(chosen, true);
+        list->hide();
+        return list;
+    };
+    page.infield_list = alignment_list(GS_INFIELD, 112, 262, infield_alignment_items(), page.game->infield_alignment);
+    page.outfield_list = alignment_list(GS_OUTFIELD, 270, 420, outfield_alignment_items(), page.game->outfield_alignment);
+    // The switch of pitch-by-pitch and one-pitch mode at the foot, "Replay last PbP" over it.
+    page.mode_button = add_game_button(frame, "GAME_SCREEN_PBP_BUTTON", GS_MODE_SWITCH, 0, 0, -1, 22,
+                                       page.game->keep_play_calls ? "Switch to pitch-by-pitch" : "Switch to one-pitch mode");
+    page.mode_button->move_to(frame.x + w - 8 - page.mode_button->width, frame.y + h - 8 - page.mode_button->height);
+    page.replay_button = add_game_button(frame, "GAME_SCREEN_PBP_BUTTON", GS_REPLAY_PBP, 0, 0,
+                                         page.mode_button->width - 1, 22, "Replay last PbP");
+    page.replay_button->move_to(page.mode_button->x, page.mode_button->y - 26);
+    page.mode_button->hide();
+    page.replay_button->hide();
 }
 
 // The controls widget's play-by-play frame over the controls (the size of the widget): its title bar, the lines in
@@ -440,14 +469,9 @@ void build_pbp_box(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x1, int32_
                                 nullptr, 0, WM_BUTTON_CLICK);
     title->set_draw_flags(WM_BUTTON_LEFT);
     page.pbp_box->add_child(title, true);
-    const int32_t font = 13 + 3 * std::clamp(size, 0, 2);
-    const int32_t pitch = font + 1;
-    const int32_t rows = std::max((h - 32) / pitch, 1);
-    for (int32_t i = 0; i < rows; ++i) {
-        WM_SCRIPT* row = add_game_label(*page.pbp_box, "PBP_TEXT", 8, 26 + i * pitch, w - 8, 26 + i * pitch + font, "");
-        row->font_x_sz = row->font_y_sz = font;
-        page.pbp_rows.push_back(row);
-    }
+    // The lines in a grid that scrolls back through the play, a row a pixel higher than its letters.
+    page.pbp_font = 13 + 3 * std::clamp(size, 0, 2);
+    page.pbp_grid = add_pbp_grid(*page.pbp_box, 8, 24, w - 8, h - 8, page.pbp_font + 1);
     page.continue_hint = add_game_button(*page.pbp_box, "WIDGET_TITLE", GS_CONTINUE_HINT, 0, 6, w - 10, 23,
                                          local_user().live_game_pauses ? "Hit any key or click mouse to continue." : "");
     page.continue_hint->set_draw_flags(WM_BUTTON_RIGHT);
@@ -598,10 +622,6 @@ void build_widget_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, in
         }
     }
     build_pitch_view(page);
-    auto* configure = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), GV_CONFIGURE_SCREEN, page_handle_callback, 0,
-                                    0, -1, -1, "Configure Screen", nullptr, 0, WM_BUTTON_CLICK);
-    page.frame->add_title_object(configure);
-    page.frame->arrange_title_objects();
 }
 
 // --- The webcast ---------------------------------------------------------------------------------------------
@@ -802,22 +822,43 @@ void build_network_view(GAME_PAGE& page, WM_SCREEN_OBJECT& holder, int32_t cw, i
         for (int32_t i = 0; i < world.leagues.get_count(); ++i) leagues.push_back(world.leagues.get_as<LEAGUE>(i));
     }
     std::vector<const GAME*> others(game.side_games.begin(), game.side_games.end());
-    const int32_t column = (cw - 16) / 3;
-    int32_t y = 0;
+    // One grid over the area that scrolls through every league's block: a spacer, its title and a spacer, then
+    // its games three boxes a row with 8 pixels between them, and a spacer.
+    static const int16_t one_column[] = {1};
+    static const int16_t game_columns[] = {1, -8, 1, -8, 1};
+    auto* grid = new WM_GRID(0, 0, cw - 1, ch - 1, 20, 1, one_column, get_style_set("BLANK"),
+                             get_style_set("TABLE_SCROLLBAR"), nullptr, 0);
+    holder.add_child(grid, true);
+    page.views.network = grid;
+    const WM_STYLE_SET& blank = get_style_set("BLANK");
+    int32_t row = 0;
+    const auto spacer = [&] {
+        grid->set_row_layout(1, one_column);
+        grid->set_row_height(8);
+        grid->add_label_row(row++, "", blank);
+    };
+    const std::vector<int32_t> widths = grid->column_widths({game_columns, game_columns + 5});
     for (const LEAGUE_GAMES& block : other_games_by_league(game.league, leagues, others)) {
-        if (y + 36 > ch) break;
-        y += 8;
-        add_game_label(holder, "GRID_TITLE", 0, y, cw - 1, y + 19, block.title);
-        y += 28;
+        spacer();
+        grid->set_row_height(20);
+        grid->add_label_row(row++, block.title.c_str(), get_style_set("GRID_TITLE"));
+        spacer();
+        if (block.games.empty()) continue;
+        grid->set_row_layout(5, game_columns);
+        grid->set_row_height(140);
         int32_t rows = 0;
         for (size_t i = 0; i < block.games.size(); ++i) {
             const GAME_BOX_CELL cell = other_game_cell(i);
-            const int32_t x = cell.column * (column + 8);
-            const int32_t top = y + cell.row * 140;
-            build_summary_box(*block.games[i], holder, x, top, x + column - 1, top + 139, false);
+            const int32_t column = cell.column * 2;
+            const int32_t width = widths[static_cast<size_t>(column)];
+            auto* box = new WM_SCRIPT(blank, 0, 0, width - 1, 139, "");
+            build_summary_box(*block.games[i], *box, 0, 0, width - 1, 139, false);
+            put_grid_cell(*grid, column, row + cell.row, box);
+            if (cell.column < 2) put_grid_cell(*grid, column + 1, row + cell.row, new WM_SCRIPT(blank, 0, 0, 7, 139, ""));
             rows = cell.row + 1;
         }
-        y += rows * 140 + 8;
+        row += rows;
+        spacer();
     }
 }
 

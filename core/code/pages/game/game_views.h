@@ -10,6 +10,7 @@ class GAME_PAGE;
 class PLAYER;
 class PTRARRAY;
 class GAME;
+class WM_GRID;
 class WM_SCREEN_OBJECT;
 class WM_SCRIPT;
 
@@ -20,6 +21,7 @@ struct GAME_VIEW_WIDGETS {
     WM_SCRIPT* widget_frames[13] = {};  // the widget desktop's frames by widget number
     WM_SCRIPT* field = nullptr;         // the field picture's box
     WM_SCRIPT* summary = nullptr;       // the webcast's summary of the page's own game
+    WM_GRID* network = nullptr;         // the network view's leagues and their games, scrolled at will
     int32_t field_width = 0;
     int32_t field_height = 0;
     int32_t pitch_x = 0;  // where the pitch view stands in its parent and how big it is

@@ -47,11 +47,6 @@ namespace {
 REPLAY_PAGE* shown_page = nullptr;
 
 // The draws of the replay's presentation (the ball's pace) come from a generator of its own.
-GAME_RANDOM& replay_random() {
-    static GAME_RANDOM random(82);
-    return random;
-}
-
 int32_t half_away(double value) { return static_cast<int32_t>(std::lround(value)); }
 
 // A marker's name dropped on the replay's field: the park's point of that marker moves by the drag.
@@ -368,20 +363,15 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
     add_park_picture(*field_view, park, width, height);
     const LOCAL_USER& user = local_user();
     if (user.show_field_header) {
-        add_game_label(*field_view, "BLUE_TRANSPARENT_BACKGROUND", 1, 1, width, 73, "");
-        add_game_label(*field_view, "VERDANA_WHITE_BOLD_SMALL", width / 2 - 70, 58, width / 2 + 70, 72, "VIZ Replay");
+        // The clubs, with their logos, while they are the replay's; else the names the replay keeps.
+        FIELD_HEADER_SIDE sides[2];
         for (int32_t side = 0; side < 2; ++side) {
-            const int32_t x1 = side == 0 ? 73 : width - 257;
-            const int32_t x2 = side == 0 ? 258 : width - 72;
-            std::string main = side == 0 ? replay->away_abbr.c_str() : replay->home_abbr.c_str();
-            std::string sub = side == 0 ? replay->away_name.c_str() : replay->home_name.c_str();
-            if (teams[side] != nullptr) {
-                main = teams[side]->name.c_str();
-                sub = teams[side]->nickname.c_str();
-            }
-            add_game_label(*field_view, "GAME_TITLE_BAR_MAIN", x1, 14, x2, 38, main);
-            add_game_label(*field_view, "GAME_TITLE_BAR_SUB", x1, 40, x2, 56, sub);
+            sides[side].name = side == 0 ? replay->away_abbr.c_str() : replay->home_abbr.c_str();
+            sides[side].nickname = side == 0 ? replay->away_name.c_str() : replay->home_name.c_str();
+            if (teams[side] != nullptr)
+                sides[side] = {teams[side], teams[side]->name.c_str(), teams[side]->nickname.c_str(), ""};
         }
+        add_field_header(*field_view, width, sides, "VIZ Replay");
     }
     // The players: a card for each and a name tag shown while the play runs.
     const PARK_COORDINATES* points = park != nullptr ? &park->day : nullptr;
@@ -452,8 +442,7 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
             name_tags.push_back(distance);
         }
     }
-    ball_label = add_game_label(*field_view, "VERDANA_WHITE", 0, 0, 50, 12, "");
-    ball_label->hide();
+    ball_label = add_ball_label(*field_view);
 }
 
 void REPLAY_PAGE::create_replay_controls(WM_SCREEN_OBJECT& holder, int32_t holder_height) {
@@ -505,10 +494,7 @@ void REPLAY_PAGE::create_replay_controls(WM_SCREEN_OBJECT& holder, int32_t holde
     add_game_label(*pbp_box, "BLACK_TRANSPARENT_BACKGROUND", 2, 21, pbp_box->width - 3, pbp_box->height - 3, "");
     add_game_label(*pbp_box, "DEFAULT", 4, 0, 200, 20, "Play-by-Play")->label_flags |= WM_LABEL_LEFT;
     // The lines in a grid that scrolls back through the play (a row every 15 pixels, 19 on a large screen).
-    static const int16_t one_column[] = {1};
-    pbp_grid = new WM_GRID(4, 24, pbp_box->width - 8, std::max(pbp_box->height - 3, 40), large_screen() ? 19 : 15, 1,
-                           one_column, get_style_set("GRID_BLANK"), get_style_set("HTML_SCROLLBAR"), nullptr, 0);
-    pbp_box->add_child(pbp_grid, true);
+    pbp_grid = add_pbp_grid(*pbp_box, 4, 24, pbp_box->width - 8, pbp_box->height - 3, large_screen() ? 19 : 15);
     continue_hint = add_game_button(*pbp_box, "VERDANA_WHITE_BOLD_SMALL", GS_CONTINUE_HINT, 0, 6, pbp_box->width - 4, -1,
                                     local_user().live_game_pauses ? "Hit any key or click mouse to continue." : "");
     continue_hint->hide();
@@ -520,17 +506,7 @@ void REPLAY_PAGE::create_replay_controls(WM_SCREEN_OBJECT& holder, int32_t holde
 bool REPLAY_PAGE::large_screen() { return get_width() > 1024 && get_height() > 800; }
 
 void REPLAY_PAGE::add_pbp_rows(const std::string& line) {
-    if (pbp_grid == nullptr) return;
-    const WM_STYLE_SET& style = get_style_set("PBP_TEXT");
-    const bool large = large_screen();
-    const int32_t font_size = large ? 17 : style.font_x_sz;
-    // The line broken at its words into the rows' width, the grid's scroll bar beside them.
-    const int32_t room = pbp_grid->width - 28;
-    for (const std::string& part : wrap_text_to_width(line, style.font_id, font_size, large ? 17 : style.font_y_sz, room)) {
-        auto* row = dynamic_cast<WM_SCRIPT*>(pbp_grid->add_label_row(pbp_grid->get_row_count(), part.c_str(), style));
-        if (row != nullptr && large) row->font_x_sz = row->font_y_sz = 17;
-    }
-    pbp_grid->scroll_to_bottom();
+    if (pbp_grid != nullptr) add_pbp_line(*pbp_grid, line, large_screen() ? 17 : 0);
 }
 
 void REPLAY_PAGE::update_advance_controls(bool force_hide) {
@@ -623,28 +599,7 @@ void REPLAY_PAGE::move_marker_point(int32_t code, int32_t dx, int32_t dy, int32_
     const bool on_field = drop_x >= field_view->x && drop_x < field_view->x + field_view->width &&
                           drop_y >= field_view->y && drop_y < field_view->y + field_view->height;
     if (!on_field) return;
-    const auto units_x = static_cast<int16_t>(half_away(dx * 640.0 / field_width));
-    const auto units_y = static_cast<int16_t>(half_away(dy * 480.0 / field_height));
-    PARK_COORDINATES& points = park->day;
-    int16_t* px = nullptr;
-    int16_t* py = nullptr;
-    if (code >= 1 && code <= 9) {
-        px = &points.positions_x[code];
-        py = &points.positions_y[code];
-    } else if (code == 10) {
-        px = &points.batter_left_x;
-        py = &points.batter_left_y;
-    } else if (code == 11) {
-        px = &points.batter_right_x;
-        py = &points.batter_right_y;
-    } else if (code >= 12 && code <= 14) {
-        px = &points.bases_x[code - 12];
-        py = &points.bases_y[code - 12];
-    }
-    if (px == nullptr) return;
-    *px = static_cast<int16_t>(*px + units_x);
-    *py = static_cast<int16_t>(*py + units_y);
-    request_area_refresh();
+    if (move_park_point(park->day, code, dx, dy, field_width, field_height)) request_area_refresh();
 }
 
 // --- Sound and the ball -------------------------------------------------------------------------------------
@@ -679,25 +634,16 @@ void REPLAY_PAGE::play_sounds(const GAME_PBP& line, bool silent) {
         }
         if (sound.kind < 8 || sound.kind > 10 || !animate) continue;
         if (!silent && ball_label->visible) continue;
-        const char* mark = entry->is_foul != 0              ? "    FOUL"
-                           : entry->batted_ball_type == 0 ? "    G"
-                           : entry->batted_ball_type == 1 ? "    L"
-                                                          : "    F";
-        ball_label->set_text(mark);
+        ball_label->set_text(ball_mark(entry->is_foul != 0, entry->batted_ball_type));
         ball_label->show();
         if (silent) {
             // "Instant": the ball lies where its flight would end.
             ball.start(entry->ball_x, entry->ball_y, entry->ball_x, entry->ball_y, 1);
         } else {
-            const PARK_COORDINATES* points = park != nullptr ? &park->day : nullptr;
-            const int16_t sx = points != nullptr ? static_cast<int16_t>(points->batter_right_x - 6) : 314;
-            const int16_t sy = points != nullptr ? static_cast<int16_t>(points->batter_right_y - 6) : 400;
-            GAME_RANDOM* previous = &current_random_source();
-            install_random_source(&replay_random());
-            int32_t pace = random_1_to_n(2);
-            install_random_source(previous);
-            pace += entry->ball_flight == 2 || entry->batted_ball_type == 1 ? 5 : entry->ball_flight == 1 ? 8 : 12;
-            ball.start(sx, sy, entry->ball_x, entry->ball_y, pace);
+            int16_t sx = 0;
+            int16_t sy = 0;
+            ball_start_point(park != nullptr ? &park->day : nullptr, sx, sy);
+            ball.start(sx, sy, entry->ball_x, entry->ball_y, ball_step_ms(entry->ball_flight, entry->batted_ball_type));
             ball_flying = true;
         }
         move_ball_label();
@@ -835,7 +781,9 @@ int32_t REPLAY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intp
         return 0;
     }
     if (event == GS_PAUSE) {
-        user.live_game_pauses = value != 0;
+        // The box tells its new state (its call-back's value is the one it was made with).
+        const auto* box = dynamic_cast<const WM_CHECK_BOX*>(object);
+        user.live_game_pauses = box != nullptr ? box->is_checked() : value != 0;
         return 0;
     }
     if (play_in_progress || replay == nullptr) return 0;

@@ -6,6 +6,7 @@
 #include <array>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -55,6 +56,7 @@
 #include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
 #include "mytools/utility_functions.h"
+#include "pages/game/ball_flight.h"
 #include "pages/game/game_page.h"
 #include "park_picture_files.h"
 #include "pages/game/game_screen_rules.h"
@@ -813,6 +815,225 @@ TEST_F(GAME_PAGE_TEST, ATabChosenWhileAPlayIsToldChangesTheViewAtOnce) {
     play_out_and_leave();
 }
 
+// A ball put in play flies over the broadcast's field from home plate to where it lands, its mark telling the kind
+// of ball; "Instant" puts it there at once, and with "Ball Animation" off no ball is shown.
+TEST_F(GAME_PAGE_TEST, TheBallFliesFromHomePlateToWhereThePlayLands) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    computer_runs_both_sides();
+    local_user().pbp_speed = 2;
+    local_user().pbp_delay_mode = 0;
+    local_user().live_game_pauses = 0;
+    ASSERT_NE(start(), nullptr);
+    const auto on_screen = [&](int16_t x, int16_t y) {
+        const FIELD_CARDS& cards = page()->field_cards;
+        return std::pair<int32_t, int32_t>{cards.box->x + field_to_screen(x, cards.width / 640.0),
+                                           cards.box->y + field_to_screen(y, cards.height / 480.0)};
+    };
+    const auto ball_at = [&] {
+        const WM_SCRIPT* ball = page()->field_cards.ball;
+        return ball != nullptr ? std::pair<int32_t, int32_t>{ball->x, ball->y} : std::pair<int32_t, int32_t>{-1, -1};
+    };
+    const auto ball_shown = [&] {
+        return page()->field_cards.ball != nullptr && page()->field_cards.ball->visible != 0;
+    };
+    // Frames, the clock 20 ms on each, until a ball is put in play.
+    const auto until_a_ball = [&] {
+        for (int32_t i = 0; i < 20000 && !ball_shown(); ++i) {
+            harness.clock().advance(20);
+            frame();
+        }
+        return ball_shown();
+    };
+    ASSERT_TRUE(until_a_ball());
+    // While it flies the players show their short names and the wall distances.
+    for (WM_SCREEN_OBJECT* card : page()->field_cards.full) EXPECT_EQ(card->visible, 0);
+    for (WM_SCREEN_OBJECT* tag : page()->field_cards.compact) EXPECT_NE(tag->visible, 0);
+    const GAME& game = *page()->game;
+    const std::string mark = page()->field_cards.ball->get_text();
+    EXPECT_TRUE(mark == "    FOUL" || mark == "    G" || mark == "    L" || mark == "    F") << mark;
+    const auto target = on_screen(game.ball_land_x, game.ball_land_y);
+    // Home plate of the park's points, less half the ball's 12 pixels.
+    const PARK_COORDINATES& points = game.night_game ? game.park->night : game.park->day;
+    const int16_t home_x = static_cast<int16_t>(points.ball_locations_x[78] - 6);
+    const int16_t home_y = static_cast<int16_t>(points.ball_locations_y[78] - 6);
+    EXPECT_EQ(ball_at(), on_screen(home_x, home_y));
+    if (target != on_screen(home_x, home_y)) {
+        for (int32_t i = 0; i < 2000 && ball_at() != target && ball_shown(); ++i) {
+            harness.clock().advance(20);
+            frame();
+        }
+        EXPECT_EQ(ball_at(), target);
+    }
+    // Instant: the ball lies where the play lands in the frame that tells it.
+    while (ball_shown()) {
+        harness.clock().advance(1000);
+        frame();
+    }
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    for (int32_t i = 0; i < 20000 && !ball_shown(); ++i) {
+        harness.clock().advance(200);
+        frame();
+    }
+    ASSERT_TRUE(ball_shown());
+    EXPECT_EQ(ball_at(), on_screen(page()->game->ball_land_x, page()->game->ball_land_y));
+    // Without the animation the field shows no ball.
+    while (ball_shown()) {
+        harness.clock().advance(1000);
+        frame();
+    }
+    local_user().ball_animation = 0;
+    int32_t plays = 0;
+    for (int32_t i = 0; i < 2000 && plays < 20 && !page()->game->game_over; ++i) {
+        EXPECT_FALSE(ball_shown());
+        // The full cards stay through the play.
+        if (page()->state.play_in_progress && !page()->field_cards.full.empty())
+            EXPECT_NE(page()->field_cards.full.front()->visible, 0);
+        plays += page()->state.waiting_for_continue ? 1 : 0;
+        harness.clock().advance(1000);
+        frame();
+    }
+    play_out_and_leave();
+}
+
+// The title bar of the views with the board and of the options: "Ratings Scouted by: " with the association and
+// the manager's scouting director, whose choice the views then show; "Pause after each play" only while the
+// computer makes the orders of both sides.
+TEST_F(GAME_PAGE_TEST, TheTitleBarChoosesTheScoutAndThePauseWhileTheComputerPlaysBothSides) {
+    const auto title_menu = [&]() -> WM_MENU* {
+        for (WM_SCREEN_OBJECT* object : page()->frame->title_objects)
+            if (auto* menu = dynamic_cast<WM_MENU*>(object)) return menu;
+        return nullptr;
+    };
+    const auto pause_box = [&]() -> WM_CHECK_BOX* {
+        for (WM_SCREEN_OBJECT* object : page()->frame->title_objects)
+            if (auto* box = dynamic_cast<WM_CHECK_BOX*>(object)) return box;
+        return nullptr;
+    };
+    TEAM& own = user_team();
+    const int32_t director = own.get_scouting_director();
+    const COACH* scout = director > 0 ? gs_game_database->get_coach(director) : nullptr;
+    ASSERT_NE(scout, nullptr) << "the user's club has no scouting director";
+    const std::string scout_name = scout->get_full_name(false).c_str();
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    const GAME& game = *page()->game;
+    const bool user_calls = game.sides[game.batting_side].human_offense_calls != 0 ||
+                            game.sides[game.fielding_side].human_defense_calls != 0;
+    // The options before the game: the menu; the box only where the computer makes the orders.
+    ASSERT_NE(title_menu(), nullptr);
+    EXPECT_EQ(pause_box() != nullptr, !user_calls);
+    ASSERT_NE(start(), nullptr);
+    // The director after a separator.
+    const auto item = [&](int32_t row) { return title_menu()->get_popup()->get_item(row); };
+    ASSERT_NE(title_menu(), nullptr);
+    ASSERT_NE(item(0), nullptr);
+    ASSERT_NE(item(2), nullptr);
+    EXPECT_EQ(std::string(item(0)->get_text()), "ZSB");
+    EXPECT_EQ(std::string(item(2)->get_text()), scout_name);
+    // The director's ratings, then the association's.
+    click(*title_menu());
+    click(*item(2));
+    frame(2);
+    EXPECT_EQ(DATABASE::current_scout_id, director);
+    ASSERT_NE(title_menu(), nullptr);
+    EXPECT_EQ(std::string(title_menu()->get_text()), "Ratings Scouted by: " + scout_name);
+    click(*title_menu());
+    click(*item(0));
+    frame(2);
+    EXPECT_EQ(DATABASE::current_scout_id, -1);
+    EXPECT_EQ(std::string(title_menu()->get_text()), "Ratings Scouted by: ZSB");
+    // The box comes with the computer making both sides' orders and sets the pause.
+    computer_runs_both_sides();
+    for (const int32_t tab : {0, 1, 2}) {
+        click(*page()->frame->tab_buttons[static_cast<size_t>(tab)]);
+        frame(2);
+        ASSERT_NE(title_menu(), nullptr) << tab;
+        WM_CHECK_BOX* box = pause_box();
+        ASSERT_NE(box, nullptr) << tab;
+        EXPECT_EQ(box->is_checked(), local_user().live_game_pauses != 0);
+        // The title's text ends before the controls begin.
+        const WM_SCRIPT& title = *page()->frame->title_label;
+        const int32_t text_width = get_text_width(wm_target(), false, title.font_id, title.font_x_sz, title.font_y_sz,
+                                                  title.get_text());
+        const bool left = (title.label_flags & WM_LABEL_LEFT) != 0;
+        const int32_t text_end = left ? title.x + title.gap_left + text_width : title.x + (title.width + text_width) / 2;
+        EXPECT_LT(text_end, page()->frame->title_objects.back()->x) << tab;
+    }
+    local_user().live_game_pauses = 1;
+    act(WM_RESULT_RECREATE_AREA);
+    ASSERT_NE(pause_box(), nullptr);
+    EXPECT_TRUE(pause_box()->is_checked());
+    // Its tick off and on again.
+    for (const uint8_t pauses : {0, 1}) {
+        click(*pause_box()->tick_button);
+        frame(2);
+        EXPECT_EQ(local_user().live_game_pauses, pauses);
+    }
+    play_out_and_leave();
+}
+
+// A card's name dragged over the broadcast's field moves that point of the park (a fielder's by his position, the
+// batter's by his side of the plate), and the cards stand at the new points; a drop off the field moves nothing.
+TEST_F(GAME_PAGE_TEST, DraggingACardOnTheFieldMovesThatPointOfThePark) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    ASSERT_NE(start(), nullptr);
+    ASSERT_EQ(page()->screen_mode, GAME_MODE_BROADCAST);
+    PARK* park = page()->game->setup.park;
+    ASSERT_NE(park, nullptr);
+    const auto name_of = [&](int32_t code) -> WM_BUTTON* {
+        std::vector<WM_SCREEN_OBJECT*> all;
+        walk(page()->field_cards.box, all);
+        for (WM_SCREEN_OBJECT* object : all)
+            if (auto* name = dynamic_cast<WM_BUTTON*>(object); name != nullptr && name->drag_callback != nullptr &&
+                                                               name->drag_value1 == code)
+                return name;
+        return nullptr;
+    };
+    const auto drag = [&](WM_BUTTON& name, int32_t dx, int32_t dy) {
+        const int32_t sx = name.x + 10;
+        const int32_t sy = name.y + 5;
+        harness.window().move(sx, sy);
+        frame();
+        harness.window().press();
+        frame();
+        harness.window().move(sx + dx / 2, sy + dy / 2);
+        frame();
+        harness.window().move(sx + dx, sy + dy);
+        frame();
+        harness.window().release();
+        frame(3);
+    };
+    const bool left = page()->game->batter_left_side != 0;
+    struct CASE {
+        int32_t code;
+        int16_t* x;
+        int16_t* y;
+    } const cases[] = {{GP_SHORTSTOP, &park->day.positions_x[GP_SHORTSTOP], &park->day.positions_y[GP_SHORTSTOP]},
+                       {left ? 10 : 11, left ? &park->day.batter_left_x : &park->day.batter_right_x,
+                        left ? &park->day.batter_left_y : &park->day.batter_right_y}};
+    for (const CASE& moved : cases) {
+        WM_BUTTON* name = name_of(moved.code);
+        ASSERT_NE(name, nullptr) << moved.code;
+        const PARK_COORDINATES before = park->day;
+        const int16_t x = *moved.x;
+        const int16_t y = *moved.y;
+        const int32_t shown_x = name->x;
+        drag(*name, 40, 30);
+        EXPECT_EQ(*moved.x, x + std::lround(40 * 640.0 / page()->field_cards.width)) << moved.code;
+        EXPECT_EQ(*moved.y, y + std::lround(30 * 480.0 / page()->field_cards.height)) << moved.code;
+        EXPECT_EQ(park->day.positions_x[GP_CATCHER], before.positions_x[GP_CATCHER]) << "the other points stay";
+        // The page is built again: the name stands at the new point.
+        ASSERT_NE(name_of(moved.code), nullptr);
+        EXPECT_NE(name_of(moved.code)->x, shown_x) << moved.code;
+    }
+    // Off the field: the point stays.
+    WM_BUTTON* shortstop = name_of(GP_SHORTSTOP);
+    ASSERT_NE(shortstop, nullptr);
+    const int16_t kept = park->day.positions_x[GP_SHORTSTOP];
+    drag(*shortstop, page()->field_cards.box->x - shortstop->x - 40, 0);
+    EXPECT_EQ(park->day.positions_x[GP_SHORTSTOP], kept);
+    play_out_and_leave();
+}
+
 // F1 on the live game screen opens the help of the tab shown, and a message's "Help" the help of its code.
 TEST_F(GAME_PAGE_TEST, F1AndTheMessagesHelpOpenTheGameScreensHelp) {
     const std::filesystem::path folder = std::filesystem::path(game_world()->folder()) / "help";
@@ -915,22 +1136,77 @@ TEST_F(GAME_PAGE_TEST, TheBoardKeepsItsFiguresUntilThePlaysLinesAreToldAndLongLi
     ASSERT_TRUE(page()->state.waiting_for_continue);
     EXPECT_EQ(page()->balls_label->get_text(), std::to_string(page()->game->balls));
     EXPECT_EQ(page()->outs_label->get_text(), std::to_string(page()->game->outs));
-    // A line wider than the play-by-play's rows: every word shown, on as many rows as it needs, none cut.
-    ASSERT_FALSE(page()->pbp_rows.empty());
-    const WM_SCRIPT& row = *page()->pbp_rows.front();
+    // A line wider than the play-by-play's rows: every word shown, on as many rows as it needs, none cut; the
+    // grid scrolls back to the first of them, the last in view.
+    WM_GRID* grid = page()->pbp_grid;
+    ASSERT_NE(grid, nullptr);
     std::string line = "Word";
     for (int32_t word = 0; word < 60; ++word) line += " w" + std::to_string(word);
     page()->state.play_lines.assign(1, line);
     page()->show_play_lines();
     std::string joined;
-    for (WM_SCRIPT* shown : page()->pbp_rows) {
+    const WM_STYLE_SET& letters = get_style_set("PBP_TEXT");
+    ASSERT_GT(get_text_width(wm_target(), false, letters.resolved_font_id(wm_target()), letters.font_x_sz,
+                             letters.font_y_sz, line.c_str()),
+              grid->width);
+    ASSERT_GT(grid->get_row_count(), 1);
+    for (int32_t r = 0; r < grid->get_row_count(); ++r) {
+        const auto* shown = dynamic_cast<const WM_SCRIPT*>(grid->get_cell(r, 0));
+        ASSERT_NE(shown, nullptr);
         const std::string text = shown->get_text();
-        if (text.empty()) continue;
-        EXPECT_LE(get_text_width(wm_target(), false, row.font_id, row.font_x_sz, row.font_y_sz, text.c_str()), row.width) << text;
+        EXPECT_LE(get_text_width(wm_target(), false, shown->font_id, shown->font_x_sz, shown->font_y_sz, text.c_str()),
+                  shown->width) << text;
         joined += (joined.empty() ? "" : " ") + text;
     }
-    EXPECT_EQ(joined.substr(joined.size() - 4), " w59");
-    EXPECT_EQ(joined.find("..."), std::string::npos);
+    EXPECT_EQ(joined, line);
+    EXPECT_EQ(grid->get_last_visible_row(), grid->get_row_count() - 1);
+    play_out_and_leave();
+}
+
+// The widget desktop's controls set the defence as the broadcast's do: "Defense:" and its two lists at the
+// pitching stop, the alignment in words at the batting stop; "Replay last PbP" over the mode switch.
+TEST_F(GAME_PAGE_TEST, TheWidgetDesktopsControlsSetTheDefence) {
+    local_user().one_pitch_mode_default = 0;
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    ASSERT_NE(start(), nullptr);
+    click(*page()->frame->tab_buttons[2]);
+    ASSERT_EQ(page()->screen_mode, GAME_MODE_WIDGETS);
+    const auto stop = [&](int32_t phase, bool user_side_fields) {
+        for (int32_t i = 0; i < 3000; ++i) {
+            const GAME& game = *page()->game;
+            const bool fields = game.sides[game.fielding_side].human_defense_calls != 0;
+            if (page()->state.step_phase == phase && !page()->state.play_in_progress &&
+                !page()->state.waiting_for_continue && fields == user_side_fields)
+                return true;
+            // The play's continue, and the first order at the stops not asked for.
+            if (page()->state.waiting_for_continue)
+                harness.window().tap_key(VK_SPACE);
+            else if (page()->state.step_phase == 3 || page()->state.step_phase == 4)
+                harness.window().type_text("1");
+            frame();
+        }
+        return false;
+    };
+    ASSERT_TRUE(stop(3, true));
+    ASSERT_NE(page()->defense_label, nullptr);
+    ASSERT_NE(page()->infield_list, nullptr);
+    ASSERT_NE(page()->outfield_list, nullptr);
+    EXPECT_NE(page()->defense_label->visible, 0);
+    EXPECT_EQ(std::string(page()->defense_label->get_text()), "Defense:");
+    EXPECT_NE(page()->infield_list->visible, 0);
+    static_cast<WM_LIST_BOX*>(page()->infield_list)->select_value(INFIELD_GUARD_LINES, false);
+    frame();
+    EXPECT_EQ(page()->game->infield_alignment, INFIELD_GUARD_LINES);
+    ASSERT_NE(page()->mode_button, nullptr);
+    EXPECT_EQ(std::string(page()->mode_button->get_text()), "Switch to one-pitch mode");
+    ASSERT_NE(page()->replay_button, nullptr);
+    EXPECT_EQ(page()->replay_button->y, page()->mode_button->y - 26);
+    ASSERT_TRUE(stop(4, false));
+    EXPECT_NE(page()->defense_label->visible, 0);
+    EXPECT_EQ(std::string(page()->defense_label->get_text()),
+              defense_alignment_text(page()->game->infield_alignment, page()->game->outfield_alignment));
+    EXPECT_EQ(page()->infield_list->visible, 0);
     play_out_and_leave();
 }
 
@@ -2512,6 +2788,13 @@ TEST_F(GAME_PAGE_TEST, TheBroadcastFieldShowsThePlayersCardsAndTheirNamesOpenThe
     EXPECT_EQ(cards.compact.size(), cards.full.size() + 7);  // the short names and the seven wall distances
     for (WM_SCREEN_OBJECT* card : cards.full) EXPECT_NE(card->visible, 0);
     for (WM_SCREEN_OBJECT* tag : cards.compact) EXPECT_EQ(tag->visible, 0);
+    // The header names both clubs with their records, "(45-38, .542)".
+    for (const GAME_SIDE& side : game.sides) {
+        const TEAM& club = *side.team;
+        EXPECT_EQ(field_header_record(club), "(" + std::to_string(club.w) + "-" + std::to_string(club.l) + ", " +
+                                                 average_text(club.pct) + ")");
+        EXPECT_TRUE(game_shows(field_header_record(club))) << club.name.c_str();
+    }
     PLAYER* pitcher = game.player_of(game.get_lineup_player(GP_PITCHER));
     ASSERT_NE(pitcher, nullptr);
     const std::string short_name = pitcher->get_short_name(true).c_str();
@@ -2795,6 +3078,24 @@ TEST_F(GAME_PAGE_TEST, TheWidgetDesktopPlacesResizesAndMovesItsWidgetsAndRebuild
     GAME_VIEW_WIDGETS& views = page()->views;
     for (int32_t widget : {1, 2, 3, 4, 6, 7, 11}) EXPECT_NE(views.widget_frames[widget], nullptr) << widget;
     for (int32_t widget : {5, 8, 9, 10, 12}) EXPECT_EQ(views.widget_frames[widget], nullptr) << widget;
+    // The scoreboard's "VIZ" picture (37 by 14 at (8, 7)) stands over its title bar, not under it.
+    {
+        WM_SCREEN_OBJECT* board = views.widget_frames[WIDGET_SCOREBOARD];
+        ASSERT_NE(board, nullptr);
+        int32_t bar_at = -1;
+        int32_t viz_at = -1;
+        const std::vector<WM_SCREEN_OBJECT*>& children = board->get_children();
+        for (size_t i = 0; i < children.size(); ++i) {
+            const WM_SCREEN_OBJECT& child = *children[i];
+            if (dynamic_cast<const WM_BUTTON*>(&child) != nullptr && child.y == board->y + 5 && bar_at < 0)
+                bar_at = static_cast<int32_t>(i);
+            if (dynamic_cast<const WM_SCRIPT*>(&child) != nullptr && child.x == board->x + 8 &&
+                child.y == board->y + 7 && child.width == 37 && child.height == 14)
+                viz_at = static_cast<int32_t>(i);
+        }
+        EXPECT_GE(bar_at, 0);
+        EXPECT_GT(viz_at, bar_at);
+    }
     // The offence's lineup shows the batter's row in yellow, the others in white.
     const auto batter_row_in_yellow = [&] {
         const GAME& shown = *page()->game;
@@ -3002,6 +3303,16 @@ TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) 
         EXPECT_EQ(links, 2);
     }
     ASSERT_NE(page()->views.pitch_info, nullptr);
+    // Its dark panel from (2, 21) to the frame's width and height less 2.
+    {
+        const WM_SCRIPT& view = *page()->views.pitch_info;
+        const WM_SCREEN_OBJECT* inner = nullptr;
+        for (WM_SCREEN_OBJECT* child : view.get_children())
+            if (child->x == view.x + 2 && child->y == view.y + 21) inner = child;
+        ASSERT_NE(inner, nullptr);
+        EXPECT_EQ(inner->x + inner->width - 1, view.x + view.width - 2);
+        EXPECT_EQ(inner->y + inner->height - 1, view.y + view.height - 2);
+    }
     // A pitch left of and above the zone is drawn outside the zone's frame, numbered; the batter's picture and
     // the pitcher's side follow where the batter stands.
     GAME& played = *page()->game;
@@ -3077,11 +3388,48 @@ TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) 
     const std::string own = std::string(others > 0 ? "Games from the " : "No games scheduled in the ") +
                             game.league->name.c_str();
     EXPECT_TRUE(game_shows(own));
+    // One grid over the area: the own league's block first (a spacer, its title, a spacer), its games three
+    // boxes a row 140 pixels high, every other league's block after it, each closed by a spacer.
+    {
+        const WM_GRID* grid = page()->views.network;
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->width, page()->frame->get_centre_width());
+        ASSERT_GE(grid->get_row_count(), 3);
+        const auto height = [&](int32_t r) { return grid->get_row(r)->height + get_style_set("BLANK").y_spacing; };
+        EXPECT_EQ(height(0), 8);
+        EXPECT_EQ(height(1), 20);
+        EXPECT_EQ(height(2), 8);
+        EXPECT_EQ(std::string(static_cast<const WM_SCRIPT*>(grid->get_cell(1, 0))->get_text()), own);
+        const size_t game_rows = (others + 2) / 3;
+        for (size_t r = 0; r < game_rows; ++r) {
+            const WM_GRID_ROW& games = *grid->get_row(3 + static_cast<int32_t>(r));
+            EXPECT_EQ(games.column_count, 5);
+            EXPECT_EQ(games.height + get_style_set("BLANK").y_spacing, 140);
+        }
+        int32_t titles = 0;
+        for (int32_t r = 0; r < grid->get_row_count(); ++r)
+            if (const auto* title = dynamic_cast<const WM_SCRIPT*>(grid->get_cell(r, 0));
+                title != nullptr && grid->get_row(r)->column_count == 1 && title->get_text() != nullptr &&
+                title->get_text()[0] != '\0')
+                ++titles;
+        int32_t leagues = 0;
+        const WORLD& world = *gs_game_database->world;
+        for (int32_t i = 0; i < world.leagues.get_count(); ++i)
+            if (const LEAGUE* league = world.leagues.get_as<LEAGUE>(i); league != nullptr && league->deleted == 0) ++leagues;
+        EXPECT_EQ(titles, leagues);
+    }
     visit(GAME_MODE_WIDGETS);
     ASSERT_NE(page()->views.out_of_town, nullptr);
     if (others == 0) {
         EXPECT_TRUE(game_shows("No other games scheduled."));
     } else {
+        // The game's summary box from (8, 28) to the frame's width less 11, 168.
+        const WM_SCRIPT* scores_frame = page()->views.out_of_town;
+        const WM_SCREEN_OBJECT* summary = nullptr;
+        for (WM_SCREEN_OBJECT* child : scores_frame->get_children())
+            if (child->x == scores_frame->x + 8 && child->y == scores_frame->y + 28 && child->height == 141) summary = child;
+        ASSERT_NE(summary, nullptr);
+        EXPECT_EQ(summary->x + summary->width - 1, scores_frame->x + scores_frame->width - 11);
         OUT_OF_TOWN_SCORES& scores = out_of_town_scores();
         scores = OUT_OF_TOWN_SCORES{};
         ASSERT_NE(game_button("Next >>"), nullptr);

@@ -371,9 +371,9 @@ TEST_F(LiveGameReplayPage, TheLineupBoardAndPanelsAreReadableAndThePlayersShowTh
     for (size_t position = 1; position <= 9; ++position) cards_with_photos += has_picture(entry.fielder_ids[position]);
     ASSERT_NE(page()->field_view, nullptr);
     EXPECT_GT(cards_with_photos, 2);
-    // The field's own picture (the park's) comes on top of the cards' three each.
+    // The field's own picture (the park's) and the ball's come on top of the cards' three each.
     EXPECT_GE(images_in(page()->field_view), 3 * cards_with_photos);
-    EXPECT_LE(images_in(page()->field_view), 3 * cards_with_photos + 1);
+    EXPECT_LE(images_in(page()->field_view), 3 * cards_with_photos + 2);
 }
 
 TEST_F(REPLAY_PAGE_TEST, LinesComeAtThePaceOfTheOptionsAndTheCrowdRisesWithTheCues) {
@@ -910,6 +910,23 @@ TEST_F(REPLAY_PAGE_TEST, TheSchedulesWatchReplayOpensThePlayedGamesReplay) {
     EXPECT_EQ(get_area_current_page(WM_AREA_MAIN), static_cast<void*>(schedule)) << "back on the schedule";
 }
 
+// "Pause after each play" in the replay's title bar ticks the option off and on again.
+TEST_F(REPLAY_PAGE_TEST, ThePauseBoxTicksTheOptionOffAndOn) {
+    local_user().live_game_pauses = 1;
+    ASSERT_NE(open_made(made_replay({{0, 1}, {0, 1}})), nullptr);
+    WM_CHECK_BOX* box = nullptr;
+    for (WM_SCREEN_OBJECT* object : page()->frame->title_objects)
+        if (auto* found = dynamic_cast<WM_CHECK_BOX*>(object)) box = found;
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->is_checked());
+    for (const uint8_t pauses : {0, 1}) {
+        click(*box->tick_button);
+        frame(2);
+        EXPECT_EQ(local_user().live_game_pauses, pauses);
+        EXPECT_EQ(box->is_checked(), pauses != 0);
+    }
+}
+
 // The controls box of a replay whose clubs are still the world's shows their logos (none for clubs no longer
 // known); a play of more lines than its box holds shows its newest line and scrolls back to its first.
 TEST_F(REPLAY_PAGE_TEST, TheControlsShowTheClubsLogosAndTheLongPlayScrollsBackToItsFirstLine) {
@@ -935,6 +952,22 @@ TEST_F(REPLAY_PAGE_TEST, TheControlsShowTheClubsLogosAndTheLongPlayScrollsBackTo
     ASSERT_TRUE(page()->teams_known);
     ASSERT_NE(page()->controls_box, nullptr);
     EXPECT_EQ(logos(), 2);
+    // The field's header shows them too, beside the "VIZ" picture over "VIZ Replay".
+    const auto header = [] {
+        std::vector<WM_SCREEN_OBJECT*> all;
+        collect(page()->field_view, all);
+        int32_t logo_count = 0;
+        bool viz = false;
+        for (WM_SCREEN_OBJECT* object : all) {
+            if (dynamic_cast<WM_IMAGE*>(object) != nullptr && object->width == 72 && object->height == 72) ++logo_count;
+            if (dynamic_cast<WM_SCRIPT*>(object) != nullptr && object->width == 61 && object->height == 21 &&
+                object->y == page()->field_view->y + 15)
+                viz = true;
+        }
+        return std::make_pair(logo_count, viz);
+    };
+    EXPECT_EQ(header(), std::make_pair(2, true));
+    EXPECT_TRUE(game_shows("VIZ Replay"));
     local_user().pbp_speed = PBP_SPEED_INSTANT;
     play_entry();
     WM_GRID* grid = page()->pbp_grid;
@@ -959,6 +992,7 @@ TEST_F(REPLAY_PAGE_TEST, TheControlsShowTheClubsLogosAndTheLongPlayScrollsBackTo
     ASSERT_NE(open_made(made_replay({{0, 1}})), nullptr);
     EXPECT_FALSE(page()->teams_known);
     EXPECT_EQ(logos(), 0);
+    EXPECT_EQ(header(), std::make_pair(0, true));
 }
 
 // The options list of the replay: a preset speed puts its own delay into the typed value; "Custom" keeps the
