@@ -11,6 +11,7 @@
 #include "wm_skin_access.h"
 #include "wm_style_set.h"
 #include "zirk/input_state.h"
+#include "zirk/text_draw.h"
 
 namespace {
 
@@ -276,6 +277,7 @@ void PANEL_FRAME::remove_child(WM_SCREEN_OBJECT* object, bool destroy, bool rela
 void PANEL_FRAME::set_title_text(const char* text) {
     title_label->set_text(text, false);
     title_label->clear_image();
+    place_title_text();
     if (title_label->visible != 0) title_label->show();
 }
 
@@ -311,6 +313,26 @@ void PANEL_FRAME::arrange_title_objects() {
         object->show();
         offset += object->width + spacing;
     }
+    place_title_text();
+}
+
+void PANEL_FRAME::place_title_text() {
+    if (title_label == nullptr) return;
+    if (!title_alignment_kept) {
+        skin_title_alignment = title_label->label_flags & (WM_LABEL_LEFT | WM_LABEL_RIGHT);
+        title_alignment_kept = true;
+    }
+    uint32_t alignment = skin_title_alignment;
+    // A centred title whose end the title objects would cover stands at the strip's left end instead.
+    if (alignment == 0 && !title_objects.empty()) {
+        const WM_SCREEN_OBJECT* leftmost = title_objects.back();
+        const char* text = title_label->get_text() != nullptr ? title_label->get_text() : "";
+        const int32_t font = title_label->font_id == 255 ? wm_target().get_default_font_id() : title_label->font_id;
+        const int32_t text_width =
+            get_text_width(wm_target(), false, font, title_label->font_x_sz, title_label->font_y_sz, text);
+        if (title_label->x + (title_label->width + text_width) / 2 + 8 > leftmost->x) alignment = WM_LABEL_LEFT;
+    }
+    title_label->label_flags = (title_label->label_flags & ~(WM_LABEL_LEFT | WM_LABEL_RIGHT)) | alignment;
 }
 
 void PANEL_FRAME::add_bottom_object(WM_SCREEN_OBJECT* object) {

@@ -86,6 +86,11 @@ private:
     WM_SCRIPT* piece(const char* style_name, int32_t px, int32_t py, int32_t w = -1, int32_t h = -1);
     WM_BUTTON* tab_button(const PANEL_FRAME_TAB& tab, const char* style_name, int32_t px, int32_t py);
     void build_tab_menu();
+    void place_title_text();
+
+    // The title's alignment of the skin, before a title under the title objects moved to the left.
+    uint32_t skin_title_alignment = 0;
+    bool title_alignment_kept = false;
 };
 
 WM_GRID* add_framed_grid(WM_SCREEN_OBJECT* parent, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t row_pitch,

@@ -606,14 +606,6 @@ void GAME_PAGE::add_title_controls() {
         frame->add_title_object(pause);
     }
     frame->arrange_title_objects();
-    // The title moves to the strip's left end where the controls would cover the end of its centred text.
-    WM_SCRIPT* title = frame->title_label;
-    const WM_SCREEN_OBJECT* leftmost = frame->title_objects.back();
-    const char* text = title->get_text() != nullptr ? title->get_text() : "";
-    const int32_t title_width =
-        get_text_width(wm_target(), false, title->font_id, title->font_x_sz, title->font_y_sz, text);
-    if (title->x + (title->width + title_width) / 2 + 8 > leftmost->x)
-        title->label_flags = (title->label_flags & ~WM_LABEL_RIGHT) | WM_LABEL_LEFT;
 }
 
 void GAME_PAGE::build_options() {

@@ -224,6 +224,22 @@ TEST_F(PanelFrameTest, TitleAndBottomObjectsStandFromTheRight) {
     delete plain;
 }
 
+// A centred title whose end the title objects would cover stands at the strip's left end, and goes back to the
+// middle once a shorter title leaves the room.
+TEST_F(PanelFrameTest, ATitleTheTitleObjectsWouldCoverStandsAtTheLeft) {
+    std::vector<PANEL_FRAME_TAB> none;
+    PANEL_FRAME* frame = frame_of(none, 0, 0, "T");
+    const uint32_t skin_alignment = frame->title_label->label_flags & (WM_LABEL_LEFT | WM_LABEL_RIGHT);
+    ASSERT_EQ(skin_alignment, 0u) << "the test skin centres its titles";
+    frame->add_title_object(new WM_SCRIPT("", 0, 0, 279, 9, 255, -1, -1, 0xFFFFFFFFu, 0, true, 0));
+    EXPECT_EQ(frame->title_label->label_flags & (WM_LABEL_LEFT | WM_LABEL_RIGHT), 0u);
+    frame->set_title_text("A title as long as the strip's free half and more, up to the objects");
+    EXPECT_EQ(frame->title_label->label_flags & (WM_LABEL_LEFT | WM_LABEL_RIGHT), static_cast<uint32_t>(WM_LABEL_LEFT));
+    frame->set_title_text("T");
+    EXPECT_EQ(frame->title_label->label_flags & (WM_LABEL_LEFT | WM_LABEL_RIGHT), 0u);
+    delete frame;
+}
+
 TEST_F(PanelFrameTest, LongCaptionsAreCutToTheTitleLimit) {
     const std::string long_main(200, 'm');
     const std::string long_sub(200, 's');
