@@ -12,6 +12,7 @@
 #include "model/player/awards.h"
 #include "model/scouting/scouting_report.h"
 #include "model/staff/coach.h"
+#include "mytools/utility_functions.h"
 #include "pages/contract/player_contract_page.h"
 #include "player_page_fixture.h"
 
@@ -257,6 +258,49 @@ TEST_F(PlayerTabsTest, ScoutingReportsByOptionAndDirector) {
         EXPECT_EQ(page()->report_title, test.title);
         EXPECT_EQ(page()->report_body, std::string(db.find_scouting_report(-1, batter->id)->make_text().c_str()));
     }
+}
+
+// Each report row shows that report's own ratings, not the player's true ones nor another row's: the
+// current value on the actual-ratings scale (1 to 20 here), the potential on the potential scale (1 to 10).
+// With the complete scouting system on, the association's report is shown as it stands (not looked at again).
+TEST_F(PlayerTabsTest, ScoutingRowsShowEachReportsRatingsOnTheWorldsScales) {
+    db.world->scouting_system_enabled = 1;
+    db.world->actual_ratings_scale = RATING_SCALE_1_TO_20;
+    db.world->potential_ratings_scale = RATING_SCALE_1_TO_10;
+    for (BATTING_RATINGS* block : {&batter->ratings.true_ratings.batting_ratings_overall,
+                                   &batter->ratings.true_ratings.batting_ratings_talent})
+        *block = {200, 200, 200, 200, 200, 200, 200};
+    // Contact, gap, eye, strikeouts, hit by pitch, BABIP, power.
+    struct CASE {
+        bool association;  // the association's current report, else a kept one
+        int32_t month, year, day;
+        SCOUTED_BATTING now, talent;
+        const char* row;  // source, league, CON (Pot), POW (Pot), EYE (Pot)
+    };
+    const CASE cases[] = {
+        {true, 5, 2010, 2, {45, 1, 77, 1, 1, 1, 120}, {150, 1, 99, 1, 1, 1, 170},
+         "ZSB (05/02/2010)|FL|5|(8)|13|(9)|8|(5)|"},
+        {false, 3, 2008, 1, {30, 1, 190, 1, 1, 1, 60}, {40, 1, 199, 1, 1, 1, 100},
+         "03/01/2008|FL|4|(3)|7|(6)|20|(10)|"},
+    };
+    for (const CASE& test : cases) {
+        auto* report = new SCOUTING_REPORT;
+        report->player_id = batter->id;
+        report->scout_id = test.association ? -1 : 0;
+        report->team_id = test.association ? 0 : home->team_id;
+        report->league_id = major->league_id;
+        report->date.set_date(test.month, test.year, test.day);
+        for (SCOUTED_BATTING& block : report->ratings.batting) block = test.now;
+        report->ratings.batting[SCOUTED_SPLIT_TALENT] = test.talent;
+        if (test.association) {
+            db.add_scouting_report(report);
+        } else {
+            batter->club().scouting_reports.add(report);
+        }
+    }
+    open(*batter, PLAYER_TAB_SCOUTING);
+    for (const CASE& test : cases)
+        EXPECT_TRUE(has_row_starting(test.row)) << test.row << "\n" << testing::PrintToString(page_rows());
 }
 
 TEST_F(PlayerTabsTest, AwardsAndTheirTotals) {
