@@ -970,7 +970,8 @@ TEST_F(UserRoadsLineups, APlayerOnTheDisabledListOrInjuredIsMarkedInTheLineup) {
             EXPECT_EQ(button->text_colour == red.fg_colour, *c.tip != 0) << c.slot;
         }
     }
-    // The depth charts: starters and the defensive substitute, healthy ones in the chart's own colour.
+    // The depth charts: starters and the defensive substitute, healthy ones in the chart's own colour (the lineup
+    // tab's "Defensive Sub." column is red whoever stands in it).
     DEPTH_CHART_ENTRY& catcher = head->depth_charts[0][POSITION_CATCHER];
     DEPTH_CHART_ENTRY& first = head->depth_charts[0][POSITION_FIRST_BASE];
     catcher.starter_id = ids[2];
@@ -992,7 +993,8 @@ TEST_F(UserRoadsLineups, APlayerOnTheDisabledListOrInjuredIsMarkedInTheLineup) {
             const WM_SCRIPT* tip = button->get_tooltip();
             EXPECT_EQ(tip != nullptr && tip->get_text() != nullptr ? std::string(tip->get_text()) : std::string(), c.tip)
                 << c.position << " " << c.cell;
-            EXPECT_EQ(button->text_colour == red.fg_colour, *c.tip != 0) << c.position << " " << c.cell;
+            const bool red_column = item == 12 && c.cell == 3;
+            EXPECT_EQ(button->text_colour == red.fg_colour, *c.tip != 0 || red_column) << c.position << " " << c.cell;
         }
     }
     sixty.is_on_dl = sixty.is_on_dl60 = short_list.is_on_dl = 0;
