@@ -851,7 +851,7 @@ public:
     // --- Season questions (team_season_queries.cpp) -------------------------------
     // The won-lost record of this team's played games of the type in its own
     // league, of a split (WON_LOST_SPLIT) and against one opponent (0: any).
-    // A drawn game counts in g alone.
+    // A drawn game counts as a loss.
     WON_LOST_RECORD& get_split_record(WON_LOST_RECORD& record, int32_t game_type, int32_t split,
                                       int32_t opponent_id) const;
     // The winning percentage of the newest season record (the running one
