@@ -163,21 +163,7 @@ int32_t TEAM::get_player_payroll(bool include_offers, bool prorate_minor_leaguer
             sum += minimum;
         }
     });
-    if (include_offers) {
-        if (const PTRARRAY* offers = contract_offers()) {
-            for (int32_t i = 0; i < offers->get_count(); ++i) {
-                const CONTRACT_OFFER* offer = offers->get_as<CONTRACT_OFFER>(i);
-                if (offer == nullptr || offer->is_void != 0 || offer->contract_team_id != team_id ||
-                    offer->is_submitted == 0 || offer->offer_type != CONTRACT_OFFER_FREE_AGENT)
-                    continue;
-                const PLAYER* player = player_record(offer->player_id);
-                if (player == nullptr || player->free_agent == 0) continue;
-                if (offer->is_answered == 0 ||
-                    player->club().contract_offers.best_contract_offer_id == offer->offer_id)
-                    sum += offer->salary[0];
-            }
-        }
-    }
+    if (include_offers) sum += get_pending_offer_total();
     const int32_t payroll = to_money(sum);
     if (held) {
         held_payrolls.this_season[include_offers] = payroll;
