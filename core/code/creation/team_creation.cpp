@@ -20,6 +20,7 @@
 #include "model/player/pitch_repertoire.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
+#include "model/team/team_ideal_roster.h"
 #include "model/team/team_identity.h"
 #include "model/world/park.h"
 #include "model/world/world.h"
@@ -224,32 +225,6 @@ void create_affiliates_for_new_teams(DATABASE& database, LEAGUE& league, const s
 
 // --- A roster filled with generated players -----------------------------------------------
 
-ROSTER_PLACES make_roster_template(const LEAGUE& league, bool designated_hitter) {
-    ROSTER_PLACES places;
-    const int32_t limit = league.rules_active_roster_limit > 0 ? league.rules_active_roster_limit : 25;
-    places.positions[2] = 2;
-    for (int32_t position = 3; position <= 9; ++position) places.positions[position] = 1;
-    places.designated_hitters = designated_hitter ? 1 : 0;
-    places.starters = std::max(0, static_cast<int32_t>(league.ai_rotation_size));
-    places.relievers = (designated_hitter ? 11 : 12) - places.starters;
-    // The places that move from the bullpen to the bench.
-    int32_t shift = 0;
-    if (league.ai_use_of_relievers < 1) {
-        shift = 1 - league.ai_use_of_relievers;
-        if (league.ai_pitcher_stamina >= 0) shift += league.ai_pitcher_stamina + 1;
-    }
-    if (limit < 24) ++shift;
-    places.relievers -= shift;
-    const int32_t n = limit + shift;
-    if (n >= 23) {
-        places.infield_bench = (n - 22) / 2 + n % 2;
-        places.outfield_bench = (n - 22) / 2 + 1;
-    } else {
-        places.relievers += limit - 22;
-    }
-    return places;
-}
-
 namespace {
 
 // A generated player of the position request signs with the team, with his two texts.
@@ -276,7 +251,10 @@ int32_t fill_roster_with_generated_players(DATABASE& database, TEAM& team) {
     LEAGUE* league = database.get_league(team.league_id);
     if (league == nullptr) return 0;
     team.list_roster();
-    ROSTER_PLACES left = make_roster_template(*league, league->sub_league_uses_dh(team.sub_league_id));
+    // The computer's roster routines' template for the league's active roster.
+    const int32_t limit = league->rules_active_roster_limit > 0 ? league->rules_active_roster_limit : 25;
+    ROSTER_TEMPLATE left =
+        make_roster_template(*league, league->sub_league_uses_dh(team.sub_league_id), limit, BENCH_COUNTING::USUAL);
     // An amateur league judges its starters for the league it feeds.
     const int32_t judged_league = league->feeding_league_id != 0 ? league->feeding_league_id : league->league_id;
     for (int32_t i = 0; i < team.player_list.get_count(); ++i) {
@@ -286,19 +264,19 @@ int32_t fill_roster_with_generated_players(DATABASE& database, TEAM& team) {
         if (position == 1) {
             const bool starter = player->get_starter_grade(judged_league, false) > 2 &&
                                  count_pitch_types(player->ratings, false) > 2;
-            if (starter && left.starters > 0) {
-                --left.starters;
-            } else if (left.relievers > 0) {
-                --left.relievers;
+            if (starter && left.starter_slots > 0) {
+                --left.starter_slots;
+            } else if (left.reliever_slots > 0) {
+                --left.reliever_slots;
             }
-        } else if (position >= 2 && position <= 9 && left.positions[position] > 0) {
-            --left.positions[position];
-        } else if (position >= 7 && position <= 9 && left.outfield_bench > 0) {
-            --left.outfield_bench;
-        } else if (position >= 3 && position <= 6 && left.infield_bench > 0) {
-            --left.infield_bench;
-        } else if (left.designated_hitters > 0) {
-            --left.designated_hitters;
+        } else if (position >= 2 && position <= 9 && left.slots_at(position) > 0) {
+            --left.slots_at(position);
+        } else if (position >= 7 && position <= 9 && left.outfield_bench_slots > 0) {
+            --left.outfield_bench_slots;
+        } else if (position >= 3 && position <= 6 && left.infield_bench_slots > 0) {
+            --left.infield_bench_slots;
+        } else if (left.dh_slots > 0) {
+            --left.dh_slots;
         }
     }
     int32_t made = 0;
@@ -307,12 +285,12 @@ int32_t fill_roster_with_generated_players(DATABASE& database, TEAM& team) {
             if (sign_generated_player(database, team, *league, request)) ++made;
         }
     };
-    sign(11, left.starters);
-    sign(12, left.relievers);
-    for (int32_t position = 2; position <= 9; ++position) sign(position, left.positions[position]);
-    for (int32_t i = 0; i < left.infield_bench; ++i) sign(2 + rnd(4), 1);
-    for (int32_t i = 0; i < left.outfield_bench; ++i) sign(6 + rnd(3), 1);
-    for (int32_t i = 0; i < left.designated_hitters; ++i) sign(1 + rnd(8), 1);
+    sign(11, left.starter_slots);
+    sign(12, left.reliever_slots);
+    for (int32_t position = 2; position <= 9; ++position) sign(position, left.slots_at(position));
+    for (int32_t i = 0; i < left.infield_bench_slots; ++i) sign(2 + rnd(4), 1);
+    for (int32_t i = 0; i < left.outfield_bench_slots; ++i) sign(6 + rnd(3), 1);
+    for (int32_t i = 0; i < left.dh_slots; ++i) sign(1 + rnd(8), 1);
     team.manage_roster_ai(true, false, false);
     return made;
 }

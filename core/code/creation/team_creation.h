@@ -40,17 +40,6 @@ TEAM* create_expansion_team(DATABASE& database, LEAGUE& league, const EXPANSION_
 void create_affiliates_for_new_teams(DATABASE& database, LEAGUE& league, const std::vector<TEAM*>& new_teams,
                                      const std::vector<const EXPANSION_TEAM_ENTRY*>& entries, bool regenerate_now);
 
-// The places of a team's roster template (the computer's roster routine's).
-struct ROSTER_PLACES {
-    int32_t starters = 0;
-    int32_t relievers = 0;
-    int32_t positions[10] = {};  // by position code 2..9
-    int32_t designated_hitters = 0;
-    int32_t infield_bench = 0;
-    int32_t outfield_bench = 0;
-};
-// The template of a team of the league, with or without the designated hitter.
-ROSTER_PLACES make_roster_template(const LEAGUE& league, bool designated_hitter);
 // Completes the team's roster against its template with generated players
 // (missing starters, relievers, each position, the infield and outfield
 // bench, the designated hitters), each signed with its two texts, then runs

@@ -31,8 +31,15 @@ COACH* create_new_owner(DATABASE& database, TEAM& team) {
         create_random_coach(database, COACH_JOB_OWNER, league, false, false, nullptr);
     if (!made) return nullptr;
     COACH* owner = made.release();
+    COACH* previous = team.staff[TEAM_STAFF_OWNER] != 0 ? database.get_coach(team.staff[TEAM_STAFF_OWNER]) : nullptr;
     database.add_coach(owner);
     seat_owner(team, *owner);
+    // The owner who sold the club retires for good.
+    if (previous != nullptr && previous != owner) {
+        previous->make_free_agent();
+        previous->retired = 1;
+        mark_deleted(*previous);
+    }
     return owner;
 }
 

@@ -9,7 +9,6 @@
 
 #include "model/league/league.h"
 #include "model/league/league_stat_codes.h"
-#include "model/league/team_leader_list.h"
 #include "model/player/awards.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
@@ -668,55 +667,4 @@ void LEAGUE::record_season_leaders() {
             }
         }
     }
-}
-
-void build_team_leader_list(const TEAM& team, PTRARRAY& list, int32_t code, int32_t position, int32_t kind,
-                            std::vector<double>* figures) {
-    list.remove_all();
-    if (figures != nullptr) figures->clear();
-    const bool batting = is_batting_code(code);
-    const bool pitching = is_pitching_code(code);
-    const bool fielding = is_fielding_code(code);
-    const PTRARRAY* players = lookups().players();
-    const LEAGUE* league = lookups().league(team.league_id);
-    if ((!batting && !pitching && !fielding) || players == nullptr || league == nullptr) return;
-    const int32_t year = league->season_year;
-    const int32_t games = team.g;
-    const bool qualifier = is_qualifier_stat_code(code);
-    std::vector<LEADER_ENTRY> entries;
-    for (int32_t i = 0; i < players->get_count(); ++i) {
-        PLAYER* player = players->get_as<PLAYER>(i);
-        if (player == nullptr || player->deleted != 0 || player->retired != 0) continue;
-        if (!player->has_line_for_team_year(team.team_id, year)) continue;
-        if (batting) {
-            if (kind == 1 && !player->is_rookie(team.league_id)) continue;
-            if (position != 0 && player->get_main_position(year, 0) != position) continue;
-            player->sum_batting_stats(year, team.league_id, team.team_id, -1, 0);
-            const BATTING_STATS& b = player->batting_stats();
-            if (b.g <= 0) continue;
-            if (kind != 2 && qualifier && b.pa < round_to_int(3.1 * games)) continue;
-        } else if (pitching) {
-            if (kind == 2 && !player->is_rookie(team.league_id)) continue;
-            player->sum_pitching_stats(year, team.league_id, team.team_id, -1, 0);
-            const PITCHING_STATS& p = player->pitching_stats();
-            if (p.g <= 0) continue;
-            if (kind != 3 && qualifier && p.ip < round_to_int((kind == 1 ? 0.33 : 1.0) * games)) continue;
-            if (kind == 1 && p.gs >= p.g / 2) continue;
-        } else {
-            player->sum_fielding_stats(year, team.league_id, team.team_id, position, -1);
-            const FIELDING_STATS& f = player->fielding_stats();
-            if (f.g <= 0) continue;
-            if (kind != 2 && qualifier && f.g < round_to_int((position == POSITION_PITCHER ? 0.15 : 0.5) * games))
-                continue;
-            if (kind == 1 && !player->is_rookie(team.league_id)) continue;
-        }
-        double figure = 0.0;
-        if (!get_player_stat_figure(code, *player, figure)) figure = 0.0;
-        const double sort_figure = pitching ? pitching_sort_figure(code, player->pitching_stats(), figure)
-                                   : code == 714
-                                       ? player->fielding_stats().ip * 3.0 + player->fielding_stats().ipf
-                                       : figure;
-        entries.push_back({player, figure, sort_figure});
-    }
-    fill_leader_list(code, entries, list, figures);
 }

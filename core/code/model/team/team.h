@@ -816,8 +816,9 @@ public:
     // The budget room left this season after the outstanding payroll; with a
     // list, the payroll of those players instead. 0 without a league.
     int32_t get_remaining_budget(const PTRARRAY* players, bool include_offers);
-    // The money the team may still commit, this or next season; never below 0.
-    int32_t get_money_available(bool next_season, const PLAYER* player);
+    // The money the team may still commit, this or next season; never below 0. capped (when given) tells
+    // whether the salary cap rather than the budget sets it.
+    int32_t get_money_available(bool next_season, const PLAYER* player, bool* capped = nullptr);
     int32_t get_current_balance() const;
     int32_t get_last_season_final_balance() const;
     // The current balance less the outstanding payroll, plus the revenue of
@@ -851,7 +852,7 @@ public:
     // --- Season questions (team_season_queries.cpp) -------------------------------
     // The won-lost record of this team's played games of the type in its own
     // league, of a split (WON_LOST_SPLIT) and against one opponent (0: any).
-    // A drawn game counts in g alone.
+    // A drawn game counts as a loss.
     WON_LOST_RECORD& get_split_record(WON_LOST_RECORD& record, int32_t game_type, int32_t split,
                                       int32_t opponent_id) const;
     // The winning percentage of the newest season record (the running one

@@ -6,6 +6,7 @@
 
 class TEAM;
 
-// The ids of the existing teams of the affiliate slots: the highest level first (Triple A before Double A),
-// then the affiliate's league with the higher batting-average equivalency factor first, then the lower id.
+// The ids of the existing teams of the affiliate slots in the order of list_affiliates_sorted: the highest
+// level first (Triple A before Double A), then the larger sum of the league's batting-average, walk and
+// home-run equivalency factors, then the higher id.
 std::vector<int32_t> list_affiliates(const TEAM& team);

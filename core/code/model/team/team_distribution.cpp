@@ -10,6 +10,7 @@
 #include "model/player/player_comparators.h"
 #include "model/player/player_morale_codes.h"
 #include "model/team/team.h"
+#include "model/team/team_identity.h"
 #include "model/team/team_ideal_roster.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
@@ -56,29 +57,6 @@ void remove_at_player(PTRARRAY& list, const PLAYER* p) {
         list.remove_at(i);
         slots = list.slot_address(0);
     }
-}
-
-// The affiliates in organisation order: level ascending, then the sum of their leagues' batting-average,
-// walk and home-run equivalencies descending, then the higher id first.
-void list_affiliates(const TEAM& team, PTRARRAY& list) {
-    list.remove_all();
-    for (int32_t id : team.affiliates) {
-        TEAM* affiliate = id > 0 ? lookups().team(id) : nullptr;
-        if (affiliate == nullptr || affiliate == &team) continue;
-        const LEAGUE* league = lookups().league(affiliate->league_id);
-        affiliate->sort_value = league == nullptr ? 0.0
-                                                  : league->ml_equivalencies_avg + league->ml_equivalencies_bb +
-                                                        league->ml_equivalencies_hr;
-        list.add(affiliate);
-    }
-    list.sort<TEAM>(
-        [](const TEAM* a, const TEAM* b, int32_t) -> int16_t {
-            if (a->level != b->level) return a->level < b->level ? -1 : 1;
-            if (a->sort_value != b->sort_value) return a->sort_value > b->sort_value ? -1 : 1;
-            if (a->team_id != b->team_id) return a->team_id > b->team_id ? -1 : 1;
-            return 0;
-        },
-        0);
 }
 
 // The morale of a move inside the organisation: from the parent team, up, or down.
@@ -300,7 +278,7 @@ void TEAM::remove_from_pool(PLAYER* player, PTRARRAY& pool) { remove_at_player(p
 
 void TEAM::distribute_organization(PTRARRAY& pool, bool rebuild) {
     PTRARRAY affiliate_list{20, 20};
-    list_affiliates(*this, affiliate_list);
+    list_affiliates_sorted(*this, affiliate_list);
     if (affiliate_list.get_count() == 0) return;
     const LEAGUE* league = lookups().league(league_id);
     if (league == nullptr) return;

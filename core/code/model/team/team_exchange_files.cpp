@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "model/team/team.h"
+#include "model/team/team_identity.h"
 #include "model/team/team_setting_ranges.h"
 #include "mytools/file_name_texts.h"
 #include "zirk/calendar_date.h"
@@ -28,7 +29,7 @@ std::string team_file_name(int32_t team_id) { return "team_" + std::to_string(te
 
 std::string strategy_file_name(const TEAM& team) {
     // The full name is the user's own text: made one name of the folder, blanks kept.
-    ZIRK_STRING name((std::string(team.name.c_str()) + " " + team.nickname.c_str()).c_str());
+    ZIRK_STRING name(get_name(team, true).c_str());
     make_valid_file_name(name, false);
     return std::string(name.c_str()) + ".str";
 }

@@ -81,7 +81,8 @@ int32_t TEAM::get_pending_offer_total() const {
         if (offer == nullptr || offer->is_void != 0 || offer->contract_team_id != team_id ||
             offer->is_submitted == 0 || offer->offer_type != CONTRACT_OFFER_FREE_AGENT)
             continue;
-        const PLAYER* player = lookups().player(offer->player_id);
+        // The record as it stands: the offer's player is not paged in for his status.
+        const PLAYER* player = player_record(offer->player_id);
         if (player == nullptr || player->free_agent == 0) continue;
         if (offer->is_answered != 0 &&
             player->club().contract_offers.best_contract_offer_id != offer->offer_id)

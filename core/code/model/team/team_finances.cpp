@@ -163,21 +163,7 @@ int32_t TEAM::get_player_payroll(bool include_offers, bool prorate_minor_leaguer
             sum += minimum;
         }
     });
-    if (include_offers) {
-        if (const PTRARRAY* offers = contract_offers()) {
-            for (int32_t i = 0; i < offers->get_count(); ++i) {
-                const CONTRACT_OFFER* offer = offers->get_as<CONTRACT_OFFER>(i);
-                if (offer == nullptr || offer->is_void != 0 || offer->contract_team_id != team_id ||
-                    offer->is_submitted == 0 || offer->offer_type != CONTRACT_OFFER_FREE_AGENT)
-                    continue;
-                const PLAYER* player = player_record(offer->player_id);
-                if (player == nullptr || player->free_agent == 0) continue;
-                if (offer->is_answered == 0 ||
-                    player->club().contract_offers.best_contract_offer_id == offer->offer_id)
-                    sum += offer->salary[0];
-            }
-        }
-    }
+    if (include_offers) sum += get_pending_offer_total();
     const int32_t payroll = to_money(sum);
     if (held) {
         held_payrolls.this_season[include_offers] = payroll;
@@ -352,18 +338,20 @@ int32_t TEAM::get_projected_final_balance() {
     return to_money(projected);
 }
 
-int32_t TEAM::get_money_available(bool next_season, const PLAYER* player) {
+int32_t TEAM::get_money_available(bool next_season, const PLAYER* player, bool* capped) {
+    if (capped != nullptr) *capped = false;
     const LEAGUE* league = get_governing_league();
     if (league == nullptr) return 0;
     // Nothing here changes a payroll: each is summed once.
     const PAYROLL_HOLD payrolls(*this);
     if (!next_season) {
         const int64_t available = static_cast<int64_t>(get_remaining_budget(nullptr, true)) + finances.cash;
-        if (available < 0) return 0;
         const int64_t under_cap =
             league->rules_salary_cap != 0
                 ? static_cast<int64_t>(league->rules_salary_cap) - get_player_payroll(true, false)
                 : available;
+        if (capped != nullptr) *capped = under_cap < available;
+        if (available < 0) return 0;
         return under_cap >= 0 ? to_money(std::min(available, under_cap)) : 0;
     }
     int64_t payroll = get_player_payroll_next_season();
@@ -375,8 +363,9 @@ int32_t TEAM::get_money_available(bool next_season, const PLAYER* player) {
     int64_t room =
         static_cast<int64_t>(finances.budget) - finances.scouting_budget - payroll - get_staff_payroll();
     if (league->rules_owner_decides_budget == 0) room += finances.cash;
-    if (room < 0) return 0;
     const int64_t under_cap = league->rules_salary_cap != 0 ? league->rules_salary_cap - payroll : room;
+    if (capped != nullptr) *capped = under_cap < room;
+    if (room < 0) return 0;
     return under_cap < 0 ? 0 : to_money(std::min(under_cap, room));
 }
 

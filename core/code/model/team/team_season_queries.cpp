@@ -95,10 +95,11 @@ WON_LOST_RECORD& TEAM::get_split_record(WON_LOST_RECORD& record, int32_t game_ty
                 break;
         }
         if (!counted) continue;
+        // A drawn game counts as a loss.
         ++record.g;
         if (own_runs > other_runs)
             ++record.w;
-        else if (own_runs < other_runs)
+        else
             ++record.l;
         if (split == WON_LOST_LAST_GAME || (split == WON_LOST_LAST_TEN && number + 1 >= LAST_GAMES)) break;
     }

@@ -318,9 +318,9 @@ void TEAM::fire_coach(int32_t coach_id, bool announce) {
         if (job == STAFF_SLOT_GENERAL_MANAGER || job == STAFF_SLOT_MANAGER)
             player_services().send_manager_fired_news(*this, *coach, job == STAFF_SLOT_GENERAL_MANAGER);
     }
-    // The employment ends; a fired coach is always free to be hired again.
-    for (int32_t& slot : staff)
-        if (slot == coach->id) slot = 0;
+    // The employment ends, an announced firing with the rest of his contract paid; a coach fired without
+    // announcement is free to be hired again too.
+    release_coach(*coach, announce);
     coach->occupation = 0;
     coach->make_free_agent();
 }

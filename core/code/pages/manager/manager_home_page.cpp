@@ -411,7 +411,7 @@ void MANAGER_HOME_PAGE::create_owner_box(int32_t x1, int32_t y1, int32_t x2, int
             weights);
     const int32_t mood = team->get_owner_satisfaction();
     add_row(*owner_grid, {label("Owner Mood"), picture(owner_mood_picture(mood)), label(owner_mood_text(mood))}, weights);
-    add_row(*owner_grid, {label("Fan Interest"), nullptr, label(fan_interest_text(team->finances.fan_interest + team->finances.fan_modifier))},
+    add_row(*owner_grid, {label("Fan Interest"), nullptr, label(fan_interest_text(team->get_fan_interest()))},
             weights);
     LEAGUE* league = database.get_league(team->league_id);
     if (league != nullptr && league->rules_financials != 0) {

@@ -109,29 +109,10 @@ void show_portrait(WEXO_PROFILE_PANEL_GRID& panel, const PERSON& person) {
 
 }  // namespace team_page_parts
 
-// The money a team may still spend on free agents (next_season false) or on extensions, and whether the
-// league's salary cap is what limits it; never below 0.
-int64_t team_money_for_signings(TEAM& team, const LEAGUE& league, bool extensions, bool& capped) {
-    const FINANCIAL_BLOCK& money = team.finances;
-    const bool systems = gs_game_database != nullptr && gs_game_database->world != nullptr &&
-                         (gs_game_database->world->coaching_system_enabled != 0 ||
-                          gs_game_database->world->scouting_system_enabled != 0);
-    int64_t room = 0;
-    int64_t payroll = 0;
-    if (!extensions) {
-        room = int64_t{team.get_remaining_budget(nullptr, true)} + money.cash;
-        payroll = team.get_player_payroll(true, false);
-    } else {
-        payroll = team.get_player_payroll_next_season();
-        room = int64_t{money.budget} - money.scouting_budget - (systems ? team.get_staff_payroll() : 0) - payroll;
-        if (league.rules_owner_decides_budget == 0) room += money.cash;
-    }
-    capped = false;
-    if (league.rules_salary_cap > 0 && int64_t{league.rules_salary_cap} - payroll < room) {
-        room = int64_t{league.rules_salary_cap} - payroll;
-        capped = true;
-    }
-    return std::max<int64_t>(room, 0);
+// The money a team may still spend on free agents or on extensions (the team's money available), and
+// whether the league's salary cap is what limits it; never below 0.
+int64_t team_money_for_signings(TEAM& team, const LEAGUE&, bool extensions, bool& capped) {
+    return team.get_money_available(extensions, nullptr, &capped);
 }
 
 void TEAM_PAGE::build_finances_tab() {

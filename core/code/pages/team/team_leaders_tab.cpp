@@ -10,10 +10,10 @@
 #include "framework/local_user.h"
 #include "framework/panel_frame.h"
 #include "model/league/league.h"
-#include "model/league/team_leader_list.h"
 #include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/team/team_leaders.h"
 #include "pages/league_stats/league_stats_page.h"
 #include "pages/team/team_page.h"
 #include "pages/team/team_page_parts.h"
@@ -110,11 +110,11 @@ void TEAM_PAGE::build_leaders_tab(int32_t tab) {
             continue;
         }
         LEADER_BOX_SOURCE source;
-        const TEAM& shown = *team;
+        TEAM& shown = *team;
         const int32_t kind = pitching ? players : 0;
         const int32_t at = fielding ? position : 0;
         source.fill = [&shown, category, kind, at](PTRARRAY& list, std::vector<double>& figures) {
-            build_team_leader_list(shown, list, category->code, at, kind, &figures);
+            build_team_leader_list(shown, list, category->code, at, kind, 0, &figures);
         };
         if (batting) source.summary = [](PLAYER& player) { return batting_summary_lines(player); };
         if (pitching) source.summary = [](PLAYER& player) { return pitching_summary_lines(player); };

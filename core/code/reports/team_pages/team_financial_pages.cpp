@@ -46,14 +46,8 @@ bool salary_order(const PLAYER* a, const PLAYER* b) {
 
 std::string money(int32_t amount) { return gs_game_database->get_money_string(amount).c_str(); }
 
-int32_t season_balance(const FINANCIAL_BLOCK& f) {
-    const int64_t balance = static_cast<int64_t>(f.gate_revenue) + f.media_revenue + f.merchandising_revenue +
-                            f.playoff_revenue + f.cash - f.player_expenses - f.staff_expenses - f.stadium_expenses -
-                            f.scouting_budget;
-    return static_cast<int32_t>(std::clamp<int64_t>(balance, INT32_MIN, INT32_MAX));
-}
-
-void set_season(TEMPLATES_ENGINE* content, const FINANCIAL_BLOCK& f, const char* suffix) {
+// The season's block and its balance (the team's current or last season's final balance).
+void set_season(TEMPLATES_ENGINE* content, const FINANCIAL_BLOCK& f, int32_t balance, const char* suffix) {
     auto set = [&](const char* stem, const std::string& value) {
         content->set_token_value((std::string(stem) + suffix).c_str(), value.c_str());
     };
@@ -66,7 +60,6 @@ void set_season(TEMPLATES_ENGINE* content, const FINANCIAL_BLOCK& f, const char*
     set("CASH", money(f.cash));
     set("PlayerExpenses", money(f.player_expenses));
     set("StaffExpenses", money(f.staff_expenses));
-    const int32_t balance = season_balance(f);
     set("BALANCEColor", balance_colour_text(balance));
     set("BALANCE", money(balance));
 }
@@ -127,12 +120,12 @@ void fill_team_financial_content(TEAM* team, LEAGUE* league, TEMPLATES_ENGINE* c
     content->set_token_value("AttendanceCurr", format_thousands(team->finances.attendance).c_str());
     content->set_token_value("AttendancePerGameCurr",
                              per_game_text(team->finances.attendance, home.g).c_str());
-    set_season(content, team->finances, "Curr");
+    set_season(content, team->finances, team->get_current_balance(), "Curr");
     content->set_token_value("AttendanceLastSeason", format_thousands(team->last_finances.attendance).c_str());
     // Half the schedule is played at home; a league without a schedule length shows no figure.
     content->set_token_value("AttendancePerGameLastSeason",
                              per_game_text(team->last_finances.attendance, league->rules_schedule_games_per_team / 2).c_str());
-    set_season(content, team->last_finances, "LastSeason");
+    set_season(content, team->last_finances, team->get_last_season_final_balance(), "LastSeason");
     g_report_text = content->get_work_buffer();
 }
 

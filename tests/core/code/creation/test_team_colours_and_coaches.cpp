@@ -9,6 +9,7 @@
 
 #include "creation/team_colours.h"
 #include "database/database.h"
+#include "development/team_owners.h"
 #include "development/coach_generator.h"
 #include "model/player/player.h"
 #include "model/staff/coach.h"
@@ -224,6 +225,38 @@ TEST_F(TeamColours, AnOwnersSuccessorIsBornWhereTheNationsPeopleLive) {
     }
     EXPECT_EQ(born_in, std::set<int32_t>{1});
     EXPECT_EQ(junior_ids.size(), 1u);
+}
+
+// A club sold to a new owner: the new one takes the owner's seat, the one who sold it retires for good
+// (his ids become his last ones, and his record is deleted).
+TEST_F(TeamColours, AClubSoldToANewOwnerRetiresTheOldOne) {
+    auto* team = new TEAM(ZIRK_STRING("City"), ZIRK_STRING("CI"), ZIRK_STRING("Owls"));
+    team->team_id = 1;
+    team->league_id = 0;
+    database->teams.add(team);
+    auto* old_owner = new COACH;
+    database->add_coach(old_owner);
+    team->staff[TEAM_STAFF_OWNER] = old_owner->id;
+    old_owner->team_id = old_owner->organization_id = team->team_id;
+    old_owner->free_agent = 0;
+    COACH* buyer = create_new_owner(*database, *team);
+    ASSERT_NE(buyer, nullptr);
+    EXPECT_EQ(team->staff[TEAM_STAFF_OWNER], buyer->id);
+    EXPECT_EQ(buyer->team_id, team->team_id);
+    EXPECT_EQ(buyer->free_agent, 0);
+    EXPECT_EQ(old_owner->retired, 1);
+    EXPECT_EQ(old_owner->deleted, 1);
+    EXPECT_EQ(old_owner->free_agent, 1);
+    EXPECT_EQ(old_owner->team_id, 0);
+    EXPECT_EQ(old_owner->organization_id, 0);
+    EXPECT_EQ(old_owner->last_team_id, team->team_id);
+    // A club without an owner just gets one.
+    team->staff[TEAM_STAFF_OWNER] = 0;
+    COACH* first = create_new_owner(*database, *team);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(buyer->retired, 0);
+    ptrarray_delete_all<COACH>(database->coaches);
+    ptrarray_delete_all<TEAM>(database->teams);
 }
 
 }  // namespace

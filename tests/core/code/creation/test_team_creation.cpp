@@ -16,6 +16,7 @@
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team_history.h"
+#include "model/team/team_ideal_roster.h"
 #include "model/team/team_identity.h"
 #include "model/world/park.h"
 #include "model/world/world.h"
@@ -243,13 +244,14 @@ TEST(TeamCreation, AnEmptyRosterIsFilledToItsTemplate) {
     league.ai_rotation_size = 5;
     league.ai_use_of_relievers = 0;
     league.ai_pitcher_stamina = 0;
-    const ROSTER_PLACES places = make_roster_template(league, true);
-    EXPECT_EQ(places.starters, 5);
-    EXPECT_EQ(places.relievers, 4);
-    EXPECT_EQ(places.infield_bench, 3);
-    EXPECT_EQ(places.outfield_bench, 3);
-    EXPECT_EQ(places.designated_hitters, 1);
-    EXPECT_EQ(places.positions[2], 2);
+    // The fill counts against the computer's roster template.
+    ROSTER_TEMPLATE places = make_roster_template(league, true, 25, BENCH_COUNTING::USUAL);
+    EXPECT_EQ(places.starter_slots, 5);
+    EXPECT_EQ(places.reliever_slots, 4);
+    EXPECT_EQ(places.infield_bench_slots, 3);
+    EXPECT_EQ(places.outfield_bench_slots, 3);
+    EXPECT_EQ(places.dh_slots, 1);
+    EXPECT_EQ(places.slots_at(2), 2);
 
     FARM_WORLD w(small_farm("Fill", {2}));
     ASSERT_TRUE(w.ready());
@@ -265,7 +267,7 @@ TEST(TeamCreation, AnEmptyRosterIsFilledToItsTemplate) {
     for (int32_t i = 0; i < team->player_list.get_count(); ++i)
         before.insert(team->player_list.get_as<PLAYER>(i)->id);
     const int32_t more = fill_roster_with_generated_players(*w.database, *team);
-    EXPECT_LE(more, places.starters);
+    EXPECT_LE(more, places.starter_slots);
     team->list_roster();
     for (int32_t i = 0; i < team->player_list.get_count(); ++i) {
         const PLAYER* player = team->player_list.get_as<PLAYER>(i);

@@ -360,6 +360,13 @@ TEST_F(TeamFile, TheStrategyFileStaysInTheExchangeFolder) {
     team(1).name = "A/../B";
     team(1).strategy[3][8].squeeze = 4;
     EXPECT_EQ(strategy_file_name(team(1)), "A_.._B Owls.str");
+    // Without a nickname the name alone.
+    {
+        const ZIRK_STRING nickname(team(1).nickname.c_str());
+        team(1).nickname = "";
+        EXPECT_EQ(strategy_file_name(team(1)), "A_.._B.str");
+        team(1).nickname = nickname.c_str();
+    }
     ASSERT_TRUE(export_strategy_file(team(1), exchange()));
     ASSERT_TRUE(fs::exists(path("A_.._B Owls.str")));
     // 36 x 23 values behind the byte-order byte.

@@ -119,6 +119,38 @@ TEST_F(STAFF_JOBS, FiredManagerLeavesStrategiesZeroAndIsUnemployed) {
     EXPECT_EQ(pitching.free_agent, 1);
 }
 
+// An announced firing pays the rest of the coach's contract, the season's remaining share and the later
+// years with the extension's; an affiliate's firing is paid by the parent; a firing without announcement
+// (a coach moved aside) costs nothing. Either way the coach leaves without a contract.
+TEST_F(STAFF_JOBS, AnAnnouncedFiringPaysTheRestOfTheContract) {
+    league(coach_test::MAJOR_LEAGUE)->rules_schedule_games_per_team = 160;
+    parent->g = 40;
+    affiliate->g = 100;
+    struct CASE {
+        bool from_affiliate;
+        bool announce;
+        int32_t charged;  // to the parent
+    };
+    // 1000 a year for 3 years, 500 a year for a 2-year extension: 120/160 of 1000, 2 x 1000 and 1 x 500.
+    for (const CASE& c : {CASE{false, true, 3250}, CASE{true, true, 3250}, CASE{false, false, 0}}) {
+        TEAM& team = c.from_affiliate ? *affiliate : *parent;
+        COACH& hitting = *coach(3);
+        ASSERT_TRUE(team.hire_coach(hitting, STAFF_SLOT_HITTING_COACH, 1000, 3));
+        hitting.contract_extension_salary = 500;
+        hitting.contract_extension_years = 2;
+        parent->finances.staff_expenses = 0;
+        affiliate->finances.staff_expenses = 0;
+        team.fire_coach(hitting.id, c.announce);
+        EXPECT_EQ(parent->finances.staff_expenses, c.charged) << c.from_affiliate << c.announce;
+        EXPECT_EQ(affiliate->finances.staff_expenses, 0) << c.from_affiliate << c.announce;
+        EXPECT_EQ(team.staff[TEAM_STAFF_HITTING_COACH], 0);
+        EXPECT_EQ(hitting.free_agent, 1);
+        EXPECT_EQ(hitting.contract_salary, 0);
+        EXPECT_EQ(hitting.contract_years, 0);
+        EXPECT_EQ(hitting.contract_extension_years, 0);
+    }
+}
+
 TEST_F(STAFF_JOBS, ComputerOffersOpenJobsButNotToACoachWhoFavoursUsAlready) {
     // The best candidate already holds our offer as his best answered one.
     COACH& best = *coach(database->coaches.get_count());

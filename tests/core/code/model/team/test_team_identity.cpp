@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "database/database.h"
 #include "model/league/league.h"
 #include "model/person/person.h"
 #include "model/team/team.h"
+#include "model/team/team_affiliate_order.h"
 #include "model/team/team_history.h"
 #include "model/team/team_identity.h"
 #include "model/world/world.h"
@@ -304,6 +306,8 @@ TEST_F(Affiliations, SortedByLevelThenEquivalenciesThenHigherId) {
     const int32_t expected[] = {5, 4, 3, 2};
     for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(list.get_as<TEAM>(i)->team_id, expected[i]) << i;
     EXPECT_DOUBLE_EQ(team(3).sort_value, 0.75);
+    // The organisation pages and the team file list the ids in the same order.
+    EXPECT_EQ(list_affiliates(parent), (std::vector<int32_t>{5, 4, 3, 2}));
 
     EXPECT_TRUE(is_lowest_affiliate(team(2)));
     EXPECT_FALSE(is_lowest_affiliate(team(5)));

@@ -33,8 +33,8 @@
 #include "pages/team/team_page_parts.h"
 #include "memory_device.h"
 #include "model/player/player.h"
-#include "model/league/team_leader_list.h"
 #include "model/player/player_comparators.h"
+#include "model/team/team_leaders.h"
 #include "model/stats/statistics_lines.h"
 #include "model/scouting/scouting_report.h"
 #include "mytools/utility_functions.h"
@@ -163,7 +163,7 @@ protected:
     }
     std::vector<int32_t> listed(int32_t code, int32_t position, int32_t kind) {
         PTRARRAY list{0, 0};
-        build_team_leader_list(*club(), list, code, position, kind);
+        build_team_leader_list(*club(), list, code, position, kind, 0);
         std::vector<int32_t> ids;
         for (int32_t i = 0; i < list.get_count(); ++i) ids.push_back(list.get_as<PLAYER>(i)->id);
         return ids;
