@@ -669,6 +669,16 @@ TEST_F(DbDump, RowsOfTheTables) {
     EXPECT_EQ(twins, 0);
     EXPECT_LT(count_rows(in_use->file("cities.csv")), count_rows(dumped->file("cities.csv")));
     for (const std::string& line : lines_of(in_use->file("nations.csv"))) EXPECT_EQ(line.rfind("9000,", 0), std::string::npos);
+    // A player born abroad: his birth city in the second nation is in use, though his own nation is another.
+    const int32_t home_city = awkward_->city_of_birth_id;
+    ASSERT_NE(awkward_->nation_id, 9000);
+    awkward_->city_of_birth_id = twin_id;
+    auto abroad = run(SQLDB_MODE_CSV, "db_dump_cities_in_use");
+    awkward_->city_of_birth_id = home_city;
+    twins = 0;
+    for (const std::string& line : lines_of(abroad->file("cities.csv")))
+        if (line.rfind(std::to_string(twin_id) + ",9000,", 0) == 0) ++twins;
+    EXPECT_EQ(twins, 1);
 }
 
 TEST_F(DbDump, AutomaticDumps) {
