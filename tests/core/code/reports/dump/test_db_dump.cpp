@@ -446,6 +446,29 @@ TEST_F(DbDump, ColumnCountsAndWriterContracts) {
                                                            "NATION::sqldb_copy_values_into_table_object - empty table object",
                                                            "CITY::sqldb_copy_values_into_table_object - empty table object"}));
 
+    // A table type out of range: the leading columns are appended, the class's own error box, false.
+    const struct {
+        bool (*declare)(SQLDB_TABLE_OBJECT*, int32_t);
+        int32_t type;
+        size_t columns;
+        const char* error;
+    } unknown_types[] = {
+        {game_sql_columns, 2, 1, "SCHEDULED_GAME::sqldb_create_fields_list_in_table_object - unknown table type"},
+        {team_sql_columns, 12, 1, "TEAM::sqldb_create_fields_list_in_table_object - unknown table type"},
+        {team_history_sql_columns, 6, 5, "TEAM_HISTORY::sqldb_create_fields_list_in_table_object - unknown table type"},
+        {human_manager_sql_columns, 7, 6, "HUMAN_MANAGER::sqldb_create_fields_list_in_table_object - unknown table type"},
+        {human_manager_sql_columns, -1, 6, "HUMAN_MANAGER::sqldb_create_fields_list_in_table_object - unknown table type"},
+    };
+    for (const auto& entry : unknown_types) {
+        SCOPED_TRACE(entry.error);
+        SQLDB_TABLE_OBJECT table("t");
+        world_->ui.errors.clear();
+        EXPECT_FALSE(entry.declare(&table, entry.type));
+        EXPECT_EQ(table.fields.size(), entry.columns);
+        EXPECT_EQ(world_->ui.errors, (std::vector<std::string>{entry.error}));
+        EXPECT_FALSE(entry.declare(nullptr, 0));
+    }
+
     NATION& nation = *db().world->nations.get_as<NATION>(0);
     const struct {
         const char* what;
