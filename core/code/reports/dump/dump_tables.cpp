@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <set>
-#include <utility>
 
 #include "database/database.h"
 #include "model/league/division.h"
@@ -366,10 +365,11 @@ bool dump_games(DB_DUMP_ENGINE& engine, int32_t type) {
 
 // --- Nations and cities ----------------------------------------------------------------------------------
 
-// The nations and the (nation, city) pairs that some record of the world names.
+// The nations and the cities that some record of the world names. City ids are numbered across the world's
+// nations, so a birth city counts whatever the person's own nation is (a player born abroad keeps his city).
 struct PLACES_IN_USE {
     std::set<int32_t> nations;
-    std::set<std::pair<int32_t, int32_t>> cities;
+    std::set<int32_t> cities;
 };
 
 PLACES_IN_USE places_in_use() {
@@ -377,14 +377,14 @@ PLACES_IN_USE places_in_use() {
     DATABASE* database = gs_game_database;
     const auto add_person = [&](const PERSON& person) {
         places.nations.insert(person.nation_id);
-        places.cities.insert({person.nation_id, person.city_of_birth_id});
+        places.cities.insert(person.city_of_birth_id);
     };
     for_each<PLAYER>(database->players, add_person);
     for_each<PERSON>(database->coaches, add_person);
     for_each<PERSON>(database->human_managers, add_person);
     for_each<TEAM>(database->teams, [&](TEAM& team) {
         places.nations.insert(team.nation_id);
-        places.cities.insert({team.nation_id, team.city_id});
+        places.cities.insert(team.city_id);
     });
     for_each_live_league([&](LEAGUE& league) { places.nations.insert(league.nation_id); });
     for_each<PARK>(database->parks, [&](PARK& park) { places.nations.insert(park.nation_id); });
@@ -412,7 +412,7 @@ bool dump_places(DB_DUMP_ENGINE& engine, bool cities) {
             return;
         }
         for_each<CITY>(nation.cities, [&](CITY& city) {
-            if (filtered && places.cities.count({nation.nation_id, city.city_id}) == 0) return;
+            if (filtered && places.cities.count(city.city_id) == 0) return;
             city_sql_row(dump.row(), city, nation.nation_id);
             dump.write();
         });

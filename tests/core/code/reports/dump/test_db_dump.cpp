@@ -446,6 +446,29 @@ TEST_F(DbDump, ColumnCountsAndWriterContracts) {
                                                            "NATION::sqldb_copy_values_into_table_object - empty table object",
                                                            "CITY::sqldb_copy_values_into_table_object - empty table object"}));
 
+    // A table type out of range: the leading columns are appended, the class's own error box, false.
+    const struct {
+        bool (*declare)(SQLDB_TABLE_OBJECT*, int32_t);
+        int32_t type;
+        size_t columns;
+        const char* error;
+    } unknown_types[] = {
+        {game_sql_columns, 2, 1, "SCHEDULED_GAME::sqldb_create_fields_list_in_table_object - unknown table type"},
+        {team_sql_columns, 12, 1, "TEAM::sqldb_create_fields_list_in_table_object - unknown table type"},
+        {team_history_sql_columns, 6, 5, "TEAM_HISTORY::sqldb_create_fields_list_in_table_object - unknown table type"},
+        {human_manager_sql_columns, 7, 6, "HUMAN_MANAGER::sqldb_create_fields_list_in_table_object - unknown table type"},
+        {human_manager_sql_columns, -1, 6, "HUMAN_MANAGER::sqldb_create_fields_list_in_table_object - unknown table type"},
+    };
+    for (const auto& entry : unknown_types) {
+        SCOPED_TRACE(entry.error);
+        SQLDB_TABLE_OBJECT table("t");
+        world_->ui.errors.clear();
+        EXPECT_FALSE(entry.declare(&table, entry.type));
+        EXPECT_EQ(table.fields.size(), entry.columns);
+        EXPECT_EQ(world_->ui.errors, (std::vector<std::string>{entry.error}));
+        EXPECT_FALSE(entry.declare(nullptr, 0));
+    }
+
     NATION& nation = *db().world->nations.get_as<NATION>(0);
     const struct {
         const char* what;
@@ -669,6 +692,16 @@ TEST_F(DbDump, RowsOfTheTables) {
     EXPECT_EQ(twins, 0);
     EXPECT_LT(count_rows(in_use->file("cities.csv")), count_rows(dumped->file("cities.csv")));
     for (const std::string& line : lines_of(in_use->file("nations.csv"))) EXPECT_EQ(line.rfind("9000,", 0), std::string::npos);
+    // A player born abroad: his birth city in the second nation is in use, though his own nation is another.
+    const int32_t home_city = awkward_->city_of_birth_id;
+    ASSERT_NE(awkward_->nation_id, 9000);
+    awkward_->city_of_birth_id = twin_id;
+    auto abroad = run(SQLDB_MODE_CSV, "db_dump_cities_in_use");
+    awkward_->city_of_birth_id = home_city;
+    twins = 0;
+    for (const std::string& line : lines_of(abroad->file("cities.csv")))
+        if (line.rfind(std::to_string(twin_id) + ",9000,", 0) == 0) ++twins;
+    EXPECT_EQ(twins, 1);
 }
 
 TEST_F(DbDump, AutomaticDumps) {
