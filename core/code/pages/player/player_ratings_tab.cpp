@@ -171,8 +171,7 @@ void PLAYER_TAB_BUILDER::create_ratings_tab(bool game_screen_view) {
         }
     };
     static const int16_t page_nine[] = {3, 1, 4, 1, 4, 1, 4, 1, 4};
-    // The batting and the pitching grids share their columns: in the game screen's view the first holds the
-    // longest of their labels.
+    // The batting and the pitching grids share their columns: the first holds the longest of their labels.
     std::vector<int16_t> nine_weights(std::begin(page_nine), std::end(page_nine));
     const int16_t* nine = nine_weights.data();
     auto head_row = [&](WM_GRID& grid, const char* title, const char* const (&heads)[4]) {
@@ -192,12 +191,10 @@ void PLAYER_TAB_BUILDER::create_ratings_tab(bool game_screen_view) {
     };
     if (WM_GRID* grid = add_framed_grid_with_rows(frame, x, 0, std::max(tab_width - 1, x + 10), top, 9, nine,
                                                   std::max(1, top / r), fill_style, get_style_set("BLANK"))) {
-        if (game_screen_view) {
-            nine_weights = weights_holding(*grid, page_nine, 9,
-                                           {"Batting", "Contact", "Gap", "Power", "Eye", "Avoid K's", "Pitching", "Stuff",
-                                            "Movement", "Control"});
-            nine = nine_weights.data();
-        }
+        nine_weights = weights_holding(*grid, page_nine, 9,
+                                       {"Batting", "Contact", "Gap", "Power", "Eye", "Avoid K's", "Pitching", "Stuff",
+                                        "Movement", "Control"});
+        nine = nine_weights.data();
         static const char* const heads[4] = {"Overall", "Vs. LHP", "Vs. RHP", "Potential"};
         head_row(*grid, "Batting", heads);
         const BATTING_RATINGS& o = shown.batting_ratings_overall;
@@ -247,7 +244,8 @@ void PLAYER_TAB_BUILDER::create_ratings_tab(bool game_screen_view) {
             role_label = nullptr;
             other_row(5, "Stamina", rating(shown.pitching_ratings_misc.stamina, other));
         } else {
-            static const int16_t role_weights[] = {6, 5, 6, 5, 7};
+            // "Projected Role in" is given the room of its text.
+            static const int16_t role_weights[] = {5, 5, 8, 5, 6};
             role_label = ratings_text("GRID_ENTRY_LEFT", "");
             ratings_row(*grid, 5,
                         {ratings_text("PANEL_PROFILE_LABEL", "Stamina"), rating(shown.pitching_ratings_misc.stamina, other),
