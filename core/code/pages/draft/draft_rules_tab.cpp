@@ -8,6 +8,7 @@
 
 #include "database/database.h"
 #include "dialogs/typed_amounts.h"
+#include "framework/grid_rows.h"
 #include "framework/hyper_text.h"
 #include "framework/panel_frame.h"
 #include "model/league/draft.h"
@@ -247,6 +248,14 @@ void DRAFT_PAGE::create_draft_rules_tab(LEAGUE& league) {
     order->set_row_height(2 * row_h - 1);
     const std::vector<TEAM*> teams = order_teams(league, *draft);
     const int32_t on_clock = draft->get_team_on_the_clock();
+    // A long club name is written smaller in its button, never cut.
+    const auto fit_team_buttons = [&] {
+        for (int32_t r = 0; r < order->get_row_count(); ++r)
+            if (const WM_GRID_ROW* row = order->get_row(r))
+                for (WM_SCREEN_OBJECT* placed : row->cells)
+                    if (auto* button = dynamic_cast<WM_BUTTON*>(placed))
+                        fit_font_to_box(*button, button->caption_room(), button->height);
+    };
     const auto cell = [&](int32_t grid_row, int32_t column, int32_t number, TEAM* team, int32_t pick_number) {
         put_cell(*order, column, grid_row, draft_label("PANEL_PROFILE_LABEL", std::to_string(number) + ") "));
         if (commissioner && pick_number > 0) {
@@ -281,6 +290,7 @@ void DRAFT_PAGE::create_draft_rules_tab(LEAGUE& league) {
             }
             ++grid_row;
         }
+        fit_team_buttons();
         return;
     }
     const int32_t t = static_cast<int32_t>(teams.size());
@@ -295,6 +305,7 @@ void DRAFT_PAGE::create_draft_rules_tab(LEAGUE& league) {
             cell(grid_row, 3, rows + r + 1, right_team, rows + r + 1);
         ++grid_row;
     }
+    fit_team_buttons();
 }
 
 int32_t DRAFT_PAGE::handle_rules_event(int32_t event, WM_SCREEN_OBJECT* object, intptr_t value) {
