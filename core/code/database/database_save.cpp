@@ -270,19 +270,21 @@ bool write_critical_files(DATABASE& database) {
                                  "Roll back. Deleted: ", "Roll back. Restored from folder 'auto-save': ",
                                  "Roll back ERROR. Could not restore from folder 'auto-save': "};
     if (restore_dat_files(auto_save, league, texts)) {
-        msgbox(
+        msgbox_with_help(
             "Please read",
             "WEXO successfully restored the database files. Your database is NOT saved yet. Please check the "
-            "disk space and the league folder, then try again.");
+            "disk space and the league folder, then try again.",
+            MSGBOX_OK, "database_files_restored");
         // The league folder holds the last good world again.
         if (!delete_save_marker(settings)) log_always("Could not delete existing db_save_flag.txt");
     } else {
         // The marker stays, so that the next load offers the restore again.
-        msgbox(
+        msgbox_with_help(
             "Please read",
             "WEXO could not restore the database files! Your database is not saved yet and seems to be "
             "inconsistent. Please review the wexo.txt file, check the disk space and the league folder, then "
-            "try again.");
+            "try again.",
+            MSGBOX_OK, "could_not_restore_database_files");
     }
     return false;
 }
