@@ -270,19 +270,21 @@ bool write_critical_files(DATABASE& database) {
                                  "Roll back. Deleted: ", "Roll back. Restored from folder 'auto-save': ",
                                  "Roll back ERROR. Could not restore from folder 'auto-save': "};
     if (restore_dat_files(auto_save, league, texts)) {
-        msgbox(
+        msgbox_with_help(
             "Please read",
             "WEXO successfully restored the database files. Your database is NOT saved yet. Please check the "
-            "disk space and the league folder, then try again.");
+            "disk space and the league folder, then try again.",
+            MSGBOX_OK, "database_files_restored");
         // The league folder holds the last good world again.
         if (!delete_save_marker(settings)) log_always("Could not delete existing db_save_flag.txt");
     } else {
         // The marker stays, so that the next load offers the restore again.
-        msgbox(
+        msgbox_with_help(
             "Please read",
             "WEXO could not restore the database files! Your database is not saved yet and seems to be "
             "inconsistent. Please review the wexo.txt file, check the disk space and the league folder, then "
-            "try again.");
+            "try again.",
+            MSGBOX_OK, "could_not_restore_database_files");
     }
     return false;
 }
@@ -339,15 +341,21 @@ bool DATABASE::save_database(bool close_after) {
         ui_services().step_progress_dialog();
         if (gs_txt_file_cache != nullptr) gs_txt_file_cache->flush_txt_file_cache();
         if (write_kept_files != nullptr) write_kept_files(*this);
-        if (!save_saved_game_file(*this)) {
-            warnings.append("Could not save the saved_game file.\n");
-            add_to_log_file("save_database", "Could not save saved_game file", true);
-        }
         // A commissioner's save hands the online league's settings on in the account data files.
         if (world != nullptr && world->online_league_mode != 0 && current_human_manager != nullptr &&
             current_human_manager->is_commissioner()) {
-            if (!save_accounts_data(*this, false)) warnings.append("Could not save GM accounts data file.\n");
-            if (!save_accounts_data(*this, true)) warnings.append("Could not save commish accounts data file.\n");
+            if (!save_accounts_data(*this, false)) {
+                warnings.append("Could not save GM accounts data file.\n");
+                add_to_log_file("save_database", "Could not save GM accounts data", true);
+            }
+            if (!save_accounts_data(*this, true)) {
+                warnings.append("Could not save commish accounts data file.\n");
+                add_to_log_file("save_database", "Could not save commish accounts data", true);
+            }
+        }
+        if (!save_saved_game_file(*this)) {
+            warnings.append("Could not save the saved_game file.\n");
+            add_to_log_file("save_database", "Could not save saved_game file", true);
         }
         if (close_after) {
             ui_services().set_progress_message("Closing Database");
@@ -360,10 +368,8 @@ bool DATABASE::save_database(bool close_after) {
     current_random_source().set_state(random_state);
 
     if (!warnings.is_empty()) {
-        msgbox("Warning",
-               (std::string("The following uncritical error occurred while saving the database:\n\n") +
-                warnings.c_str())
-                   .c_str());
+        msgbox_with_help("Warning", "The following uncritical error occurred while saving the database:", MSGBOX_OK,
+                         "db_save_warnings", warnings.c_str());
     }
     return result;
 }

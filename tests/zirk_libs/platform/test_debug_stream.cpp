@@ -65,6 +65,24 @@ TEST_F(DebugStreamTest, WritesNothingUnlessConfigured) {
     EXPECT_EQ(log("Disabled Channel.txt"), "");
 }
 
+// The configuration is read as every settings file is: blank spacer lines and comments between the entries
+// of a hand-edited file, and values without indentation, do not shift the keys against their values.
+TEST_F(DebugStreamTest, ReadsItsConfigurationAsASettingsFile) {
+    ASSERT_TRUE(write_file(debug_folder + "/Edited_release.cfg",
+                           "# edited by hand\n"
+                           "write_to_file\n\t1\n"
+                           "\t\n"
+                           "filename\nedited.log\n"
+                           "  \n"
+                           "# the name first\n"
+                           "write_stream_name\n   1\n"));
+    DEBUG_STREAM stream("Edited");
+    EXPECT_EQ(stream.get_flags(), DEBUG_STREAM::WRITE_TO_FILE | DEBUG_STREAM::WRITE_STREAM_NAME);
+    EXPECT_EQ(stream.get_file_name(), std::string("edited.log"));
+    stream.write_entry(nullptr, 0, "entry", true);
+    EXPECT_EQ(log("edited.log"), "<Edited>: entry\r\n");
+}
+
 TEST_F(DebugStreamTest, RollsTheLogOverAtItsLimit) {
     configure("Rolling", {{"filename", "roll.log"},
                           {"write_to_file", "1"},

@@ -5,11 +5,11 @@
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
-#include <map>
 #include <string_view>
 #include <vector>
 
 #include "zirk/command_line.h"
+#include "zirk/config_file.h"
 #include "zirk/engine_messages.h"
 #include "zirk/folder.h"
 #include "zirk/text_file.h"
@@ -72,39 +72,6 @@ std::string web_date(std::time_t when) {
     return text;
 }
 
-void skip_blanks_in_place(const char*& text) {
-    while (*text == ' ' || *text == '\t') ++text;
-}
-
-// Reads the key/value entries of a configuration file (a key line, then its
-// value line; empty lines and "#" lines before a key are comments). The
-// first entry of a key wins.
-std::map<std::string, std::string> read_configuration(TEXT_FILE& file) {
-    std::map<std::string, std::string> entries;
-    char line[TEXT_FILE::LINE_BUFFER_SIZE];
-    while (file.read_line(line, sizeof line)) {
-        if (line[0] == '\0' || line[0] == '#') continue;
-        const char* key = line;
-        skip_blanks_in_place(key);
-        std::string name(key, std::min<size_t>(std::char_traits<char>::length(key), 79));
-        char value_line[TEXT_FILE::LINE_BUFFER_SIZE];
-        if (!file.read_line(value_line, sizeof value_line)) break;
-        const char* value = value_line;
-        skip_blanks_in_place(value);
-        entries.emplace(name, value);
-    }
-    return entries;
-}
-
-// The number a value begins with ("%d"); fallback when it begins with none.
-int32_t number_of(const std::map<std::string, std::string>& entries, const char* key, int32_t fallback) {
-    auto found = entries.find(key);
-    if (found == entries.end()) return fallback;
-    int value = fallback;
-    std::sscanf(found->second.c_str(), "%d", &value);
-    return value;
-}
-
 // The text's first size characters, made afresh (a string shortened in place may still sit in its short
 // buffer, whose length the optimiser cannot bound).
 std::string cut(std::string_view text, size_t size) { return std::string(text.substr(0, size)); }
@@ -143,16 +110,17 @@ void DEBUG_STREAM::load_configuration() {
 
     FOLDER folder;
     if (!folder.set_path(DEBUG_FOLDER)) return;
-    TEXT_FILE* file = folder.open_text_file((name_ + "_release.cfg").c_str(), TEXT_FILE::MODE_READ);
-    if (file == nullptr) return;
-    std::map<std::string, std::string> entries = read_configuration(*file);
-    close_text_file(&file);
+    const std::string configuration_name = name_ + "_release.cfg";
+    // A stream without a configuration file stays silent, and says nothing about the missing file either.
+    TEXT_FILE* probe = folder.open_text_file(configuration_name.c_str(), TEXT_FILE::MODE_READ);
+    if (probe == nullptr) return;
+    close_text_file(&probe);
+    CONFIG_FILE configuration(folder, configuration_name.c_str(), true);
 
-    auto file_name = entries.find("filename");
-    if (file_name != entries.end() && !file_name->second.empty()) {
-        file_name_ = cut(file_name->second, NAME_SIZE - 1);
-    }
-    if (number_of(entries, "disabled", 0) != 0) return;
+    char value[CONFIG_VALUE_SIZE];
+    if (configuration.get_value("filename", value) && value[0] != '\0') file_name_ = cut(value, NAME_SIZE - 1);
+    int32_t disabled = 0;
+    if (configuration.get_int("disabled", disabled) && disabled != 0) return;
 
     static constexpr struct {
         const char* key;
@@ -169,9 +137,12 @@ void DEBUG_STREAM::load_configuration() {
         {"file_rolling_backup", FILE_ROLLING_BACKUP},
     };
     for (const auto& entry : SWITCHES) {
-        if (number_of(entries, entry.key, 0) != 0) flags_ |= entry.bit;
+        int32_t on = 0;
+        if (configuration.get_int(entry.key, on) && on != 0) flags_ |= entry.bit;
     }
-    rolling_limit_ = static_cast<int16_t>(number_of(entries, "file_rolling_limit", DEFAULT_ROLLING_LIMIT));
+    int32_t limit = DEFAULT_ROLLING_LIMIT;
+    configuration.get_int("file_rolling_limit", limit);
+    rolling_limit_ = static_cast<int16_t>(limit);
 }
 
 void DEBUG_STREAM::write_entry(const char* source_file, int32_t source_line, const char* text, bool newline) {

@@ -627,14 +627,7 @@ void LEAGUE::record_season_leaders() {
                                        season_year, 0, 0, 0, 0, 0);
                 }
                 if (place > LEADER_PLACES) break;
-                auto* entry = new PLAYER_LEAGUE_LEADER;
-                entry->league_id = league_id;
-                entry->sub_league_id = static_cast<uint8_t>(s);
-                entry->year = static_cast<int16_t>(season_year);
-                entry->category = static_cast<uint8_t>(j);
-                entry->place = static_cast<uint8_t>(place);
-                entry->amount = figures[k];
-                player->lists_part().league_leaders.add(entry);
+                player->add_league_leader(league_id, s, j, place, figures[k]);
                 if (code == 526 && figures[k] >= BATTING_400 && low_scoring) {
                     TEAM* team = club_of(*player);
                     if (team != nullptr)

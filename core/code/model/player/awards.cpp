@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "model/player/player.h"
+#include "model/stats/statistics_lines.h"
 #include "model/stats/statistics_totals.h"
 #include "mytools/enum_position_texts.h"
 #include "mytools/enum_text_ring.h"
@@ -270,4 +272,42 @@ int32_t compute_similarity_score(const SIMILARITY_CAREER& reference, const SIMIL
         score = batting_similarity(reference, candidate);
     }
     return static_cast<int32_t>(std::max<int64_t>(0, score));
+}
+
+int32_t PLAYER::get_most_played_position(int32_t wanted_league_id, int32_t max_age) const {
+    int32_t games[10] = {};
+    const PTRARRAY& lines = lists().season_fielding_lines;
+    for (int32_t i = 0; i < lines.get_count(); ++i) {
+        const auto* line = lines.get_as<BASIC_FIELDING_STATS>(i);
+        if (line == nullptr || line->position < 1 || line->position > 9) continue;
+        if (wanted_league_id != 0 && line->league_id != wanted_league_id) continue;
+        if (max_age > 0 && get_age_in_season(line->year) > max_age) continue;
+        games[line->position] += line->g;
+    }
+    return pick_most_played_position(games, position);
+}
+
+void PLAYER::compute_similarity(int32_t max_age, const PLAYER& reference, PLAYER& candidate, int32_t wanted_league_id) {
+    candidate.similarity_score = 0;
+    const bool pitcher = reference.position == POSITION_PITCHER;
+    if (&reference == &candidate || reference.id == candidate.id) return;
+    if (pitcher != (candidate.position == POSITION_PITCHER)) return;
+    if (pitcher) {
+        candidate.sum_career_pitching_stats(wanted_league_id, STATS_SPLIT_OVERALL, 0, max_age);
+    } else {
+        candidate.sum_career_batting_stats(wanted_league_id, STATS_SPLIT_OVERALL, 0, 0, max_age);
+    }
+    const auto career_of = [pitcher](const PLAYER& player, int32_t most_played) {
+        SIMILARITY_CAREER career;
+        career.player_id = player.id;
+        career.is_pitcher = pitcher;
+        career.throws = player.throws;
+        career.most_played_position = most_played;
+        career.batting = &player.batting_stats();
+        career.pitching = &player.pitching_stats();
+        return career;
+    };
+    candidate.similarity_score =
+        compute_similarity_score(career_of(reference, reference.most_played_position),
+                                 career_of(candidate, candidate.get_most_played_position(wanted_league_id, max_age)));
 }

@@ -384,6 +384,18 @@ public:
     // selection the news lines of his club (the hitter and pitcher awards also
     // the parent club's) and of the league.
     void add_award(int32_t league_id, int32_t sub_league_index, int32_t kind, int32_t position);
+    // Records a league-leader place of the league's current season: the category, the place and the
+    // figure that earned it.
+    void add_league_leader(int32_t league_id, int32_t sub_league_index, int32_t category, int32_t place,
+                           double amount);
+    // The position 1..9 with the most games in his season fielding lines of the league (0 = every league)
+    // through max_age (0 = no limit), the first on ties; his own position without any games.
+    int32_t get_most_played_position(int32_t league_id, int32_t max_age) const;
+    // The candidate's similarity_score to the reference's career through max_age (0 = no limit) in the league
+    // (0 = every league), 0..1000. The reference's regular-season career totals (batting for a hitter,
+    // pitching for a pitcher) and his most_played_position are the caller's, summed the same way; the
+    // candidate's are summed here into his own totals.
+    static void compute_similarity(int32_t max_age, const PLAYER& reference, PLAYER& candidate, int32_t league_id);
 
     // --- Scouting grade (player_scouting_grade.cpp) -------------------------------------
     // His 20..80 grade of current ability (current_only) or potential among
@@ -787,6 +799,8 @@ public:
     uint8_t suspended = 0;
     // Outrighted: his irrevocable waivers ended without a claim; cleared once he is on a 40-man roster.
     uint8_t waivers_cleared = 0;
+    // Not stored: the position 1..9 he played most, as the comparable-players page last asked of him.
+    uint8_t most_played_position = 0;
 
     // --- Texts (his historical team, extra text and injury text are in the club part) ---------
     ZIRK_STRING historical_id;

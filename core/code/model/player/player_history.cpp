@@ -66,3 +66,19 @@ void PLAYER::add_award(int32_t award_league_id, int32_t sub_league_index, int32_
         text_logs().add_line(league_text.c_str(), TXT_LEAGUE_NEWS, award_league_id);
     }
 }
+
+void PLAYER::add_league_leader(int32_t leader_league_id, int32_t sub_league_index, int32_t category, int32_t place,
+                               double amount) {
+    const LEAGUE* league = lookups().league(leader_league_id);
+    const WORLD* world = lookups().world();
+    auto* entry = new PLAYER_LEAGUE_LEADER;
+    entry->league_id = leader_league_id;
+    entry->sub_league_id = static_cast<uint8_t>(sub_league_index);
+    entry->year = static_cast<int16_t>(league != nullptr   ? league->season_year
+                                       : world != nullptr ? world->current_date.year
+                                                          : 0);
+    entry->category = static_cast<uint8_t>(category);
+    entry->place = static_cast<uint8_t>(place);
+    entry->amount = amount;
+    lists_part().league_leaders.add(entry);
+}

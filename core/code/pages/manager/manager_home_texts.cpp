@@ -24,6 +24,7 @@
 #include "mytools/enum_person_texts.h"
 #include "mytools/enum_position_texts.h"
 #include "mytools/enum_stats_texts.h"
+#include "mytools/enum_team_texts.h"
 #include "mytools/enum_codes.h"
 #include "mytools/number_texts.h"
 #include "simulation/day/world_day.h"
@@ -49,22 +50,7 @@ void replace_first(std::string& text, const char* placeholder, const std::string
     if (at != std::string::npos) text.replace(at, std::char_traits<char>::length(placeholder), value);
 }
 
-const char* owner_mood_text(int32_t m) {
-    if (m <= 0) return "-";
-    if (m <= 7) return "Furious";
-    if (m <= 15) return "Mad";
-    if (m <= 22) return "Angry";
-    if (m <= 30) return "Upset";
-    if (m <= 35) return "Unhappy";
-    if (m <= 40) return "Worried";
-    if (m <= 44) return "Undecided";
-    if (m <= 49) return "Normal";
-    if (m <= 59) return "Good";
-    if (m <= 75) return "Happy";
-    if (m <= 82) return "Very Happy";
-    if (m <= 90) return "Delighted";
-    return "Ecstatic";
-}
+const char* owner_mood_text(int32_t m) { return get_opinion_string(m).c_str(); }
 
 const char* owner_mood_picture(int32_t m) {
     if (m < 1) return "";
@@ -88,12 +74,7 @@ const char* owner_expectation_text(int32_t expectation) {
     }
 }
 
-const char* reputation_text(int32_t reputation) {
-    static const char* const texts[11] = {"Greenhorn",      "Very inexperienced", "Still inexperienced", "Bad GM",
-                                          "Below Average GM", "Average GM",       "Solid GM",            "Good GM",
-                                          "Very Good GM",   "Great GM",           "Living Legend"};
-    return texts[std::clamp(reputation, 0, 10)];
-}
+const char* reputation_text(int32_t reputation) { return get_gm_experience_string(reputation).c_str(); }
 
 std::string fan_interest_text(int32_t interest) { return number(std::clamp(interest, 1, 100)) + " / 100"; }
 

@@ -11,43 +11,17 @@
 
 namespace {
 
-// A career as the comparison scores it, copied out of the player's scratch totals.
-struct CAREER {
-    BATTING_STATS batting;
-    PITCHING_STATS pitching;
-    int32_t most_played_position = 0;
-};
-
 bool is_pitcher(const PLAYER& player) { return player.position == POSITION_PITCHER; }
 
-bool in_league(int32_t league_id, int32_t line_league_id) { return league_id == 0 || league_id == line_league_id; }
-
-CAREER summarize(PLAYER& player, int32_t league_id, int32_t max_age) {
-    CAREER career;
-    player.sum_career_pitching_stats(league_id, 1, 0, max_age);
-    career.pitching = player.pitching_stats();
-    player.sum_career_batting_stats(league_id, 1, 0, 0, max_age);
-    career.batting = player.batting_stats();
-    int32_t games[10] = {};
-    for (int32_t i = 0; i < player.lists().season_fielding_lines.get_count(); ++i) {
-        const auto* line = player.lists().season_fielding_lines.get_as<BASIC_FIELDING_STATS>(i);
-        if (line == nullptr || !in_league(league_id, line->league_id) || line->position < 1 || line->position > 9) continue;
-        if (max_age > 0 && player.get_age_in_season(line->year) > max_age) continue;
-        games[line->position] += line->g;
+// The subject's career through max_age (0 = no limit) as every candidate is compared with it: his
+// regular-season totals in his scratch totals and his most-played position.
+void sum_reference_career(PLAYER& subject, int32_t league_id, int32_t max_age) {
+    if (is_pitcher(subject)) {
+        subject.sum_career_pitching_stats(league_id, STATS_SPLIT_OVERALL, 0, max_age);
+    } else {
+        subject.sum_career_batting_stats(league_id, STATS_SPLIT_OVERALL, 0, 0, max_age);
     }
-    career.most_played_position = pick_most_played_position(games, player.position);
-    return career;
-}
-
-SIMILARITY_CAREER as_similarity(const PLAYER& player, const CAREER& career) {
-    SIMILARITY_CAREER out;
-    out.player_id = player.id;
-    out.is_pitcher = is_pitcher(player);
-    out.throws = player.throws;
-    out.most_played_position = career.most_played_position;
-    out.batting = &career.batting;
-    out.pitching = &career.pitching;
-    return out;
+    subject.most_played_position = static_cast<uint8_t>(subject.get_most_played_position(league_id, max_age));
 }
 
 bool may_compare(const PLAYER* candidate, const PLAYER& subject) {
@@ -64,14 +38,12 @@ bool better(const COMPARABLE_PLAYER& a, const COMPARABLE_PLAYER& b) {
 }  // namespace
 
 std::vector<COMPARABLE_PLAYER> list_career_comparables(DATABASE& database, PLAYER& subject, int32_t league_id) {
-    const CAREER reference_career = summarize(subject, league_id, 0);
-    const SIMILARITY_CAREER reference = as_similarity(subject, reference_career);
+    sum_reference_career(subject, league_id, 0);
     std::vector<COMPARABLE_PLAYER> scored;
     for (int32_t i = 0; i < database.players.get_count(); ++i) {
         auto* candidate = database.players.get_as<PLAYER>(i);
         if (!may_compare(candidate, subject) || !candidate->has_stats_in_league(league_id)) continue;
-        const CAREER career = summarize(*candidate, league_id, 0);
-        candidate->similarity_score = compute_similarity_score(reference, as_similarity(*candidate, career));
+        PLAYER::compute_similarity(0, subject, *candidate, league_id);
         scored.push_back({candidate, 0, candidate->similarity_score, 0, 0});
     }
     const size_t shown = std::min<size_t>(scored.size(), COMPARABLE_CAREER_ROWS);
@@ -100,13 +72,11 @@ std::vector<COMPARABLE_PLAYER> list_age_comparables(DATABASE& database, PLAYER& 
         candidates.emplace_back(candidate, candidate->get_first_year_in_league(league_id));
     }
     for (int32_t age = subject.get_age_in_season(first_year), k = 0; last_age >= age; ++age, ++k) {
-        const CAREER reference_career = summarize(subject, league_id, age);
-        const SIMILARITY_CAREER reference = as_similarity(subject, reference_career);
+        sum_reference_career(subject, league_id, age);
         COMPARABLE_PLAYER best;
         for (const auto& [candidate, start] : candidates) {
             if (start == 0 || !candidate->has_season_stats(start + k, -1, league_id)) continue;
-            const CAREER career = summarize(*candidate, league_id, age);
-            candidate->similarity_score = compute_similarity_score(reference, as_similarity(*candidate, career));
+            PLAYER::compute_similarity(age, subject, *candidate, league_id);
             const COMPARABLE_PLAYER row{candidate, age, candidate->similarity_score, start, k >= 1 ? start + k : 0};
             if (best.player == nullptr || better(row, best)) best = row;
         }

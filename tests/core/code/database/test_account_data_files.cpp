@@ -143,6 +143,23 @@ TEST_F(AccountDataFiles, CommissionerSaveWritesBothAndAGeneralManagerNeither) {
     EXPECT_FALSE(fs::exists(settings(ACCOUNTS_GENERAL_MANAGERS_FILE)));
 }
 
+// An account file the save cannot write does not fail the save: it is named in one warning box after it,
+// the box's text and its detail apart, with the box's own help page.
+TEST_F(AccountDataFiles, AnUnwrittenAccountFileIsAWarningOfTheSave) {
+    db_.world->online_league_mode = 1;
+    db_.world->league_file_upload.host = std::string(86, 'h').c_str();
+    ui.boxes.clear();
+    ASSERT_TRUE(db_.save_database(false));
+    EXPECT_TRUE(fs::exists(settings(ACCOUNTS_GENERAL_MANAGERS_FILE)));
+    EXPECT_FALSE(fs::exists(settings(ACCOUNTS_COMMISSIONER_FILE)));
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].title, "Warning");
+    EXPECT_EQ(ui.boxes[0].text,
+              "The following uncritical error occurred while saving the database:\n\n"
+              "Could not save commish accounts data file.\n");
+    EXPECT_EQ(ui.boxes[0].help_topic, "db_save_warnings");
+}
+
 TEST_F(AccountDataFiles, RoundTripWithAMissingKeyAndSmtpPortZero) {
     db_.world->smtp_port = 0;
     db_.world->league_file_download.file_name = "";
