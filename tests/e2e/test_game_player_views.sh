@@ -21,7 +21,7 @@ VISITORS_TAB=410,13
 FIRST_NAME=156,483
 BATTING_TAB=160,49
 RETURN_TO_GAME=65,751
-OPTIONS_TAB=(1010,30=44,81,134 600,395=244,241,232)
+OPTIONS_TAB=(760,30=53,95,156 600,395=244,241,232)
 # The substitutions tab: the titles of its batting order and of its pitcher's grid (under the players' list).
 LINEUP=(200,455=63,82,112 775,453=64,80,116)
 # The profile view: the "Personal Details" title strip, the green "OK" of the status block, the batting ratings'

@@ -28,7 +28,7 @@ WEBCAST_DIAMOND=(857,212=170,120,70)
 NETWORK=(300,195=255,255,255)
 # The broadcast view: the tab bar's blue, the field's green below the third baseman's card and the game controls'
 # white title strip (as the live game road's).
-BROADCAST=(850,32=56,100,161 450,420=60,124,50 700,543=255,255,255)
+BROADCAST=(760,30=53,95,156 450,420=60,124,50 700,543=255,255,255)
 
 make_saved_world 116
 start_program

@@ -50,8 +50,8 @@ LEAVE_GAME=977,722
 # The options tab: its title strip (navy) and the page (paper) between the two lineups; the broadcast view: the
 # title strip, the field below the third baseman's card (no batter's card reaches it, whatever his name) and the
 # game controls' title strip (white).
-OPTIONS_TAB=(1010,30=44,81,134 600,395=244,241,232)
-BROADCAST=(850,32=56,100,161 450,420=60,124,50 700,543=255,255,255)
+OPTIONS_TAB=(760,30=53,95,156 600,395=244,241,232)
+BROADCAST=(760,30=53,95,156 450,420=60,124,50 700,543=255,255,255)
 # The start screen's box "Your game will be slow!": its title bar and its text, then the field where it was; its
 # "OK".
 SLOW_GAME_BOX=(400,310=36,66,117 500,380=244,241,232)

@@ -34,7 +34,7 @@ BIG_ITEM=193,676
 DELAY_MODE_MENU=193,693
 PER_LINE_ITEM=193,716
 # The broadcast view: the tab bar's blue, the field's green and the game controls' white title strip.
-BROADCAST=(850,32=56,100,161 450,420=60,124,50 700,543=255,255,255)
+BROADCAST=(760,30=53,95,156 450,420=60,124,50 700,543=255,255,255)
 # The game controls' grey panel between plays, and the play-by-play box's blue panel in its place while a play is
 # told; with the big box the blue stands over the field too.
 CONTROLS_GREY=134,134,134

@@ -65,7 +65,7 @@ SUBSTITUTIONS=(775,453=64,80,116 200,455=63,82,112)
 INFORMATION=("$ATTENTION_TITLE=37,65,115" "$ATTENTION_BODY=244,241,232")
 INFORMATION_OK=703,479
 # The broadcast view: the tab bar's blue, the field's green and the game controls' white title strip.
-BROADCAST=(850,32=56,100,161 450,420=60,124,50 700,543=255,255,255)
+BROADCAST=(760,30=53,95,156 450,420=60,124,50 700,543=255,255,255)
 
 # The red line over the batting order: a man of the lineup without a place. Its text starts at x 14 on y 425, or
 # on y 407 and 425 (two lines).

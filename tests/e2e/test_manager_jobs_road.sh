@@ -49,7 +49,7 @@ WIZARD_FIRST_BUTTON=160,195=203,200,191
 TITLE_BLUE=28,55,100
 SETUP_HEADER=300,163=63,83,110  # "Game Options" of the game setup page, where the wizard shows its white text
 LEAGUE_BUTTON=120,521
-OPTIONS_TAB=(850,32=56,100,161 600,395=244,241,232)
+OPTIONS_TAB=(760,30=53,95,156 600,395=244,241,232)
 
 # The template a user saved of the world; the program reads templates from its customisable data, which a run
 # from the build tree takes from the source's data folder: the road's own template goes when the road ends.
