@@ -525,6 +525,7 @@ bool adjust_world_to_season(DATABASE& database) {
         PLAYER* player = database.players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
         player->void_contract_offers();
+        player->clear_events();
         if (player->deleted == 0 && player->retired == 0) scout_player(false, -1, player->id, true);
         reset_morale(*player, 60, 1);
     }

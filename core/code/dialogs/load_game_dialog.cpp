@@ -82,8 +82,9 @@ void add_box(WM_DIALOG* box) {
 // The owner's side of the standard buttons: "OK" loads, "Cancel" closes or goes on to the restore dialog.
 int32_t owner_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t) {
     LOAD_GAME_DIALOG* dialog = enclosing_load_dialog(widget);
+    // A help topic of the dialog's buttons and boxes.
     if (code >= 20000000 && code <= 30000099) {
-        open_help_for(nullptr, 1016);
+        open_help_for(nullptr, static_cast<int32_t>(code));
         return 0;
     }
     if (dialog == nullptr) return 4;
@@ -356,8 +357,9 @@ void LOAD_GAME_DIALOG::update_buttons() {
 }
 
 int32_t LOAD_GAME_DIALOG::handle_code(int32_t code) {
+    // A help topic of the dialog's buttons and boxes.
     if (code >= 20000000 && code <= 30000099) {
-        open_help_for(nullptr, 1016);
+        open_help_for(nullptr, static_cast<int32_t>(code));
         return 0;
     }
     SAVED_GAME_FILE* record = selected_record();

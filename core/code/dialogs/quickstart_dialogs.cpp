@@ -50,8 +50,9 @@ void add_top_level(WM_DIALOG* box) {
 
 // The error boxes of the save dialog: "OK" closes the box.
 int32_t close_box_callback(WM_SCREEN_OBJECT*, intptr_t code, intptr_t) {
+    // A help topic of the dialog's buttons and boxes.
     if (code >= 20000000 && code <= 30000099) {
-        open_help_for(nullptr, 1021);
+        open_help_for(nullptr, static_cast<int32_t>(code));
         return 0;
     }
     return 4;
@@ -301,8 +302,9 @@ bool LOAD_QUICKSTART_DIALOG::create_game() {
 }
 
 int32_t LOAD_QUICKSTART_DIALOG::handle_code(int32_t code, WM_SCREEN_OBJECT* sender) {
+    // A help topic of the dialog's buttons and boxes.
     if (code >= 20000000 && code <= 30000099) {
-        open_help_for(nullptr, 1017);
+        open_help_for(nullptr, static_cast<int32_t>(code));
         return 0;
     }
     switch (code) {
@@ -511,8 +513,9 @@ bool SAVE_QUICKSTART_DIALOG::save_quickstart() {
 }
 
 int32_t SAVE_QUICKSTART_DIALOG::handle_code(int32_t code) {
+    // A help topic of the dialog's buttons and boxes.
     if (code >= 20000000 && code <= 30000099) {
-        open_help_for(nullptr, 1021);
+        open_help_for(nullptr, static_cast<int32_t>(code));
         return 0;
     }
     switch (code) {

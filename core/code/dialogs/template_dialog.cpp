@@ -84,8 +84,9 @@ bool LOAD_TEMPLATE_DIALOG::setup() {
 }
 
 int32_t LOAD_TEMPLATE_DIALOG::handle_code(int32_t code) {
+    // A help topic of the dialog's boxes.
     if (code >= 20000000 && code <= 30000099) {
-        open_help_for(nullptr, 1018);
+        open_help_for(nullptr, code);
         return 0;
     }
     switch (code) {
@@ -138,8 +139,9 @@ int32_t LOAD_TEMPLATE_DIALOG::box_callback(WM_SCREEN_OBJECT* widget, intptr_t co
         error_msgbox("LOAD_TEMPLATE_DIALOG::handle_callback - invalid object");
         return 0;
     }
+    // The failed load's "Help": its own topic.
     if (code >= 20000000 && code <= 30000099) {
-        open_help_for(nullptr, 1018);
+        open_help_for(nullptr, static_cast<int32_t>(code));
         return 0;
     }
     return 4;

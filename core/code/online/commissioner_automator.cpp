@@ -215,25 +215,31 @@ void import_local_team_files(RUN_STATE& state) {
                 handle_imported_team_file(team->team_id, *folder, database.world->team_file_after_import);
                 state.log("Successfully imported team " + team_name(*team) + " from PC");
             } else {
-                state.log("Error: Could not import team " + team_name(*team) + " from PC" + (why.empty() ? "" : ": " + why));
+                const std::string line = "Error: Could not import team " + team_name(*team) + " from PC";
+                // The reason goes to the program log; the run log keeps the one line per club.
+                if (!why.empty()) add_to_log_file("execute", (line + ": " + why).c_str(), false);
+                state.log(line);
             }
         }
     }
 }
 
-// Every club's file from the server, as the download window fetches them, each club's outcome logged.
+// Every club's file from the server, as the download window fetches them; each club's outcome goes to the run
+// log only, and a step that processed no club (the first one) says nothing.
 void import_server_team_files(RUN_STATE& state) {
     TEAM_FILES_DOWNLOAD run(state.database);
     if (!run.start()) {
-        state.log("Error: Could not retrieve the team files from server. " + get_ftp_error_text(run.status_code()));
+        state.run_log_only("Error: Could not retrieve the team files from server. " + get_ftp_error_text(run.status_code()));
         state.ok = false;
         return;
     }
     while (run.loading()) {
-        if (run.step()) {
-            state.log("Successfully imported team " + run.team_name() + " from server");
+        const bool imported = run.step();
+        if (run.team_name().empty()) continue;
+        if (imported) {
+            state.run_log_only("Successfully imported team " + run.team_name() + " from server");
         } else {
-            state.log("Error: Could not import team " + run.team_name() + " from server. " + run.last_error());
+            state.run_log_only("Error: Could not import team " + run.team_name() + " from server. " + run.last_error());
         }
     }
 }

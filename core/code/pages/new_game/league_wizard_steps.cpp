@@ -1170,7 +1170,7 @@ void WIZARD_DIALOG::build_manager() {
     for (int32_t i = 0; i < world.nations.get_count(); ++i)
         if (const auto* n = world.nations.get_as<NATION>(i)) nations.push_back(n);
     std::stable_sort(nations.begin(), nations.end(), [](const NATION* a, const NATION* b) {
-        return std::strcmp(a->name_nationality.c_str(), b->name_nationality.c_str()) < 0;
+        return compare_nations_by_nationality_name(a, b, 0) < 0;
     });
     WM_LIST_BOX* nationality = list_box(handle_callback, self, CODE_NATIONALITY, w / 2, true);
     for (const NATION* n : nations)

@@ -8,6 +8,7 @@
 #include "framework/app_framework.h"
 #include "framework/panel_frame.h"
 #include "framework/person_picture.h"
+#include "framework/rating_styles.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/player_comparators.h"
@@ -36,14 +37,15 @@
 
 namespace {
 
-constexpr int32_t COMPARISON_ROW = 20;
+// The height of the menus and the "Action" button.
+constexpr int32_t CONTROL_HEIGHT = 20;
 
 WM_SCRIPT* comparison_text_cell(const std::string& text, const char* style) {
     return new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text.c_str());
 }
 
 WM_MENU* new_menu(const char* caption, const char* style) {
-    return new WM_MENU(0, 0, 219, COMPARISON_ROW, get_style_set(style), caption, WM_PLACE_BELOW, get_style_set("PANEL_MENU_POPUP"),
+    return new WM_MENU(0, 0, 219, CONTROL_HEIGHT, get_style_set(style), caption, WM_PLACE_BELOW, get_style_set("PANEL_MENU_POPUP"),
                        &get_style_set("PANEL_MENU_ITEM"), &get_style_set("PANEL_MENU_ITEM_ALTERNATE"),
                        &get_style_set("PANEL_MENU_SEPARATOR"), nullptr, nullptr, nullptr);
 }
@@ -262,7 +264,9 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
     const int32_t width = panel_frame->get_centre_width();
     const int32_t height = panel_frame->get_centre_height();
     const int32_t column = std::max(width / 3 - 4, 60);
-    const int32_t profile_height = 18 * COMPARISON_ROW;
+    // Every grid of the view has the skin's profile row height.
+    const int32_t pitch = std::max<int32_t>(get_skin_constant("PROFILE_PANEL_ROW_HEIGHT"), 10);
+    const int32_t profile_height = 18 * pitch;
     const int32_t lefts[2] = {0, 2 * column + 8};
     for (int32_t side = 0; side < 2; ++side) {
         PLAYER* player = players[side];
@@ -312,9 +316,10 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
             if (picture.get_width() > 0) profile->set_picture(picture);
             choose_comparison_scout(*player);
             auto* action = new WM_BUTTON(get_style_set("PANEL_ACTION_BUTTON"), GLOBAL_PLAYER_ACTIONS, global_handle_callback,
-                                         0, 0, 79, COMPARISON_ROW, "Action", nullptr, player->id, WM_BUTTON_CLICK);
+                                         0, 0, 79, pitch - 3, "Action", nullptr, player->id, WM_BUTTON_CLICK);
             action->set_image(arrow_up);
-            action->move_to(column - 82, profile_height - COMPARISON_ROW - 4);
+            // In the panel's last row, clear of the profile rows above it.
+            action->move_to(column - 82, profile_height - pitch);
             profile->add_child(action, true);
             profile->set_text_row(player->get_first_name().c_str(), 1, "First Name", 0);
             profile->set_text_row(player->get_last_name().c_str(), 2, "Last Name", 0);
@@ -350,11 +355,11 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
         panel_frame->add_child(profile, true);
 
         // The comparable players: over the career, or the best at each age.
-        static const int16_t list_weights[4] = {1, 3, 1, 2};
+        // The rank or age in a fixed narrow column; name, score and seasons share the rest.
+        static const int16_t list_weights[4] = {-28, 3, 1, 2};
         const int32_t list_bottom = std::max(height - 1, profile_height + 40);
-        WM_GRID* list = add_framed_grid_with_rows(panel_frame, left, profile_height + 4, left + column - 1, list_bottom, 4,
-                                                  list_weights, std::max(1, (list_bottom - profile_height) / COMPARISON_ROW),
-                                                  get_style_set("GRID_BLUE_STATS"), get_style_set("TABLE_SCROLLBAR"));
+        WM_GRID* list = add_framed_grid(panel_frame, left, profile_height + 4, left + column - 1, list_bottom, pitch, 4,
+                                        list_weights, get_style_set("GRID_BLUE_STATS"), get_style_set("TABLE_SCROLLBAR"));
         panel_frame->add_child(list, true);
         comparable_grids[side] = list;
         list->set_row_layout(1, nullptr);
@@ -394,9 +399,8 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
 
     // The middle grid: the chosen section for both players.
     static const int16_t middle_weights[3] = {2, 3, 2};
-    WM_GRID* middle = add_framed_grid_with_rows(panel_frame, column + 4, 0, 2 * column + 4, std::max(height - 1, 40), 3,
-                                                middle_weights, std::max(1, height / COMPARISON_ROW), get_style_set("GRID_BLUE_STATS"),
-                                                get_style_set("TABLE_SCROLLBAR"));
+    WM_GRID* middle = add_framed_grid(panel_frame, column + 4, 0, 2 * column + 4, std::max(height - 1, 40), pitch, 3,
+                                      middle_weights, get_style_set("GRID_BLUE_STATS"), get_style_set("TABLE_SCROLLBAR"));
     panel_frame->add_child(middle, true);
     compare_grid = middle;
     const int32_t section = std::clamp(compare_section, 0, 4);
@@ -428,7 +432,11 @@ void MANAGER_PLAYER_SEARCH_PAGE::create_comparison_tab() {
                 }
                 const int32_t grade = player.get_scouting_grade(manager != nullptr ? manager->league_id : league_id, potential == 0);
                 if (world->overall_rating_display == 1) {
-                    put(row + potential, comparison_text_cell(std::to_string(grade), text_style), label);
+                    // The grade's own colour, toward the middle.
+                    WM_SCRIPT* number = comparison_text_cell(std::to_string(grade), get_grade_style_name(grade));
+                    number->label_flags = (number->label_flags & ~(WM_LABEL_LEFT | WM_LABEL_RIGHT)) |
+                                          (side == 0 ? WM_LABEL_RIGHT : WM_LABEL_LEFT);
+                    put(row + potential, number, label);
                 } else {
                     put(row + potential, new STAR_PANEL(0, get_style_set("BLANK"), side == 0 ? 1 : 0, grade > 0 ? rating_to_stars(grade) : 0.0),
                         label);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/city_nation_pickers.h"
 #include "dialogs/team_color_dialog.h"
 #include "dialogs/typed_amounts.h"
 #include "database/database.h"
@@ -103,18 +104,6 @@ PARK* park_of(const TEAM& team) {
     return db != nullptr && team.park_id >= 1 ? db->get_park(team.park_id) : nullptr;
 }
 
-// The nation's cities whose name begins with the search text (letter case aside).
-std::vector<const CITY*> matching_cities(const NATION* nation, const std::string& search) {
-    std::vector<const CITY*> found;
-    if (nation == nullptr || search.empty()) return found;
-    const std::string wanted = lower_case(search);
-    for (int32_t i = 0; i < nation->cities.get_count(); ++i) {
-        const CITY* city = nation->cities.get_as<CITY>(i);
-        if (city != nullptr && lower_case(city->name.c_str()).compare(0, wanted.size(), wanted) == 0) found.push_back(city);
-    }
-    return found;
-}
-
 WM_TEXT_EDIT* text_field(int32_t id, const std::string& text, int32_t length, bool live) {
     auto* field = new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), id, page_handle_callback, 0, 0, 160, length,
                                    text.c_str(), 0);
@@ -125,6 +114,13 @@ WM_TEXT_EDIT* text_field(int32_t id, const std::string& text, int32_t length, bo
 void field_row(WM_GRID& grid, int32_t row, const char* caption, WM_SCREEN_OBJECT* widget) {
     grid.set_cell(0, row, label("PANEL_PROFILE_LABEL", caption));
     grid.set_cell(1, row, widget);
+}
+
+// A title across the whole row; the rows after it have the grid's two columns again.
+void title_row(WM_GRID& grid, int32_t row, const char* text, const int16_t* weights) {
+    grid.set_row_layout(1, nullptr);
+    grid.add_label_row(row, text, get_style_set("GRID_TITLE_LEFT"));
+    grid.set_row_layout(2, weights);
 }
 
 void value_row(WM_GRID& grid, int32_t row, const char* caption, const std::string& value, const char* style) {
@@ -197,48 +193,24 @@ void TEAM_PAGE::build_team_editor_tab() {
     if (!online() || commissioner) {
         WM_GRID* grid = framed_table(*panel_frame, 0, 0, half - 1, h - 1, 2, weights, rows, "GRID_BLUE_LINES_FILL_LINES");
         editor_grid = grid;
-        grid->add_label_row(0, "Team Editor (IMPORTANT: Hit ENTER after editing!)", get_style_set("GRID_TITLE_LEFT"));
+        title_row(*grid, 0, "Team Editor (IMPORTANT: Hit ENTER after editing!)", weights);
         field_row(*grid, 1, "City / Name", text_field(F_NAME, team->name.c_str(), 50, false));
         field_row(*grid, 2, "Abbreviation", text_field(F_ABBR, team->abbr.c_str(), 50, false));
         field_row(*grid, 3, "Nickname", text_field(F_NICKNAME, team->nickname.c_str(), 50, false));
         field_row(*grid, 4, "Historical Team ID", text_field(F_HISTORICAL_ID, team->historical_id.c_str(), 50, false));
         field_row(*grid, 5, "Historical Franchise ID",
                   text_field(F_FRANCHISE_ID, team->historical_franchise_id.c_str(), 50, false));
-        // The nations by short name; they are found by id, so the list's order means nothing else.
-        std::vector<const NATION*> nations;
-        for (int32_t i = 0; db->world != nullptr && i < db->world->nations.get_count(); ++i)
-            if (const NATION* nation = db->world->nations.get_as<NATION>(i)) nations.push_back(nation);
-        std::stable_sort(nations.begin(), nations.end(), [](const NATION* a, const NATION* b) {
-            return compare_nations_by_short_name(a, b, 0) < 0;
-        });
-        WM_LIST_BOX* nation_box = choice_box(page_handle_callback, F_NATION, 0);
-        nation_box->add_item("(Select nation)", 0, false);
-        for (const NATION* nation : nations) nation_box->add_item(nation->short_name.c_str(), nation->nation_id, false);
-        nation_box->select_value(team->nation_id, true);
+        // The nations with their flags by short name, as every editor's picker lists them.
+        auto* nation_box = new WM_LIST_BOX(
+            get_style_set("DIALOG_LIST_BOX_ITEM_WITH_ICON"), get_style_set("DIALOG_LIST_BOX_POPUP"),
+            get_style_set("DIALOG_LIST_BOX_READOUT_WITH_ICON"), &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE_WITH_ICON"),
+            0, 0, 59, 17, page_handle_callback, F_NATION, 0);
+        fill_nation_picker_menu(*nation_box, team->nation_id);
         field_row(*grid, 6, "Nation", nation_box);
         field_row(*grid, 7, "City Search (hit ENTER)", text_field(F_CITY_SEARCH, city_search_text, 50, false));
-        // The city box: the matches of the search, the one match taken at once, else the team's city.
-        const NATION* nation = db->find_nation(team->nation_id);
+        // The city box: the matches of the search (the one match taken at once), else the team's city.
         WM_LIST_BOX* city_box = choice_box(page_handle_callback, F_CITY, 0);
-        if (!city_search_text.empty()) {
-            const std::vector<const CITY*> found = matching_cities(nation, city_search_text);
-            city_search_text.clear();
-            if (found.size() == 1) team->city_id = found[0]->city_id;
-            if (found.empty()) {
-                city_box->add_item("No matching city found!", -1, false);
-                city_box->select_value(-1, true);
-            } else {
-                if (found.size() > 1) city_box->add_item("(Select city)", -1, false);
-                for (const CITY* city : found) city_box->add_item(city->name.c_str(), city->city_id, false);
-                city_box->add_item("Clear", 0, true);
-                city_box->select_value(found.size() == 1 ? found[0]->city_id : -1, true);
-            }
-        } else {
-            const CITY* city = team->city_id > 0 ? db->find_city(team->city_id, team->nation_id) : nullptr;
-            if (city != nullptr) city_box->add_item(city->name.c_str(), city->city_id, false);
-            city_box->add_item(city != nullptr ? "Clear" : "(No city)", 0, city != nullptr);
-            city_box->select_value(city != nullptr ? city->city_id : 0, true);
-        }
+        team->city_id = fill_city_picker_menu(*city_box, team->nation_id, city_search_text, team->city_id);
         field_row(*grid, 8, "Select Exact City", city_box);
         grid->set_cell(1, 10, page_button("PANEL_BUTTON_SMALL", F_COLORS, "Edit team colors, logos and uniforms", 220));
 
@@ -291,7 +263,7 @@ void TEAM_PAGE::build_team_editor_tab() {
     WM_GRID* park_grid =
         framed_table(*panel_frame, half + gap, 0, w - 1, h - 1, 2, weights, std::max(rows, 24), "GRID_BLUE_LINES_FILL_LINES");
     ballpark_grid = park_grid;
-    park_grid->add_label_row(0, "Ballpark Info", get_style_set("GRID_TITLE_LEFT"));
+    title_row(*park_grid, 0, "Ballpark Info", weights);
     std::vector<const PARK*> parks;
     for (int32_t i = 0; i < std::min(db->parks.get_count(), PARK_CHOICES); ++i) {
         const PARK* park = db->parks.get_as<PARK>(i);
@@ -313,14 +285,14 @@ void TEAM_PAGE::build_team_editor_tab() {
         value_row(*park_grid, 3, "Type", park_type_text(park->type), "GRID_ENTRY_RIGHT");
         value_row(*park_grid, 4, "Surface", park->turf != 0 ? "Artificial Turf" : "Grass", "GRID_ENTRY_RIGHT");
         value_row(*park_grid, 5, "Capacity", format_thousands(park->capacity).c_str(), "GRID_ENTRY_RIGHT");
-        park_grid->add_label_row(6, "Ballpark Factors", get_style_set("GRID_TITLE_LEFT"));
+        title_row(*park_grid, 6, "Ballpark Factors", weights);
         const std::pair<const char*, double> factors[8] = {
             {"AVG Overall", park->avg}, {"AVG LHB", park->avg_l}, {"AVG RHB", park->avg_r},
             {"Doubles", park->d},       {"Triples", park->t},     {"Home Runs Overall", park->hr},
             {"Home Runs LHB", park->hr_l}, {"Home Runs RHB", park->hr_r}};
         for (int32_t i = 0; i < 8; ++i)
             value_row(*park_grid, 7 + i, factors[i].first, double_to_string(factors[i].second, 3).c_str(), "GRID_ENTRY_RIGHT");
-        park_grid->add_label_row(15, "Distances & Wall Heights", get_style_set("GRID_TITLE_LEFT"));
+        title_row(*park_grid, 15, "Distances & Wall Heights", weights);
         const int16_t three[3] = {2, 1, 1};
         park_grid->set_row_layout(3, three);
         park_grid->set_cell(0, 16, label("GRID_TITLE", "Direction"));

@@ -15,6 +15,7 @@
 #include "model/news/mail_message.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
+#include "model/team/team_comparators.h"
 #include "model/team/team_identity.h"
 #include "model/world/text_log_services.h"
 #include "model/world/world.h"
@@ -617,11 +618,8 @@ void TEAM_PAGE::create_additional_holder_area_menus() {
     std::vector<TEAM*> affiliates;
     for (int32_t id : head->affiliates)
         if (TEAM* affiliate = id > 0 ? find_team(id) : nullptr) affiliates.push_back(affiliate);
-    std::stable_sort(affiliates.begin(), affiliates.end(), [](const TEAM* a, const TEAM* b) {
-        const LEAGUE* la = find_league(a->league_id);
-        const LEAGUE* lb = find_league(b->league_id);
-        return (la != nullptr ? la->league_level : 0) < (lb != nullptr ? lb->league_level : 0);
-    });
+    std::stable_sort(affiliates.begin(), affiliates.end(),
+                     [](const TEAM* a, const TEAM* b) { return compare_teams_by_level(a, b, 1) < 0; });
     for (TEAM* affiliate : affiliates)
         menu->add_item(item_text(*affiliate).c_str(), affiliate->team_id, page_handle_callback, TEAM_EVENT_AFFILIATE,
                        false);

@@ -244,7 +244,9 @@ int32_t TEAM_PAGE::handle_tab_event(WM_SCREEN_OBJECT* object, int32_t event, int
     case TEAM_EVENT_AI_MINOR_SYSTEM: {
         AI_OVERRIDE_SCOPE requested_by_user;
         team->reorganize_organization(false);
-        return changed();
+        // The clubs' rosters are new: the list starts over.
+        request_refresh();
+        return TEAM_PAGE_ACTIONS_RESULT_CHANGED;
     }
     case TEAM_EVENT_MINOR_SYSTEM_REPORT:
     case TEAM_EVENT_SALARY_REPORT:

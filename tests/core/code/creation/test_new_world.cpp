@@ -22,6 +22,7 @@
 #include "league_folders.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_sub_records.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -545,6 +546,8 @@ TEST_F(NewWorld, TheSeasonsAdjustmentRepairsImpossibleRatingsAndResetsMorale) {
     batting.batting_ratings_vsl.babip = 250;
     hitter->morale = -300;
     hitter->morale_player_role = 40;
+    // Last season's events go.
+    hitter->lists_part().events.add(new PLAYER_EVENT());
     // Running and bunting ratings he lacks are generated.
     batting.running_ratings.speed = 0;
     batting.batting_ratings_misc.bunt = 0;
@@ -582,6 +585,7 @@ TEST_F(NewWorld, TheSeasonsAdjustmentRepairsImpossibleRatingsAndResetsMorale) {
     }
     EXPECT_EQ(hitter->morale, 100);
     EXPECT_EQ(hitter->morale_player_role, 0);
+    EXPECT_EQ(hitter->lists().events.get_count(), 0);
 }
 
 }  // namespace

@@ -162,6 +162,8 @@ TEST_F(TeamFileTransfer, TheAutomatorFetchesEveryClubsFile) {
     EXPECT_NE(run.log.find("Successfully imported team " + std::string(team(3).name.c_str())), std::string::npos) << run.log;
     EXPECT_NE(run.log.find("Error: Could not import team " + std::string(team(2).name.c_str())), std::string::npos);
     EXPECT_EQ(run.log.find("not available yet"), std::string::npos);
+    // Each line names the club it is about.
+    EXPECT_EQ(run.log.find("team  from server"), std::string::npos) << run.log;
     // Without a server the step stops the run.
     db_.world->team_file_transfer.port = test_support::LOCAL_FTP_SERVER::free_port();
     const AUTOMATOR_RUN refused = run_automator(db_, services);

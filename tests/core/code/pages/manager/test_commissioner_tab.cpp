@@ -11,7 +11,9 @@
 #include "dialogs/small_setting_dialogs.h"
 #include "model/contracts/contract.h"
 #include "model/player/player.h"
+#include "model/team/team_exchange_files.h"
 #include "online/commissioner_automator.h"
+#include "online/team_file.h"
 #include "report_templates.h"
 #include "wm_button.h"
 #include "wm_text_edit.h"
@@ -268,6 +270,38 @@ TEST_F(CommissionerTab, TheRunLogAndTheStatusFile) {
 }
 
 // The backup runs under its progress window; the report step's outcome is told by the upload's last status.
+// With no team file in the exchange folder every top club of every top league fails, from the last club of
+// the league's list to the first, each with the one line the commissioner reads; the run goes on.
+TEST_F(CommissionerTab, TheLocalImportTriesEveryTopClubFromTheLast) {
+    // The program's own team file reader, which says why a file did not read.
+    install_team_file_format();
+    world().automator_steps[AUTOMATOR_LOCAL_IMPORT] = 1;
+    world().automator_steps[AUTOMATOR_CURRENCY_CHECK] = 1;
+    std::vector<std::string> expected = {"Starting to retrieve team files from PC..."};
+    for (int32_t l = 0; l < world().leagues.get_count(); ++l) {
+        const LEAGUE* league = world().leagues.get_as<LEAGUE>(l);
+        if (league == nullptr || league->deleted != 0 || league->parent_league_id != 0) continue;
+        PTRARRAY list{0, 0};
+        league->get_teams(list);
+        for (int32_t i = list.get_count() - 1; i >= 0; --i) {
+            const TEAM* club = list.get_as<TEAM>(i);
+            if (club == nullptr || club->inactive != 0 || club->allstar_team != 0 || club->parent_team_id != 0) continue;
+            std::string name = club->name.c_str();
+            if (!club->nickname.is_empty()) name += std::string(" ") + club->nickname.c_str();
+            expected.push_back("Error: Could not import team " + name + " from PC");
+        }
+    }
+    ASSERT_GT(expected.size(), 2u);
+    expected.push_back("Finished retrieving teams from PC");
+    expected.push_back("Check for missing team files...");
+    const std::vector<std::string> all = lines(run_automator(database(), counting()).log);
+    const auto start = std::find(all.begin(), all.end(), expected.front());
+    ASSERT_NE(start, all.end());
+    EXPECT_EQ(std::vector<std::string>(start, start + std::min<std::ptrdiff_t>(all.end() - start, expected.size())),
+              expected);
+    install_team_file_exchange(nullptr);
+}
+
 TEST_F(CommissionerTab, TheBackupShowsItsProgressAndTheReportsTellHowTheUploadEnded) {
     world().automator_steps[AUTOMATOR_BACKUP] = 1;
     ui_.dialogs.clear();

@@ -24,7 +24,11 @@
 #include "pages/search/comparable_players.h"
 #include "pages/search/search_pages.h"
 #include "../world_page_fixture.h"
+#include "framework/rating_styles.h"
+#include "wm_grid.h"
 #include "wm_menu.h"
+#include "wm_script.h"
+#include "wm_skin_access.h"
 
 namespace {
 
@@ -274,6 +278,30 @@ TEST_F(PLAYER_COMPARISON_TEST, RatingRowsFollowTheOverallSettingAndTheAssociatio
             EXPECT_FALSE(has_row(rows, "Overall Rating"));
         }
     }
+    // Graded as numbers: each in the colour of its grade, set toward the middle; every grid of the view keeps
+    // the skin's profile row height, the comparable list its narrow rank column.
+    database_->world->overall_rating_display = 1;
+    database_->world->scouting_system_enabled = 0;
+    ada().team_id = club_id;
+    MANAGER_PLAYER_SEARCH_PAGE* graded = compare(subject.id, other.id);
+    ASSERT_NE(graded, nullptr);
+    PLAYER* sides[2] = {&subject, &other};
+    for (int32_t side = 0; side < 2; ++side) {
+        auto* number = dynamic_cast<WM_SCRIPT*>(graded->compare_grid->get_cell(1, side * 2));
+        ASSERT_NE(number, nullptr) << side;
+        const int32_t grade = sides[side]->get_scouting_grade(ada().league_id, true);
+        EXPECT_STREQ(number->get_text(), std::to_string(grade).c_str());
+        EXPECT_EQ(number->text_colour, get_style_set(get_grade_style_name(grade)).fg_colour) << side;
+        EXPECT_NE(number->label_flags & (side == 0 ? WM_LABEL_RIGHT : WM_LABEL_LEFT), 0u) << side;
+    }
+    const int32_t pitch = get_skin_constant("PROFILE_PANEL_ROW_HEIGHT");
+    ASSERT_GT(graded->compare_grid->rows.size(), 3u);
+    EXPECT_EQ(graded->compare_grid->rows[3]->bottom - graded->compare_grid->rows[2]->bottom, pitch);
+    ASSERT_GT(graded->comparable_grids[0]->rows.size(), 2u);
+    EXPECT_EQ(graded->comparable_grids[0]->rows[2]->bottom - graded->comparable_grids[0]->rows[1]->bottom, pitch);
+    ASSERT_FALSE(graded->comparable_grids[0]->rows[1]->weights.empty());
+    EXPECT_EQ(graded->comparable_grids[0]->rows[1]->weights[0], -28);
+
     // A scout without a report on the player gives way to the club's head scout when he has one, else to the
     // association; a manager without a club goes to the association at once.
     database_->world->scouting_system_enabled = 1;

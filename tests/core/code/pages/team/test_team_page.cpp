@@ -155,6 +155,14 @@ TEST_F(TeamPageTest, TheRosterScopeAndTheAffiliatedTeams) {
     ASSERT_TRUE(choose_item(shown->holder_area_menu, "Brill Bats (AAA)"));
     EXPECT_EQ(page()->team, high);
     EXPECT_EQ(page()->tab_item_id, TEAM_TAB_ROSTER);
+
+    // Two affiliates of one level: the later club (the higher id) comes first, whatever their slots.
+    TEAM* second_aa = add_team("Eston", "Eels", "EST", low->league_id, low->level);
+    head->affiliates[2] = second_aa->team_id;
+    second_aa->parent_team_id = head->team_id;
+    shown = &open(head, TEAM_TAB_ROSTER);
+    EXPECT_EQ(item_texts(shown->holder_area_menu),
+              (std::vector<std::string>{"Brill Bats (AAA)", "Eston Eels (AA)", "Dunmore Moles (AA)"}));
 }
 
 TEST_F(TeamPageTest, AReportTabWhosePageCannotBeWrittenSaysSo) {

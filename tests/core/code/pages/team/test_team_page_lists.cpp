@@ -207,6 +207,21 @@ TEST_F(TeamPageListsTest, AChangeInPlaceKeepsTheListsPositionFilter) {
     EXPECT_EQ(player_list_state().position_filter, 0);
     EXPECT_EQ(team_page_settings().player_list_category, 14);
     EXPECT_EQ(page()->list_panel->page_value, 1);
+
+    // The computer's set-up of the team keeps the list; its reorganisation of the minor leagues does not.
+    const struct {
+        const char* item;
+        int32_t filter;
+    } routines[] = {{"Ask AI to set up complete Organization, Lineups etc.", 5},
+                    {"Ask AI to set up complete Minor League System", 0}};
+    for (const auto& routine : routines) {
+        SCOPED_TRACE(routine.item);
+        shown = &open(head, TEAM_TAB_ROSTER);
+        player_list_state().position_filter = 5;
+        ASSERT_TRUE(choose_item(shown->action_menu, routine.item));
+        frame(3);
+        EXPECT_EQ(player_list_state().position_filter, routine.filter);
+    }
 }
 
 // The News tab lists the team's messages, newest first, shows the first beside the list, and a subject

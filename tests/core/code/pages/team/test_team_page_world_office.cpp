@@ -420,6 +420,14 @@ TEST_F(FrontOfficeTest, EditorCitySearchAndBallparkFactors) {
     park->avg = 0.985;
     open(TEAM_TAB_OPTIONS);
     EXPECT_TRUE(has_row(page()->ballpark_grid, "AVG Overall|.985"));
+    // The titles span their rows, so that their captions are not cut.
+    const std::pair<const WM_GRID*, size_t> titles[] = {
+        {page()->editor_grid, 0}, {page()->ballpark_grid, 0}, {page()->ballpark_grid, 6}, {page()->ballpark_grid, 15}};
+    for (const auto& [grid, row] : titles) {
+        ASSERT_GT(grid->rows.size(), row);
+        EXPECT_EQ(grid->rows[row]->column_count, 1) << row;
+    }
+    EXPECT_EQ(page()->ballpark_grid->rows[7]->column_count, 2);
     // One match is taken at once; two wait for a choice; none says so.
     ASSERT_TRUE(type(page()->editor_grid, 503, "brin"));
     EXPECT_EQ(club()->city_id, 3);
@@ -430,6 +438,13 @@ TEST_F(FrontOfficeTest, EditorCitySearchAndBallparkFactors) {
     ASSERT_NE(city_box, nullptr);
     EXPECT_EQ(std::string(city_box->get_text()), "No matching city found!");
     EXPECT_EQ(club()->city_id, 3);
+    // The search finds a city by any part of its name, as every editor's city picker does.
+    ASSERT_TRUE(type(page()->editor_grid, 503, "well"));
+    EXPECT_EQ(club()->city_id, 2);
+    // The nations are the picker's: the team's own is chosen.
+    auto* nation_box = widget<WM_LIST_BOX>(page()->editor_grid, 501);
+    ASSERT_NE(nation_box, nullptr);
+    EXPECT_EQ(nation_box->selected_value, 9001);
 }
 
 // --- The scouting budget ---------------------------------------------------------------------------------
