@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "model/contracts/contract.h"
 #include "model/league/division.h"
@@ -255,6 +256,10 @@ TEST_F(ContractRollover, HearingsOfHumanAndComputerClubs) {
     // A human club that offered nothing loses the player without a class.
     EXPECT_EQ(non_tendered.free_agent, 1);
     EXPECT_EQ(non_tendered.free_agent_type, 0);
+    const std::vector<std::string> moves = world.lines_of(TXT_TEAM_TRANSACTIONS, human.team_id);
+    ASSERT_FALSE(moves.empty());
+    EXPECT_NE(moves.front().find(" becomes a free-agent."), std::string::npos) << moves.front();
+    EXPECT_EQ(world.lines_of(TXT_PLAYER_HISTORY, non_tendered.id), std::vector<std::string>{"Became a free agent."});
     // The tendered case ends in one of the two figures.
     EXPECT_EQ(tendered.has_received_arbitration, 1);
     EXPECT_EQ(tendered.contract.years, 1);
