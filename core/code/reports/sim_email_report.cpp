@@ -188,7 +188,8 @@ std::string news(DATABASE& database, const TEAM& team, const CALENDAR_DATE& firs
     PTRARRAY messages(50, 50);
     database.list_manager_messages(0, messages, false, team.human_id);
     std::string titles;
-    for (int32_t i = messages.get_count() - 1; i >= 0; --i) {
+    // In the order the manager's list gives them: the newest first.
+    for (int32_t i = 0; i < messages.get_count(); ++i) {
         auto* message = messages.get_as<MAIL_MESSAGE>(i);
         if (message == nullptr || message->deleted != 0) continue;
         CALENDAR_DATE day = message->date;

@@ -14,19 +14,6 @@
 
 namespace {
 
-// The active players that are not retired, not deleted and wait for the league's draft.
-std::vector<PLAYER*> league_prospects(const LEAGUE& league) {
-    std::vector<PLAYER*> prospects;
-    const PTRARRAY* players = lookups().players();
-    for (int32_t i = 0; players != nullptr && i < players->get_count(); ++i) {
-        PLAYER* player = players->get_as<PLAYER>(i);
-        if (player != nullptr && player->retired == 0 && player->deleted == 0 &&
-            player->draft_league_id == league.league_id)
-            prospects.push_back(player);
-    }
-    return prospects;
-}
-
 std::vector<TEAM*> league_teams(const LEAGUE& league) {
     PTRARRAY list{0, 0};
     league.get_teams(list);
@@ -48,33 +35,6 @@ int64_t organisation_bonus_demands(TEAM& team) {
     int64_t sum = 0;
     team.visit_organization(add_demand, &sum);
     return sum;
-}
-
-void recalculate_inaugural_draft_demands(LEAGUE& league) {
-    const std::vector<TEAM*> teams = league_teams(league);
-    if (teams.empty()) return;
-    for (PLAYER* player : league_prospects(league)) {
-        const PLAYER_CONTRACT demand = PLAYER_CONTRACT::make_contract_demand(player->id, league.league_id, true);
-        player->bonus_demand = round_up_money_amount(demand.salary[0]);
-    }
-}
-
-void recalculate_inaugural_draft_budgets(LEAGUE& league) {
-    const std::vector<TEAM*> teams = league_teams(league);
-    if (teams.empty()) return;
-    std::vector<PLAYER*> prospects = league_prospects(league);
-    std::stable_sort(prospects.begin(), prospects.end(),
-                     [](const PLAYER* a, const PLAYER* b) { return a->bonus_demand > b->bonus_demand; });
-    const int64_t roster = league.rules_active_roster_limit != 0 ? league.rules_active_roster_limit : 25;
-    const auto n = static_cast<int64_t>(teams.size());
-    const auto counted = static_cast<size_t>(std::min<int64_t>((roster + 5) * n, static_cast<int64_t>(prospects.size())));
-    int64_t sum = 0;
-    for (size_t i = 0; i < counted; ++i) sum += prospects[i]->bonus_demand;
-    const int64_t budget =
-        sum <= 0 ? 6 * static_cast<int64_t>(league.rules_player_salary[7])
-                 : round_up_money_amount(clamp_to_int32(round_to_int(static_cast<double>(sum) * 1.1 / static_cast<double>(n))));
-    league.draft_value_baseline = clamp_to_int32(budget);
-    apply_team_draft_budget(league);
 }
 
 void apply_team_draft_budget(LEAGUE& league) {

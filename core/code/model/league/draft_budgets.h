@@ -22,16 +22,8 @@ bool uses_fixed_draft_budgets(const LEAGUE& league);
 // (the organisation list is refilled): the money the team has spent.
 int64_t organisation_bonus_demands(TEAM& team);
 
-// Every active prospect of the league asks, rounded up to the money step,
-// the salary he would demand of the league's first team; nothing when the
-// league has no team.
-void recalculate_inaugural_draft_demands(LEAGUE& league);
-
-// The league's team draft budget: 1.1 x the demands of the (active roster
-// limit, 25 when 0, + 5) x teams highest-asking prospects per team, rounded
-// up to the money step; 6 x the top salary tier when they ask nothing. Every
-// team of the league gets it.
-void recalculate_inaugural_draft_budgets(LEAGUE& league);
+// The demands and the budgets themselves are LEAGUE::set_draft_pool_demands and
+// LEAGUE::set_team_draft_budgets.
 
 // Every team of the league gets the league's team draft budget.
 void apply_team_draft_budget(LEAGUE& league);

@@ -71,13 +71,6 @@ std::vector<int32_t> seasons_of(const PTRARRAY& lines, int32_t league_id, bool a
     return years;
 }
 
-template <typename ENTRY, typename AMOUNT>
-void sort_by(std::vector<ENTRY>& list, bool ascending, AMOUNT amount) {
-    std::stable_sort(list.begin(), list.end(), [&](const ENTRY& a, const ENTRY& b) {
-        return ascending ? amount(a) < amount(b) : amount(a) > amount(b);
-    });
-}
-
 // The value of a team code in a season's history record; false for an unknown code.
 bool team_season_value(int32_t code, const TEAM_HISTORY& season, double& value) {
     BATTING_STATS b = season.batting;
@@ -273,8 +266,13 @@ void build_career_leaders(const LEAGUE& league, PTRARRAY& list, int32_t code, in
         }
         entries.push_back({&player, figure_of(code, player)});
     });
+    // The leader lists' order: the figure in the code's direction, equal figures by name.
     if (stat_code_has_figure(code)) {
-        sort_by(entries, is_ascending_stat_code(code, false), [](const ENTRY& e) { return e.figure; });
+        const bool ascending = is_ascending_stat_code(code, false);
+        std::stable_sort(entries.begin(), entries.end(), [ascending](const ENTRY& a, const ENTRY& b) {
+            if (a.figure != b.figure) return ascending ? a.figure < b.figure : a.figure > b.figure;
+            return compare_leader_names(*a.player, *b.player) < 0;
+        });
     }
     for (const ENTRY& entry : entries) {
         list.add(entry.player);

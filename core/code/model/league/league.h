@@ -581,6 +581,9 @@ public:
     // his bonus demand and projected tier by talent order (only with
     // financial rules; otherwise they are cleared).
     void set_draft_bonus_demands();
+    // Every active prospect of the league (draft_league_id) asks as bonus demand, rounded up to the money
+    // step, the salary he would demand of the league's first team; nothing when the league has no team.
+    void set_draft_pool_demands();
     // draft_value_baseline: 1.1 x the demands of the best (roster + 5) x
     // teams prospects per team, rounded up; 6 x the top salary tier when
     // nobody asks anything; unchanged for a league without team slots.

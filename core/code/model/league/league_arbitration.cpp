@@ -235,7 +235,7 @@ void LEAGUE::hold_arbitration_hearing(TEAM& team, PLAYER& player) {
     bool player_won = true;
     if (team.human_team != 0) {
         if (player.club().arbitration_offer == 0) {
-            team.make_player_free_agent(player, true, true);
+            team.let_player_become_free_agent(player);
             player.free_agent_type = 0;
             return;
         }

@@ -103,7 +103,7 @@ void LEAGUE::roll_over_player_contract(TEAM& team, PLAYER& player) {
             (player.pro_service_years - player.secondary_service_years >= minimum ||
              player.pro_service_years - player.mlb_service_years >= minimum) &&
             !team.is_on_secondary_roster(player.id)) {
-            team.make_player_free_agent(player, true, true);
+            team.let_player_become_free_agent(player);
         }
         return;
     }
@@ -187,7 +187,7 @@ void LEAGUE::roll_over_free_agent(TEAM& team, PLAYER& player) {
     }
     const int32_t compensation = player.free_agent_type;
     const uint8_t offered = player.club().arbitration_offered;
-    team.make_player_free_agent(player, true, true);
+    team.let_player_become_free_agent(player);
     // He keeps his former club's claim.
     player.free_agent_type = compensation;
     player.club().arbitration_offered = offered;
@@ -263,7 +263,7 @@ void LEAGUE::roll_over_minor_league_contracts() {
                 player->contract.season_year = season_year + 1;
                 player->club().contract_extension = PLAYER_CONTRACT();
             } else if (player->pro_service_years - player->secondary_service_years >= minimum) {
-                team.make_player_free_agent(*player, true, true);
+                team.let_player_become_free_agent(*player);
             }
         }
     }

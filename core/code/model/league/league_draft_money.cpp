@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/contracts/contract.h"
 #include "model/league/league.h"
 #include "model/league/league_codes.h"
 #include "model/league/league_records.h"
@@ -108,6 +109,20 @@ void LEAGUE::set_draft_bonus_demands() {
                 size = draft.count_picks_in_round(tier - 1);
             }
         }
+    }
+}
+
+void LEAGUE::set_draft_pool_demands() {
+    PTRARRAY teams{0, 0};
+    get_teams(teams);
+    if (teams.get_count() == 0) return;
+    const PTRARRAY* players = lookups().players();
+    for (int32_t i = 0; players != nullptr && i < players->get_count(); ++i) {
+        PLAYER* player = players->get_as<PLAYER>(i);
+        if (player == nullptr || player->retired != 0 || player->deleted != 0 || player->draft_league_id != league_id)
+            continue;
+        const PLAYER_CONTRACT demand = PLAYER_CONTRACT::make_contract_demand(player->id, league_id, true);
+        player->bonus_demand = round_up_money_amount(demand.salary[0]);
     }
 }
 

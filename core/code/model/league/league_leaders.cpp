@@ -217,13 +217,13 @@ int32_t qualifier_games(const LEAGUE& league, const PLAYER& player, bool current
     return league.rules_schedule_games_per_team;
 }
 
-int32_t compare_names(const PLAYER& a, const PLAYER& b) {
+}  // namespace
+
+int32_t compare_leader_names(const PLAYER& a, const PLAYER& b) {
     const int32_t last = std::strcmp(a.get_last_name().c_str(), b.get_last_name().c_str());
     if (last != 0) return last;
     return std::strcmp(a.get_first_name().c_str(), b.get_first_name().c_str());
 }
-
-}  // namespace
 
 bool is_ascending_stat_code(int32_t code, bool for_teams) {
     switch (code) {
@@ -282,7 +282,7 @@ void fill_leader_list(int32_t code, std::vector<LEADER_ENTRY>& entries, PTRARRAY
         std::stable_sort(entries.begin(), entries.end(), [ascending](const LEADER_ENTRY& a, const LEADER_ENTRY& b) {
             if (a.sort_figure != b.sort_figure)
                 return ascending ? a.sort_figure < b.sort_figure : a.sort_figure > b.sort_figure;
-            return compare_names(*a.player, *b.player) < 0;
+            return compare_leader_names(*a.player, *b.player) < 0;
         });
     }
     for (const LEADER_ENTRY& entry : entries) {
@@ -577,7 +577,7 @@ void rank_category(const LEAGUE& league, const std::vector<SEASON_SUMS>& sums, i
     std::stable_sort(entries.begin(), entries.end(), [ascending](const ENTRY& a, const ENTRY& b) {
         if (a.sort_figure != b.sort_figure)
             return ascending ? a.sort_figure < b.sort_figure : a.sort_figure > b.sort_figure;
-        return compare_names(*a.player, *b.player) < 0;
+        return compare_leader_names(*a.player, *b.player) < 0;
     });
     for (const ENTRY& entry : entries) {
         list.add(entry.player);

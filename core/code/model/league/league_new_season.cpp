@@ -125,6 +125,9 @@ void LEAGUE::wrap_up_season() {
         archive_text_log(TXT_TEAM_TRANSACTIONS, team->team_id, season_year, settings.transactions);
         archive_text_log(TXT_TEAM_ALL_TRANSACTIONS, team->team_id, season_year, settings.transactions);
     }
+    // The options due next season and the season's playing-time bonuses, booked before its accounts close.
+    decide_contract_options();
+    pay_performance_bonuses();
     archive_season();
     // The season's All-Stars (and any award already named) are in its record from its first day on.
     record_award_winners();

@@ -29,16 +29,6 @@ int16_t by_sort_value(const TEAM* a, const TEAM* b, int32_t) {
     return a->team_id < b->team_id ? -1 : 1;
 }
 
-// The active roster's strength: the sum of its players' overall values.
-int64_t active_roster_strength(const TEAM& team) {
-    int64_t strength = 0;
-    for (const int32_t id : team.active_roster) {
-        const PLAYER* player = id > 0 ? lookups().player(id) : nullptr;
-        if (player != nullptr) strength += player->values.overall_value;
-    }
-    return strength;
-}
-
 // Each team at list position i with a key above 0 scores n - i points.
 void score_ranking(PTRARRAY& teams) {
     teams.sort<TEAM>(by_sort_key, 0);
@@ -74,7 +64,8 @@ void LEAGUE::set_owner_expectations() {
         score_ranking(teams);
         for (int32_t i = 0; i < n; ++i) {
             TEAM* team = teams.get_as<TEAM>(i);
-            team->sort_key = active_roster_strength(*team);
+            // The active roster's strength: its regulars whole, the players beyond their places at half.
+            team->sort_key = team->get_team_strength_from_values();
         }
         score_ranking(teams);
         teams.sort<TEAM>(by_sort_value, 0);

@@ -40,5 +40,7 @@ bool is_qualifier_stat_code(int32_t code);
 bool get_player_stat_figure(int32_t code, const PLAYER& player, double& value);
 // The same from the team's season totals.
 bool get_team_stat_figure(int32_t code, const TEAM& team, double& value);
+// The order of two players of equal figures in a leader list: last name, then first name, byte by byte.
+int32_t compare_leader_names(const PLAYER& a, const PLAYER& b);
 // The statistic code of a leader category (0..57); 0 outside.
 int32_t season_leader_category_code(int32_t category);

@@ -374,19 +374,19 @@ int32_t DRAFT_PAGE::handle_rules_event(int32_t event, WM_SCREEN_OBJECT* object, 
         if (auto* box = dynamic_cast<WM_LIST_BOX*>(object)) {
             league->inaugural_draft_keep_contracts = box->selected_value == 1 ? 1 : 0;
             if (uses_fixed_draft_budgets(*league)) {
-                recalculate_inaugural_draft_demands(*league);
-                recalculate_inaugural_draft_budgets(*league);
+                league->set_draft_pool_demands();
+                league->set_team_draft_budgets();
             } else {
                 clear_inaugural_draft_demands(*league);
             }
         }
         break;
     case DRAFT_EVENT_BUDGET_DEMANDS:
-        recalculate_inaugural_draft_demands(*league);
+        league->set_draft_pool_demands();
         open_message_box(0, "Information", "Operation complete!");
         break;
     case DRAFT_EVENT_RECALCULATE_BUDGETS:
-        recalculate_inaugural_draft_budgets(*league);
+        league->set_team_draft_budgets();
         open_message_box(0, "Information", "Operation complete!");
         break;
     case DRAFT_EVENT_APPLY_BUDGET: apply_team_draft_budget(*league); break;

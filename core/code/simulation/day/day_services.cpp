@@ -391,11 +391,8 @@ void DAY_SERVICES::create_free_agents(LEAGUE& league) {
 void DAY_SERVICES::renew_minor_league_contracts(LEAGUE& league) { league.roll_over_minor_league_contracts(); }
 
 void DAY_SERVICES::offer_contracts(LEAGUE& league) {
-    // The season's close of the contracts: options due next season, the
-    // playing-time bonuses, then the clubs' arbitration offers. A league
-    // without free agency has no filing day and rolls over now.
-    league.decide_contract_options();
-    league.pay_performance_bonuses();
+    // The clubs' arbitration offers (the season's wrap-up decided the options and paid the bonuses). A
+    // league without free agency has no filing day and rolls over now.
     league.prepare_arbitration_offers(0);
     if (league.rules_fa_minimum_years == 0) league.roll_over_contracts();
 }

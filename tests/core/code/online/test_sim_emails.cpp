@@ -130,6 +130,30 @@ TEST_F(SimEmails, TheManagerGetsThePeriodsResultsByMailAndMessage) {
     EXPECT_EQ(std::string(inbox.get_as<MAIL_MESSAGE>(0)->subject.c_str()).rfind("Simulation Results, ", 0), 0u);
 }
 
+TEST_F(SimEmails, TheNewsOfThePeriodAreListedNewestFirst) {
+    const auto letter = [&](int month, int day_of_month, const char* subject) {
+        auto* message = new MAIL_MESSAGE();
+        message->scope = MESSAGE_SCOPE_PERSONAL;
+        message->recipient_manager_id = 1;
+        message->date.set_date_time(month, 2010, day_of_month, 10, 0, 0);
+        message->subject = subject;
+        ASSERT_TRUE(DATABASE::add_message(message, false));
+    };
+    letter(3, 30, "Before the period");
+    letter(4, 6, "Older news");
+    letter(4, 11, "Newer news");
+    ASSERT_EQ(make_sim_emails(db_, true, true, day(4, 5)).sent, 1);
+    const auto mails = server_.messages();
+    ASSERT_EQ(mails.size(), 1u);
+    const std::string mail = LOCAL_SMTP_SERVER::readable(mails[0]);
+    const size_t newer = mail.find("Newer news");
+    const size_t older = mail.find("Older news");
+    ASSERT_NE(newer, std::string::npos) << mail;
+    ASSERT_NE(older, std::string::npos) << mail;
+    EXPECT_LT(newer, older);
+    EXPECT_EQ(mail.find("Before the period"), std::string::npos);
+}
+
 TEST_F(SimEmails, AFailedMailIsCountedAndToldAndNothingArrives) {
     db_.world->email_password = "wrong-Pa55";
     const SIM_EMAILS_RESULT sent = make_sim_emails(db_, true, true, day(4, 5));

@@ -3,6 +3,7 @@
 // involvement caches and without them.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 #include "model/league/history_leaderboards.h"
@@ -152,6 +153,29 @@ TEST(HistoryLeaderboards, CareerMinimumGrowsWithHistoryUpToTheCap) {
     EXPECT_EQ(ids(list), (std::vector<int32_t>{in.id}));
     build_career_leaders(*w.league, list, 603, 0);
     EXPECT_EQ(ids(list), (std::vector<int32_t>{out.id, in.id}));
+}
+
+TEST(HistoryLeaderboards, EqualCareerFiguresAreOrderedByName) {
+    HISTORY_WORLD w;
+    struct ROW {
+        const char* first;
+        const char* last;
+        int32_t hits;
+    };
+    const ROW rows[] = {{"Ana", "Zeller", 150}, {"Ben", "Adams", 150}, {"Al", "Adams", 150}, {"Cy", "Moore", 160}};
+    std::vector<PERSON_NAME> names(2 * std::size(rows));
+    std::vector<int32_t> player_ids;
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        PLAYER& p = w.batter(2000, 600, rows[i].hits);
+        names[2 * i].name = rows[i].first;
+        names[2 * i + 1].name = rows[i].last;
+        p.first_name = &names[2 * i];
+        p.last_name = &names[2 * i + 1];
+        player_ids.push_back(p.id);
+    }
+    PTRARRAY list(0, 0);
+    build_career_leaders(*w.league, list, 505, 0);
+    EXPECT_EQ(ids(list), (std::vector<int32_t>{player_ids[3], player_ids[2], player_ids[1], player_ids[0]}));
 }
 
 TEST(HistoryLeaderboards, TeamSeasonsWithoutAValueAreLeftOut) {

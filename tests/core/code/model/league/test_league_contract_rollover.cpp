@@ -1,7 +1,9 @@
 // The yearly contract roll-over, the free-agent market factor, option decisions and arbitration hearings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "model/contracts/contract.h"
 #include "model/league/division.h"
@@ -125,8 +127,13 @@ TEST_F(ContractRollover, ExpiringContractsOfEachServiceClass) {
     EXPECT_EQ(extended.contract.salary[0], 6000000);
     EXPECT_EQ(extended.contract.season_year, 2011);
     EXPECT_EQ(extended.club().contract_extension.years, 0);
-    // Without compensation rules the veteran leaves.
+    // Without compensation rules the veteran leaves, with his club's line and his history line.
     EXPECT_EQ(veteran.free_agent, 1);
+    EXPECT_EQ(world.lines_of(TXT_PLAYER_HISTORY, veteran.id), std::vector<std::string>{"Became a free agent."});
+    const std::vector<std::string> moves = world.lines_of(TXT_TEAM_TRANSACTIONS, team->team_id);
+    EXPECT_TRUE(std::any_of(moves.begin(), moves.end(), [](const std::string& line) {
+        return line.find(" becomes a free-agent.") != std::string::npos;
+    }));
     EXPECT_EQ(league->contract_renewals_done, 1);
 }
 
@@ -163,6 +170,9 @@ TEST_F(ContractRollover, CompensationAndMinorLeagueFreeAgency) {
     EXPECT_EQ(unoffered.free_agent, 1);
     EXPECT_EQ(unoffered.free_agent_type, 0);
     EXPECT_EQ(minor.free_agent, 1);
+    EXPECT_EQ(world.lines_of(TXT_PLAYER_HISTORY, minor.id),
+              std::vector<std::string>{"Became a minor league free agent."});
+    EXPECT_EQ(world.lines_of(TXT_PLAYER_HISTORY, star.id), std::vector<std::string>{"Became a free agent."});
     EXPECT_EQ(protected_minor.free_agent, 0);
 }
 
@@ -255,6 +265,10 @@ TEST_F(ContractRollover, HearingsOfHumanAndComputerClubs) {
     // A human club that offered nothing loses the player without a class.
     EXPECT_EQ(non_tendered.free_agent, 1);
     EXPECT_EQ(non_tendered.free_agent_type, 0);
+    const std::vector<std::string> moves = world.lines_of(TXT_TEAM_TRANSACTIONS, human.team_id);
+    ASSERT_FALSE(moves.empty());
+    EXPECT_NE(moves.front().find(" becomes a free-agent."), std::string::npos) << moves.front();
+    EXPECT_EQ(world.lines_of(TXT_PLAYER_HISTORY, non_tendered.id), std::vector<std::string>{"Became a free agent."});
     // The tendered case ends in one of the two figures.
     EXPECT_EQ(tendered.has_received_arbitration, 1);
     EXPECT_EQ(tendered.contract.years, 1);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/league/league.h"
+#include "model/player/player.h"
 #include "model/staff/coach.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
@@ -58,6 +59,31 @@ TEST(LeagueOwnersFans, TheRankingTheOwnersPatienceAndLastSeasonSetTheExpectation
     child.league->parent_league_id = 7;
     child.league->set_owner_expectations();
     EXPECT_EQ(child.expectations(3), (std::vector<int32_t>{3, 3, 3}));
+}
+
+TEST(LeagueOwnersFans, TheRosterRankingCountsAPlayerBeyondHisPlaceAtHalfValue) {
+    // No last season and no payroll: the roster strength alone ranks the two clubs. Two catchers of 100
+    // count 100 + 50; a catcher and a first baseman of 90 count 180.
+    SEASON_RECORDS records;
+    LEAGUE& league = records.add_league();
+    league.rules_minimum_salary = 0;
+    records.build_structure(league, {{2}});
+    const auto active = [&](TEAM& team, int32_t position, int16_t value) {
+        PLAYER& player = records.add_player();
+        player.position = static_cast<uint8_t>(position);
+        player.values.overall_value = value;
+        add_to_roster_slots(team.roster, player.id);
+        add_to_roster_slots(team.active_roster, player.id);
+    };
+    TEAM& doubled = *records.team(1);
+    TEAM& spread = *records.team(2);
+    active(doubled, 2, 100);
+    active(doubled, 2, 100);
+    active(spread, 2, 90);
+    active(spread, 3, 90);
+    league.set_owner_expectations();
+    EXPECT_EQ(spread.finances.owner_expectation, 5);
+    EXPECT_EQ(doubled.finances.owner_expectation, 3);
 }
 
 TEST(LeagueOwnersFans, TicketPricesFollowTheFansAndTheModifierDriftsBack) {

@@ -174,6 +174,42 @@ TEST(LeagueSeasonTurn, TheWrapUpRecordsBigSeasonsAndReleasesThoseTheFeederLeague
     EXPECT_EQ(league.histories.get_as<LEAGUE_HISTORY>(0)->year, 2030);
 }
 
+TEST(LeagueSeasonTurn, TheWrapUpPaysTheSeasonsPlayingTimeBonusesIntoTheSeasonsAccounts) {
+    SEASON_RECORDS records;
+    LEAGUE& league = records.add_league();
+    records.build_structure(league, {{1}});
+    league.rules_financials = 1;
+    TEAM& team = *records.team(1);
+    team.finances.player_expenses = 1000000;
+    const auto regular = [&](int16_t pa) {
+        PLAYER& player = records.add_player();
+        player.league_id = league.league_id;
+        player.team_id = team.team_id;
+        player.organization_id = team.team_id;
+        player.position = 6;
+        player.contract.is_major = 1;
+        player.contract.years = 3;
+        player.contract.minimum_pa = 500;
+        player.contract.minimum_pa_bonus = 250000;
+        add_to_roster_slots(team.roster, player.id);
+        auto* batting = new BASIC_BATTING_STATS;
+        batting->year = 2030;
+        batting->league_id = league.league_id;
+        batting->team_id = team.team_id;
+        batting->split_id = 1;
+        batting->g = 150;
+        batting->pa = pa;
+        player.lists_part().season_batting_lines.add(batting);
+    };
+    regular(500);  // earns it
+    regular(499);  // does not
+
+    league.wrap_up_season();
+    EXPECT_EQ(team.finances.player_expenses, 1250000);
+    league.close_team_finances();
+    EXPECT_EQ(team.last_finances.player_expenses, 1250000);
+}
+
 // A manager's history of the season, marked fired or not, with a team of that league.
 void add_manager_season(SEASON_RECORDS& records, const TEAM& team, int32_t year, bool fired) {
     COACH& coach = records.add_coach();
