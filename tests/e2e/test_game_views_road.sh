@@ -25,7 +25,7 @@ BROADCAST_TAB=60,14
 # the network: a game's white summary box, under its decisions or pitcher and batter lines.
 WIDGETS=(100,51=31,79,154 500,400=46,122,60)
 WEBCAST_DIAMOND=(857,212=170,120,70)
-NETWORK=(300,195=255,255,255)
+NETWORK=(170,205=255,255,255)
 # The broadcast view: the tab bar's blue, the field's green below the third baseman's card and the game controls'
 # white title strip (as the live game road's).
 BROADCAST=(760,30=53,95,156 450,420=60,124,50 700,543=255,255,255)

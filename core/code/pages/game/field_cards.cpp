@@ -448,6 +448,9 @@ bool move_park_point(PARK_COORDINATES& points, int32_t code, int32_t dx, int32_t
 
 WM_GRID* add_pbp_grid(WM_SCREEN_OBJECT& parent, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t row_pitch) {
     static const int16_t one_column[] = {1};
+    // As high as a whole number of its rows, so that the box scrolled to its last line shows no cut line on top.
+    const int32_t rows = row_pitch > 0 ? std::max((std::max(y2, y1 + 16) - y1 + 1) / row_pitch, 1) : 0;
+    if (rows > 0) y2 = y1 + rows * row_pitch - 1;
     auto* grid = new WM_GRID(x1, y1, x2, std::max(y2, y1 + 16), row_pitch, 1, one_column, get_style_set("GRID_BLANK"),
                              get_style_set("HTML_SCROLLBAR"), nullptr, 0);
     parent.add_child(grid, true);
