@@ -183,6 +183,7 @@ PANEL_FRAME::PANEL_FRAME(SKIN_HOLDER& skin_registry, int32_t x1, int32_t y1, int
     title_label = new WM_SCRIPT(style(N > 0 ? "PANEL_FRAME_TITLE_SUBS" : "PANEL_FRAME_TITLE"), L, T + TY, W - R - 1,
                                 T + TY + FH - 1, title_text);
     background->WM_SCREEN_OBJECT::add_child(title_label, true);
+    skin_title_alignment = title_label->label_flags & (WM_LABEL_LEFT | WM_LABEL_RIGHT);
     // The selected main tab's sub tabs sit on the title bar, over its label, so that they show and take clicks.
     if (sub_tabs_of >= 0) {
         const WM_STYLE_SET& title_style = style("PANEL_FRAME_TITLE");
@@ -318,10 +319,6 @@ void PANEL_FRAME::arrange_title_objects() {
 
 void PANEL_FRAME::place_title_text() {
     if (title_label == nullptr) return;
-    if (!title_alignment_kept) {
-        skin_title_alignment = title_label->label_flags & (WM_LABEL_LEFT | WM_LABEL_RIGHT);
-        title_alignment_kept = true;
-    }
     uint32_t alignment = skin_title_alignment;
     // A centred title whose end the title objects would cover stands at the strip's left end instead.
     if (alignment == 0 && !title_objects.empty()) {

@@ -88,9 +88,8 @@ private:
     void build_tab_menu();
     void place_title_text();
 
-    // The title's alignment of the skin, before a title under the title objects moved to the left.
+    // The title's alignment as the skin gives it; a title the title objects would cover stands at the left instead.
     uint32_t skin_title_alignment = 0;
-    bool title_alignment_kept = false;
 };
 
 WM_GRID* add_framed_grid(WM_SCREEN_OBJECT* parent, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t row_pitch,
