@@ -1,4 +1,4 @@
-<h2>Credits: special thanks</h2>
-<p>Special thanks.</p>
+<h2>Credits: thanks</h2>
+<p>The people and the projects the program thanks for their work.</p>
 <p>The other tabs of the screen are listed in the help index.</p>
 <div><a href="help_index.html">Help index</a></div>
