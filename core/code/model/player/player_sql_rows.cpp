@@ -475,7 +475,10 @@ bool player_sql_row(SQLDB_TABLE_OBJECT* table, int32_t table_type, PLAYER& playe
 bool player_award_sql_columns(SQLDB_TABLE_OBJECT* table) { return sqldb_add_columns(table, award_columns); }
 
 bool player_award_sql_row(SQLDB_TABLE_OBJECT* table, const PLAYER_AWARD& award, int32_t player_id) {
-    if (table == nullptr) return false;
+    if (table == nullptr) {
+        error_msgbox("PLAYER_AWARD::sqldb_copy_values_into_table_object - empty table object");
+        return false;
+    }
     sqldb_set_field_int(table, "player_id", player_id);
     return sqldb_put_columns(table, award_columns, award);
 }
@@ -484,7 +487,10 @@ bool player_league_leader_sql_columns(SQLDB_TABLE_OBJECT* table) { return sqldb_
 
 bool player_league_leader_sql_row(SQLDB_TABLE_OBJECT* table, const PLAYER_LEAGUE_LEADER& entry, int32_t player_id,
                                   int32_t league_id) {
-    if (table == nullptr) return false;
+    if (table == nullptr) {
+        error_msgbox("PLAYER_LEAGUE_LEADER::sqldb_copy_values_into_table_object - empty table object");
+        return false;
+    }
     sqldb_set_field_int(table, "player_id", player_id);
     sqldb_set_field_int(table, "league_id", league_id);
     return sqldb_put_columns(table, leader_columns, entry);
@@ -493,7 +499,10 @@ bool player_league_leader_sql_row(SQLDB_TABLE_OBJECT* table, const PLAYER_LEAGUE
 bool player_streak_sql_columns(SQLDB_TABLE_OBJECT* table) { return sqldb_add_columns(table, streak_columns); }
 
 bool player_streak_sql_row(SQLDB_TABLE_OBJECT* table, const PLAYER_STREAK& streak, int32_t player_id) {
-    if (table == nullptr) return false;
+    if (table == nullptr) {
+        error_msgbox("PLAYER_STREAK::sqldb_copy_values_into_table_object - empty table object");
+        return false;
+    }
     sqldb_set_field_int(table, "player_id", player_id);
     return sqldb_put_columns(table, streak_columns, streak);
 }

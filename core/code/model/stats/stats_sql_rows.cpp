@@ -1,10 +1,13 @@
 // The dumped tables of the statistics records: each record's columns and its row writer, from one list.
 #include "model/stats/stats_sql_rows.h"
 
+#include <string>
+
 #include "model/stats/statistics_lines.h"
 #include "model/stats/statistics_totals.h"
 #include "model/stats/stats_sql_columns.h"
 #include "mytools/sql_table.h"
+#include "mytools/ui_services.h"
 
 namespace {
 
@@ -196,12 +199,19 @@ const SQLDB_COLUMN<RECORD> fielding_total_columns[] = {
 };
 #undef RECORD
 
+// A row writer called without its row object: the record's error box and log line, and no row.
+bool no_row_object(SQLDB_TABLE_OBJECT* table, const char* record) {
+    if (table != nullptr) return false;
+    error_msgbox((std::string(record) + "::sqldb_copy_values_into_table_object - empty table object").c_str());
+    return true;
+}
+
 }  // namespace
 
 bool individual_batting_sql_columns(SQLDB_TABLE_OBJECT* table) { return sqldb_add_columns(table, individual_columns); }
 
 bool individual_batting_sql_row(SQLDB_TABLE_OBJECT* table, const INDIVIDUAL_BATTING_STATS& line, int32_t player_id) {
-    if (table == nullptr) return false;
+    if (no_row_object(table, "INDIVIDUAL_BATTING_STATS")) return false;
     sqldb_set_field_int(table, "player_id", player_id);
     return sqldb_put_columns(table, individual_columns, line);
 }
@@ -209,7 +219,7 @@ bool individual_batting_sql_row(SQLDB_TABLE_OBJECT* table, const INDIVIDUAL_BATT
 bool at_bat_sql_columns(SQLDB_TABLE_OBJECT* table) { return sqldb_add_columns(table, at_bat_columns); }
 
 bool at_bat_sql_row(SQLDB_TABLE_OBJECT* table, const SHORT_BATTING_STATS& at_bat, int32_t player_id) {
-    if (table == nullptr) return false;
+    if (no_row_object(table, "SHORT_BATTING_STATS")) return false;
     sqldb_set_field_int(table, "player_id", player_id);
     return sqldb_put_columns(table, at_bat_columns, at_bat);
 }
@@ -217,7 +227,7 @@ bool at_bat_sql_row(SQLDB_TABLE_OBJECT* table, const SHORT_BATTING_STATS& at_bat
 bool batting_line_sql_columns(SQLDB_TABLE_OBJECT* table) { return sqldb_add_columns(table, batting_line_columns); }
 
 bool batting_line_sql_row(SQLDB_TABLE_OBJECT* table, const BASIC_BATTING_STATS& line, int32_t player_id) {
-    if (table == nullptr) return false;
+    if (no_row_object(table, "BASIC_BATTING_STATS")) return false;
     sqldb_set_field_int(table, "player_id", player_id);
     return sqldb_put_columns(table, batting_line_columns, line);
 }
@@ -225,7 +235,7 @@ bool batting_line_sql_row(SQLDB_TABLE_OBJECT* table, const BASIC_BATTING_STATS& 
 bool pitching_line_sql_columns(SQLDB_TABLE_OBJECT* table) { return sqldb_add_columns(table, pitching_line_columns); }
 
 bool pitching_line_sql_row(SQLDB_TABLE_OBJECT* table, const BASIC_PITCHING_STATS& line, int32_t player_id) {
-    if (table == nullptr) return false;
+    if (no_row_object(table, "BASIC_PITCHING_STATS")) return false;
     sqldb_set_field_int(table, "player_id", player_id);
     return sqldb_put_columns(table, pitching_line_columns, line);
 }
@@ -233,24 +243,30 @@ bool pitching_line_sql_row(SQLDB_TABLE_OBJECT* table, const BASIC_PITCHING_STATS
 bool fielding_line_sql_columns(SQLDB_TABLE_OBJECT* table) { return sqldb_add_columns(table, fielding_line_columns); }
 
 bool fielding_line_sql_row(SQLDB_TABLE_OBJECT* table, const BASIC_FIELDING_STATS& line, int32_t player_id) {
-    if (table == nullptr) return false;
+    if (no_row_object(table, "BASIC_FIELDING_STATS")) return false;
     sqldb_set_field_int(table, "player_id", player_id);
     return sqldb_put_columns(table, fielding_line_columns, line);
 }
 
 bool batting_total_sql_columns(SQLDB_TABLE_OBJECT* table) { return sqldb_add_columns(table, batting_total_columns); }
 
-bool batting_total_sql_row(SQLDB_TABLE_OBJECT* table, const BATTING_STATS& total) { return sqldb_put_columns(table, batting_total_columns, total); }
+bool batting_total_sql_row(SQLDB_TABLE_OBJECT* table, const BATTING_STATS& total) {
+    if (no_row_object(table, "BATTING_STATS")) return false;
+    return sqldb_put_columns(table, batting_total_columns, total);
+}
 
 bool pitching_total_sql_columns(SQLDB_TABLE_OBJECT* table) { return sqldb_add_columns(table, pitching_total_columns); }
 
-bool pitching_total_sql_row(SQLDB_TABLE_OBJECT* table, const PITCHING_STATS& total) { return sqldb_put_columns(table, pitching_total_columns, total); }
+bool pitching_total_sql_row(SQLDB_TABLE_OBJECT* table, const PITCHING_STATS& total) {
+    if (no_row_object(table, "PITCHING_STATS")) return false;
+    return sqldb_put_columns(table, pitching_total_columns, total);
+}
 
 bool fielding_total_sql_columns(SQLDB_TABLE_OBJECT* table) { return sqldb_add_columns(table, fielding_total_columns); }
 
 bool fielding_total_sql_row(SQLDB_TABLE_OBJECT* table, const FIELDING_STATS& total, int16_t year, int32_t league_id,
                             int32_t sub_league_id) {
-    if (table == nullptr) return false;
+    if (no_row_object(table, "FIELDING_STATS")) return false;
     sqldb_set_field_short(table, "year", year);
     sqldb_set_field_int(table, "league_id", league_id);
     sqldb_set_field_int(table, "sub_league_id", sub_league_id);

@@ -590,6 +590,33 @@ TEST_F(DbDump, ColumnCountsAndWriterContracts) {
     EXPECT_EQ(fielding.find_field("sub_league_id")->value, "1");
 }
 
+// A row writer of a statistics record, an award, a streak or a league-leader placing called without its row
+// object shows its record's error, as the player's and every other record's writer does, and writes nothing.
+TEST_F(DbDump, ARowWriterWithoutItsObjectShowsItsRecordsError) {
+    const struct {
+        const char* record;
+        std::function<bool()> write;
+    } writers[] = {
+        {"INDIVIDUAL_BATTING_STATS", [] { return individual_batting_sql_row(nullptr, INDIVIDUAL_BATTING_STATS(), 7); }},
+        {"SHORT_BATTING_STATS", [] { return at_bat_sql_row(nullptr, SHORT_BATTING_STATS(), 7); }},
+        {"BASIC_BATTING_STATS", [] { return batting_line_sql_row(nullptr, BASIC_BATTING_STATS(), 7); }},
+        {"BASIC_PITCHING_STATS", [] { return pitching_line_sql_row(nullptr, BASIC_PITCHING_STATS(), 7); }},
+        {"BASIC_FIELDING_STATS", [] { return fielding_line_sql_row(nullptr, BASIC_FIELDING_STATS(), 7); }},
+        {"BATTING_STATS", [] { return batting_total_sql_row(nullptr, BATTING_STATS()); }},
+        {"PITCHING_STATS", [] { return pitching_total_sql_row(nullptr, PITCHING_STATS()); }},
+        {"FIELDING_STATS", [] { return fielding_total_sql_row(nullptr, FIELDING_STATS(), 2010, 3, 1); }},
+        {"PLAYER_AWARD", [] { return player_award_sql_row(nullptr, PLAYER_AWARD(), 7); }},
+        {"PLAYER_STREAK", [] { return player_streak_sql_row(nullptr, PLAYER_STREAK(), 7); }},
+        {"PLAYER_LEAGUE_LEADER", [] { return player_league_leader_sql_row(nullptr, PLAYER_LEAGUE_LEADER(), 7, 4); }},
+    };
+    for (const auto& writer : writers) {
+        world_->ui.errors.clear();
+        EXPECT_FALSE(writer.write()) << writer.record;
+        EXPECT_EQ(world_->ui.errors, std::vector<std::string>{std::string(writer.record) +
+                                                              "::sqldb_copy_values_into_table_object - empty table object"});
+    }
+}
+
 int32_t count_rows(const fs::path& csv) {
     return static_cast<int32_t>(lines_of(csv).size()) - 1;  // less the header line
 }
