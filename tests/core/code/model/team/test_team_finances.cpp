@@ -468,6 +468,59 @@ TEST_F(FINANCES, AnOfferNotAboveTheArbitrationAwardIsApprovedAtOnce) {
     EXPECT_FALSE(team->can_afford_contract_offer(extension));
 }
 
+// The owner's reckoning of an offer beyond its first year's salary: an extension is charged to next season,
+// less the cash the owner lets the club carry over (a computer club also pays back a debt), and a computer
+// club keeps five slot bonuses aside; a free-agent offer of two years must fit next season's budget as well,
+// and in the off-season a computer club keeps the bonuses aside this season too. The player asks the offered
+// salary, so the demand limit passes; with nobody under contract every payroll is 0 and the sums turn on
+// the budget alone.
+TEST_F(FINANCES, TheOwnersReckoningOfExtensionsAndLongerOffers) {
+    league->slot_bonus_baseline = 100;
+    const CONTRACT_OFFER probe = offer_of(0);
+    const int32_t asked = world.player(probe.player_id)
+                              ->make_contract_request(league->league_id, true, false)
+                              .get_average_salary();
+    ASSERT_GT(asked, 0);
+    constexpr int32_t BONUSES = 500;  // five slot bonuses
+    struct CASE {
+        const char* what;
+        bool extension;
+        int32_t years;
+        bool owner_sets_budget;
+        bool human;
+        uint8_t state;
+        int32_t cash;
+        int32_t budget_above_salary;  // the budget is the salary plus this
+        bool approved;
+    };
+    const CASE cases[] = {
+        {"extension, the club's cash carried over", true, 1, false, true, 2, 300, -300, true},
+        {"extension, a unit short of the cash carried over", true, 1, false, true, 2, 300, -301, false},
+        {"extension, the owner keeps the cash", true, 1, true, true, 2, 300, -1, false},
+        {"extension, the owner keeps the cash, exactly the salary", true, 1, true, true, 2, 300, 0, true},
+        {"extension, a computer club pays back its debt and keeps bonuses", true, 1, true, false, 2, -200,
+         200 + BONUSES, true},
+        {"extension, a computer club a unit short", true, 1, true, false, 2, -200, 199 + BONUSES, false},
+        {"extension, a human club's debt is not charged", true, 1, true, true, 2, -200, 0, true},
+        {"two years, a computer club keeps bonuses next season", false, 2, true, false, 2, 0, BONUSES, true},
+        {"two years, a computer club a unit short next season", false, 2, true, false, 2, 0, BONUSES - 1, false},
+        {"two years, a human club keeps nothing aside", false, 2, true, true, 2, 0, 0, true},
+        {"one year in the off-season, a computer club keeps bonuses", false, 1, true, false, 4, 0, BONUSES, true},
+        {"one year in the off-season, a computer club a unit short", false, 1, true, false, 4, 0, BONUSES - 1, false},
+        {"one year in the season, a computer club", false, 1, true, false, 2, 0, 0, true},
+    };
+    for (const CASE& c : cases) {
+        league->rules_owner_decides_budget = c.owner_sets_budget ? 1 : 0;
+        league->league_state = c.state;
+        team->human_team = c.human ? 1 : 0;
+        team->finances.cash = c.cash;
+        team->finances.budget = asked + c.budget_above_salary;
+        CONTRACT_OFFER offer = offer_of(asked, c.years, probe.player_id);
+        offer.offer_type = c.extension ? CONTRACT_OFFER_EXTENSION : CONTRACT_OFFER_FREE_AGENT;
+        EXPECT_EQ(team->can_afford_contract_offer(offer), c.approved) << c.what;
+    }
+}
+
 TEST_F(FINANCES, FansAndMovingStars) {
     team->finances.fan_loyalty = 30;
     team->finances.market = 5;
