@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <new>
 
+#include "database/association_scouting.h"
 #include "database/database.h"
 #include "model/player/player.h"
-#include "model/scouting/scouting_report.h"
 
 namespace {
 
@@ -219,13 +219,8 @@ PLAYER* DATABASE::clone_player(PLAYER* player) {
     add_player(clone);
     clone->compute_values(nullptr, nullptr, false, false);
 
-    // The scouting association's report on the new id is kept with him.
-    if (const SCOUTING_REPORT* report = find_scouting_report(SCOUTING_ASSOCIATION_ID, clone->id)) {
-        auto* copy = new (std::nothrow) SCOUTING_REPORT(*report);
-        if (copy != nullptr && !clone->club().scouting_reports.add(copy)) delete copy;
-    }
-    // Without one, a new association report is filed and evaluated here once
-    // the scouting evaluation has its services (an unevaluated report would
-    // show empty ratings).
+    // The scouting association's report on the new id goes into his grade history, or one is filed and
+    // evaluated for him.
+    scout_for_association(*this, *clone);
     return clone;
 }

@@ -339,7 +339,7 @@ void BB_CARDS_DIALOG::delete_card() {
 
 void BB_CARDS_DIALOG::open_card() {
     if (current < 0 || current >= static_cast<int32_t>(cards.size())) return;
-    open_in_browser(ZIRK_STRING(cards_folder.get_file_path(cards[static_cast<size_t>(current)].file.c_str())));
+    open_with_shell(cards_folder, cards[static_cast<size_t>(current)].file.c_str());
 }
 
 void BB_CARDS_DIALOG::import_card(const FOLDER& folder, const std::string& name) {

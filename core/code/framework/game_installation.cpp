@@ -12,6 +12,7 @@
 
 #include "framework/progress_dialog.h"
 #include "mytools/file_utilities.h"
+#include "mytools/info_box.h"
 #include "mytools/log_file.h"
 #include "wm_system.h"
 #include "zirk/config_file.h"
@@ -192,9 +193,7 @@ bool install_patch_archive(const char* kind) {
 
     FOLDER target;
     if (!open_alias(target, patch->target)) {
-        show_engine_message_box("Info", (std::string("Patch ") + patch->archive +
-                                         " found, but could not open target folder " + patch->target)
-                                            .c_str());
+        info_box("Patch %s found, but could not open target folder %s", patch->archive, patch->target);
         return false;
     }
     add_to_log_file("logo_displaying", (std::string("Installing /patches/") + patch->archive + "...").c_str(), false);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mytools/path_parts.h"
 #include "mytools/random_draws.h"
 
 namespace {
@@ -26,10 +27,7 @@ bool begins_ignoring_case(std::string_view text, std::string_view prefix) {
 }
 
 // The text after the last "." is "png" in any case.
-bool is_png_name(const char* name) {
-    const char* dot = std::strrchr(name, '.');
-    return dot != nullptr && equal_ignoring_case(dot + 1, "png");
-}
+bool is_png_name(const char* name) { return equal_ignoring_case(find_file_extension(name), "png"); }
 
 }  // namespace
 

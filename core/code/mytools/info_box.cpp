@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "mytools/log_file.h"
-#include "mytools/ui_services.h"
 #include "zirk/debug_stream.h"
+#include "zirk/engine_messages.h"
 
 void info_box(const char* format, ...) {
     char text[4096] = {};
@@ -16,7 +16,8 @@ void info_box(const char* format, ...) {
         std::vsnprintf(text, sizeof text, format, arguments);
         va_end(arguments);
     }
-    msgbox("Info", text, MSGBOX_OK, 0);
+    // The system's own box: start-up shows it before the window and its skin are there.
+    show_engine_message_box("Info", text);
 }
 
 void debug_trace_text(const char* text) {

@@ -130,6 +130,16 @@ bool open_folder_with_shell(const FOLDER& folder) {
     return start_program(DEFAULT_BROWSER, {folder.get_path()});
 }
 
+bool open_with_shell(const char* path) {
+    if (path == nullptr || path[0] == '\0' || !main_window_exists()) return false;
+    return start_program(DEFAULT_BROWSER, {path});
+}
+
+bool open_with_shell(const FOLDER& folder, const char* name) {
+    if (name == nullptr || name[0] == '\0') return false;
+    return open_with_shell(folder.get_file_path(name));
+}
+
 bool open_in_browser(ZIRK_STRING path) {
     if (get_trace_mode()) {
         if (DEBUG_STREAM* stream = get_log_stream()) stream->print("%s\n", path.c_str());

@@ -41,6 +41,14 @@ PROGRAM_ARGUMENTS split_program_arguments(const char* text);
 // browser (DEFAULT_BROWSER). True when the program was started.
 bool open_folder_with_shell(const FOLDER& folder);
 
+// While the main window exists: asks the desktop to open the path, a file
+// with the program its kind is associated with or an address, through
+// DEFAULT_BROWSER; the user's browser setting plays no part. With a folder,
+// the file of that name in it. True when the program was started; an empty
+// path starts nothing.
+bool open_with_shell(const char* path);
+bool open_with_shell(const FOLDER& folder, const char* name);
+
 // Shows a page (a file path or an address) in the user's browser: with the
 // setting my_browser_exe, that program with the arguments of my_browser_cmd
 // and then the path; otherwise, while the main window exists, through

@@ -193,7 +193,7 @@ void run_storyline_test(DATABASE& database, int32_t event) {
     if (count < 1) {
         msgbox("Attention", none.c_str());
     } else if (debug.file_exists(log.c_str())) {
-        open_in_browser(ZIRK_STRING(("file://" + debug.get_os_path(log.c_str())).c_str()));
+        open_with_shell(debug, log.c_str());
     } else {
         msgbox("Attention", (found + " No storylines log file found, please activate storylines trace mode.").c_str());
     }

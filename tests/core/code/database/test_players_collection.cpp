@@ -21,6 +21,7 @@
 #include "model/player/player.h"
 #include "model/player/player_upkeep.h"
 #include "model/player/player_versions.h"
+#include "model/scouting/scouting_report.h"
 #include "model/staff/human_manager.h"
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
@@ -1159,6 +1160,12 @@ TEST_F(PlayersCollection, CloneIsAFreeAgentCopy) {
     EXPECT_EQ(clone->face, nullptr);
     EXPECT_EQ(clone->lists().awards.get_count(), 0);
     EXPECT_EQ(database->active_players.get_count(), 2);
+    // The scouting association files its report on the new man, as on every player it sees.
+    const SCOUTING_REPORT* report = database->find_scouting_report(-1, clone->id);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->player_id, clone->id);
+    EXPECT_EQ(report->scout_id, -1);
+    EXPECT_EQ(database->find_scouting_report(-1, original->id), nullptr);
 }
 
 TEST_F(PlayersCollection, FindByNameAndHistoricalId) {

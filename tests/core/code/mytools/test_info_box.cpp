@@ -11,6 +11,7 @@
 #include "mytools/ui_services.h"
 #include "recording_ui.h"
 #include "test_support.h"
+#include "zirk/engine_messages.h"
 
 namespace {
 
@@ -18,16 +19,27 @@ using test_support::RECORDING_UI;
 
 namespace fs = std::filesystem;
 
-TEST(InfoBox, ShowsTheFormattedTextTitledInfo) {
+std::vector<std::string>& shown_boxes() {
+    static std::vector<std::string> boxes;
+    return boxes;
+}
+
+// The system's box, not the window's: start-up and the patch installation show it before any skin is read.
+TEST(InfoBox, ShowsTheFormattedTextTitledInfoInTheSystemsBox) {
     RECORDING_UI ui;
     install_ui_services(&ui);
+    shown_boxes().clear();
+    set_message_box_handler([](const char* title, const char* text) {
+        shown_boxes().push_back(std::string(title) + "|" + text);
+    });
     info_box("Installed %d of %s", 3, "5 patches");
     info_box("%s", std::string(5000, 'x').c_str());
+    set_message_box_handler(nullptr);
     install_ui_services(nullptr);
-    ASSERT_EQ(ui.boxes.size(), 2u);
-    EXPECT_EQ(ui.box_lines()[0], "Info|Installed 3 of 5 patches");
-    EXPECT_EQ(ui.box_lines()[1], "Info|" + std::string(4095, 'x'));
-    for (const test_support::BOX& box : ui.boxes) EXPECT_EQ(box.buttons, MSGBOX_OK);
+    EXPECT_TRUE(ui.boxes.empty());
+    ASSERT_EQ(shown_boxes().size(), 2u);
+    EXPECT_EQ(shown_boxes()[0], "Info|Installed 3 of 5 patches");
+    EXPECT_EQ(shown_boxes()[1], "Info|" + std::string(4095, 'x'));
 }
 
 TEST(DebugTraceText, WritesOnlyWhileTheTraceLogIsOn) {

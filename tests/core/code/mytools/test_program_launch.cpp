@@ -105,6 +105,8 @@ TEST_F(ProgramLaunch, DesktopIsAskedOnlyWhileTheMainWindowExists) {
     ASSERT_TRUE(folder.set_absolute_path(root_.path().c_str()));
     EXPECT_FALSE(open_folder_with_shell(folder));
     EXPECT_FALSE(open_in_browser(ZIRK_STRING("https://example.org/")));
+    EXPECT_FALSE(open_with_shell(root_.file("card.png").c_str()));
+    EXPECT_FALSE(open_with_shell(folder, "card.png"));
 }
 
 }  // namespace
