@@ -139,7 +139,7 @@ int32_t browser_link_clicked(BROWSER* browser, HTML_PIECE* piece, int32_t button
         return 0;
     }
     if (target.rfind("file://localhost/", 0) == 0) {
-        if (may_open_outside(target)) open_in_browser(ZIRK_STRING(target.c_str() + 16));
+        if (may_open_outside(target)) open_with_shell(target.c_str() + 16);
         return 0;
     }
     open_internal_link(browser->folder, target);
