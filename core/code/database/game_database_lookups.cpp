@@ -98,8 +98,9 @@ public:
         if (gs_txt_file_cache == nullptr) return;
         const WORLD* world = gs_game_database != nullptr ? gs_game_database->world : nullptr;
         // The logs keep their links as the reports' anchors; a line written with link tokens is stored so
-        // (a line without a "<" holds neither and is queued as it is).
-        std::string line;
+        // (a line without a "<" holds neither and is queued as it is). The room for the stored form is kept
+        // from line to line: a busy day's roster moves log thousands of them.
+        thread_local std::string line;
         const char* stored = text;
         if (std::strchr(text, '<') != nullptr) {
             line.assign(text);

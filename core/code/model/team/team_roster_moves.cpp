@@ -656,30 +656,45 @@ void TEAM::log_organization_move(PLAYER& player, int32_t from_team_id, int32_t t
     TEAM* from = lookups().team(from_team_id);
     TEAM* to = lookups().team(to_team_id);
     if (from == nullptr || to == nullptr) return;
-    const char* verb = "Sent ";
+    // A move writes up to four texts naming the player and the two teams: each of those parts is put
+    // together once here, and every text is joined from them.
+    ZIRK_STRING who(position_code(player).c_str());
+    who.append(" ");
+    who.append(player.get_html_link_text().c_str());
+    ZIRK_STRING from_part;
+    append_team(from_part, *from);
+    ZIRK_STRING to_part;
+    append_team(to_part, *to);
+    const auto joined = [&who](const char* verb, const char* word, const ZIRK_STRING& team_part) {
+        ZIRK_STRING text(verb);
+        text.append(who.c_str());
+        text.append(word);
+        text.append(team_part.c_str());
+        text.append(".");
+        return text;
+    };
     if (from->level < to->level) {
-        verb = "Demoted ";
+        const char* verb = "Demoted ";
         const LEAGUE* league = from->parent_team_id == 0 ? lookups().league(from->league_id) : nullptr;
         if (league != nullptr && league->rules_minor_league_options != 0 &&
             (player.options_used != 3 || player.option_used_this_year != 0))
             verb = "Optioned ";
         if (from->parent_team_id == 0 && player.designated_for_assignment != 0) verb = "Assigned ";
-        from->add_transaction(to_text(verb, player, *to).c_str(), true, true);
-        to->add_transaction(received_text(player, *from).c_str(), true, true);
+        from->add_transaction(joined(verb, " to ", to_part).c_str(), true, true);
+        to->add_transaction(joined("Received ", " from ", from_part).c_str(), true, true);
     } else if (to->level < from->level) {
-        verb = "Promoted ";
-        from->add_transaction(to_text(verb, player, *to).c_str(), true, true);
+        from->add_transaction(joined("Promoted ", " to ", to_part).c_str(), true, true);
         if (to->parent_team_id != 0) {
-            to->add_transaction(received_text(player, *from).c_str(), true, true);
+            to->add_transaction(joined("Received ", " from ", from_part).c_str(), true, true);
         } else {
             // The parent recalls a 40-man player, or buys the contract of another.
             const TEAM* current = lookups().team(player.team_id);
-            ZIRK_STRING text = player_text(
-                player.was_on_secondary != 0 ? "Recalled " : "Purchased the contract of ", player);
-            text.append(" from ");
-            append_team(text, current != nullptr ? *current : *from);
-            text.append(".");
-            to->add_transaction(text.c_str(), true, true);
+            ZIRK_STRING current_part;
+            if (current != nullptr && current != from) append_team(current_part, *current);
+            to->add_transaction(joined(player.was_on_secondary != 0 ? "Recalled " : "Purchased the contract of ",
+                                       " from ", current != nullptr && current != from ? current_part : from_part)
+                                    .c_str(),
+                                true, true);
         }
     } else {
         ZIRK_STRING text("Sent ");
@@ -687,10 +702,10 @@ void TEAM::log_organization_move(PLAYER& player, int32_t from_team_id, int32_t t
         text.append(" ");
         text.append(player.get_html_link_text().c_str());
         text.append(" to ");
-        append_team(text, *to);
+        text.append(to_part.c_str());
         text.append(".");
         from->add_transaction(text.c_str(), true, true);
-        to->add_transaction(received_text(player, *from).c_str(), true, true);
+        to->add_transaction(joined("Received ", " from ", from_part).c_str(), true, true);
     }
     append_day_line(to->players_received_text, "Received ", player, " from ", *from);
     append_day_line(from->players_lost_text, "Lost ", player, " to ", *to);
@@ -702,11 +717,12 @@ void TEAM::log_organization_move(PLAYER& player, int32_t from_team_id, int32_t t
     if (parent == nullptr) return;
     const char* parent_verb =
         from->level < to->level ? "Demoted " : (to->level < from->level ? "Promoted " : "Sent ");
-    ZIRK_STRING text = player_text(parent_verb, player);
+    ZIRK_STRING text(parent_verb);
+    text.append(who.c_str());
     text.append(" from ");
-    append_team(text, *from);
+    text.append(from_part.c_str());
     text.append(" to ");
-    append_team(text, *to);
+    text.append(to_part.c_str());
     text.append(".");
     parent->add_transaction(text.c_str(), false, parent == from || parent == to);
 }

@@ -38,6 +38,8 @@ void WORLD_DAY::daily_team_upkeep() {
             TEAM* team = teams.get_as<TEAM>(t);
             team->transaction_texts[0].assign("");
             team->transaction_texts[1].assign("");
+            // A new day's team file may log its transaction texts again.
+            team->team_file_imported = 0;
             services_.team_daily_upkeep(*team);
             if (team->parent_team_id == 0 && league->rules_dfa_period_length > 0)
                 services_.resolve_expired_dfa(*team);

@@ -244,13 +244,20 @@ TEST_F(ROSTERS, TextsOfTheMoves) {
     EXPECT_EQ(std::string(parent->transaction_texts[0].c_str()),
               "Assigned " + pos_name + " to Triple A " + link(*upper) + ".\n");
 
-    // A player who was never on the 40-man roster has his contract purchased.
-    PLAYER& prospect = free_agent(false);
-    upper->put_player_on_roster(prospect);
-    parent->transaction_texts[0].assign("");
-    parent->log_organization_move(prospect, upper->team_id, parent->team_id);
-    EXPECT_EQ(std::string(parent->transaction_texts[0].c_str()),
-              "Purchased the contract of SS " + name(prospect) + " from Triple A " + link(*upper) + ".\n");
+    // A player who was never on the 40-man roster has his contract purchased from the team he is on,
+    // whichever affiliate the move starts from.
+    const struct {
+        TEAM* on;
+        const char* level;
+    } purchases[] = {{upper, "Triple A "}, {lower, "Double A "}};
+    for (const auto& c : purchases) {
+        PLAYER& prospect = free_agent(false);
+        c.on->put_player_on_roster(prospect);
+        parent->transaction_texts[0].assign("");
+        parent->log_organization_move(prospect, upper->team_id, parent->team_id);
+        EXPECT_EQ(std::string(parent->transaction_texts[0].c_str()),
+                  "Purchased the contract of SS " + name(prospect) + " from " + c.level + link(*c.on) + ".\n");
+    }
 
     // Placed on the 40-man and the reserve rosters: no main-log text.
     PLAYER& reserve = free_agent(true);

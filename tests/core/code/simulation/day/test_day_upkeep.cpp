@@ -150,6 +150,18 @@ TEST_F(DayUpkeep, TheComputersTeamWorkLetsGoOfTheDaysTransactionTexts) {
     }
 }
 
+// A team file imported yesterday kept its texts from being logged twice on that day; the new day lets
+// the next file's texts be logged, and empties the two texts of the team's own logs.
+TEST_F(DayUpkeep, TheTeamsUpkeepStartsTheDaysTextsAndImportMarkAfresh) {
+    TEAM& team = *w.database->get_team(1);
+    team.team_file_imported = 1;
+    for (ZIRK_STRING& text : team.transaction_texts) text.assign("Released SS Somebody.\n");
+    day.daily_team_upkeep();
+    EXPECT_EQ(team.team_file_imported, 0);
+    EXPECT_STREQ(team.transaction_texts[0].c_str(), "");
+    EXPECT_STREQ(team.transaction_texts[1].c_str(), "");
+}
+
 TEST_F(DayUpkeep, TheSigningDeadlineRunsOnceAndAFeederLeagueCreatesItsFreeAgentsTwice) {
     w.world().current_date = date(15, 8, 2030);
     w.world().add_league_event(date(15, 8, 2030), EVENT_DRAFT_PICK_SIGNING_DEADLINE, 1, "Deadline");
