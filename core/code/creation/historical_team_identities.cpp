@@ -43,7 +43,7 @@ void take_identity(DATABASE& database, TEAM& team, const HISTORICAL_ROW& row, bo
     team.historical_id = historical_field(row, 2).c_str();
     const bool canadian = city == "Toronto" || city == "Montreal";
     team.nation_id = database.get_nation_id(canadian ? "Canada" : "The United States");
-    team.city_id = database.get_city_id(city.c_str(), team.nation_id);
+    team.city_id = database.get_city_id(city.c_str(), team.nation_id, true);
     if ((renamed || is_new) && !find_team_logo_file(database, team)) {
         set_default_colors_by_nickname(team);
         create_default_colors_and_logo(database, team);

@@ -355,6 +355,9 @@ public:
     // Id of the nation's first city whose name is exactly the text; 0 for a
     // null or empty text or when the nation or the city does not exist.
     int32_t get_city_id(const char* name, int32_t nation_id) const;
+    // The same; with create set, a city of that name the nation lacks is added to it first (no population,
+    // region or position), with the id after the highest city id of the world.
+    int32_t get_city_id(const char* name, int32_t nation_id, bool create);
 
     // Money texts in the world's currency: "$1,234", "$-1,234"; with cents
     // "$1,234.50". "#ERROR" when the number would be longer than 100

@@ -373,6 +373,28 @@ int32_t DATABASE::get_city_id(const char* name, int32_t nation_id) const {
     return 0;
 }
 
+int32_t DATABASE::get_city_id(const char* name, int32_t nation_id, bool create) {
+    const int32_t found = static_cast<const DATABASE&>(*this).get_city_id(name, nation_id);
+    NATION* nation = find_nation(nation_id);
+    if (found != 0 || !create || name == nullptr || name[0] == '\0' || nation == nullptr || world == nullptr)
+        return found;
+    int32_t highest = 0;
+    for (int32_t n = 0; n < world->nations.get_count(); ++n) {
+        const NATION* other = world->nations.get_as<NATION>(n);
+        for (int32_t c = 0; other != nullptr && c < other->cities.get_count(); ++c)
+            if (const CITY* city = other->cities.get_as<CITY>(c)) highest = std::max(highest, city->city_id);
+    }
+    auto* city = new CITY;
+    city->name = name;
+    city->region.assign("");
+    if (!nation->cities.add(city)) {
+        delete city;
+        return 0;
+    }
+    city->city_id = highest + 1;
+    return city->city_id;
+}
+
 // --- Money texts -------------------------------------------------------------------------------
 
 const ZIRK_STRING& DATABASE::get_money_string(int32_t amount) const {

@@ -436,7 +436,6 @@ int32_t PLAYOFF_DIALOG::handle_value(WM_SCREEN_OBJECT* widget, int32_t value) {
     }
     if (value == RESET) {
         league->reset_custom_playoffs();
-        league->setup_playoff_structure();
         wm_refresh_all_areas();
         if (shown_dialog == this) shown_dialog = nullptr;
         return 4;

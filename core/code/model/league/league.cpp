@@ -82,6 +82,8 @@ void LEAGUE::reset_custom_playoffs() {
         for (auto& slot : group)
             for (auto& entry : slot) entry = PLAYOFF_PAIRING_ENTRY();
     league_playoffs.use_custom_playoffs = 0;
+    // The layout follows the league's structure again.
+    setup_playoff_structure();
 }
 
 DIVISION* LEAGUE::get_division(int32_t sub_league_index, int32_t division_index) const {

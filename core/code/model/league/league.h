@@ -195,8 +195,9 @@ public:
     int32_t get_text_color() const { return text_color; }
     // Switches the league's evolution and all its items on.
     void enable_all_evolution();
-    // Clears the custom playoff grid, the first entry of the first two slots
-    // of every pairing group and the custom-playoffs switch.
+    // Clears the custom playoff grid, every pairing (the playoff reader takes
+    // both sides of a pairing from its first slot) and the custom-playoffs
+    // switch, then derives the playoff layout from the structure again.
     void reset_custom_playoffs();
     // The division of a sub-league; null when either index is out of range.
     DIVISION* get_division(int32_t sub_league_index, int32_t division_index) const;

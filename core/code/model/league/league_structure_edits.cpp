@@ -16,10 +16,7 @@
 
 namespace {
 
-void rebuild_playoffs(LEAGUE& league) {
-    league.reset_custom_playoffs();
-    league.setup_playoff_structure();
-}
+void rebuild_playoffs(LEAGUE& league) { league.reset_custom_playoffs(); }
 
 // Takes every slot of the team out of the league's divisions.
 void remove_team_slots(LEAGUE& league, int32_t team_id) {

@@ -1059,6 +1059,9 @@ public:
     // playoff series, season score) appended to histories and to the manager's records; the user's
     // season-over notice for his own team.
     void close_season();
+    // False only while the team is in the middle of a playoff series: its league is in the playoffs, it has
+    // no parent, it plays in the playoffs and none of its series of the current round is unstarted or over.
+    bool can_make_roster_moves() const;
 
     // --- Position conversions and the manager's career (team_careers.cpp) --------------------
     // Young minor leaguers with no season to speak of change trade once in

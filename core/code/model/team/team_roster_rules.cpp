@@ -76,17 +76,6 @@ void clear_waiver_status(PLAYER& player) {
 
 bool player_refuses_demotion(const PLAYER& player, int32_t team_id) { return player.can_refuse_assignment(team_id); }
 
-bool team_roster_moves_allowed(const TEAM& team) {
-    const LEAGUE* league = lookups().league(team.league_id);
-    if (league == nullptr) return true;
-    for (int32_t i = 0; i < league->playoff_fixtures.get_count(); ++i) {
-        const auto* series = league->playoff_fixtures.get_as<PLAYOFF_FIXTURE>(i);
-        if (series == nullptr || series->finished != 0 || series->played == 0) continue;
-        if (series->team_id0 == team.team_id || series->team_id1 == team.team_id) return false;
-    }
-    return true;
-}
-
 bool active_roster_has_room(const TEAM& team, int32_t player_id) {
     if (roster_slots_hold_player(team.active_roster, player_id)) return true;
     if (team.parent_team_id == 0) {
@@ -98,7 +87,7 @@ bool active_roster_has_room(const TEAM& team, int32_t player_id) {
 
 ROSTER_RULE roster_rule_playoff_series(const ROSTER_MOVE& move, bool organisation_move) {
     if (!complete(move)) return ROSTER_RULE_MISSING_RECORD;
-    if (organisation_move || team_roster_moves_allowed(*move.organisation)) return ROSTER_RULE_OK;
+    if (organisation_move || move.organisation->can_make_roster_moves()) return ROSTER_RULE_OK;
     if (move.player->designated_for_assignment != 0 && move.player->days_on_dfa_left == 0) return ROSTER_RULE_OK;
     return ROSTER_RULE_PLAYOFF_SERIES;
 }

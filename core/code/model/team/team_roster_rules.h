@@ -60,16 +60,14 @@ struct ROSTER_MOVE {
     bool apply = false;
 };
 
-// False while the team is in the middle of a playoff series: a series of its league that has begun and is
-// not over.
-bool team_roster_moves_allowed(const TEAM& team);
 // Takes him off waivers: no waiver days, no claim, revocable again; a designation stays.
 void clear_waiver_status(PLAYER& player);
 // He refuses to be sent down by the team (0: his own): a veteran who may refuse an assignment.
 bool player_refuses_demotion(const PLAYER& player, int32_t team_id);
 
-// The playoff-series rule that comes before every transaction: moves between the organisation's teams
-// pass, and so does a designated player whose designation period is over.
+// The playoff-series rule that comes before every transaction (TEAM::can_make_roster_moves of the
+// organisation team): moves between the organisation's teams pass, and so does a designated player whose
+// designation period is over.
 ROSTER_RULE roster_rule_playoff_series(const ROSTER_MOVE& move, bool organisation_move);
 
 // Designation for assignment.

@@ -168,6 +168,21 @@ int32_t TEAM::get_owner_satisfaction() const {
     return std::clamp(round_to_int(satisfaction), 1, 100);
 }
 
+bool TEAM::can_make_roster_moves() const {
+    const LEAGUE* league = lookups().league(league_id);
+    if (league == nullptr || league->league_state != LEAGUE_STATE_PLAYOFFS || parent_team_id != 0) return true;
+    bool in_playoffs = false;
+    for (int32_t i = 0; i < league->playoff_fixtures.get_count(); ++i) {
+        const auto* series = league->playoff_fixtures.get_as<PLAYOFF_FIXTURE>(i);
+        if (series == nullptr || (series->team_id0 != team_id && series->team_id1 != team_id)) continue;
+        in_playoffs = true;
+        if (series->round == league->league_playoffs.round &&
+            (series->result0 + series->result1 == 0 || series->finished != 0))
+            return true;
+    }
+    return !in_playoffs;
+}
+
 void TEAM::close_season() {
     LEAGUE* league = lookups().league(league_id);
     if (league == nullptr) return;

@@ -411,12 +411,13 @@ bool team_history_sql_columns(SQLDB_TABLE_OBJECT* table, int32_t table_type) {
 
 bool team_history_sql_row(SQLDB_TABLE_OBJECT* table, int32_t table_type, const TEAM_HISTORY& season) {
     if (table == nullptr) {
-        error_msgbox("TEAM_HISTORY::sqldb_copy_values_into_table_object - empty table object");
+        // A season's rows report as its team's rows do.
+        error_msgbox("TEAM::sqldb_copy_values_into_table_object - empty table object");
         return false;
     }
     put_history_leaders(table, season);
     if (table_type < 0 || table_type >= HISTORY_TABLE_TYPES) {
-        error_msgbox("TEAM_HISTORY::sqldb_copy_values_into_table_object - unknown table type");
+        error_msgbox("TEAM::sqldb_copy_values_into_table_object - unknown table type");
         return false;
     }
     put_list(table, history_lists[table_type], season);

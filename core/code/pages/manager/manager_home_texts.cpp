@@ -664,7 +664,7 @@ void ADVICE_BUILDER::phase_text() {
             add("", "Your team did not qualify for the playoffs. Better luck next year!");
         } else {
             add("", playoff_series_text(team));
-            if (team_roster_moves_allowed(team)) {
+            if (team.can_make_roster_moves()) {
                 std::string moves = "You are allowed to make <roster moves:page#%p> today, your team is not in the "
                                     "middle of a playoff series at the moment.";
                 replace_first(moves, "%p", "28");

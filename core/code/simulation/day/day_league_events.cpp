@@ -234,9 +234,11 @@ void WORLD_DAY::start_offseason(LEAGUE& league) {
     league.awards_announced = 0;
     services_.wrap_up_season(league);
     services_.close_season(database_, league);
-    if (league.schedule_needs_rebuild != 0) {
+    // New teams reached the league during the season (its affiliates of an expansion): its schedule is made
+    // anew now. A changed schedule length waits for the preseason's schedule choice.
+    if (league.evolution_season_done != 0) {
         services_.create_league_schedule(*world_, league);
-        league.schedule_needs_rebuild = 0;
+        league.evolution_season_done = 0;
     }
     if (league.historical_league != 0) services_.import_historical_season(league);
     if (services_.evolve_league(league)) run_roster_management_for_all_teams(ROSTER_AI_MODE_DAILY);

@@ -359,6 +359,9 @@ void DAY_SERVICES::close_season(DATABASE& database, LEAGUE& league) {
     day.process_coach_retirements(league.league_id);
     league.induct_hall_of_fame();
     league.run_team_offseason_staff();
+    // A top league with money but without free agency has no filing day: its contracts roll over now.
+    if (league.rules_fa_minimum_years == 0 && league.rules_financials != 0 && league.parent_league_id == 0)
+        league.roll_over_contracts();
 }
 
 void DAY_SERVICES::create_league_schedule(WORLD& world, LEAGUE& league) {
@@ -391,10 +394,8 @@ void DAY_SERVICES::create_free_agents(LEAGUE& league) {
 void DAY_SERVICES::renew_minor_league_contracts(LEAGUE& league) { league.roll_over_minor_league_contracts(); }
 
 void DAY_SERVICES::offer_contracts(LEAGUE& league) {
-    // The clubs' arbitration offers (the season's wrap-up decided the options and paid the bonuses). A
-    // league without free agency has no filing day and rolls over now.
+    // The clubs' arbitration offers (the season's wrap-up decided the options and paid the bonuses).
     league.prepare_arbitration_offers(0);
-    if (league.rules_fa_minimum_years == 0) league.roll_over_contracts();
 }
 
 void DAY_SERVICES::renew_contracts(LEAGUE& league) { league.roll_over_contracts(); }

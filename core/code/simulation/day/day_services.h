@@ -156,7 +156,8 @@ public:
     virtual void wrap_up_season(LEAGUE& league);
     // The season's close: the business year (owners, money, budgets; with "Import adjusted financial
     // settings after each year" the year's financial settings read before and after), the teams' season
-    // records, retirements, the Hall of Fame and the teams' off-season staff routine.
+    // records, retirements, the Hall of Fame, the teams' off-season staff routine and, for a top league with
+    // money but no free agency, the contract roll-over.
     virtual void close_season(DATABASE& database, LEAGUE& league);
     virtual void create_league_schedule(WORLD& world, LEAGUE& league);
     virtual void import_historical_season(LEAGUE& league);

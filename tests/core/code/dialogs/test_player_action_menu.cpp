@@ -560,7 +560,9 @@ TEST_F(PLAYER_ACTIONS_TEST, ARefusedTransactionShowsItsTextTitleAndHelpTopicAndC
              series->team_id0 = f.head->team_id;
              series->team_id1 = f.rival->team_id;
              series->played = 1;
+             series->result0 = 1;
              f.major->playoff_fixtures.add(series);
+             f.major->league_state = LEAGUE_STATE_PLAYOFFS;
          },
          167, "Roster moves are not allowed in the middle of a playoff series!", "Attention!", 30000047},
     };

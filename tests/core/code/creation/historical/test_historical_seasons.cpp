@@ -364,6 +364,14 @@ TEST_F(HistoricalSeasons, TheClubsFollowTheRecordIntoTheComingSeason) {
     ASSERT_TRUE(logo.save_png(test_support::folder_at(aliases.temp.file("jerseys")),
                               "jerseys_logo_montreal_expos_000000255.png"));
     made.season_year = 1968;
+    // A world whose Canada has no Montreal yet.
+    NATION* canada = database->find_nation(database->get_nation_id("Canada"));
+    ASSERT_NE(canada, nullptr);
+    for (int32_t c = canada->cities.get_count() - 1; c >= 0; --c) {
+        CITY* city = canada->cities.get_as<CITY>(c);
+        if (city != nullptr && city->name.equals_text("Montreal")) canada->cities.remove_at(c);
+    }
+    ASSERT_EQ(database->get_city_id("Montreal", canada->nation_id), 0);
     ASSERT_TRUE(update_historical_teams(*database, made));
     for (int32_t s = 0; s < 2; ++s) {
         const SUB_LEAGUE* sub_league = made.get_sub_league(s);
@@ -380,6 +388,10 @@ TEST_F(HistoricalSeasons, TheClubsFollowTheRecordIntoTheComingSeason) {
     ASSERT_NE(expos, nullptr);
     EXPECT_STREQ(expos->name.c_str(), "Montreal");
     EXPECT_EQ(expos->nation_id, database->get_nation_id("Canada"));
+    // Its city is the nation's city of that name, added to the nation when it had none.
+    const CITY* home = database->find_city(expos->city_id, expos->nation_id);
+    ASSERT_NE(home, nullptr);
+    EXPECT_STREQ(home->name.c_str(), "Montreal");
     EXPECT_EQ(expos->expansion_team, 1);
     ASSERT_NE(database->get_park(expos->park_id), nullptr);
     // The import holds "Hold Expansion Draft" and the replay's lock: history's new franchises come without an

@@ -204,7 +204,12 @@ TEST(League, ResetCustomPlayoffsClearsGridAndBothSidesOfEveryPairing) {
             for (PLAYOFF_PAIRING_ENTRY& entry : slot) entry = {3, 1, 2, 4, 5};
         }
     }
+    // A layout the structure does not give: a league without divisions has no playoff rounds.
+    p.max_round = 4;
+    p.num_wild_cards = 2;
     league.reset_custom_playoffs();
+    EXPECT_EQ(p.max_round, 0);
+    EXPECT_EQ(p.num_wild_cards, 0);
 
     EXPECT_EQ(p.use_custom_playoffs, 0);
     for (auto& block : p.custom_qualifier_grid) {

@@ -304,9 +304,11 @@ TEST_F(ROSTER_RULES, APlayoffSeriesUnderWayStopsMovesButThoseWithinTheOrganisati
     series->team_id0 = parent->team_id;
     series->team_id1 = 99;
     series->played = 1;
+    series->result0 = 1;
     major->playoff_fixtures.add(series);
+    major->league_state = LEAGUE_STATE_PLAYOFFS;
     PLAYER& p = reserve();
-    EXPECT_FALSE(team_roster_moves_allowed(*parent));
+    EXPECT_FALSE(parent->can_make_roster_moves());
     EXPECT_EQ(roster_rule_playoff_series(move(p, false), false), ROSTER_RULE_PLAYOFF_SERIES);
     EXPECT_EQ(roster_rule_playoff_series(move(p, true), false), ROSTER_RULE_PLAYOFF_SERIES);  // also confirmed
     EXPECT_EQ(roster_rule_playoff_series(move(p, false), true), ROSTER_RULE_OK);
@@ -315,7 +317,7 @@ TEST_F(ROSTER_RULES, APlayoffSeriesUnderWayStopsMovesButThoseWithinTheOrganisati
     p.days_on_dfa_left = 2;
     EXPECT_EQ(roster_rule_playoff_series(move(p, false), false), ROSTER_RULE_PLAYOFF_SERIES);
     series->finished = 1;
-    EXPECT_TRUE(team_roster_moves_allowed(*parent));
+    EXPECT_TRUE(parent->can_make_roster_moves());
 }
 
 TEST_F(ROSTER_RULES, TheReleaseExpenseIsNeverNegativeNorDividesByZero) {

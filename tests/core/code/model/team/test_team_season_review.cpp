@@ -152,6 +152,38 @@ TEST(TeamSeasonReview, OwnerSatisfactionRaisesARebuildingTeamAndScalesByPatience
     }
 }
 
+// Roster moves stop only in the middle of a series: a league in its playoffs, a club of its own (no
+// affiliate) that plays in them, and none of its series of the current round unstarted or over. A club
+// knocked out in an earlier round waits for the off-season.
+TEST(TeamSeasonReview, RosterMovesStopOnlyInTheMiddleOfASeries) {
+    struct CASE {
+        const char* name;
+        uint8_t state;
+        bool affiliate;
+        int32_t series_round;  // -1: not in the playoffs
+        int32_t wins, losses;
+        bool finished;
+        bool allowed;
+    };
+    const CASE cases[] = {
+        {"regular season, series under way", LEAGUE_STATE_REGULAR_SEASON, false, 1, 2, 1, false, true},
+        {"not a playoff club", LEAGUE_STATE_PLAYOFFS, false, -1, 0, 0, false, true},
+        {"series of the round not started", LEAGUE_STATE_PLAYOFFS, false, 1, 0, 0, false, true},
+        {"series of the round under way", LEAGUE_STATE_PLAYOFFS, false, 1, 2, 1, false, false},
+        {"series of the round over", LEAGUE_STATE_PLAYOFFS, false, 1, 4, 1, true, true},
+        {"knocked out in an earlier round", LEAGUE_STATE_PLAYOFFS, false, 0, 1, 4, true, false},
+        {"an affiliate", LEAGUE_STATE_PLAYOFFS, true, 1, 2, 1, false, true},
+    };
+    for (const CASE& c : cases) {
+        REVIEW_WORLD w;
+        w.league->league_state = c.state;
+        w.league->league_playoffs.round = 1;
+        if (c.affiliate) w.team->parent_team_id = 2;
+        if (c.series_round >= 0) w.series(c.series_round, 3, c.wins, c.losses)->finished = c.finished ? 1 : 0;
+        EXPECT_EQ(w.team->can_make_roster_moves(), c.allowed) << c.name;
+    }
+}
+
 class NOTICE_UI final : public QUIET_UI_SERVICES {
 public:
     NOTICE_UI() { clear_pending_notice(); }

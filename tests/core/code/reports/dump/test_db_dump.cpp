@@ -535,6 +535,23 @@ TEST_F(DbDump, ColumnCountsAndWriterContracts) {
         team_history_sql_row(&table, type, season);
         expect_contract(table, "team history table " + std::to_string(type));
     }
+    // A team row of a type the dump writes itself, a season row of no type and a missing table object: the
+    // team's two errors, the season's rows reporting as its team's.
+    {
+        SQLDB_TABLE_OBJECT roster("team_roster");
+        ASSERT_TRUE(team_sql_columns(&roster, 10));
+        SQLDB_TABLE_OBJECT history("team_history");
+        ASSERT_TRUE(team_history_sql_columns(&history, 0));
+        world_->ui.errors.clear();
+        EXPECT_FALSE(team_sql_row(&roster, 10, team, 1.0));
+        EXPECT_EQ(roster.find_field("team_id")->value, std::to_string(team.team_id));
+        EXPECT_FALSE(team_history_sql_row(&history, 6, season));
+        EXPECT_FALSE(team_sql_row(nullptr, 0, team, 1.0));
+        EXPECT_FALSE(team_history_sql_row(nullptr, 0, season));
+        const std::string unknown = "TEAM::sqldb_copy_values_into_table_object - unknown table type";
+        const std::string empty = "TEAM::sqldb_copy_values_into_table_object - empty table object";
+        EXPECT_EQ(world_->ui.errors, (std::vector<std::string>{unknown, unknown, empty, empty}));
+    }
     const int32_t manager_counts[] = {33, 14, 43, 74, 27, 14, 26};
     for (int32_t type = 0; type < 7; ++type) {
         SQLDB_TABLE_OBJECT table("human_managers");

@@ -1,6 +1,7 @@
 // The daily upkeep and the league events: who develops on which weekday, the re-rating days, the leagues
 // that wait for their inaugural draft, the computer's team work in a random order, the draft pick signing
-// deadline, the free agents of the off-season and the teams' scouting budgets.
+// deadline, the free agents, new schedule and contract roll-over of the off-season and the teams' scouting
+// budgets.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -189,6 +190,52 @@ TEST_F(DayUpkeep, TheSigningDeadlineRunsOnceAndAFeederLeagueCreatesItsFreeAgents
         day.process_league_events();
         EXPECT_EQ(w.league->league_state, LEAGUE_STATE_OFFSEASON);
         EXPECT_EQ(services.count("free agents"), c.free_agent_runs) << c.feeding_league_id;
+    }
+}
+
+// The off-season start makes a new schedule for a league that gained teams during the season and clears
+// the mark; a changed schedule length waits for the preseason. A top league with money but without free
+// agency rolls its contracts over as the season closes; with free agency, or without money, it waits for
+// its filing day.
+TEST_F(DayUpkeep, TheOffseasonRemakesTheScheduleOfNewTeamsAndRollsOverALeagueWithoutFreeAgency) {
+    const struct {
+        const char* what;
+        uint8_t new_teams;
+        uint8_t length_changed;
+        uint8_t fa_years;
+        uint8_t financials;
+        bool schedule_made;
+        bool rolled_over;
+    } cases[] = {
+        {"new teams", 1, 0, 6, 1, true, false},
+        {"a changed length only", 0, 1, 6, 1, false, false},
+        {"no free agency", 0, 0, 0, 1, false, true},
+        {"no free agency, no money", 0, 0, 0, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        DAY_WORLD world{8, 2};
+        RECORDING_DAY_SERVICES recorded{*world.database};
+        WORLD_DAY offseason{*world.database, recorded};
+        LEAGUE& league = *world.league;
+        league.evolution_season_done = c.new_teams;
+        league.schedule_needs_rebuild = c.length_changed;
+        league.rules_fa_minimum_years = c.fa_years;
+        league.rules_financials = c.financials;
+        league.contract_renewals_done = 0;
+        league.league_state = LEAGUE_STATE_PLAYOFFS;
+        world.world().add_league_event(world.world().current_date, EVENT_OFFSEASON, 1, "Offseason starts");
+        const int32_t games_before = world.world().scheduled_games.get_count();
+        offseason.process_league_events();
+        ASSERT_EQ(league.league_state, LEAGUE_STATE_OFFSEASON) << c.what;
+        EXPECT_EQ(world.world().scheduled_games.get_count() > games_before, c.schedule_made) << c.what;
+        EXPECT_EQ(league.evolution_season_done, 0) << c.what;
+        EXPECT_EQ(league.schedule_needs_rebuild, c.length_changed) << c.what;
+        EXPECT_EQ(league.contract_renewals_done, c.rolled_over ? 1 : 0) << c.what;
+        // The roll-over belongs to the season's close itself, before the free agents and the offers.
+        league.contract_renewals_done = 0;
+        DAY_SERVICES closing;
+        closing.close_season(*world.database, league);
+        EXPECT_EQ(league.contract_renewals_done, c.rolled_over ? 1 : 0) << c.what;
     }
 }
 
