@@ -3174,6 +3174,25 @@ TEST_F(GAME_PAGE_TEST, TheWidgetDesktopPlacesResizesAndMovesItsWidgetsAndRebuild
     batter_row_in_yellow();
     WM_SCRIPT* const lineup_frame = page()->views.widget_frames[4];
     ASSERT_NE(lineup_frame, nullptr);
+    {
+        // Each heading of the lineup stands over its column: it starts where the column's cells start ("B", centred
+        // over its narrow column, a pixel further in).
+        const char* const headings[6] = {"Pos", "B", "AVG", "HR", "RBI", "SB"};
+        ASSERT_NE(page()->lineup_cells[0][0], nullptr);
+        for (int32_t c = 0; c < 6; ++c) {
+            const WM_SCREEN_OBJECT* column = page()->lineup_cells[0][c]->get_parent();
+            const WM_SCREEN_OBJECT* heading = nullptr;
+            for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_GAME)) {
+                auto* label = dynamic_cast<WM_SCRIPT*>(object);
+                if (label != nullptr && label->get_text() != nullptr && std::string(label->get_text()) == headings[c] &&
+                    label->y > lineup_frame->y && label->y < column->y && label->x >= lineup_frame->x &&
+                    label->x < lineup_frame->x + lineup_frame->width)
+                    heading = label;
+            }
+            ASSERT_NE(heading, nullptr) << headings[c];
+            EXPECT_LE(std::abs(heading->x - column->x), 1) << headings[c];
+        }
+    }
     const GAME& played = *page()->game;
     const int32_t built_for = played.sides[played.batting_side].batting_slot;
     // A plate appearance of many pitches (fouls with two strikes) can take a dozen plays.
