@@ -1785,6 +1785,15 @@ TEST_F(GAME_LINEUP_TEST, TheLineupViewListsThePlayersWithTheOrdersAndThePitchers
         // The bullpen's rows with the warm-up rule during the game, none before it.
         EXPECT_EQ(cell_text(arms, 2, 1), started ? "Bullpen" : "");
         EXPECT_EQ(page()->bullpen_slots[0] != nullptr, started);
+        // Without the bullpen the pitcher's row is twice the heading's height and fills the frame's room for three.
+        ASSERT_NE(arms.get_row(0), nullptr);
+        ASSERT_NE(arms.get_row(1), nullptr);
+        if (!started) {
+            EXPECT_EQ(arms.get_row_count(), 2);
+            EXPECT_EQ(arms.get_row(1)->height, 2 * arms.get_row(0)->height);
+        } else {
+            EXPECT_EQ(arms.get_row(1)->height, arms.get_row(0)->height);
+        }
         // The game's summary under the pitchers.
         EXPECT_TRUE(game_shows(summary_title(game)));
     }
