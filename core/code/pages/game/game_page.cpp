@@ -932,12 +932,23 @@ void GAME_PAGE::build_lineup(int32_t side) {
                                              get_style_set("GRID_BLUE"), get_style_set("BLANK"));
     holder.add_child(pitcher_grid, true);
     WM_GRID& arms = *pitcher_grid;
-    arms.set_row_height(row_height + arms.cell_style.y_spacing);
+    // The two rows share the room of three: a third of it the heading's, two thirds the pitcher's.
+    const WM_STYLE_SET& arms_style = arms.cell_style;
+    const int32_t third =
+        (arms.height + arms_style.y_spacing - arms_style.border_top_gap - arms_style.border_bottom_gap) / 3;
+    if (!bullpen) arms.set_row_height(third);
     arms.set_cell(0, 0, text("GRID_TITLE", game->not_started ? "Starting Pitcher" : "Current Pitcher"));
     arms.set_cell(1, 0, text("GRID_TITLE", "Throws"));
     static const char* const pitching_heads[] = {"GS", "W", "L", "ERA"};
     for (int32_t c = 0; c < 4; ++c) arms.set_cell(2 + c, 0, text("GRID_TITLE_SMALL_RIGHT", pitching_heads[c]));
-    if (!bullpen) arms.set_row_height(2 * row_height + arms.cell_style.y_spacing);
+    // A heading its narrow column cannot hold ("Throws") takes a smaller font rather than losing letters.
+    for (int32_t c = 0; c < 6; ++c)
+        if (WM_SCREEN_OBJECT* head = arms.get_cell(0, c)) {
+            const auto* label = static_cast<const WM_SCRIPT*>(head);
+            fit_font_to_box(*head, head->width - std::max<int32_t>(label->gap_left, 0) - std::max<int32_t>(label->gap_right, 0),
+                            head->height);
+        }
+    if (!bullpen) arms.set_row_height(2 * third);
     const int16_t pitcher = game->not_started ? s.starter : s.fielders[GP_PITCHER];
     if (PLAYER* arm = game->player_of(pitcher)) {
         arm->sum_season_pitching_stats(0, 0, team != nullptr ? team->team_id : 0, STATS_SPLIT_OVERALL, -1);
