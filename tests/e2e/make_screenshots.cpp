@@ -737,6 +737,13 @@ int main(int argc, char** argv) {
                 wm_switch_pages(wm_system(), WM_AREA_GAME);
                 run_frames(4);
             }
+            // The visitors' lineup and starting pitcher, then the preview again.
+            if (GAME_PAGE* page = live_game_page(); page != nullptr && page->frame != nullptr) {
+                const int32_t preview = page->screen_mode;
+                show_game_mode(GAME_MODE_VISITORS);
+                shoot("14_live_game_lineup");
+                show_game_mode(preview);
+            }
             if (GAME_PAGE* page = live_game_page()) {
                 if (page->handle(nullptr, GS_START_GAME, 0) >= WM_RESULT_SWITCH) wm_switch_pages(wm_system(), WM_AREA_GAME);
                 run_frames(4);

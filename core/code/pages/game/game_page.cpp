@@ -922,19 +922,33 @@ void GAME_PAGE::build_lineup(int32_t side) {
     }
     // The pitcher, and with the warm-up rule during the game the bullpen's two slots and their pitchers' status.
     const bool bullpen = !game->not_started && game->options.bullpen_warmup != 0;
-    // Without the bullpen the frame still holds room for three rows.
+    // Without the bullpen the frame still holds room for three rows: the heading's and the pitcher's, twice as
+    // high.
     const int32_t rows = bullpen ? 5 : 3;
     const int32_t row_height = std::max<int32_t>(order.row_height, 1);
     static const int16_t pitcher_weights[6] = {7, 2, 1, 1, 1, 1};
     pitcher_grid = add_framed_grid_with_rows(&holder, left_width + xg, grids_top, aw - 1,
-                                             grids_top + 2 + rows * row_height, 6, pitcher_weights, rows,
+                                             grids_top + 2 + rows * row_height, 6, pitcher_weights, bullpen ? 5 : 2,
                                              get_style_set("GRID_BLUE"), get_style_set("BLANK"));
     holder.add_child(pitcher_grid, true);
     WM_GRID& arms = *pitcher_grid;
+    // The two rows share the room of three: a third of it the heading's, two thirds the pitcher's.
+    const WM_STYLE_SET& arms_style = arms.cell_style;
+    const int32_t third =
+        (arms.height + arms_style.y_spacing - arms_style.border_top_gap - arms_style.border_bottom_gap) / 3;
+    if (!bullpen) arms.set_row_height(third);
     arms.set_cell(0, 0, text("GRID_TITLE", game->not_started ? "Starting Pitcher" : "Current Pitcher"));
     arms.set_cell(1, 0, text("GRID_TITLE", "Throws"));
     static const char* const pitching_heads[] = {"GS", "W", "L", "ERA"};
     for (int32_t c = 0; c < 4; ++c) arms.set_cell(2 + c, 0, text("GRID_TITLE_SMALL_RIGHT", pitching_heads[c]));
+    // A heading its narrow column cannot hold ("Throws") takes a smaller font rather than losing letters.
+    for (int32_t c = 0; c < 6; ++c)
+        if (WM_SCREEN_OBJECT* head = arms.get_cell(0, c)) {
+            const auto* label = static_cast<const WM_SCRIPT*>(head);
+            fit_font_to_box(*head, head->width - std::max<int32_t>(label->gap_left, 0) - std::max<int32_t>(label->gap_right, 0),
+                            head->height);
+        }
+    if (!bullpen) arms.set_row_height(2 * third);
     const int16_t pitcher = game->not_started ? s.starter : s.fielders[GP_PITCHER];
     if (PLAYER* arm = game->player_of(pitcher)) {
         arm->sum_season_pitching_stats(0, 0, team != nullptr ? team->team_id : 0, STATS_SPLIT_OVERALL, -1);

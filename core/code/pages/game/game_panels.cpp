@@ -445,7 +445,7 @@ void build_widget_lineup(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t side,
     const GAME& game = *page.game;
     WM_SCRIPT& strip = *add_game_label(frame, "DISPLAY_CELL", 8, 23, frame.width - 11, 47, "");
     const TEAM* team = game.sides[side].team;
-    WM_SCRIPT* title = fitted(aligned(add_game_label(strip, "VERDANA_YELLOW_BIG_BOLD", 0, 2, strip.width - 1, 22,
+    WM_SCRIPT* title = fitted(aligned(add_game_label(strip, "VERDANA_YELLOW_BIG_BOLD", 0, 2, strip.width - 1, 23,
                                                      std::string(team != nullptr ? team->name.c_str() : "") + " Lineup"),
                                       0));
     page.lineup_title = offence ? title : nullptr;
@@ -458,7 +458,7 @@ void build_widget_lineup(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t side,
                           {"AVG", 228, 272, WM_LABEL_RIGHT},  {"HR", 274, 300, WM_LABEL_RIGHT}, {"RBI", 302, 334, WM_LABEL_RIGHT},
                           {"SB", 336, 361, WM_LABEL_RIGHT}};
     for (const HEADING& heading : headings)
-        fitted(aligned(add_game_label(heads, "VERDANA_YELLOW", heading.x1 - 8, 0, std::min(heading.x2 - 8, heads.width - 1), 17,
+        fitted(aligned(add_game_label(heads, "VERDANA_YELLOW", heading.x1, 0, std::min(heading.x2, heads.width - 1), 18,
                                       heading.text),
                        heading.alignment));
     // The side's rows: its batter up (or next) in yellow.

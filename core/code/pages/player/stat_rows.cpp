@@ -60,8 +60,9 @@ std::string level_text(int32_t level) {
     return std::string(" (") + get_league_level_string(level, false).c_str() + ")";
 }
 
-// The team cell; total_text: what a line over several teams with a level shows ("-" or "TOT" + level).
-std::string team_cell(int32_t team_id, int32_t year, int32_t level, bool total_with_level) {
+// The team cell: the club's abbreviation of the year with the level below the majors; a line over several
+// clubs "-" at a level, else nothing.
+std::string team_cell(int32_t team_id, int32_t year, int32_t level) {
     if (team_id != 0) {
         const DATABASE* db = gs_game_database;
         std::string text = db != nullptr ? db->get_team_abbreviation_in_year(team_id, year).c_str() : "";
@@ -69,7 +70,7 @@ std::string team_cell(int32_t team_id, int32_t year, int32_t level, bool total_w
         return text;
     }
     if (level == 0) return "";
-    return total_with_level ? "TOT" + level_text(level) : "-";
+    return "-";
 }
 
 // Half away from zero; "-" for exactly 0.
@@ -79,9 +80,9 @@ std::string plus_value(double value) {
 }
 
 void lead_cells(ROW_CELLS& cells, const char* label, int32_t year, int32_t split, const char* other, bool with_team,
-                int32_t team_id, int32_t level, bool total_with_level) {
+                int32_t team_id, int32_t level) {
     cells.text(split_label(label, year, split, other), false);
-    if (with_team) cells.text(team_cell(team_id, year, level, total_with_level), false);
+    if (with_team) cells.text(team_cell(team_id, year, level), false);
 }
 
 }  // namespace
@@ -89,7 +90,7 @@ void lead_cells(ROW_CELLS& cells, const char* label, int32_t year, int32_t split
 void add_batting_stats_row(WM_GRID& grid, int32_t& row, int32_t& column, const BATTING_STATS& s, const char* label,
                            bool with_team, bool with_vorp, bool highs) {
     ROW_CELLS cells{grid, row, column, highs};
-    lead_cells(cells, label, s.year, s.split_id, "", with_team, s.team_id, s.level_id, false);
+    lead_cells(cells, label, s.year, s.split_id, "", with_team, s.team_id, s.level_id);
     if (s.g == 0) {
         cells.text(" ", true);
     } else {
@@ -105,7 +106,7 @@ void add_batting_stats_row(WM_GRID& grid, int32_t& row, int32_t& column, const B
 void add_expanded_batting_stats_row(WM_GRID& grid, int32_t& row, int32_t& column, const BATTING_STATS& s,
                                     const char* label, bool with_team, bool highs) {
     ROW_CELLS cells{grid, row, column, highs};
-    lead_cells(cells, label, s.year, s.split_id, "-", with_team, s.team_id, s.level_id, false);
+    lead_cells(cells, label, s.year, s.split_id, "-", with_team, s.team_id, s.level_id);
     if (s.gs == 0) {
         cells.text(" ", true);
     } else {
@@ -124,7 +125,7 @@ void add_expanded_batting_stats_row(WM_GRID& grid, int32_t& row, int32_t& column
 void add_pitching_stats_row(WM_GRID& grid, int32_t& row, int32_t& column, const PITCHING_STATS& s, const char* label,
                             bool with_team, bool highs) {
     ROW_CELLS cells{grid, row, column, highs};
-    lead_cells(cells, label, s.year, s.split_id, "-", with_team, s.team_id, s.level_id, false);
+    lead_cells(cells, label, s.year, s.split_id, "-", with_team, s.team_id, s.level_id);
     for (int32_t value : {s.w, s.l, s.s}) cells.count(value);
     cells.era(s);
     cells.count(s.g);
@@ -141,7 +142,7 @@ void add_pitching_stats_row(WM_GRID& grid, int32_t& row, int32_t& column, const 
 void add_opponent_batting_stats_row(WM_GRID& grid, int32_t& row, int32_t& column, const PITCHING_STATS& s,
                                     const char* label, bool with_team, bool highs) {
     ROW_CELLS cells{grid, row, column, highs};
-    lead_cells(cells, label, s.year, s.split_id, "-", with_team, s.team_id, s.level_id, true);
+    lead_cells(cells, label, s.year, s.split_id, "-", with_team, s.team_id, s.level_id);
     for (int32_t value : {s.bf, s.ab, s.ha, s.da, s.ta, s.hra, s.bb, s.hp, s.k, s.sb, s.cs}) cells.count(value);
     for (double value : {s.avg, s.obp, s.slg, s.ops}) cells.average(value);
     end_row(row, column);
@@ -150,13 +151,13 @@ void add_opponent_batting_stats_row(WM_GRID& grid, int32_t& row, int32_t& column
 void add_expanded_pitching_stats_row(WM_GRID& grid, int32_t& row, int32_t& column, const PITCHING_STATS& s,
                                      const char* label, bool with_team, bool highs) {
     ROW_CELLS cells{grid, row, column, highs};
-    lead_cells(cells, label, s.year, s.split_id, "-", with_team, s.team_id, s.level_id, true);
+    lead_cells(cells, label, s.year, s.split_id, "-", with_team, s.team_id, s.level_id);
     cells.count(s.g);
     cells.count(s.gs);
     cells.count(s.qs);
-    cells.fixed(s.qsp, 1);
+    cells.average(s.qsp);
     cells.count(s.cg);
-    cells.fixed(s.cgp, 1);
+    cells.average(s.cgp);
     for (int32_t value : {s.sho, s.ra, s.gf, s.hld, s.svo, s.s, s.bs}) cells.count(value);
     cells.average(s.svp);
     cells.average(s.winp);
@@ -167,9 +168,9 @@ void add_expanded_pitching_stats_row(WM_GRID& grid, int32_t& row, int32_t& colum
 void add_expanded_pitching_stats_2_row(WM_GRID& grid, int32_t& row, int32_t& column, const PITCHING_STATS& s,
                                        const char* label, bool with_team, bool highs) {
     ROW_CELLS cells{grid, row, column, highs};
-    lead_cells(cells, label, s.year, s.split_id, "-", with_team, s.team_id, s.level_id, true);
+    lead_cells(cells, label, s.year, s.split_id, "-", with_team, s.team_id, s.level_id);
     for (int32_t value : {s.sh, s.sf, s.dp, s.wp, s.bk, s.iw}) cells.count(value);
-    cells.fixed(s.gbfbp, 1);
+    cells.fixed(s.gbfbp, 2);
     cells.rate(s.pig, std::to_string(static_cast<int32_t>(s.pig)));
     for (double value : {s.kbb, s.r9, s.h9, s.bb9, s.k9, s.fip}) cells.fixed(value, 2);
     cells.fixed(s.vorp, 1);
@@ -180,8 +181,8 @@ void add_fielding_stats_row(WM_GRID& grid, int32_t& row, int32_t& column, const 
     static const char* const positions[] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "SP", "MR", "CL"};
     ROW_CELLS cells{grid, row, column};
     cells.text(std::to_string(s.year), false);
-    cells.text(s.position >= 1 && s.position <= 13 ? positions[s.position - 1] : "-", true);
-    cells.text(s.team_id != 0 ? team_cell(s.team_id, s.year, s.level_id, false) : "", false);
+    cells.text(s.position >= 1 && s.position <= 13 ? positions[s.position - 1] : "-", false);
+    cells.text(s.team_id != 0 ? team_cell(s.team_id, s.year, s.level_id) : "", false);
     cells.count(s.g);
     cells.count(s.gs);
     cells.innings(s.ip, s.ipf);

@@ -39,12 +39,20 @@ protected:
     }
 };
 
-TEST_F(LayoutLiveGameTest, TheBroadcastInBothPanelModesEachWidgetInEachSizeAndTheWebcastAreDrawnWhole) {
+TEST_F(LayoutLiveGameTest, TheLineupViewsTheBroadcastInBothPanelModesEachWidgetInEachSizeAndTheWebcastAreDrawnWhole) {
     SCHEDULED_GAME* scheduled = club_game_of_the_day();
     ASSERT_NE(scheduled, nullptr);
     ASSERT_TRUE(open_live_game_screen(*scheduled));
     wm_switch_pages(wm_system(), WM_AREA_GAME);
     frame(3);
+    // Before the game both sides' lineups and starting pitchers.
+    std::string faults;
+    const int32_t preview = live_game_page()->screen_mode;
+    show_mode(GAME_MODE_VISITORS);
+    faults += faults_now("visitors' lineup before the game");
+    show_mode(GAME_MODE_HOME);
+    faults += faults_now("home lineup before the game");
+    show_mode(preview);
     local_user().pbp_speed = PBP_SPEED_INSTANT;
     act(live_game_page()->handle(nullptr, GS_START_GAME, 0));
     // Into the game: a few half innings quick-played, so that the figures, the line score and today's lines
@@ -52,8 +60,9 @@ TEST_F(LayoutLiveGameTest, TheBroadcastInBothPanelModesEachWidgetInEachSizeAndTh
     for (int32_t half = 0; half < 3; ++half) act(live_game_page()->handle(nullptr, GS_HALF_INNING, 0));
     ASSERT_NE(live_game_page(), nullptr);
     ASSERT_EQ(live_game_page()->game->game_over, 0);
+    show_mode(GAME_MODE_VISITORS);
+    faults += faults_now("visitors' substitutions");
     show_mode(GAME_MODE_BROADCAST);
-    std::string faults;
     ASSERT_NE(live_game_page()->info_box, nullptr);
     EXPECT_TRUE(both_info_panels_fit(live_game_page()->info_box->height));
     EXPECT_EQ(live_game_page()->info_switch, nullptr);

@@ -1769,8 +1769,16 @@ TEST_F(GAME_LINEUP_TEST, TheLineupViewListsThePlayersWithTheOrdersAndThePitchers
         WM_GRID& arms = *page()->pitcher_grid;
         const std::vector<std::string> pitching_heads = {started ? "Current Pitcher" : "Starting Pitcher", "Throws", "GS",
                                                          "W", "L", "ERA"};
-        for (size_t c = 0; c < pitching_heads.size(); ++c)
+        for (size_t c = 0; c < pitching_heads.size(); ++c) {
             EXPECT_EQ(cell_text(arms, 0, static_cast<int32_t>(c)), pitching_heads[c]) << c;
+            // Each heading is shown whole in its narrow column.
+            const auto* head = dynamic_cast<const WM_SCRIPT*>(arms.get_cell(0, static_cast<int32_t>(c)));
+            ASSERT_NE(head, nullptr) << c;
+            EXPECT_LE(get_text_width(wm_target(), false, head->font_id, head->font_x_sz, head->font_y_sz, head->get_text()) +
+                          std::max<int32_t>(head->gap_left, 0) + std::max<int32_t>(head->gap_right, 0),
+                      head->width)
+                << pitching_heads[c];
+        }
         PLAYER* pitcher = game.player_of(started ? s.fielders[GP_PITCHER] : s.starter);
         ASSERT_NE(pitcher, nullptr);
         pitcher->sum_season_pitching_stats(0, 0, team.team_id, STATS_SPLIT_OVERALL, -1);
@@ -1785,6 +1793,17 @@ TEST_F(GAME_LINEUP_TEST, TheLineupViewListsThePlayersWithTheOrdersAndThePitchers
         // The bullpen's rows with the warm-up rule during the game, none before it.
         EXPECT_EQ(cell_text(arms, 2, 1), started ? "Bullpen" : "");
         EXPECT_EQ(page()->bullpen_slots[0] != nullptr, started);
+        // Without the bullpen the pitcher's row is twice the heading's height and fills the frame's room for three.
+        ASSERT_NE(arms.get_row(0), nullptr);
+        ASSERT_NE(arms.get_row(1), nullptr);
+        const int32_t spacing = arms.cell_style.y_spacing;
+        if (!started) {
+            EXPECT_EQ(arms.get_row_count(), 2);
+            EXPECT_EQ(arms.get_row(1)->height + spacing, 2 * (arms.get_row(0)->height + spacing));
+        } else {
+            EXPECT_EQ(arms.get_row(1)->height, arms.get_row(0)->height);
+        }
+        EXPECT_FALSE(arms.needs_scrolling());
         // The game's summary under the pitchers.
         EXPECT_TRUE(game_shows(summary_title(game)));
     }
@@ -3174,6 +3193,25 @@ TEST_F(GAME_PAGE_TEST, TheWidgetDesktopPlacesResizesAndMovesItsWidgetsAndRebuild
     batter_row_in_yellow();
     WM_SCRIPT* const lineup_frame = page()->views.widget_frames[4];
     ASSERT_NE(lineup_frame, nullptr);
+    {
+        // Each heading of the lineup stands over its column: it starts where the column's cells start ("B", centred
+        // over its narrow column, a pixel further in).
+        const char* const headings[6] = {"Pos", "B", "AVG", "HR", "RBI", "SB"};
+        ASSERT_NE(page()->lineup_cells[0][0], nullptr);
+        for (int32_t c = 0; c < 6; ++c) {
+            const WM_SCREEN_OBJECT* column = page()->lineup_cells[0][c]->get_parent();
+            const WM_SCREEN_OBJECT* heading = nullptr;
+            for (WM_SCREEN_OBJECT* object : objects_of(WM_AREA_GAME)) {
+                auto* label = dynamic_cast<WM_SCRIPT*>(object);
+                if (label != nullptr && label->get_text() != nullptr && std::string(label->get_text()) == headings[c] &&
+                    label->y > lineup_frame->y && label->y < column->y && label->x >= lineup_frame->x &&
+                    label->x < lineup_frame->x + lineup_frame->width)
+                    heading = label;
+            }
+            ASSERT_NE(heading, nullptr) << headings[c];
+            EXPECT_LE(std::abs(heading->x - column->x), 1) << headings[c];
+        }
+    }
     const GAME& played = *page()->game;
     const int32_t built_for = played.sides[played.batting_side].batting_slot;
     // A plate appearance of many pitches (fouls with two strikes) can take a dozen plays.

@@ -267,6 +267,41 @@ TEST_F(StatRowsTest, LabelsTeamsAndNumbers) {
     EXPECT_EQ(cells[18], "3.85");
 }
 
+TEST_F(StatRowsTest, PitchingSharesKeepTheirDecimalsAndALevelWithoutClubReadsADash) {
+    // Two quality starts and one complete game in three starts, 5 ground balls to 6 fly balls, over clubs of a
+    // minor level (no club of its own).
+    PITCHING_STATS line;
+    line.year = 2010;
+    line.split_id = 1;
+    line.level_id = 2;
+    line.gs = 3;
+    line.qs = 2;
+    line.cg = 1;
+    line.qsp = 2.0 / 3.0;
+    line.cgp = 1.0 / 3.0;
+    line.gbfbp = 5.0 / 11.0;
+    using WRITER = void (*)(WM_GRID&, int32_t&, int32_t&, const PITCHING_STATS&, const char*, bool, bool);
+    struct CASE {
+        const char* what;
+        WRITER writer;
+        size_t cell;
+        const char* expected;
+    } const cases[] = {
+        {"quality starts", add_expanded_pitching_stats_row, 5, ".667"},
+        {"complete games", add_expanded_pitching_stats_row, 7, ".333"},
+        {"ground to fly balls", add_expanded_pitching_stats_2_row, 8, "0.45"},
+        {"results' club", add_expanded_pitching_stats_row, 1, "-"},
+        {"rates' club", add_expanded_pitching_stats_2_row, 1, "-"},
+        {"opponents' club", add_opponent_batting_stats_row, 1, "-"},
+    };
+    for (const CASE& c : cases) {
+        const std::vector<std::string> cells =
+            row_of([&](WM_GRID& g, int32_t& r, int32_t& col) { c.writer(g, r, col, line, nullptr, true, false); });
+        ASSERT_GT(cells.size(), c.cell) << c.what;
+        EXPECT_EQ(cells[c.cell], c.expected) << c.what;
+    }
+}
+
 class ProfileTabTest : public PLAYER_PAGE_TEST {};
 
 TEST_F(ProfileTabTest, BatterWithoutLinesThisSeasonShowsThePastBlock) {
