@@ -172,6 +172,9 @@ void draw_random_park_levels(int32_t& first, int32_t& second, int32_t& third) {
     } else {
         second = 0;
     }
+    // One more coin and one more draw are taken and not used; the park's generation draws after them.
+    random_coin_flip();
+    d3();
 }
 
 // --- The page ----------------------------------------------------------------------------------------
@@ -261,6 +264,7 @@ void PARK_PAGE::create_page() {
     frame = nullptr;
     action_menu = nullptr;
     grid = weather_grid = nullptr;
+    weather_nations = nullptr;
     status_line = nullptr;
     picture_view = nullptr;
     markers.clear();
@@ -572,10 +576,17 @@ void PARK_PAGE::create_weather_tab(PARK& park) {
     row = 0;
     put_grid_row(*weather_grid, row++,
             {grid_text_cell("GRID_TITLE_LEFT", "Select Weather Data (will overwrite current ballpark weather data!)")}, one);
-    WM_LIST_BOX* nations = list_box(PARK_EVENT_WEATHER_NATION, r);
-    // A sorted copy: the world's own nation order is what the nation draws walk.
+    // The nations with their flags; a sorted copy: the world's own nation order is what the nation draws walk.
+    auto* nations = new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM_WITH_ICON"), get_style_set("DIALOG_LIST_BOX_POPUP"),
+                                    get_style_set("DIALOG_LIST_BOX_READOUT_WITH_ICON"),
+                                    &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE_WITH_ICON"), 0, 0, 10, r,
+                                    page_handle_callback, PARK_EVENT_WEATHER_NATION, 0);
+    weather_nations = nations;
     if (db != nullptr)
-        for (NATION* nation : nations_by_short_name(*db)) nations->add_item(nation->name.c_str(), nation->nation_id, false);
+        for (NATION* nation : nations_by_short_name(*db)) {
+            WM_BUTTON* item = nations->add_item(nation->name.c_str(), nation->nation_id, false);
+            if (item != nullptr && nation->flag.has_pixels()) item->set_image(nation->flag);
+        }
     nations->select_value(weather_nation, true);
     put_grid_row(*weather_grid, row++, {grid_text_cell("PANEL_PROFILE_LABEL", "Select Nation"), nations}, two);
     for (int32_t i = 0; db != nullptr && i < db->weather.get_count(); ++i) {

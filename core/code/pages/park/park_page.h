@@ -16,6 +16,7 @@
 
 class DATABASE;
 class WM_BUTTON;
+class WM_LIST_BOX;
 class FOLDER;
 class PANEL_FRAME;
 class WM_GRID;
@@ -110,6 +111,7 @@ public:
     WM_MENU* action_menu = nullptr;
     WM_GRID* grid = nullptr;          // the profile's or the weather's left grid
     WM_GRID* weather_grid = nullptr;  // the weather records
+    WM_LIST_BOX* weather_nations = nullptr;  // the weather tab's "Select Nation" list
     WM_SCRIPT* status_line = nullptr;
     std::map<std::pair<int32_t, int32_t>, WM_TEXT_EDIT*> fields;  // the text fields by event and value
     WM_SCREEN_OBJECT* picture_view = nullptr;  // the 640 x 480 park picture with its markers

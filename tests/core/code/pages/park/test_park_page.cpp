@@ -299,6 +299,22 @@ TEST_F(PARK_PAGE_TEST, TheWeatherTab) {
     for (int32_t i = 0; i < database_->world->nations.get_count(); ++i)
         after.push_back(static_cast<NATION*>(database_->world->nations.get(i))->nation_id);
     EXPECT_EQ(after, nation_order);
+    // "Select Nation" lists every nation with its flag beside its name.
+    WM_LIST_BOX* nations = page()->weather_nations;
+    ASSERT_NE(nations, nullptr);
+    ASSERT_NE(nations->get_popup(), nullptr);
+    ASSERT_EQ(nations->item_count, database_->world->nations.get_count());
+    int32_t flags = 0;
+    for (int32_t row = 0; row < nations->get_popup()->get_row_count(); ++row) {
+        const WM_BUTTON* item = nations->get_popup()->get_item(row);
+        ASSERT_NE(item, nullptr);
+        const NATION* nation = database_->find_nation(static_cast<int32_t>(item->value));
+        ASSERT_NE(nation, nullptr);
+        EXPECT_EQ(item->icon.has_pixels(), nation->flag.has_pixels()) << nation->name.c_str();
+        flags += item->icon.has_pixels() ? 1 : 0;
+    }
+    EXPECT_GT(flags, 0);
+    EXPECT_EQ(nations->selected_value, page()->weather_nation);
     // Typed digit by digit: 7, then 72.
     type(PARK_EVENT_TEMPERATURE, 0, "7");
     EXPECT_EQ(shown.temperature[0], 7);
