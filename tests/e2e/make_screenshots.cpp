@@ -72,6 +72,7 @@
 #include "simulation/day/world_day.h"
 #include "wm_button.h"
 #include "wm_grid.h"
+#include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_system.h"
 #include "zirk/command_line.h"
@@ -670,6 +671,17 @@ int main(int argc, char** argv) {
         wm_switch_pages(wm_system(), WM_AREA_MAIN);
         run_frames(4);
         shoot("24_park_ball_locations");
+        // Its weather tab with the nation list open: each nation with its flag.
+        new PARK_PAGE(4, team->park_id, 0);
+        wm_switch_pages(wm_system(), WM_AREA_MAIN);
+        run_frames(4);
+        if (auto* park_page = dynamic_cast<PARK_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN))))
+            if (WM_LIST_BOX* nations = park_page->weather_nations) {
+                nations->open_popup();
+                run_frames(3);
+            }
+        shoot("24_park_weather");
+        wm_close_all_dialogs();
     }
     // A nation's profile, and the scouts the manager may send to find its unknown amateurs.
     if (const NATION* nation = database->world->nations.get_as<NATION>(0)) {

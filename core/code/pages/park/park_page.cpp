@@ -30,6 +30,7 @@
 #include "mytools/number_texts.h"
 #include "mytools/random_draws.h"
 #include "mytools/ui_services.h"
+#include "pages/new_game/league_settings_rows.h"
 #include "pages/player/player_editor_tab.h"
 #include "pages/standings/standings_tables.h"
 #include "wm_button.h"
@@ -144,15 +145,6 @@ std::vector<PARK*> parks_by_name(DATABASE& db) {
     std::stable_sort(parks.begin(), parks.end(),
                      [](const PARK* a, const PARK* b) { return compare_parks_by_name(a, b, 0) < 0; });
     return parks;
-}
-
-std::vector<NATION*> nations_by_short_name(DATABASE& db) {
-    std::vector<NATION*> nations;
-    for (int32_t i = 0; db.world != nullptr && i < db.world->nations.get_count(); ++i)
-        if (auto* nation = static_cast<NATION*>(db.world->nations.get(i))) nations.push_back(nation);
-    std::stable_sort(nations.begin(), nations.end(),
-                     [](const NATION* a, const NATION* b) { return compare_nations_by_short_name(a, b, 1) < 0; });
-    return nations;
 }
 
 void draw_random_park_levels(int32_t& first, int32_t& second, int32_t& third) {
@@ -582,8 +574,8 @@ void PARK_PAGE::create_weather_tab(PARK& park) {
                                     &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE_WITH_ICON"), 0, 0, 10, r,
                                     page_handle_callback, PARK_EVENT_WEATHER_NATION, 0);
     weather_nations = nations;
-    if (db != nullptr)
-        for (NATION* nation : nations_by_short_name(*db)) {
+    if (db != nullptr && db->world != nullptr)
+        for (const NATION* nation : nations_by_short_name(*db->world)) {
             WM_BUTTON* item = nations->add_item(nation->name.c_str(), nation->nation_id, false);
             if (item != nullptr && nation->flag.has_pixels()) item->set_image(nation->flag);
         }

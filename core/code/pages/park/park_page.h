@@ -153,9 +153,6 @@ int32_t park_marker_drop(WM_BUTTON* button, WM_SCREEN_OBJECT* under, int32_t x, 
 // error to show (nothing is changed then).
 std::string install_park_picture(const FOLDER& chosen_folder, const std::string& file_name);
 
-// The nation list sorted by short name for display (a copy; the world's own order is kept).
-std::vector<class NATION*> nations_by_short_name(DATABASE& db);
-
 // Puts the park page's maker into the page factory.
 // Opens the park page on the park's profile (the first coordinate set), as the team editor's "Edit Park" and the
 // game setup's "Edit Park" do; the caller returns frame result 10.

@@ -299,12 +299,13 @@ TEST_F(PARK_PAGE_TEST, TheWeatherTab) {
     for (int32_t i = 0; i < database_->world->nations.get_count(); ++i)
         after.push_back(static_cast<NATION*>(database_->world->nations.get(i))->nation_id);
     EXPECT_EQ(after, nation_order);
-    // "Select Nation" lists every nation with its flag beside its name.
+    // "Select Nation" lists every nation A to Z by its short name, each with its flag beside its name.
     WM_LIST_BOX* nations = page()->weather_nations;
     ASSERT_NE(nations, nullptr);
     ASSERT_NE(nations->get_popup(), nullptr);
     ASSERT_EQ(nations->item_count, database_->world->nations.get_count());
     int32_t flags = 0;
+    const NATION* previous = nullptr;
     for (int32_t row = 0; row < nations->get_popup()->get_row_count(); ++row) {
         const WM_BUTTON* item = nations->get_popup()->get_item(row);
         ASSERT_NE(item, nullptr);
@@ -312,6 +313,9 @@ TEST_F(PARK_PAGE_TEST, TheWeatherTab) {
         ASSERT_NE(nation, nullptr);
         EXPECT_EQ(item->icon.has_pixels(), nation->flag.has_pixels()) << nation->name.c_str();
         flags += item->icon.has_pixels() ? 1 : 0;
+        if (previous != nullptr)
+            EXPECT_LE(std::strcmp(previous->short_name.c_str(), nation->short_name.c_str()), 0) << nation->name.c_str();
+        previous = nation;
     }
     EXPECT_GT(flags, 0);
     EXPECT_EQ(nations->selected_value, page()->weather_nation);
