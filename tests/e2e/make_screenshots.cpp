@@ -671,16 +671,17 @@ int main(int argc, char** argv) {
         wm_switch_pages(wm_system(), WM_AREA_MAIN);
         run_frames(4);
         shoot("24_park_ball_locations");
-        // Its weather tab with the nation list open: each nation with its flag.
+        // Its weather tab, then with the nation list open: each nation with its flag.
         new PARK_PAGE(4, team->park_id, 0);
         wm_switch_pages(wm_system(), WM_AREA_MAIN);
         run_frames(4);
+        shoot("24_park_weather");
         if (auto* park_page = dynamic_cast<PARK_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN))))
             if (WM_LIST_BOX* nations = park_page->weather_nations) {
                 nations->open_popup();
                 run_frames(3);
             }
-        shoot("24_park_weather");
+        shoot("24_park_weather_nations");
         wm_close_all_dialogs();
     }
     // A nation's profile, and the scouts the manager may send to find its unknown amateurs.
