@@ -62,12 +62,14 @@
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/new_game/league_wizard.h"
 #include "pages/new_game/new_game_page.h"
+#include "pages/league/league_history_page.h"
 #include "pages/page_makers.h"
 #include "pages/park/park_page.h"
 #include "pages/player/player_editor_tab.h"
 #include "pages/player/player_page.h"
 #include "pages/world_page_services.h"
 #include "pages/simulation/sim_page.h"
+#include "pages/spring_training/spring_training_page.h"
 #include "pages/transactions/transactions_page.h"
 #include "simulation/day/world_day.h"
 #include "wm_button.h"
@@ -683,6 +685,23 @@ int main(int argc, char** argv) {
             }
         shoot("24_park_weather_nations");
         wm_close_all_dialogs();
+    }
+    // The league history's single game records, Hall of Fame, milestone watch and evolution log, and the
+    // spring training page's standings and batting leaders.
+    for (const auto& [tab, name] : {std::pair{10, "24_history_records"}, std::pair{5, "24_history_hall_of_fame"},
+                                    std::pair{3, "24_history_milestones"}, std::pair{12, "24_history_evolution"}}) {
+        wm_close_all_dialogs();
+        new LEAGUE_HISTORY_PAGE(tab);
+        wm_switch_pages(wm_system(), WM_AREA_MAIN);
+        run_frames(4);
+        shoot(name);
+    }
+    for (const auto& [tab, name] : {std::pair{1, "24_spring_standings"}, std::pair{2, "24_spring_batting_leaders"}}) {
+        wm_close_all_dialogs();
+        new SPRING_PAGE(tab);
+        wm_switch_pages(wm_system(), WM_AREA_MAIN);
+        run_frames(4);
+        shoot(name);
     }
     // A nation's profile, and the scouts the manager may send to find its unknown amateurs.
     if (const NATION* nation = database->world->nations.get_as<NATION>(0)) {
