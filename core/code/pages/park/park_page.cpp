@@ -263,7 +263,12 @@ void PARK_PAGE::create_page() {
     fields.clear();
     get_skin_image("MENU_ARROW_UP");
     PARK* park = shown_park();
-    if (park != nullptr) park_id = park->park_id;
+    if (park != nullptr) {
+        park_id = park->park_id;
+        // The picture of the set on show; the other set's, kept when a file is missing, never stands in for it.
+        park->image = PARK_PICTURE();
+        park->load_picture(coordinate_set == 1);
+    }
     PANEL_FRAME_TAB* tabs = frame_tabs;
     init_panel_frame_tab(tabs[0], "Park Profile", false, PARK_TAB_PROFILE);
     init_panel_frame_tab(tabs[1], "Pictures & Coordinates", false, PARK_TAB_PICTURES);
@@ -451,10 +456,9 @@ void PARK_PAGE::create_coordinates_tab(PARK& park, bool ball_locations) {
 }
 
 void PARK_PAGE::add_picture_view(PARK& park, int32_t left, bool ball_locations) {
+    // The picture the park loaded for the set on show.
     auto* view = new WM_IMAGE(0, nullptr, 480, left, 0, 640, 0, 0);
-    const ZIRK_STRING& name = coordinate_set == 1 ? park.picture_night : park.picture;
-    FOLDER folder("$MYCUSTDATA/ballparks");
-    if (!name.is_empty() && folder.file_exists(name.c_str())) view->image.load_image_file(folder, name.c_str(), 640, 480);
+    if (park.image.image().has_pixels()) view->image.copy_from(park.image.image());
     frame->add_child(view, true);
     picture_view = view;
     const PARK_COORDINATES& set = coordinate_set == 1 ? park.night : park.day;

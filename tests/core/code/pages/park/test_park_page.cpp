@@ -571,6 +571,22 @@ TEST_F(PARK_PAGE_TEST, ThePicturesTabDrawsThePicture) {
     }
     EXPECT_GT(points, 100);
     EXPECT_GT(shown_points * 2, points) << shown_points << " of " << points;
+    // The park loads the picture of the set on show: the night set without a night picture shows none, not
+    // the day's.
+    EXPECT_TRUE(shown.image.image().has_pixels());
+    for (const auto& [night_file, pictured] : {std::pair{"", false}, std::pair{"default_grass.jpg", true}}) {
+        shown.picture_night.assign(night_file);
+        ASSERT_NE(new PARK_PAGE(PARK_TAB_PICTURES, shown.park_id, 1), nullptr);
+        apply_pages();
+        auto* night = dynamic_cast<WM_IMAGE*>(page()->picture_view);
+        ASSERT_NE(night, nullptr);
+        int32_t coloured = 0;
+        for (int32_t py = 10; night->image.has_pixels() && py < 480; py += 40)
+            for (int32_t px = 10; px < 640; px += 40)
+                if ((night->image.get_pixels()[py * night->image.get_width() + px] & 0xFFFFFFu) != 0) ++coloured;
+        EXPECT_EQ(coloured > 100, pictured) << night_file << ": " << coloured;
+        EXPECT_EQ(shown.image.image().has_pixels(), pictured) << night_file;
+    }
 }
 
 // The hints at the foot of the picture: how markers move, and on the ball locations where a square's point is.
