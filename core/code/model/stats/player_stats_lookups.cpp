@@ -364,7 +364,8 @@ bool PLAYER::has_stats_in_league_record(int32_t league_id) {
 }
 
 bool PLAYER::has_spring_game_in_league(int32_t league_id) {
-    load_lists(*this);
+    // Reads only: a retired player not paged in is not read for it (players retire after the season, so
+    // none holds a game line of this spring).
     const auto spring = [league_id](const auto* line) {
         if (line == nullptr || line->league_id != league_id) return false;
         const SCHEDULED_GAME* game = find_stats_game(line->game_id);
