@@ -42,6 +42,7 @@
 #include "wm_text_edit.h"
 #include "zirk/engine_messages.h"
 #include "zirk/folder.h"
+#include "zirk/text_draw.h"
 
 namespace {
 
@@ -394,7 +395,6 @@ void PARK_PAGE::create_coordinates_tab(PARK& park, bool ball_locations) {
     const int32_t r = WM_GRID::get_grid_row_height(lines) > 0 ? WM_GRID::get_grid_row_height(lines) : 20;
     static const int16_t one[] = {1};
     static const int16_t three[] = {3, 2, 2};
-    static const int16_t files[] = {4, 6, 1};
     FOLDER pictures("$MYCUSTDATA");
     pictures.enter_folder("ballparks", true);
     // The day/night switch in the title bar.
@@ -412,16 +412,28 @@ void PARK_PAGE::create_coordinates_tab(PARK& park, bool ball_locations) {
     add_status_and_park_rows(park, row, r);
     put_grid_row(*grid, row++, {grid_text_cell("GRID_TITLE_LEFT", "Ballpark Picture Files")}, one);
     put_grid_row(*grid, row++, {grid_text_cell("GRID_ENTRY_LEFT", "Must be located in folder 'ballparks'")}, one);
-    put_grid_row(*grid, row++,
-            {grid_text_cell("PANEL_PROFILE_LABEL", "Daytime Picture"), grid_text_cell("GRID_ENTRY_LEFT", park.picture.c_str()),
-             new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), PARK_EVENT_LOAD_DAY_PICTURE, page_handle_callback, 0, 0, -1, -1,
-                           "Load daytime picture", nullptr, 0, WM_BUTTON_CLICK)},
-            files);
-    put_grid_row(*grid, row++,
-            {grid_text_cell("PANEL_PROFILE_LABEL", "Night Picture"), grid_text_cell("GRID_ENTRY_LEFT", park.picture_night.c_str()),
-             new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), PARK_EVENT_LOAD_NIGHT_PICTURE, page_handle_callback, 0, 0, -1,
-                           -1, "Load night picture", nullptr, 0, WM_BUTTON_CLICK)},
-            files);
+    auto* load_day = new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), PARK_EVENT_LOAD_DAY_PICTURE, page_handle_callback, 0,
+                                   0, -1, -1, "Load daytime picture", nullptr, 0, WM_BUTTON_CLICK);
+    auto* load_night = new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), PARK_EVENT_LOAD_NIGHT_PICTURE, page_handle_callback,
+                                     0, 0, -1, -1, "Load night picture", nullptr, 0, WM_BUTTON_CLICK);
+    // The captions and the buttons are as wide as their texts (shares of the narrow grid would cut them); the
+    // file name takes the rest, drawn smaller when it is longer.
+    WM_SCRIPT* day_caption = grid_text_cell("PANEL_PROFILE_LABEL", "Daytime Picture");
+    WM_SCRIPT* night_caption = grid_text_cell("PANEL_PROFILE_LABEL", "Night Picture");
+    const auto text_need = [](const WM_SCRIPT& label) {
+        return get_text_width(wm_target(), false, label.font_id, label.font_x_sz, label.font_y_sz, label.get_text()) +
+               std::max<int32_t>(0, label.gap_left) + std::max<int32_t>(0, label.gap_right) + 2;
+    };
+    const int16_t files[] = {static_cast<int16_t>(-std::max(text_need(*day_caption), text_need(*night_caption))), 1,
+                             static_cast<int16_t>(-(std::max(load_day->width, load_night->width) + 2))};
+    WM_SCRIPT* day_file = grid_text_cell("GRID_ENTRY_LEFT", park.picture.c_str());
+    WM_SCRIPT* night_file = grid_text_cell("GRID_ENTRY_LEFT", park.picture_night.c_str());
+    put_grid_row(*grid, row, {day_caption, day_file, load_day}, files);
+    put_grid_row(*grid, row + 1, {night_caption, night_file, load_night}, files);
+    const std::vector<int32_t> widths = grid->column_widths(std::vector<int16_t>(files, files + 3));
+    if (widths.size() == 3)
+        for (WM_SCRIPT* file : {day_file, night_file}) fit_font_to_box(*file, widths[1], grid->row_height);
+    row += 2;
     PARK_COORDINATES& set = coordinate_set == 1 ? park.night : park.day;
     if (!ball_locations) {
         put_grid_row(*grid, row++, {grid_text_cell("GRID_TITLE_LEFT", "Player Coordinates (Hit ENTER after editing)")}, one);
@@ -477,6 +489,15 @@ void PARK_PAGE::add_picture_view(PARK& park, int32_t left, bool ball_locations) 
         }
         auto* label = new WM_BUTTON(get_style_set(style), 0, nullptr, holder->x + cx1, holder->y + cy1, holder->x + cx2,
                                     holder->y + cy2, caption, nullptr, 0, WM_BUTTON_CLICK);
+        if (figure_image == nullptr) {
+            // A location's square is as wide as its code ("8LXD"), and stays inside the picture.
+            const WM_BUTTON sized(get_style_set(style), 0, nullptr, 0, 0, -1, -1, caption, nullptr, 0, WM_BUTTON_CLICK);
+            const int32_t need = sized.width;
+            if (need > label->width) {
+                label->width = static_cast<int16_t>(need);
+                label->x = static_cast<int16_t>(std::min<int32_t>(label->x, view->x + 640 - need));
+            }
+        }
         label->set_drag_callback(park_marker_drop, drag_id, 0, 4);
         frame->add_child(label, false);
         markers[drag_id] = label;

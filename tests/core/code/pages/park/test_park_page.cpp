@@ -466,6 +466,27 @@ TEST_F(PARK_PAGE_TEST, AnEmptiedFieldIsZeroAndALocationSquareStandsOnItsPoint) {
     ASSERT_NE(edge, nullptr);
     EXPECT_LE(edge->x + edge->width, view->x + 640);
     EXPECT_LE(edge->y + edge->height, view->y + 480);
+    // Every square is as wide as its code ("8LXD", "W RL") and stays inside the picture; the picture files'
+    // buttons are as wide as their captions.
+    for (int32_t j = 0; j < PARK_DEFAULT_BALL_LOCATIONS; ++j) {
+        const WM_BUTTON* square = page()->markers[100 + j];
+        ASSERT_NE(square, nullptr) << j;
+        const WM_BUTTON sized(get_style_set("VERDANA_WHITE_BP"), 0, nullptr, 0, 0, -1, -1, ball_location_code(j), nullptr,
+                              0, WM_BUTTON_CLICK);
+        EXPECT_GE(square->width, sized.width) << ball_location_code(j);
+        EXPECT_LE(square->x + square->width, view->x + 640) << ball_location_code(j);
+    }
+    for (const char* caption : {"Load daytime picture", "Load night picture"}) {
+        const WM_BUTTON* load = nullptr;
+        for (const WM_GRID_ROW* row : page()->grid->rows)
+            for (WM_SCREEN_OBJECT* cell : row->cells)
+                if (const auto* b = dynamic_cast<const WM_BUTTON*>(cell); b != nullptr && caption == std::string(b->get_text()))
+                    load = b;
+        ASSERT_NE(load, nullptr) << caption;
+        const WM_BUTTON sized(get_style_set("PANEL_BUTTON_SMALL"), 0, nullptr, 0, 0, -1, -1, caption, nullptr, 0,
+                              WM_BUTTON_CLICK);
+        EXPECT_GE(load->width, sized.width) << caption;
+    }
 }
 
 // "Load daytime picture" and "Load night picture": the chooser on the ballparks folder; a file chosen elsewhere
