@@ -673,6 +673,12 @@ int main(int argc, char** argv) {
         wm_switch_pages(wm_system(), WM_AREA_MAIN);
         run_frames(4);
         shoot("24_park_ball_locations");
+        for (const auto& [tab, name] : {std::pair{1, "24_park_profile"}, std::pair{2, "24_park_coordinates"}}) {
+            new PARK_PAGE(tab, team->park_id, 0);
+            wm_switch_pages(wm_system(), WM_AREA_MAIN);
+            run_frames(4);
+            shoot(name);
+        }
         // Its weather tab, then with the nation list open: each nation with its flag.
         new PARK_PAGE(4, team->park_id, 0);
         wm_switch_pages(wm_system(), WM_AREA_MAIN);
