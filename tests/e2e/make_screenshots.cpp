@@ -62,16 +62,19 @@
 #include "pages/game_setup/game_setup_page.h"
 #include "pages/new_game/league_wizard.h"
 #include "pages/new_game/new_game_page.h"
+#include "pages/league/league_history_page.h"
 #include "pages/page_makers.h"
 #include "pages/park/park_page.h"
 #include "pages/player/player_editor_tab.h"
 #include "pages/player/player_page.h"
 #include "pages/world_page_services.h"
 #include "pages/simulation/sim_page.h"
+#include "pages/spring_training/spring_training_page.h"
 #include "pages/transactions/transactions_page.h"
 #include "simulation/day/world_day.h"
 #include "wm_button.h"
 #include "wm_grid.h"
+#include "wm_menu.h"
 #include "wm_script.h"
 #include "wm_system.h"
 #include "zirk/command_line.h"
@@ -670,6 +673,41 @@ int main(int argc, char** argv) {
         wm_switch_pages(wm_system(), WM_AREA_MAIN);
         run_frames(4);
         shoot("24_park_ball_locations");
+        for (const auto& [tab, name] : {std::pair{1, "24_park_profile"}, std::pair{2, "24_park_coordinates"}}) {
+            new PARK_PAGE(tab, team->park_id, 0);
+            wm_switch_pages(wm_system(), WM_AREA_MAIN);
+            run_frames(4);
+            shoot(name);
+        }
+        // Its weather tab, then with the nation list open: each nation with its flag.
+        new PARK_PAGE(4, team->park_id, 0);
+        wm_switch_pages(wm_system(), WM_AREA_MAIN);
+        run_frames(4);
+        shoot("24_park_weather");
+        if (auto* park_page = dynamic_cast<PARK_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN))))
+            if (WM_LIST_BOX* nations = park_page->weather_nations) {
+                nations->open_popup();
+                run_frames(3);
+            }
+        shoot("24_park_weather_nations");
+        wm_close_all_dialogs();
+    }
+    // The league history's single game records, Hall of Fame, milestone watch and evolution log, and the
+    // spring training page's standings and batting leaders.
+    for (const auto& [tab, name] : {std::pair{10, "24_history_records"}, std::pair{5, "24_history_hall_of_fame"},
+                                    std::pair{3, "24_history_milestones"}, std::pair{12, "24_history_evolution"}}) {
+        wm_close_all_dialogs();
+        new LEAGUE_HISTORY_PAGE(tab);
+        wm_switch_pages(wm_system(), WM_AREA_MAIN);
+        run_frames(4);
+        shoot(name);
+    }
+    for (const auto& [tab, name] : {std::pair{1, "24_spring_standings"}, std::pair{2, "24_spring_batting_leaders"}}) {
+        wm_close_all_dialogs();
+        new SPRING_PAGE(tab);
+        wm_switch_pages(wm_system(), WM_AREA_MAIN);
+        run_frames(4);
+        shoot(name);
     }
     // A nation's profile, and the scouts the manager may send to find its unknown amateurs.
     if (const NATION* nation = database->world->nations.get_as<NATION>(0)) {

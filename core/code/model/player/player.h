@@ -1110,6 +1110,8 @@ public:
     bool has_played_in_league(int32_t league, bool include_children);
     bool has_stats_in_league(int32_t league);
     bool has_stats_in_league_record(int32_t league);
+    // A game batting or pitching line of the league belongs to one of its spring training games.
+    bool has_spring_game_in_league(int32_t league);
     bool has_stats_for_team(int32_t team);
     bool has_played_at_level(int32_t level, int32_t year);
     bool has_played_top_level();

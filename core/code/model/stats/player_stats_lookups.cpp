@@ -363,6 +363,21 @@ bool PLAYER::has_stats_in_league_record(int32_t league_id) {
     return has_stats_in_league(league_id);
 }
 
+bool PLAYER::has_spring_game_in_league(int32_t league_id) {
+    // Reads only: a retired player not paged in is not read for it (players retire after the season, so
+    // none holds a game line of this spring).
+    const auto spring = [league_id](const auto* line) {
+        if (line == nullptr || line->league_id != league_id) return false;
+        const SCHEDULED_GAME* game = find_stats_game(line->game_id);
+        return game != nullptr && game->game_type == GT_SPRING;
+    };
+    for (int32_t i = 0; i < lists().game_batting_lines.get_count(); ++i)
+        if (spring(lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(i))) return true;
+    for (int32_t i = 0; i < lists().game_pitching_lines.get_count(); ++i)
+        if (spring(lists().game_pitching_lines.get_as<BASIC_PITCHING_STATS>(i))) return true;
+    return false;
+}
+
 bool PLAYER::has_stats_for_team(int32_t team_id) {
     load_lists(*this);
     return any_season_line(*this, [&](const auto& l) { return l.team_id == team_id; });

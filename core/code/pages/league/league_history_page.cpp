@@ -9,6 +9,7 @@
 
 #include "browser/browser_panel.h"
 #include "database/database.h"
+#include "framework/grid_rows.h"
 #include "framework/local_user.h"
 #include "framework/page_base.h"
 #include "framework/page_factory.h"
@@ -354,6 +355,14 @@ void LEAGUE_HISTORY_PAGE::create_single_game_records_tab(LEAGUE& league) {
             label(*grid, 2, row, "GRID_ENTRY_SMALL", db->get_team_abbreviation(entry->team_id).c_str());
             label(*grid, 3, row, "GRID_ENTRY_SMALL", date_to_string(entry->date, 2).c_str());
             label(*grid, 4, row, "GRID_ENTRY", int_to_string(entry->value).c_str());
+        }
+        // A quarter of the page is narrow for a name, a club and a date beside the scroll bar: a text wider
+        // than its column (as wide as it is with the scroll bar shown) is drawn smaller, never cut.
+        const std::vector<int32_t> widths = grid->column_widths(std::vector<int16_t>(columns, columns + 5));
+        for (int32_t r = 1; r < grid->get_row_count(); ++r) {
+            const WM_GRID_ROW* cells = grid->get_row(r);
+            for (size_t c = 0; c < cells->cells.size() && c < widths.size(); ++c)
+                if (cells->cells[c] != nullptr) fit_font_to_box(*cells->cells[c], widths[c], grid->row_height);
         }
         panel_frame->add_child(grid, true);
     }

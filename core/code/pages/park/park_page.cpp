@@ -30,6 +30,7 @@
 #include "mytools/number_texts.h"
 #include "mytools/random_draws.h"
 #include "mytools/ui_services.h"
+#include "pages/new_game/league_settings_rows.h"
 #include "pages/player/player_editor_tab.h"
 #include "pages/standings/standings_tables.h"
 #include "wm_button.h"
@@ -41,6 +42,7 @@
 #include "wm_text_edit.h"
 #include "zirk/engine_messages.h"
 #include "zirk/folder.h"
+#include "zirk/text_draw.h"
 
 namespace {
 
@@ -146,15 +148,6 @@ std::vector<PARK*> parks_by_name(DATABASE& db) {
     return parks;
 }
 
-std::vector<NATION*> nations_by_short_name(DATABASE& db) {
-    std::vector<NATION*> nations;
-    for (int32_t i = 0; db.world != nullptr && i < db.world->nations.get_count(); ++i)
-        if (auto* nation = static_cast<NATION*>(db.world->nations.get(i))) nations.push_back(nation);
-    std::stable_sort(nations.begin(), nations.end(),
-                     [](const NATION* a, const NATION* b) { return compare_nations_by_short_name(a, b, 1) < 0; });
-    return nations;
-}
-
 void draw_random_park_levels(int32_t& first, int32_t& second, int32_t& third) {
     auto d3 = []() { return random_1_to_n(3); };
     auto level = [&]() {
@@ -172,6 +165,9 @@ void draw_random_park_levels(int32_t& first, int32_t& second, int32_t& third) {
     } else {
         second = 0;
     }
+    // One more coin and one more draw are taken and not used; the park's generation draws after them.
+    random_coin_flip();
+    d3();
 }
 
 // --- The page ----------------------------------------------------------------------------------------
@@ -261,13 +257,19 @@ void PARK_PAGE::create_page() {
     frame = nullptr;
     action_menu = nullptr;
     grid = weather_grid = nullptr;
+    weather_nations = nullptr;
     status_line = nullptr;
     picture_view = nullptr;
     markers.clear();
     fields.clear();
     get_skin_image("MENU_ARROW_UP");
     PARK* park = shown_park();
-    if (park != nullptr) park_id = park->park_id;
+    if (park != nullptr) {
+        park_id = park->park_id;
+        // The picture of the set on show; the other set's, kept when a file is missing, never stands in for it.
+        park->image = PARK_PICTURE();
+        park->load_picture(coordinate_set == 1);
+    }
     PANEL_FRAME_TAB* tabs = frame_tabs;
     init_panel_frame_tab(tabs[0], "Park Profile", false, PARK_TAB_PROFILE);
     init_panel_frame_tab(tabs[1], "Pictures & Coordinates", false, PARK_TAB_PICTURES);
@@ -393,7 +395,6 @@ void PARK_PAGE::create_coordinates_tab(PARK& park, bool ball_locations) {
     const int32_t r = WM_GRID::get_grid_row_height(lines) > 0 ? WM_GRID::get_grid_row_height(lines) : 20;
     static const int16_t one[] = {1};
     static const int16_t three[] = {3, 2, 2};
-    static const int16_t files[] = {4, 6, 1};
     FOLDER pictures("$MYCUSTDATA");
     pictures.enter_folder("ballparks", true);
     // The day/night switch in the title bar.
@@ -411,16 +412,28 @@ void PARK_PAGE::create_coordinates_tab(PARK& park, bool ball_locations) {
     add_status_and_park_rows(park, row, r);
     put_grid_row(*grid, row++, {grid_text_cell("GRID_TITLE_LEFT", "Ballpark Picture Files")}, one);
     put_grid_row(*grid, row++, {grid_text_cell("GRID_ENTRY_LEFT", "Must be located in folder 'ballparks'")}, one);
-    put_grid_row(*grid, row++,
-            {grid_text_cell("PANEL_PROFILE_LABEL", "Daytime Picture"), grid_text_cell("GRID_ENTRY_LEFT", park.picture.c_str()),
-             new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), PARK_EVENT_LOAD_DAY_PICTURE, page_handle_callback, 0, 0, -1, -1,
-                           "Load daytime picture", nullptr, 0, WM_BUTTON_CLICK)},
-            files);
-    put_grid_row(*grid, row++,
-            {grid_text_cell("PANEL_PROFILE_LABEL", "Night Picture"), grid_text_cell("GRID_ENTRY_LEFT", park.picture_night.c_str()),
-             new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), PARK_EVENT_LOAD_NIGHT_PICTURE, page_handle_callback, 0, 0, -1,
-                           -1, "Load night picture", nullptr, 0, WM_BUTTON_CLICK)},
-            files);
+    auto* load_day = new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), PARK_EVENT_LOAD_DAY_PICTURE, page_handle_callback, 0,
+                                   0, -1, -1, "Load daytime picture", nullptr, 0, WM_BUTTON_CLICK);
+    auto* load_night = new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), PARK_EVENT_LOAD_NIGHT_PICTURE, page_handle_callback,
+                                     0, 0, -1, -1, "Load night picture", nullptr, 0, WM_BUTTON_CLICK);
+    // The captions and the buttons are as wide as their texts (shares of the narrow grid would cut them); the
+    // file name takes the rest, drawn smaller when it is longer.
+    WM_SCRIPT* day_caption = grid_text_cell("PANEL_PROFILE_LABEL", "Daytime Picture");
+    WM_SCRIPT* night_caption = grid_text_cell("PANEL_PROFILE_LABEL", "Night Picture");
+    const auto text_need = [](const WM_SCRIPT& label) {
+        return get_text_width(wm_target(), false, label.font_id, label.font_x_sz, label.font_y_sz, label.get_text()) +
+               std::max<int32_t>(0, label.gap_left) + std::max<int32_t>(0, label.gap_right) + 2;
+    };
+    const int16_t files[] = {static_cast<int16_t>(-std::max(text_need(*day_caption), text_need(*night_caption))), 1,
+                             static_cast<int16_t>(-(std::max(load_day->width, load_night->width) + 2))};
+    WM_SCRIPT* day_file = grid_text_cell("GRID_ENTRY_LEFT", park.picture.c_str());
+    WM_SCRIPT* night_file = grid_text_cell("GRID_ENTRY_LEFT", park.picture_night.c_str());
+    put_grid_row(*grid, row, {day_caption, day_file, load_day}, files);
+    put_grid_row(*grid, row + 1, {night_caption, night_file, load_night}, files);
+    const std::vector<int32_t> widths = grid->column_widths(std::vector<int16_t>(files, files + 3));
+    if (widths.size() == 3)
+        for (WM_SCRIPT* file : {day_file, night_file}) fit_font_to_box(*file, widths[1], grid->row_height);
+    row += 2;
     PARK_COORDINATES& set = coordinate_set == 1 ? park.night : park.day;
     if (!ball_locations) {
         put_grid_row(*grid, row++, {grid_text_cell("GRID_TITLE_LEFT", "Player Coordinates (Hit ENTER after editing)")}, one);
@@ -455,10 +468,9 @@ void PARK_PAGE::create_coordinates_tab(PARK& park, bool ball_locations) {
 }
 
 void PARK_PAGE::add_picture_view(PARK& park, int32_t left, bool ball_locations) {
+    // The picture the park loaded for the set on show.
     auto* view = new WM_IMAGE(0, nullptr, 480, left, 0, 640, 0, 0);
-    const ZIRK_STRING& name = coordinate_set == 1 ? park.picture_night : park.picture;
-    FOLDER folder("$MYCUSTDATA/ballparks");
-    if (!name.is_empty() && folder.file_exists(name.c_str())) view->image.load_image_file(folder, name.c_str(), 640, 480);
+    if (park.image.image().has_pixels()) view->image.copy_from(park.image.image());
     frame->add_child(view, true);
     picture_view = view;
     const PARK_COORDINATES& set = coordinate_set == 1 ? park.night : park.day;
@@ -477,6 +489,15 @@ void PARK_PAGE::add_picture_view(PARK& park, int32_t left, bool ball_locations) 
         }
         auto* label = new WM_BUTTON(get_style_set(style), 0, nullptr, holder->x + cx1, holder->y + cy1, holder->x + cx2,
                                     holder->y + cy2, caption, nullptr, 0, WM_BUTTON_CLICK);
+        if (figure_image == nullptr) {
+            // A location's square is as wide as its code ("8LXD"), and stays inside the picture.
+            const WM_BUTTON sized(get_style_set(style), 0, nullptr, 0, 0, -1, -1, caption, nullptr, 0, WM_BUTTON_CLICK);
+            const int32_t need = sized.width;
+            if (need > label->width) {
+                label->width = static_cast<int16_t>(need);
+                label->x = static_cast<int16_t>(std::min<int32_t>(label->x, view->x + 640 - need));
+            }
+        }
         label->set_drag_callback(park_marker_drop, drag_id, 0, 4);
         frame->add_child(label, false);
         markers[drag_id] = label;
@@ -572,10 +593,17 @@ void PARK_PAGE::create_weather_tab(PARK& park) {
     row = 0;
     put_grid_row(*weather_grid, row++,
             {grid_text_cell("GRID_TITLE_LEFT", "Select Weather Data (will overwrite current ballpark weather data!)")}, one);
-    WM_LIST_BOX* nations = list_box(PARK_EVENT_WEATHER_NATION, r);
-    // A sorted copy: the world's own nation order is what the nation draws walk.
-    if (db != nullptr)
-        for (NATION* nation : nations_by_short_name(*db)) nations->add_item(nation->name.c_str(), nation->nation_id, false);
+    // The nations with their flags; a sorted copy: the world's own nation order is what the nation draws walk.
+    auto* nations = new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM_WITH_ICON"), get_style_set("DIALOG_LIST_BOX_POPUP"),
+                                    get_style_set("DIALOG_LIST_BOX_READOUT_WITH_ICON"),
+                                    &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE_WITH_ICON"), 0, 0, 10, r,
+                                    page_handle_callback, PARK_EVENT_WEATHER_NATION, 0);
+    weather_nations = nations;
+    if (db != nullptr && db->world != nullptr)
+        for (const NATION* nation : nations_by_short_name(*db->world)) {
+            WM_BUTTON* item = nations->add_item(nation->name.c_str(), nation->nation_id, false);
+            if (item != nullptr && nation->flag.has_pixels()) item->set_image(nation->flag);
+        }
     nations->select_value(weather_nation, true);
     put_grid_row(*weather_grid, row++, {grid_text_cell("PANEL_PROFILE_LABEL", "Select Nation"), nations}, two);
     for (int32_t i = 0; db != nullptr && i < db->weather.get_count(); ++i) {

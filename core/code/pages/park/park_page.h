@@ -16,6 +16,7 @@
 
 class DATABASE;
 class WM_BUTTON;
+class WM_LIST_BOX;
 class FOLDER;
 class PANEL_FRAME;
 class WM_GRID;
@@ -110,6 +111,7 @@ public:
     WM_MENU* action_menu = nullptr;
     WM_GRID* grid = nullptr;          // the profile's or the weather's left grid
     WM_GRID* weather_grid = nullptr;  // the weather records
+    WM_LIST_BOX* weather_nations = nullptr;  // the weather tab's "Select Nation" list
     WM_SCRIPT* status_line = nullptr;
     std::map<std::pair<int32_t, int32_t>, WM_TEXT_EDIT*> fields;  // the text fields by event and value
     WM_SCREEN_OBJECT* picture_view = nullptr;  // the 640 x 480 park picture with its markers
@@ -150,9 +152,6 @@ int32_t park_marker_drop(WM_BUTTON* button, WM_SCREEN_OBJECT* under, int32_t x, 
 // a file chosen elsewhere is copied there, replacing one of the same name. Empty when it is there, else the
 // error to show (nothing is changed then).
 std::string install_park_picture(const FOLDER& chosen_folder, const std::string& file_name);
-
-// The nation list sorted by short name for display (a copy; the world's own order is kept).
-std::vector<class NATION*> nations_by_short_name(DATABASE& db);
 
 // Puts the park page's maker into the page factory.
 // Opens the park page on the park's profile (the first coordinate set), as the team editor's "Edit Park" and the

@@ -114,8 +114,11 @@ SPRING_PAGE::SPRING_PAGE(const PAGE_LINK& link) : PAGE_BASE(SPRING_PAGE_ID) {
 SPRING_PAGE::~SPRING_PAGE() { spring_players.remove_all(); }
 
 bool SPRING_PAGE::write_to_page_link(PAGE_LINK& link) {
-    link.write_int(league_id);
-    link.write_int(tab_item_id);
+    if (!link.write_int(league_id)) fatal_error_exit("SPRING_PAGE::write_to_page_link - unable to write user id to page link");
+    if (!link.write_int(tab_item_id)) {
+        error_msgbox("SPRING_PAGE::write_to_page_link - unable to write tab item id to page link");
+        return false;
+    }
     return true;
 }
 
@@ -128,7 +131,7 @@ int32_t SPRING_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t, intptr_t va
     LOCAL_USER& user = local_user();
     if (panel_frame != nullptr && object == panel_frame) {
         if (new SPRING_PAGE(panel_frame->selected_id) == nullptr)
-            fatal_error_exit("PLAYER_PAGE::handle_page - unable to create PLAYER page");
+            fatal_error_exit("SPRING_PAGE::handle_page - unable to create SPRING page");
         user.leader_position = 0;
         return PAGE_RESULT_REPLACED;
     }
@@ -178,19 +181,11 @@ void SPRING_PAGE::create_page() {
     case SPRING_TAB_PITCHING: create_leaders_tab(*league, true); break;
     case SPRING_TAB_SORTABLE: {
         spring_players.remove_all();
-        // Every player with a spring game of the league: batters and pitchers with a spring line, in the
-        // players' order.
-        PTRARRAY batters, pitchers;
-        league->build_spring_training_leader_list(batters, 505, 0, 2);
-        league->build_spring_training_leader_list(pitchers, 601, 0, 3);
-        std::vector<PLAYER*> found;
-        for (PTRARRAY* list : {&batters, &pitchers})
-            for (int32_t i = 0; i < list->get_count(); ++i) found.push_back(list->get_as<PLAYER>(i));
-        batters.remove_all();
-        pitchers.remove_all();
-        std::sort(found.begin(), found.end(), [](const PLAYER* a, const PLAYER* b) { return a->id < b->id; });
-        found.erase(std::unique(found.begin(), found.end()), found.end());
-        for (PLAYER* player : found) spring_players.add(player);
+        // Every player with a spring training game of the league, in the players' order.
+        if (gs_game_database != nullptr)
+            for (int32_t i = 0; i < gs_game_database->players.get_count(); ++i)
+                if (auto* player = gs_game_database->players.get_as<PLAYER>(i))
+                    if (player->deleted == 0 && player->has_spring_game_in_league(league_id)) spring_players.add(player);
         player_list_state().split = SPRING_TRAINING_SPLIT;
         player_list_panel = new PLAYER_LIST_PANEL(spring_players, std::max(panel_frame->get_centre_width() - 1, 10),
                                                   std::max(panel_frame->get_centre_height() - 1, 10),

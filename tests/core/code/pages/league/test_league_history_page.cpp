@@ -28,8 +28,13 @@
 #include "../world_page_fixture.h"
 #include "wm_date_selector.h"
 #include "wm_menu.h"
+#include "wm_button.h"
+#include "wm_grid.h"
+#include "wm_screen_object.h"
+#include "wm_script.h"
 #include "wm_text_edit.h"
 #include "zirk/input_keys.h"
+#include "zirk/text_draw.h"
 
 namespace {
 
@@ -489,6 +494,51 @@ TEST_F(LEAGUE_HISTORY_TEST, RecordBooksRankTiesAndClearingEmptiesEveryBookOfTheL
     ASSERT_TRUE(database_->save_database(false));
     ASSERT_TRUE(database_->load_database(true));
     check(*database_);
+}
+
+// A quarter of the page is narrow: with a book long enough for a scroll bar, long names and full dates every
+// text of every table still shows whole in its column.
+TEST_F(LEAGUE_HISTORY_TEST, RecordTablesShowEveryTextWhole) {
+    LEAGUE& top = league();
+    PTRARRAY clubs;
+    top.get_teams(clubs);
+    TEAM* club = clubs.get_as<TEAM>(0);
+    clubs.remove_all();
+    ASSERT_NE(club, nullptr);
+    PLAYER* star = make_player("Maximilian", "Wojciechowski", 3);
+    for (int32_t category : {RECORD_AT_BATS, RECORD_HITS, RECORD_RBI, RECORD_PITCHER_STRIKEOUTS})
+        for (int32_t i = 0; i < 14; ++i) add_record(top.single_game_records[0], category, star->id, club->team_id, 28 - i);
+    LEAGUE_HISTORY_PAGE* page = open_history(HISTORY_TAB_SINGLE_GAME_RECORDS);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->record_tables.size(), 12u);
+    const IMAGE& target = wm_target();
+    int32_t checked = 0;
+    for (WM_GRID* table : page->record_tables) {
+        for (int32_t r = 0; r < table->get_row_count(); ++r) {
+            const WM_GRID_ROW* row = table->get_row(r);
+            for (size_t c = 0; c < row->cells.size(); ++c) {
+                int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                if (row->cells[c] == nullptr || !table->get_cell_position(static_cast<int32_t>(c), r, x1, y1, x2, y2))
+                    continue;
+                int32_t width = 0;
+                std::string text;
+                if (const auto* label = dynamic_cast<const WM_SCRIPT*>(row->cells[c])) {
+                    text = label->get_text();
+                    width = get_text_width(target, false, label->font_id, label->font_x_sz, label->font_y_sz, text.c_str());
+                } else if (const auto* link = dynamic_cast<const WM_BUTTON*>(row->cells[c])) {
+                    text = link->get_text();
+                    const int32_t font = link->font_id == 255 ? target.get_default_font_id() : link->font_id;
+                    const int32_t fx = link->font_x_size == 0xFFFF ? target.get_default_font_width() : link->font_x_size;
+                    const int32_t fy = link->font_y_size == 0xFFFF ? target.get_default_font_height() : link->font_y_size;
+                    width = get_text_width(target, false, font, fx, fy, text.c_str());
+                }
+                if (text.empty()) continue;
+                EXPECT_LE(width, x2 - x1 + 1) << "\"" << text << "\" in row " << r << ", column " << c;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 4 * 5 * 5);
 }
 
 TEST_F(LEAGUE_HISTORY_TEST, TheEvolutionLogIsEditedInPlaceAndKeptAfterSaveAndLoad) {

@@ -283,6 +283,52 @@ TEST_F(SPRING_PAGE_TEST, ANewSpringPageSetsTheListsLevelAndTheSpringSplit) {
     reset_player_list_state();
 }
 
+// A game line counts when its game is a spring training game and the line is of the league asked.
+TEST_F(SPRING_PAGE_TEST, ASpringGameOfTheLeagueIsAGameLineOfASpringGameOfThatLeague) {
+    int32_t spring_game = 0;
+    int32_t season_game = 0;
+    for (int32_t i = 0; i < w().database->world->scheduled_games.get_count(); ++i) {
+        const auto* game = w().database->world->scheduled_games.get_as<SCHEDULED_GAME>(i);
+        if (game == nullptr || game->deleted) continue;
+        if (game->game_type == GT_SPRING && spring_game == 0) spring_game = i + 1;
+        if (game->game_type == GT_REGULAR && season_game == 0) season_game = i + 1;
+    }
+    ASSERT_GT(spring_game, 0);
+    ASSERT_GT(season_game, 0);
+    const int32_t own = league().league_id;
+    struct CASE {
+        const char* what;
+        bool batting;
+        int32_t game;
+        int32_t league;
+        bool expected;
+    };
+    const CASE cases[] = {
+        {"a batting line of a spring game", true, spring_game, own, true},
+        {"a pitching line of a spring game", false, spring_game, own, true},
+        {"a line of another league", true, spring_game, own + 1, false},
+        {"a line of a regular-season game", false, season_game, own, false},
+        {"a line of no game", true, 0, own, false},
+    };
+    for (const CASE& c : cases) {
+        PLAYER player;
+        if (c.batting) {
+            auto* line = new BASIC_BATTING_STATS;
+            line->game_id = c.game;
+            line->league_id = c.league;
+            player.lists_part().game_batting_lines.add(line);
+        } else {
+            auto* line = new BASIC_PITCHING_STATS;
+            line->game_id = c.game;
+            line->league_id = c.league;
+            player.lists_part().game_pitching_lines.add(line);
+        }
+        EXPECT_EQ(player.has_spring_game_in_league(own), c.expected) << c.what;
+    }
+    PLAYER nobody;
+    EXPECT_FALSE(nobody.has_spring_game_in_league(own));
+}
+
 TEST_F(SPRING_PAGE_TEST, StandingsSortableTableAndLink) {
     SPRING_PAGE* page = open_spring(SPRING_TAB_STANDINGS);
     ASSERT_NE(page, nullptr);

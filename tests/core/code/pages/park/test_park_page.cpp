@@ -299,6 +299,26 @@ TEST_F(PARK_PAGE_TEST, TheWeatherTab) {
     for (int32_t i = 0; i < database_->world->nations.get_count(); ++i)
         after.push_back(static_cast<NATION*>(database_->world->nations.get(i))->nation_id);
     EXPECT_EQ(after, nation_order);
+    // "Select Nation" lists every nation A to Z by its short name, each with its flag beside its name.
+    WM_LIST_BOX* nations = page()->weather_nations;
+    ASSERT_NE(nations, nullptr);
+    ASSERT_NE(nations->get_popup(), nullptr);
+    ASSERT_EQ(nations->item_count, database_->world->nations.get_count());
+    int32_t flags = 0;
+    const NATION* previous = nullptr;
+    for (int32_t row = 0; row < nations->get_popup()->get_row_count(); ++row) {
+        const WM_BUTTON* item = nations->get_popup()->get_item(row);
+        ASSERT_NE(item, nullptr);
+        const NATION* nation = database_->find_nation(static_cast<int32_t>(item->value));
+        ASSERT_NE(nation, nullptr);
+        EXPECT_EQ(item->icon.has_pixels(), nation->flag.has_pixels()) << nation->name.c_str();
+        flags += item->icon.has_pixels() ? 1 : 0;
+        if (previous != nullptr)
+            EXPECT_LE(std::strcmp(previous->short_name.c_str(), nation->short_name.c_str()), 0) << nation->name.c_str();
+        previous = nation;
+    }
+    EXPECT_GT(flags, 0);
+    EXPECT_EQ(nations->selected_value, page()->weather_nation);
     // Typed digit by digit: 7, then 72.
     type(PARK_EVENT_TEMPERATURE, 0, "7");
     EXPECT_EQ(shown.temperature[0], 7);
@@ -446,6 +466,27 @@ TEST_F(PARK_PAGE_TEST, AnEmptiedFieldIsZeroAndALocationSquareStandsOnItsPoint) {
     ASSERT_NE(edge, nullptr);
     EXPECT_LE(edge->x + edge->width, view->x + 640);
     EXPECT_LE(edge->y + edge->height, view->y + 480);
+    // Every square is as wide as its code ("8LXD", "W RL") and stays inside the picture; the picture files'
+    // buttons are as wide as their captions.
+    for (int32_t j = 0; j < PARK_DEFAULT_BALL_LOCATIONS; ++j) {
+        const WM_BUTTON* square = page()->markers[100 + j];
+        ASSERT_NE(square, nullptr) << j;
+        const WM_BUTTON sized(get_style_set("VERDANA_WHITE_BP"), 0, nullptr, 0, 0, -1, -1, ball_location_code(j), nullptr,
+                              0, WM_BUTTON_CLICK);
+        EXPECT_GE(square->width, sized.width) << ball_location_code(j);
+        EXPECT_LE(square->x + square->width, view->x + 640) << ball_location_code(j);
+    }
+    for (const char* caption : {"Load daytime picture", "Load night picture"}) {
+        const WM_BUTTON* load = nullptr;
+        for (const WM_GRID_ROW* row : page()->grid->rows)
+            for (WM_SCREEN_OBJECT* cell : row->cells)
+                if (const auto* b = dynamic_cast<const WM_BUTTON*>(cell); b != nullptr && caption == std::string(b->get_text()))
+                    load = b;
+        ASSERT_NE(load, nullptr) << caption;
+        const WM_BUTTON sized(get_style_set("PANEL_BUTTON_SMALL"), 0, nullptr, 0, 0, -1, -1, caption, nullptr, 0,
+                              WM_BUTTON_CLICK);
+        EXPECT_GE(load->width, sized.width) << caption;
+    }
 }
 
 // "Load daytime picture" and "Load night picture": the chooser on the ballparks folder; a file chosen elsewhere
@@ -551,6 +592,22 @@ TEST_F(PARK_PAGE_TEST, ThePicturesTabDrawsThePicture) {
     }
     EXPECT_GT(points, 100);
     EXPECT_GT(shown_points * 2, points) << shown_points << " of " << points;
+    // The park loads the picture of the set on show: the night set without a night picture shows none, not
+    // the day's.
+    EXPECT_TRUE(shown.image.image().has_pixels());
+    for (const auto& [night_file, pictured] : {std::pair{"", false}, std::pair{"default_grass.jpg", true}}) {
+        shown.picture_night.assign(night_file);
+        ASSERT_NE(new PARK_PAGE(PARK_TAB_PICTURES, shown.park_id, 1), nullptr);
+        apply_pages();
+        auto* night = dynamic_cast<WM_IMAGE*>(page()->picture_view);
+        ASSERT_NE(night, nullptr);
+        int32_t coloured = 0;
+        for (int32_t py = 10; night->image.has_pixels() && py < 480; py += 40)
+            for (int32_t px = 10; px < 640; px += 40)
+                if ((night->image.get_pixels()[py * night->image.get_width() + px] & 0xFFFFFFu) != 0) ++coloured;
+        EXPECT_EQ(coloured > 100, pictured) << night_file << ": " << coloured;
+        EXPECT_EQ(shown.image.image().has_pixels(), pictured) << night_file;
+    }
 }
 
 // The hints at the foot of the picture: how markers move, and on the ball locations where a square's point is.
