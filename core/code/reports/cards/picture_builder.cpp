@@ -17,6 +17,7 @@
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "model/world/world.h"
+#include "mytools/error_reports.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
 #include "zirk/colour.h"
@@ -154,11 +155,7 @@ void PICTURE_BUILDER_PARSER::start_tag(const char* name, const char** attributes
 
 void PICTURE_BUILDER_PARSER::report_error(const char* message, const char* context, int32_t line) {
     if (message == nullptr || context == nullptr) return;
-    char head[256];
-    std::snprintf(head, sizeof(head), "%s at line %ld \n\n", message, static_cast<long>(line));
-    std::string text = std::string(head) + context;
-    if (text.size() > 1023) text.resize(1023);
-    error_msgbox("XML parsing error", text.c_str());
+    xml_error_report(message, context, line);
 }
 
 PICTURE_BUILDER::PICTURE_BUILDER() = default;
