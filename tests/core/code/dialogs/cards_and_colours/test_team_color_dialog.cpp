@@ -136,6 +136,21 @@ TEST_F(TeamColorDialogTest, ALogoNamedWithTwoColoursSetsBothAndRegenerateAsksFir
     EXPECT_EQ(static_cast<uint32_t>(team->background_color) & 0xFFFFFFu, 0x0000FFu);
     EXPECT_EQ(static_cast<uint32_t>(team->text_color) & 0xFFFFFFu, 0xFFFF00u);
     EXPECT_EQ(team->logo.get_pixels()[0], 0xFF00AA00u);
+    // A name with more colours: the team's two, a third passed over, then the cap's two and the jersey's three.
+    ASSERT_TRUE(picture.save_png(user, "club_000001_000002_000003_000004_000005_000006_000007_000008.png"));
+    ASSERT_TRUE(dialog->import_logo(user, "club_000001_000002_000003_000004_000005_000006_000007_000008.png"));
+    const int32_t TEAM::*const slots[] = {&TEAM::background_color,   &TEAM::text_color,
+                                          &TEAM::ballcaps_main_color, &TEAM::ballcaps_visor_color,
+                                          &TEAM::jersey_main_color,   &TEAM::jersey_secondary_color,
+                                          &TEAM::jersey_pin_stripes_color};
+    const uint32_t expected[] = {1, 2, 4, 5, 6, 7, 8};
+    for (size_t i = 0; i < 7; ++i) EXPECT_EQ(static_cast<uint32_t>(team->*slots[i]) & 0xFFFFFFu, expected[i]) << i;
+    // A jersey logo's three colours are the jersey's.
+    ASSERT_TRUE(picture.save_png(user, "shirt_0000AA_0000BB_0000CC.png"));
+    ASSERT_TRUE(dialog->import_picture(111, user, "shirt_0000AA_0000BB_0000CC.png"));
+    EXPECT_EQ(static_cast<uint32_t>(team->jersey_main_color) & 0xFFFFFFu, 0xAAu);
+    EXPECT_EQ(static_cast<uint32_t>(team->jersey_secondary_color) & 0xFFFFFFu, 0xBBu);
+    EXPECT_EQ(static_cast<uint32_t>(team->jersey_pin_stripes_color) & 0xFFFFFFu, 0xCCu);
     ui_.answers.push_back(MSGBOX_RESULT_NO);
     dialog->handle_code(TEAM_COLOR_DIALOG::CODE_REGENERATE_LOGO);
     EXPECT_EQ(team->logo.get_width(), 40);
