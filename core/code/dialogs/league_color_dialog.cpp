@@ -9,6 +9,7 @@
 #include "browser/help_engine.h"
 #include "creation/team_logos.h"
 #include "database/database.h"
+#include "database/folder_shortcuts.h"
 #include "dialogs/colour_fields.h"
 #include "dialogs/select_colour_dialog.h"
 #include "dialogs/select_file_dialog.h"
@@ -198,6 +199,8 @@ int32_t LEAGUE_COLOR_DIALOG::handle_code(int32_t code) {
     case CODE_PICKER_HELP: open_help_for(nullptr, 1012); return 0;
     case CODE_FIND: update_logo(true); return 0;
     case CODE_LOAD:
+        // The chooser's places are those of the world shown now.
+        build_folder_shortcut_list();
         file_dialog = new SELECT_FILE_DIALOG("Select league logo file...", FOLDER("$MYCUSTDATA"), "", 6, nullptr,
                                              "LEAGUELOGO", BUTTON_CHOICE{"Help", CODE_FILE_HELP, 0, BUTTON_HELP},
                                              BUTTON_CHOICE{"Load", CODE_FILE_OK, 0, BUTTON_POSITIVE}, CODE_FILE_CANCEL, 0,
@@ -224,12 +227,11 @@ int32_t LEAGUE_COLOR_DIALOG::handle_code(int32_t code) {
         ZIRK_STRING name;
         league->get_logo_file_name(name, true);
         FOLDER* images = gs_game_database != nullptr ? gs_game_database->get_images_folder() : nullptr;
-        if (images != nullptr && images->file_exists(name.c_str()) && !images->delete_file(name.c_str())) {
+        if (images != nullptr && images->file_exists(name.c_str()) && !images->delete_file(name.c_str()))
             msgbox("Error", (std::string("Sorry, could not delete the file '") + name.c_str() +
                              "'. Maybe it's write-protected or in use?")
                                 .c_str());
-            return 0;
-        }
+        // The logo is found or composed anew, from whatever file is left.
         update_logo(true);
         return 0;
     }

@@ -8,6 +8,7 @@
 #include "browser/help_engine.h"
 #include "creation/team_logos.h"
 #include "database/database.h"
+#include "database/folder_shortcuts.h"
 #include "dialogs/colour_fields.h"
 #include "dialogs/select_colour_dialog.h"
 #include "dialogs/select_file_dialog.h"
@@ -533,6 +534,8 @@ int32_t TEAM_COLOR_DIALOG::handle_code(int32_t code) {
                                               "Select jerseys texture file..."};
         static const char* const keys[5] = {"TEAMLOGO", "CAPSLOGO", "JERSEYSLOGO", "CAPSTEXTURE", "JERSEYSTEXTURE"};
         const int32_t kind = code - CODE_LOAD_LOGO;
+        // The chooser's places are those of the world shown now.
+        build_folder_shortcut_list();
         file_dialog = new SELECT_FILE_DIALOG(titles[kind], FOLDER("$MYCUSTDATA"), "", 6, nullptr, keys[kind],
                                              BUTTON_CHOICE{"Help", CODE_FILE_HELP, 0, BUTTON_HELP},
                                              BUTTON_CHOICE{"Load", CODE_FILE_OK, 0, BUTTON_POSITIVE}, CODE_FILE_CANCEL, 0,

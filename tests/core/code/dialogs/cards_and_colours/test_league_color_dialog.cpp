@@ -3,12 +3,16 @@
 // a new logo only when the user says yes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "../../pages/world_page_fixture.h"
 #include "database/database.h"
+#include "database/folder_shortcuts.h"
 #include "dialogs/league_color_dialog.h"
+#include "dialogs/select_file_dialog.h"
 #include "model/league/league.h"
 #include "model/world/world.h"
 #include "wm_system.h"
@@ -79,6 +83,17 @@ TEST_F(LeagueColorDialogTest, ALogoFileNamedWithTwoColoursSetsBoth) {
     EXPECT_EQ(league->text_color & 0xFFFFFF, 0x00FF00);
     EXPECT_STREQ(dialog->html_fields[1]->get_text(), "00FF00");
     EXPECT_EQ(league->logo_image.get_pixels()[0], 0xFF00AA00u);
+}
+
+// "Load" offers the places of the world shown: the league's picture folders among them.
+TEST_F(LeagueColorDialogTest, LoadOffersTheLoadedWorldsPlaces) {
+    free_folder_shortcut_list();
+    dialog->handle_code(LEAGUE_COLOR_DIALOG::CODE_LOAD);
+    ASSERT_NE(dialog->file_dialog, nullptr);
+    std::vector<std::string> names;
+    for (const FOLDER_SHORTCUT& place : dialog->file_dialog->places) names.emplace_back(place.name.c_str());
+    EXPECT_NE(std::find(names.begin(), names.end(), "Logos"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "League Images"), names.end());
 }
 
 TEST_F(LeagueColorDialogTest, RegenerateComposesANewLogoOnlyOnYes) {
