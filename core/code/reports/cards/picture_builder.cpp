@@ -8,6 +8,7 @@
 #include <map>
 
 #include "database/database.h"
+#include "faces/face_generator.h"
 #include "faces/person_pictures.h"
 #include "model/league/league.h"
 #include "model/person/person.h"
@@ -116,6 +117,11 @@ void PICTURE_BUILDER_PARSER::start_tag(const char* name, const char** attributes
     if (!equals_ignore_case(name, "ELEMENT")) return;
     auto element = std::make_unique<PICTURE_BUILDER_ELEMENT>();
     PICTURE_BUILDER_ELEMENT& e = *element;
+    // A face without its own zoom and angle is drawn as the program draws faces now.
+    if (myfacegen != nullptr) {
+        e.face_zoom = myfacegen->settings().zoom;
+        e.face_angle = myfacegen->settings().angle;
+    }
     const std::pair<const char*, int32_t*> integers[] = {
         {"width", &e.width}, {"height", &e.height}, {"x", &e.x}, {"y", &e.y}, {"zorder", &e.zorder},
         {"font_x_size", &e.font_x_size}, {"font_y_size", &e.font_y_size}};
@@ -308,9 +314,20 @@ void PICTURE_BUILDER::draw_image_element(PICTURE_BUILDER_ELEMENT& e, const FOLDE
         } else {
             const bool wanted = person->picture_state_known == 3 && can_generate_face_pictures();
             if ((person->face != nullptr || wanted) && can_generate_face_pictures()) {
-                // The photo made for the card goes beside the cards, never into the program's templates.
+                // The photo made for the card goes beside the cards, never into the program's templates; it is
+                // drawn at the element's zoom and angle, and the program's own come back after it.
+                FACE_SETTINGS* settings = myfacegen != nullptr ? &myfacegen->settings() : nullptr;
+                const FACE_SETTINGS before = settings != nullptr ? *settings : FACE_SETTINGS{};
+                if (settings != nullptr) {
+                    settings->zoom = e.face_zoom;
+                    settings->angle = e.face_angle;
+                }
                 file = make_photo(*person, 4, picture_style, age, team_id, &output_folder, "temp", e.width, e.height,
                                   true);
+                if (settings != nullptr) {
+                    settings->zoom = before.zoom;
+                    settings->angle = before.angle;
+                }
                 folder = output_folder;
                 made_photo = !file.empty();
             } else {
