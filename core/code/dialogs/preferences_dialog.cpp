@@ -219,9 +219,7 @@ bool leading_number(const char* text, int32_t& value) {
 // Shows the trace file of a stream, or says it is not there.
 void open_log_file(DEBUG_STREAM* stream, const char* file_name, const char* missing) {
     FOLDER folder("$USERPREFS");
-    if (stream != nullptr && folder.enter_folder("debug") && folder.file_exists(file_name) &&
-        open_in_browser(ZIRK_STRING(folder.get_file_path(file_name))))
-        return;
+    if (stream != nullptr && folder.enter_folder("debug") && open_file_with_shell(folder, file_name)) return;
     message("Attention", missing, 30000098, PREFERENCES_DIALOG::ID_LOG_BOX_OK);
 }
 

@@ -478,7 +478,7 @@ int32_t SELECT_FILE_DIALOG::handle_code(int32_t code, const std::string& entered
         return 0;
     case ID_OPEN:
         if (!file_name.empty() && current_folder.file_exists(file_name.c_str()) && is_plain_folder_name(file_name))
-            open_in_browser(ZIRK_STRING(current_folder.get_file_path(file_name.c_str())));
+            open_file_with_shell(current_folder, file_name.c_str());
         else
             open_folder_with_shell(current_folder);
         return 0;

@@ -130,6 +130,11 @@ bool open_folder_with_shell(const FOLDER& folder) {
     return start_program(DEFAULT_BROWSER, {folder.get_path()});
 }
 
+bool open_file_with_shell(const FOLDER& folder, const char* file_name) {
+    if (!main_window_exists() || file_name == nullptr || !folder.file_exists(file_name)) return false;
+    return start_program(DEFAULT_BROWSER, {folder.get_file_path(file_name)});
+}
+
 bool open_in_browser(ZIRK_STRING path) {
     if (get_trace_mode()) {
         if (DEBUG_STREAM* stream = get_log_stream()) stream->print("%s\n", path.c_str());

@@ -40,6 +40,10 @@ PROGRAM_ARGUMENTS split_program_arguments(const char* text);
 // While the main window exists: opens the folder in the desktop's file
 // browser (DEFAULT_BROWSER). True when the program was started.
 bool open_folder_with_shell(const FOLDER& folder);
+// While the main window exists: opens the folder's file with the program the
+// desktop associates with it (DEFAULT_BROWSER), never the browser setting.
+// True when the program was started; false for a file the folder lacks.
+bool open_file_with_shell(const FOLDER& folder, const char* file_name);
 
 // Shows a page (a file path or an address) in the user's browser: with the
 // setting my_browser_exe, that program with the arguments of my_browser_cmd

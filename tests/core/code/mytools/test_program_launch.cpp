@@ -105,6 +105,13 @@ TEST_F(ProgramLaunch, DesktopIsAskedOnlyWhileTheMainWindowExists) {
     ASSERT_TRUE(folder.set_absolute_path(root_.path().c_str()));
     EXPECT_FALSE(open_folder_with_shell(folder));
     EXPECT_FALSE(open_in_browser(ZIRK_STRING("https://example.org/")));
+    // A file goes to the program the desktop associates with it, never to the browser setting.
+    write_file(root_.file("trace.txt"), "log");
+    APP_FRAMEWORK_SETTINGS& settings = app_framework_settings();
+    std::strcpy(settings.my_browser_exe, "cp");
+    EXPECT_FALSE(open_file_with_shell(folder, "trace.txt"));
+    EXPECT_FALSE(open_file_with_shell(folder, "missing.txt"));
+    settings.my_browser_exe[0] = '\0';
 }
 
 }  // namespace
