@@ -197,7 +197,10 @@ int32_t LEAGUE_COLOR_DIALOG::handle_code(int32_t code) {
         picker_slot = -1;
         return 4;
     case CODE_PICKER_HELP: open_help_for(nullptr, 1012); return 0;
-    case CODE_FIND: update_logo(true); return 0;
+    case CODE_FIND:
+        update_logo(true);
+        refresh_page_behind();
+        return 0;
     case CODE_LOAD:
         // The chooser's places are those of the world shown now.
         build_folder_shortcut_list();
@@ -214,6 +217,7 @@ int32_t LEAGUE_COLOR_DIALOG::handle_code(int32_t code) {
             file_dialog->save_recent_folder();
             file_dialog = nullptr;
             import_logo(folder, name.c_str());
+            refresh_page_behind();
         }
         return 4;
     case CODE_FILE_CANCEL: file_dialog = nullptr; return 4;

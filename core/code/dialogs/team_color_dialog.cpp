@@ -478,6 +478,7 @@ int32_t TEAM_COLOR_DIALOG::handle_code(int32_t code) {
             file_dialog->save_recent_folder();
             file_dialog = nullptr;
             import_picture(file_kind, folder, name.c_str());
+            refresh_page_behind();
         }
         file_kind = 0;
         return 4;
@@ -529,6 +530,7 @@ int32_t TEAM_COLOR_DIALOG::handle_code(int32_t code) {
     if (code >= CODE_FIND_LOGO && code <= CODE_FIND_LOGO + 5) {
         // "Find" of a picture, or the preview's "Refresh".
         update_picture(code - CODE_FIND_LOGO, true, true);
+        refresh_page_behind();
         if (code != CODE_FIND_LOGO + 5) changed = true;
         return 0;
     }

@@ -85,6 +85,15 @@ TEST_F(LeagueColorDialogTest, ALogoFileNamedWithTwoColoursSetsBoth) {
     EXPECT_EQ(league->logo_image.get_pixels()[0], 0xFF00AA00u);
 }
 
+// "Find" builds the page behind the dialog again, so that it shows the logo found.
+TEST_F(LeagueColorDialogTest, FindRebuildsThePageBehind) {
+    WM_SCREEN_AREA* area = wm_system().current_area;
+    ASSERT_NE(area, nullptr);
+    area->refresh_requested = 0;
+    dialog->handle_code(LEAGUE_COLOR_DIALOG::CODE_FIND);
+    EXPECT_EQ(area->refresh_requested, 1);
+}
+
 // "Load" offers the places of the world shown: the league's picture folders among them.
 TEST_F(LeagueColorDialogTest, LoadOffersTheLoadedWorldsPlaces) {
     free_folder_shortcut_list();
