@@ -224,11 +224,9 @@ int32_t LEAGUE_COLOR_DIALOG::handle_code(int32_t code) {
     case CODE_FILE_HELP: open_help_for(nullptr, 1026); return 0;
     case CODE_REGENERATE: {
         if (league == nullptr) return 0;
-        // Its "Help" tells what deleting a logo does (help topic 24000000).
-        if (msgbox_with_help("Question",
-                             "Do you really want to delete the current league logo and regenerate it using the current "
-                             "colors?",
-                             MSGBOX_YES_NO, "delete_logo") != MSGBOX_RESULT_YES)
+        if (msgbox("Question",
+                   "Do you really want to delete the current league logo and regenerate it using the current colors?",
+                   MSGBOX_YES_NO) != MSGBOX_RESULT_YES)
             return 0;
         ZIRK_STRING name;
         league->get_logo_file_name(name, true);

@@ -95,9 +95,6 @@ bool import_into_slots(const FOLDER& folder, const char* name, const FOLDER& tar
     return true;
 }
 
-// The help page of the regenerate question (help topic 24000000).
-constexpr const char* REGENERATE_HELP = "delete_logo";
-
 constexpr const char* PICTURE_NAMES[5] = {"team logo", "cap logo", "jersey logo", "cap texture", "jersey texture"};
 
 }  // namespace
@@ -385,8 +382,7 @@ int32_t TEAM_COLOR_DIALOG::open_regenerate_question(int32_t code) {
     const std::string question =
         std::string("Do you really want to delete the current ") + PICTURE_NAMES[kind] + " and regenerate it using the current colors?";
     regenerate_kind = code;
-    // Its "Help" tells what deleting a logo does.
-    const bool yes = msgbox_with_help("Question", question.c_str(), MSGBOX_YES_NO, REGENERATE_HELP) == MSGBOX_RESULT_YES;
+    const bool yes = msgbox("Question", question.c_str(), MSGBOX_YES_NO) == MSGBOX_RESULT_YES;
     regenerate_kind = -1;
     if (yes) regenerate(code);
     return 0;

@@ -117,8 +117,6 @@ TEST_F(LeagueColorDialogTest, RegenerateComposesANewLogoOnlyOnYes) {
     ui_.answers.push_back(MSGBOX_RESULT_NO);
     dialog->handle_code(LEAGUE_COLOR_DIALOG::CODE_REGENERATE);
     EXPECT_EQ(league->logo_image.get_pixels()[0], 0xFF00AA00u);
-    ASSERT_FALSE(ui_.boxes.empty());
-    EXPECT_EQ(ui_.boxes.back().help_topic, "delete_logo") << "the question has its Help";
     ui_.answers.push_back(MSGBOX_RESULT_YES);
     dialog->handle_code(LEAGUE_COLOR_DIALOG::CODE_REGENERATE);
     ASSERT_TRUE(league->logo_image.has_pixels());

@@ -154,8 +154,6 @@ TEST_F(TeamColorDialogTest, ALogoNamedWithTwoColoursSetsBothAndRegenerateAsksFir
     ui_.answers.push_back(MSGBOX_RESULT_NO);
     dialog->handle_code(TEAM_COLOR_DIALOG::CODE_REGENERATE_LOGO);
     EXPECT_EQ(team->logo.get_width(), 40);
-    ASSERT_FALSE(ui_.boxes.empty());
-    EXPECT_EQ(ui_.boxes.back().help_topic, "delete_logo") << "the question has its Help";
     ui_.answers.push_back(MSGBOX_RESULT_YES);
     dialog->handle_code(TEAM_COLOR_DIALOG::CODE_REGENERATE_LOGO);
     ASSERT_TRUE(team->logo.has_pixels());
