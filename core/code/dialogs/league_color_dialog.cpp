@@ -222,12 +222,17 @@ int32_t LEAGUE_COLOR_DIALOG::handle_code(int32_t code) {
         return 4;
     case CODE_FILE_CANCEL: file_dialog = nullptr; return 4;
     case CODE_FILE_HELP: open_help_for(nullptr, 1026); return 0;
-    case CODE_REGENERATE: {
+    case CODE_REGENERATE:
         if (league == nullptr) return 0;
-        if (msgbox("Question",
-                   "Do you really want to delete the current league logo and regenerate it using the current colors?",
-                   MSGBOX_YES_NO) != MSGBOX_RESULT_YES)
-            return 0;
+        // "Yes" and "No" come back as their codes; "Help" tells what deleting a logo does.
+        show_colour_dialog_on_top(new MESSAGE_BOX(
+            "Question", "Do you really want to delete the current league logo and regenerate it using the current colors?",
+            BUTTON_CHOICE{"Help", REGENERATE_HELP_TOPIC, 0, BUTTON_HELP},
+            BUTTON_CHOICE{"Yes", CODE_REGENERATE_YES, 0, BUTTON_POSITIVE},
+            BUTTON_CHOICE{"No", CODE_REGENERATE_NO, 0, BUTTON_CANCEL}, handle_callback));
+        return 0;
+    case CODE_REGENERATE_YES: {
+        if (league == nullptr) return 4;
         ZIRK_STRING name;
         league->get_logo_file_name(name, true);
         FOLDER* images = gs_game_database != nullptr ? gs_game_database->get_images_folder() : nullptr;
@@ -237,8 +242,9 @@ int32_t LEAGUE_COLOR_DIALOG::handle_code(int32_t code) {
                                 .c_str());
         // The logo is found or composed anew, from whatever file is left.
         update_logo(true);
-        return 0;
+        return 4;
     }
+    case CODE_REGENERATE_NO: return 4;
     default: return 0;
     }
 }

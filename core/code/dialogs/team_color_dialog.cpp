@@ -382,9 +382,11 @@ int32_t TEAM_COLOR_DIALOG::open_regenerate_question(int32_t code) {
     const std::string question =
         std::string("Do you really want to delete the current ") + PICTURE_NAMES[kind] + " and regenerate it using the current colors?";
     regenerate_kind = code;
-    const bool yes = msgbox("Question", question.c_str(), MSGBOX_YES_NO) == MSGBOX_RESULT_YES;
-    regenerate_kind = -1;
-    if (yes) regenerate(code);
+    // "Yes" and "No" come back as their codes; "Help" tells what deleting a logo does.
+    show_colour_dialog_on_top(new MESSAGE_BOX("Question", question.c_str(),
+                                              BUTTON_CHOICE{"Help", REGENERATE_HELP_TOPIC, 0, BUTTON_HELP},
+                                              BUTTON_CHOICE{"Yes", CODE_REGENERATE_YES, 0, BUTTON_POSITIVE},
+                                              BUTTON_CHOICE{"No", CODE_REGENERATE_NO, 0, BUTTON_CANCEL}, handle_callback));
     return 0;
 }
 
@@ -504,6 +506,8 @@ int32_t TEAM_COLOR_DIALOG::handle_code(int32_t code) {
         regenerate_kind = -1;
         return 4;
     case CODE_REGENERATE_NO:
+        regenerate_kind = -1;
+        return 4;
     case CODE_INFORMATION_OK: return 4;
     case CODE_MEMBER_PICTURES:
         if (team != nullptr && team_members_update_faces(team->team_id)) changed = false;

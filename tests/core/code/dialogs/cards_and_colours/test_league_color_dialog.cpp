@@ -13,6 +13,8 @@
 #include "database/folder_shortcuts.h"
 #include "dialogs/league_color_dialog.h"
 #include "dialogs/select_file_dialog.h"
+#include "framework/dialog_base.h"
+#include "framework/text_box.h"
 #include "model/league/league.h"
 #include "model/world/world.h"
 #include "wm_system.h"
@@ -114,11 +116,17 @@ TEST_F(LeagueColorDialogTest, RegenerateComposesANewLogoOnlyOnYes) {
     picture.clear(0xFF00AA00u, true);
     ASSERT_TRUE(picture.save_png(user, "plain.png"));
     ASSERT_TRUE(dialog->import_logo(user, "plain.png"));
-    ui_.answers.push_back(MSGBOX_RESULT_NO);
+    // The question has "Help", "Yes" and "No"; its answers come back as their codes.
     dialog->handle_code(LEAGUE_COLOR_DIALOG::CODE_REGENERATE);
+    const auto* question = dynamic_cast<const MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(std::string(question->get_text_box()->get_text()),
+              "Do you really want to delete the current league logo and regenerate it using the current colors?");
+    ASSERT_NE(question->button_of_kind(BUTTON_HELP), nullptr);
+    EXPECT_EQ(dialog->handle_code(LEAGUE_COLOR_DIALOG::CODE_REGENERATE_NO), 4);
     EXPECT_EQ(league->logo_image.get_pixels()[0], 0xFF00AA00u);
-    ui_.answers.push_back(MSGBOX_RESULT_YES);
     dialog->handle_code(LEAGUE_COLOR_DIALOG::CODE_REGENERATE);
+    EXPECT_EQ(dialog->handle_code(LEAGUE_COLOR_DIALOG::CODE_REGENERATE_YES), 4);
     ASSERT_TRUE(league->logo_image.has_pixels());
     EXPECT_NE(league->logo_image.get_width(), 40);
 }
