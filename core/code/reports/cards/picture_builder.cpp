@@ -312,7 +312,11 @@ void PICTURE_BUILDER::draw_image_element(PICTURE_BUILDER_ELEMENT& e, const FOLDE
             folder = *photo_folder;
             file = photo_file;
         } else {
-            const bool wanted = person->picture_state_known == 3 && can_generate_face_pictures();
+            // His picture is looked up first when nobody has yet; a face is drawn for him unless he has a
+            // picture file of his own, as far as the world's picture options draw faces for his kind.
+            if (person->picture_state_known == 0) determine_picture_state(subject_.player, *person);
+            const bool wanted = person->picture_state_known != 2 && can_generate_face_pictures() &&
+                                world_draws_fictional_picture(*person, subject_.player);
             if ((person->face != nullptr || wanted) && can_generate_face_pictures()) {
                 // The photo made for the card goes beside the cards, never into the program's templates; it is
                 // drawn at the element's zoom and angle, and the program's own come back after it.

@@ -13,6 +13,7 @@
 #include "database/database.h"
 #include "model/league/league.h"
 #include "model/staff/human_manager.h"
+#include "model/world/world.h"
 #include "mytools/ui_services.h"
 #include "test_support.h"
 #include "zirk/image.h"
@@ -195,8 +196,10 @@ TEST_F(PictureBuilder, AFaceIsDrawnAtTheElementsZoomAndAngleAndTheProgramsStay) 
     DATABASE& database = *w.farm.database;
     if (database.current_human_manager == nullptr)
         database.current_human_manager = database.human_managers.get_as<HUMAN_MANAGER>(0);
+    // His picture is looked up when the card needs it; the world draws faces for every player.
+    database.world->player_pictures_for = 2;
     const auto card = [&](const std::string& attributes) {
-        player->picture_state_known = 3;
+        release_face_model(*player);  // no face yet, his picture not looked up
         face_random_source().seed(17);
         EXPECT_TRUE(build(card_template("<ELEMENT content=\"PICTURE\" width=\"60\" height=\"80\"" + attributes + "/>",
                                         "width=\"60\" height=\"80\"")));
@@ -208,6 +211,7 @@ TEST_F(PictureBuilder, AFaceIsDrawnAtTheElementsZoomAndAngleAndTheProgramsStay) 
     ASSERT_NE(std::count(as_set.begin(), as_set.end(), 0u), static_cast<long>(as_set.size())) << builder->last_message;
     EXPECT_EQ(element(0).face_zoom, 2);
     EXPECT_EQ(element(0).face_angle, 1);
+    EXPECT_NE(player->picture_state_known, 0) << "his picture was looked up";
     const std::vector<uint32_t> zoomed_in = card(" facegen_zoom=\"in\" facegen_angle=\"straight\"");
     EXPECT_EQ(element(0).face_zoom, 0);
     EXPECT_EQ(element(0).face_angle, 3);
