@@ -7,6 +7,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "mytools/error_reports.h"
 #include "mytools/file_name_texts.h"
 #include "mytools/ui_services.h"
 #include "zirk/config_file.h"
@@ -65,9 +66,7 @@ public:
     }
 
     void report_error(const char* message, const char* context, int32_t line) override {
-        std::string detail = std::string(message != nullptr ? message : "") + " at line " + std::to_string(line) +
-                             " \n\n" + std::string(context != nullptr ? context : "").substr(0, 1023);
-        error_msgbox("XML parsing error", detail.c_str());
+        xml_error_report(message, context, line);
     }
 
 private:

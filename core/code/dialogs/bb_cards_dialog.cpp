@@ -114,6 +114,8 @@ void CREATE_BB_CARD_DIALOG::create_controls() {
     for (size_t i = 0; i < template_names.size(); ++i)
         template_list->add_item(template_names[i].c_str(), static_cast<intptr_t>(i), false);
     add_child(template_list, true);
+    // The title is typed at once.
+    title_input->take_focus();
     set_button_enabled(true, BUTTON_POSITIVE);
 }
 

@@ -195,7 +195,8 @@ bool COACH_CONTRACT_DIALOG::setup() {
     const int32_t interest_in_manager = own != nullptr ? coach->get_job_interest(own->team_id, services) : 0;
     if (job == 0) {
         comment = "You have not offered a job yet.";
-    } else if (held != nullptr && held->answered != 0 && held->answers > interest_in_manager / 20 + 2) {
+    } else if (held != nullptr && held->answers > interest_in_manager / 20 + 2) {
+        // The times he answered count, also while a renewed offer waits for his next answer.
         comment = "You had your chance. I lost my interest in working for " + team_name(team_id) + ".";
     } else if (!commissioner && !coach->accepts_job_talks(team_id, services)) {
         comment = "I have no interest in working for " + team_name(team_id) + ".";

@@ -84,3 +84,8 @@ void show_colour_dialog_on_top(WM_DIALOG* dialog) {
     if (WM_SCREEN_AREA* area = wm_area(WM_AREA_UPPER)) area->add_top_level_object(dialog, false);
     dialog->show();
 }
+
+void refresh_page_behind() {
+    if (!wm_system_exists()) return;
+    if (WM_SCREEN_AREA* area = wm_system().current_area) area->refresh_requested = 1;
+}

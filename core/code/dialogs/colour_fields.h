@@ -27,3 +27,5 @@ bool import_logo_with_colours(const FOLDER& folder, const char* name, FOLDER& im
                               int32_t colours[2]);
 // The dialog shown over the upper bar, above everything else.
 void show_colour_dialog_on_top(WM_DIALOG* dialog);
+// The page of the current screen area is built again on the next frame, so that it shows a changed picture.
+void refresh_page_behind();

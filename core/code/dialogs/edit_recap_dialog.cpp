@@ -20,6 +20,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
+#include "reports/templates_engine.h"
 #include "wm_button.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
@@ -40,11 +41,6 @@ constexpr const char* SUBJECT_START = "<!--RECAP_SUBJECT_START-->";
 constexpr const char* SUBJECT_END = "<!--RECAP_SUBJECT_END-->";
 constexpr const char* TEXT_START = "<!--RECAP_TEXT_START-->";
 constexpr const char* TEXT_END = "<!--RECAP_TEXT_END-->";
-
-// The recap area's look when the page templates hold none of their own.
-constexpr const char* DEFAULT_RECAP_TEMPLATE =
-    "<div class=\"recap\"><h2><!--RECAP_SUBJECT_START-->[%SUBJECT]<!--RECAP_SUBJECT_END--></h2>"
-    "<p><!--RECAP_TEXT_START-->[%RECAP]<!--RECAP_TEXT_END--></p></div>";
 
 std::string page_name(int32_t game_id) { return "game_box_" + std::to_string(game_id) + ".html"; }
 
@@ -80,13 +76,6 @@ bool read_page(const std::string& path, std::string& text) {
     if (!in) return false;
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return true;
-}
-
-std::string recap_template() {
-    std::string text;
-    if (read_page(page_template_folder() + "/boxscores_recap.tpl", text) && text.find(TEXT_START) != std::string::npos)
-        return text;
-    return DEFAULT_RECAP_TEMPLATE;
 }
 
 SCHEDULED_GAME* find_game(int32_t game_id) {
@@ -143,9 +132,20 @@ bool prepare_recap_from_box_score(const std::string& folder, int32_t game_id, st
 bool write_recap_into_box_scores(const std::string& folder, int32_t game_id, const std::string& headline,
                                  const std::string& text) {
     const std::string name = page_name(game_id);
+    // The recap area is the box score page's own recap template, so that the page reads the same as when
+    // the game wrote it.
+    TEMPLATES_ENGINE* recap_template = TEMPLATES_ENGINE::load_template_from_cache(BT_BOXSCORES_RECAP);
+    if (recap_template == nullptr || recap_template->file_name().is_empty()) {
+        error_msgbox("write_recap_into_box_scores - could not load template E_TEMPLATE_RECAP");
+        return false;
+    }
     std::string recap = text;
     replace_all(recap, "\n", "<BR>");
-    const std::string area = fill_template_text(recap_template(), {{"SUBJECT", escape_html(headline)}, {"RECAP", recap}});
+    recap_template->clear_token_values();
+    recap_template->set_token_text("SUBJECT", headline.c_str());
+    recap_template->set_token_value("RECAP", recap.c_str());
+    const std::string area = recap_template->get_work_buffer();
+    release_templates_after_page();
     std::string page;
     if (!read_page(folder + "/" + name, page)) return false;
     const size_t start = page.find(RECAP_START);

@@ -9,6 +9,7 @@
 #include "browser/help_engine.h"
 #include "creation/team_logos.h"
 #include "database/database.h"
+#include "database/folder_shortcuts.h"
 #include "dialogs/colour_fields.h"
 #include "dialogs/select_colour_dialog.h"
 #include "dialogs/select_file_dialog.h"
@@ -196,8 +197,13 @@ int32_t LEAGUE_COLOR_DIALOG::handle_code(int32_t code) {
         picker_slot = -1;
         return 4;
     case CODE_PICKER_HELP: open_help_for(nullptr, 1012); return 0;
-    case CODE_FIND: update_logo(true); return 0;
+    case CODE_FIND:
+        update_logo(true);
+        refresh_page_behind();
+        return 0;
     case CODE_LOAD:
+        // The chooser's places are those of the world shown now.
+        build_folder_shortcut_list();
         file_dialog = new SELECT_FILE_DIALOG("Select league logo file...", FOLDER("$MYCUSTDATA"), "", 6, nullptr,
                                              "LEAGUELOGO", BUTTON_CHOICE{"Help", CODE_FILE_HELP, 0, BUTTON_HELP},
                                              BUTTON_CHOICE{"Load", CODE_FILE_OK, 0, BUTTON_POSITIVE}, CODE_FILE_CANCEL, 0,
@@ -211,28 +217,34 @@ int32_t LEAGUE_COLOR_DIALOG::handle_code(int32_t code) {
             file_dialog->save_recent_folder();
             file_dialog = nullptr;
             import_logo(folder, name.c_str());
+            refresh_page_behind();
         }
         return 4;
     case CODE_FILE_CANCEL: file_dialog = nullptr; return 4;
     case CODE_FILE_HELP: open_help_for(nullptr, 1026); return 0;
-    case CODE_REGENERATE: {
+    case CODE_REGENERATE:
         if (league == nullptr) return 0;
-        if (msgbox("Question",
-                   "Do you really want to delete the current league logo and regenerate it using the current colors?",
-                   MSGBOX_YES_NO) != MSGBOX_RESULT_YES)
-            return 0;
+        // "Yes" and "No" come back as their codes; "Help" tells what deleting a logo does.
+        show_colour_dialog_on_top(new MESSAGE_BOX(
+            "Question", "Do you really want to delete the current league logo and regenerate it using the current colors?",
+            BUTTON_CHOICE{"Help", REGENERATE_HELP_TOPIC, 0, BUTTON_HELP},
+            BUTTON_CHOICE{"Yes", CODE_REGENERATE_YES, 0, BUTTON_POSITIVE},
+            BUTTON_CHOICE{"No", CODE_REGENERATE_NO, 0, BUTTON_CANCEL}, handle_callback));
+        return 0;
+    case CODE_REGENERATE_YES: {
+        if (league == nullptr) return 4;
         ZIRK_STRING name;
         league->get_logo_file_name(name, true);
         FOLDER* images = gs_game_database != nullptr ? gs_game_database->get_images_folder() : nullptr;
-        if (images != nullptr && images->file_exists(name.c_str()) && !images->delete_file(name.c_str())) {
+        if (images != nullptr && images->file_exists(name.c_str()) && !images->delete_file(name.c_str()))
             msgbox("Error", (std::string("Sorry, could not delete the file '") + name.c_str() +
                              "'. Maybe it's write-protected or in use?")
                                 .c_str());
-            return 0;
-        }
+        // The logo is found or composed anew, from whatever file is left.
         update_logo(true);
-        return 0;
+        return 4;
     }
+    case CODE_REGENERATE_NO: return 4;
     default: return 0;
     }
 }

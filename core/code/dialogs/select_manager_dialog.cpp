@@ -5,6 +5,7 @@
 #include <string>
 
 #include "browser/help_engine.h"
+#include "database/account_data_files.h"
 #include "database/database.h"
 #include "framework/dialog_base.h"
 #include "framework/global_commands.h"
@@ -31,9 +32,6 @@ constexpr int32_t SELECT_MANAGER_DIALOG_HEIGHT = 600;
 
 // The open dialog: the password boxes' way back to it.
 SELECT_MANAGER_DIALOG* shown_select_manager_dialog = nullptr;
-
-// The online account data are read again on a change of manager; the online leagues bring them.
-void load_accounts_data() {}
 
 // The choice asked for at start is of a world that was open before: its "Cancel" keeps the world.
 bool choice_keeps_world = false;
@@ -159,7 +157,8 @@ void SELECT_MANAGER_DIALOG::make_current(HUMAN_MANAGER& manager, bool commission
     DATABASE& database = *gs_game_database;
     if (database.world != nullptr) database.world->password.password_given = commissioner_session ? 1 : 0;
     database.log_in_manager(&manager);
-    load_accounts_data();
+    // The online league's account data are the new manager's to read.
+    load_accounts_data(database);
 }
 
 int32_t SELECT_MANAGER_DIALOG::handle_code(int32_t code, const char* entered) {

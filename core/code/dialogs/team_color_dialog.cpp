@@ -2,11 +2,13 @@
 #include "dialogs/team_color_dialog.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "browser/help_engine.h"
 #include "creation/team_logos.h"
 #include "database/database.h"
+#include "database/folder_shortcuts.h"
 #include "dialogs/colour_fields.h"
 #include "dialogs/select_colour_dialog.h"
 #include "dialogs/select_file_dialog.h"
@@ -64,6 +66,33 @@ std::string picture_file(const TEAM& team, int32_t kind) {
     case 3: return get_cap_texture_file_name(team).c_str();
     default: return get_jersey_texture_file_name(team).c_str();
     }
+}
+
+// Puts the picture where it belongs and gives the colours its name carries, in order, to the slots listed; a
+// slot of -1 passes its colour over.
+bool import_into_slots(const FOLDER& folder, const char* name, const FOLDER& target, const char* target_name,
+                       int32_t* colours, std::initializer_list<int32_t> slots) {
+    uint32_t values[PICTURE_NAME_COLOURS] = {};
+    uint32_t* outputs[PICTURE_NAME_COLOURS] = {};
+    int32_t k = 0;
+    for (const int32_t slot : slots) {
+        if (k >= PICTURE_NAME_COLOURS) break;
+        if (slot >= 0) {
+            values[k] = static_cast<uint32_t>(colours[slot]);
+            outputs[k] = &values[k];
+        }
+        ++k;
+    }
+    if (!import_picture_with_colours(folder, name, target, target_name, outputs[0], outputs[1], outputs[2], outputs[3],
+                                     outputs[4], outputs[5], outputs[6], outputs[7]))
+        return false;
+    k = 0;
+    for (const int32_t slot : slots) {
+        if (k >= PICTURE_NAME_COLOURS) break;
+        if (slot >= 0) colours[slot] = static_cast<int32_t>(values[k] & RGB_BITS);
+        ++k;
+    }
+    return true;
 }
 
 constexpr const char* PICTURE_NAMES[5] = {"team logo", "cap logo", "jersey logo", "cap texture", "jersey texture"};
@@ -332,10 +361,11 @@ bool TEAM_COLOR_DIALOG::import_picture(int32_t kind, const FOLDER& folder, const
     const int32_t index = kind - CODE_LOAD_LOGO;
     FOLDER* target = picture_folder(index);
     if (team == nullptr || target == nullptr || name == nullptr || index < 1 || index > 4) return false;
-    // The colours a logo's name carries go to the cap (two) or the jersey (the first two of three).
-    int32_t unused[2] = {0, 0};
-    int32_t* named = index == 1 ? &colours[2] : index == 2 ? &colours[4] : unused;
-    if (!import_logo_with_colours(folder, name, *target, picture_file(*team, index).c_str(), named)) return false;
+    // The colours a logo's name carries go to the cap's two or the jersey's three; a texture's name gives none.
+    const std::initializer_list<int32_t> slots = index == 1 ? std::initializer_list<int32_t>{2, 3}
+                                                 : index == 2 ? std::initializer_list<int32_t>{4, 5, 6}
+                                                              : std::initializer_list<int32_t>{};
+    if (!import_into_slots(folder, name, *target, picture_file(*team, index).c_str(), colours, slots)) return false;
     if (index == 4) {
         team->default_jersey_id = -1;
         team->clear_uniform_cache();
@@ -352,9 +382,11 @@ int32_t TEAM_COLOR_DIALOG::open_regenerate_question(int32_t code) {
     const std::string question =
         std::string("Do you really want to delete the current ") + PICTURE_NAMES[kind] + " and regenerate it using the current colors?";
     regenerate_kind = code;
-    const bool yes = msgbox("Question", question.c_str(), MSGBOX_YES_NO) == MSGBOX_RESULT_YES;
-    regenerate_kind = -1;
-    if (yes) regenerate(code);
+    // "Yes" and "No" come back as their codes; "Help" tells what deleting a logo does.
+    show_colour_dialog_on_top(new MESSAGE_BOX("Question", question.c_str(),
+                                              BUTTON_CHOICE{"Help", REGENERATE_HELP_TOPIC, 0, BUTTON_HELP},
+                                              BUTTON_CHOICE{"Yes", CODE_REGENERATE_YES, 0, BUTTON_POSITIVE},
+                                              BUTTON_CHOICE{"No", CODE_REGENERATE_NO, 0, BUTTON_CANCEL}, handle_callback));
     return 0;
 }
 
@@ -375,9 +407,9 @@ bool TEAM_COLOR_DIALOG::import_logo(const FOLDER& folder, const char* name) {
     FOLDER* images = gs_game_database != nullptr ? gs_game_database->get_images_folder() : nullptr;
     if (team == nullptr || images == nullptr || name == nullptr) return false;
     const std::string target = get_logo_file_name(*team, true).c_str();
-    if (!import_logo_with_colours(folder, name, *images, target.c_str(), colours)) return false;
-    refresh_row(0, 0);
-    refresh_row(1, 0);
+    // The team's two colours, a third passed over, then the cap's and the jersey's.
+    if (!import_into_slots(folder, name, *images, target.c_str(), colours, {0, 1, -1, 2, 3, 4, 5, 6})) return false;
+    for (int32_t slot = 0; slot < TEAM_COLOUR_ROWS; ++slot) refresh_row(slot, 0);
     apply_changes();
     update_logo(true);
     changed = true;
@@ -444,6 +476,7 @@ int32_t TEAM_COLOR_DIALOG::handle_code(int32_t code) {
             file_dialog->save_recent_folder();
             file_dialog = nullptr;
             import_picture(file_kind, folder, name.c_str());
+            refresh_page_behind();
         }
         file_kind = 0;
         return 4;
@@ -473,6 +506,8 @@ int32_t TEAM_COLOR_DIALOG::handle_code(int32_t code) {
         regenerate_kind = -1;
         return 4;
     case CODE_REGENERATE_NO:
+        regenerate_kind = -1;
+        return 4;
     case CODE_INFORMATION_OK: return 4;
     case CODE_MEMBER_PICTURES:
         if (team != nullptr && team_members_update_faces(team->team_id)) changed = false;
@@ -495,6 +530,7 @@ int32_t TEAM_COLOR_DIALOG::handle_code(int32_t code) {
     if (code >= CODE_FIND_LOGO && code <= CODE_FIND_LOGO + 5) {
         // "Find" of a picture, or the preview's "Refresh".
         update_picture(code - CODE_FIND_LOGO, true, true);
+        refresh_page_behind();
         if (code != CODE_FIND_LOGO + 5) changed = true;
         return 0;
     }
@@ -504,6 +540,8 @@ int32_t TEAM_COLOR_DIALOG::handle_code(int32_t code) {
                                               "Select jerseys texture file..."};
         static const char* const keys[5] = {"TEAMLOGO", "CAPSLOGO", "JERSEYSLOGO", "CAPSTEXTURE", "JERSEYSTEXTURE"};
         const int32_t kind = code - CODE_LOAD_LOGO;
+        // The chooser's places are those of the world shown now.
+        build_folder_shortcut_list();
         file_dialog = new SELECT_FILE_DIALOG(titles[kind], FOLDER("$MYCUSTDATA"), "", 6, nullptr, keys[kind],
                                              BUTTON_CHOICE{"Help", CODE_FILE_HELP, 0, BUTTON_HELP},
                                              BUTTON_CHOICE{"Load", CODE_FILE_OK, 0, BUTTON_POSITIVE}, CODE_FILE_CANCEL, 0,

@@ -77,8 +77,9 @@ WIDGET_DIALOG::WIDGET_DIALOG() : DIALOG_BASE(WIDGET_DIALOG_WIDTH, WIDGET_DIALOG_
 }
 
 int16_t WIDGET_DIALOG::typed_position(const char* text, int16_t old_value) {
-    if (text == nullptr || !std::isdigit(static_cast<unsigned char>(text[0]))) return old_value;
+    // An empty field or one without leading digits is 0.
     int32_t value = 0;
+    if (text == nullptr) return 0;
     for (const char* c = text; std::isdigit(static_cast<unsigned char>(*c)); ++c) {
         value = value * 10 + (*c - '0');
         if (value > MAX_POSITION) return old_value;
@@ -148,12 +149,7 @@ int32_t WIDGET_DIALOG::handle_code(int32_t code, intptr_t value, const char* tex
     switch (code) {
     case ID_OK: wm_refresh_all_areas(); return 4;
     case ID_RESET: {
-        // The built-in layout; the field's alignment stays.
-        const LOCAL_USER defaults;
-        for (int32_t i = 0; i < WIDGETS; ++i) {
-            user.widget_positions[i] = defaults.widget_positions[i];
-            user.widget_states[i] = defaults.widget_states[i];
-        }
+        user.reset_widget_layout();
         rebuild_request = true;
         return 0;
     }

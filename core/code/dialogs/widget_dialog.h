@@ -33,7 +33,8 @@ public:
     // Runs a code of a button, a list (its value) or a position field (its text); 4 closes the dialog.
     int32_t handle_code(int32_t code, intptr_t value, const char* text);
     static int32_t handle_callback(WM_SCREEN_OBJECT* widget, intptr_t dialog, intptr_t code);
-    // A position typed into a field: its leading digits when they make 0 to 9,999; otherwise the old value.
+    // A position typed into a field: its leading digits (0 when there are none); the old value when they
+    // make more than 9,999.
     static int16_t typed_position(const char* text, int16_t old_value);
 
     WM_GRID* grid = nullptr;

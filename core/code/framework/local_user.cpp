@@ -41,6 +41,10 @@ LOCAL_USER::LOCAL_USER() {
     manager_birth_date.set_date_time(3, 1977, 15, 0, 0, 0);
     manager_last_name = "Smith";
     manager_first_name = "Jim";
+    reset_widget_layout();
+}
+
+void LOCAL_USER::reset_widget_layout() {
     for (int32_t i = 0; i < LOCAL_USER_WIDGETS; ++i) {
         widget_positions[i] = {LOCAL_USER_WIDGET_DEFAULTS[i].x, LOCAL_USER_WIDGET_DEFAULTS[i].y};
         widget_states[i] = LOCAL_USER_WIDGET_DEFAULTS[i].state;

@@ -105,6 +105,8 @@ struct LOCAL_USER : public DATA_DEVICE_CLIENT {
     bool is_signed_in() const { return view_mode >= 0; }
     // Every field to its default.
     void set_defaults();
+    // The live game screen's built-in widget places and states; the field's alignment stays.
+    void reset_widget_layout();
 
     // The stored fields; reading stops at the first that fails, the rest keep what they held.
     bool serialize(DATA_IO& io) override;

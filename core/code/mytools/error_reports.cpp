@@ -1,6 +1,8 @@
 // The two error channels of the game code: logged only, or logged and shown in a box.
 #include "mytools/error_reports.h"
 
+#include <string>
+
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
 #include "zirk/engine_messages.h"
@@ -29,4 +31,11 @@ void visible_error_msg(const char* text) {
     }
     msgbox("Error", text, MSGBOX_OK, 0);
     add_to_log_file("error_msgbox", text, true);
+}
+
+void xml_error_report(const char* message, const char* context, int32_t line) {
+    std::string detail = std::string(message != nullptr ? message : "") + " at line " + std::to_string(line) + " \n\n";
+    if (context != nullptr) detail += context;
+    if (detail.size() > 1023) detail.resize(1023);
+    error_msgbox("XML parsing error", detail.c_str());
 }

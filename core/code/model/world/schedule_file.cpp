@@ -18,6 +18,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/date_texts.h"
+#include "mytools/error_reports.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
 #include "zirk/text_file.h"
@@ -175,13 +176,11 @@ void SCHEDULE_PARSER::character_data(const char* text, int32_t) {
 }
 
 void SCHEDULE_PARSER::report_error(const char* message, const char* context, int32_t line) {
-    (void)context;
     failed_ = true;
     finished_ = false;
     error_message_ = message != nullptr ? message : "";
     error_line_ = line;
-    const std::string detail = error_message_ + " at line " + std::to_string(line);
-    error_msgbox("XML parsing error", detail.c_str());
+    xml_error_report(message, context, line);
 }
 
 // --- Team numbering ------------------------------------------------------------------------

@@ -56,8 +56,8 @@ public:
 
     void start_tag(const char* name, const char** attributes) override;
     void end_tag(const char* name) override;
-    // Keeps the message and line and shows "XML parsing error"; the file is a
-    // user's file, so the program goes on.
+    // Keeps the message and line and shows the "XML parsing error" box with the
+    // text at the error; the file is a user's file, so the program goes on.
     void report_error(const char* message, const char* context, int32_t line) override;
     // The text between elements: its line ends give the line of the next GAME.
     void character_data(const char* text, int32_t length) override;

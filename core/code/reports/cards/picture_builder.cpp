@@ -8,6 +8,7 @@
 #include <map>
 
 #include "database/database.h"
+#include "faces/face_generator.h"
 #include "faces/person_pictures.h"
 #include "model/league/league.h"
 #include "model/person/person.h"
@@ -17,6 +18,7 @@
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "model/world/world.h"
+#include "mytools/error_reports.h"
 #include "mytools/log_file.h"
 #include "mytools/ui_services.h"
 #include "zirk/colour.h"
@@ -115,6 +117,11 @@ void PICTURE_BUILDER_PARSER::start_tag(const char* name, const char** attributes
     if (!equals_ignore_case(name, "ELEMENT")) return;
     auto element = std::make_unique<PICTURE_BUILDER_ELEMENT>();
     PICTURE_BUILDER_ELEMENT& e = *element;
+    // A face without its own zoom and angle is drawn as the program draws faces now.
+    if (myfacegen != nullptr) {
+        e.face_zoom = myfacegen->settings().zoom;
+        e.face_angle = myfacegen->settings().angle;
+    }
     const std::pair<const char*, int32_t*> integers[] = {
         {"width", &e.width}, {"height", &e.height}, {"x", &e.x}, {"y", &e.y}, {"zorder", &e.zorder},
         {"font_x_size", &e.font_x_size}, {"font_y_size", &e.font_y_size}};
@@ -154,11 +161,7 @@ void PICTURE_BUILDER_PARSER::start_tag(const char* name, const char** attributes
 
 void PICTURE_BUILDER_PARSER::report_error(const char* message, const char* context, int32_t line) {
     if (message == nullptr || context == nullptr) return;
-    char head[256];
-    std::snprintf(head, sizeof(head), "%s at line %ld \n\n", message, static_cast<long>(line));
-    std::string text = std::string(head) + context;
-    if (text.size() > 1023) text.resize(1023);
-    error_msgbox("XML parsing error", text.c_str());
+    xml_error_report(message, context, line);
 }
 
 PICTURE_BUILDER::PICTURE_BUILDER() = default;
@@ -309,11 +312,26 @@ void PICTURE_BUILDER::draw_image_element(PICTURE_BUILDER_ELEMENT& e, const FOLDE
             folder = *photo_folder;
             file = photo_file;
         } else {
-            const bool wanted = person->picture_state_known == 3 && can_generate_face_pictures();
+            // His picture is looked up first when nobody has yet; a face is drawn for him unless he has a
+            // picture file of his own, as far as the world's picture options draw faces for his kind.
+            if (person->picture_state_known == 0) determine_picture_state(subject_.player, *person);
+            const bool wanted = person->picture_state_known != 2 && can_generate_face_pictures() &&
+                                world_draws_fictional_picture(*person, subject_.player);
             if ((person->face != nullptr || wanted) && can_generate_face_pictures()) {
-                // The photo made for the card goes beside the cards, never into the program's templates.
+                // The photo made for the card goes beside the cards, never into the program's templates; it is
+                // drawn at the element's zoom and angle, and the program's own come back after it.
+                FACE_SETTINGS* settings = myfacegen != nullptr ? &myfacegen->settings() : nullptr;
+                const FACE_SETTINGS before = settings != nullptr ? *settings : FACE_SETTINGS{};
+                if (settings != nullptr) {
+                    settings->zoom = e.face_zoom;
+                    settings->angle = e.face_angle;
+                }
                 file = make_photo(*person, 4, picture_style, age, team_id, &output_folder, "temp", e.width, e.height,
                                   true);
+                if (settings != nullptr) {
+                    settings->zoom = before.zoom;
+                    settings->angle = before.angle;
+                }
                 folder = output_folder;
                 made_photo = !file.empty();
             } else {

@@ -136,6 +136,39 @@ TEST_F(AddonsListTest, TheLocalListReadsBackTheSameWithQuotesAndAmpersands) {
     EXPECT_EQ(test_support::read_file(temp_.file("addons/add-ons.dat")).find("pack.tar.gz"), 0u);
 }
 
+TEST_F(AddonsListTest, AMalformedListShowsItsLineAndTextAndKeepsTheEntriesReadBefore) {
+    const std::string head =
+        "<ADDONS>\n\t<SERVERS>\n\t\t<SERVER unique_name=\"A\" host=\"h.example\" add_ons_info=\"/l.xml\"/>\n"
+        "\t</SERVERS>\n<FILE title=\"t\" <";
+    struct CASE {
+        std::string rest;    // what follows the bad character
+        size_t detail_size;  // 0: the whole text at the error is shown
+    } cases[] = {
+        {"\n</ADDONS>\n", 0},
+        {std::string(1200, 'x') + "\n</ADDONS>\n", 1023},
+    };
+    for (const CASE& c : cases) {
+        write_list("bad.xml", head + c.rest);
+        ADDONS_LIST list(folder_);
+        ui_.boxes.clear();
+        EXPECT_FALSE(list.parse_list("bad.xml"));
+        ASSERT_EQ(list.servers.size(), 1u);
+        ASSERT_EQ(ui_.boxes.size(), 1u);
+        const std::string shown = ui_.boxes[0].text;
+        ASSERT_EQ(shown.rfind("XML parsing error\n\n", 0), 0u) << shown;
+        const std::string detail = shown.substr(19);
+        const size_t at = detail.find(" at line 5 \n\n");
+        ASSERT_NE(at, std::string::npos) << detail;
+        EXPECT_GT(at, 0u) << "the reader's message comes first";
+        const std::string text = detail.substr(at + 14);
+        ASSERT_FALSE(text.empty()) << detail;
+        if (c.detail_size == 0)
+            EXPECT_NE(text.find("</ADDONS>"), std::string::npos) << text;
+        else
+            EXPECT_EQ(detail.size(), c.detail_size);
+    }
+}
+
 TEST_F(AddonsListTest, ADownloadTakesOnlyAPlainFileName) {
     struct CASE {
         const char* name;

@@ -382,6 +382,13 @@ TEST_F(COACH_ACTIONS_TEST, AnExtensionKeepsTeamAndJobAndTheCoachWhoLostInterestS
     ASSERT_NE(dialog(), nullptr);
     EXPECT_EQ(dialog()->comment, "You had your chance. I lost my interest in working for Avon.");
     EXPECT_FALSE(dialog()->is_positive_enabled());
+    wm_close_all_dialogs();
+
+    // A renewed offer that waits for his answer still counts the times he answered.
+    offer->answered = 0;
+    act(coach, 205);
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(dialog()->comment, "You had your chance. I lost my interest in working for Avon.");
 }
 
 // The salary typed into the field is the one offered, whether the offer is sent by its button or by Return

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../framework/ui_test_fixture.h"
+#include "database/account_data_files.h"
 #include "database/database.h"
 #include "database/names_database.h"
 #include "dialogs/select_manager_dialog.h"
@@ -233,6 +234,20 @@ TEST_F(SelectManagerDialogTest, AManagerWithoutPasswordEndsTheCommissionerSessio
     click(*dialog->select_button);
     EXPECT_EQ(database_->current_human_manager, bea_);
     EXPECT_EQ(database_->world->password.password_given, 0);
+}
+
+TEST_F(SelectManagerDialogTest, TheChosenManagerReadsTheOnlineAccountDataAgain) {
+    database_->current_human_manager = bea_;
+    database_->world->league_file_download.host = "ftp.example";
+    ASSERT_TRUE(save_accounts_data(*database_, false));
+    database_->world->league_file_download.host = "changed";
+    database_->current_human_manager = ada_;
+    SELECT_MANAGER_DIALOG* dialog = open_from_bar();
+    ASSERT_NE(dialog, nullptr);
+    click_manager(*dialog, bea_);
+    click(*dialog->select_button);
+    EXPECT_EQ(database_->current_human_manager, bea_);
+    EXPECT_STREQ(database_->world->league_file_download.host.c_str(), "ftp.example");
 }
 
 TEST_F(SelectManagerDialogTest, CancellingTheChoiceAfterALoadFreesTheWorld) {

@@ -1,5 +1,5 @@
 // Tests of the live game screen's widget layout dialog: the field's alignment list comes and goes with
-// "Fullscreen", typed positions keep to 0..9,999, "Round Coordinates" snaps to tens and "Reset" keeps the
+// "Fullscreen", typed positions keep to 0..9,999 (a cleared field is 0), "Round Coordinates" snaps to tens and "Reset" keeps the
 // alignment.
 #include <gtest/gtest.h>
 
@@ -103,7 +103,7 @@ TEST_F(WidgetDialogTest, TypedPositionsKeepToTheirRange) {
         int16_t stored;
     };
     // Each case starts from the scoreboard's X of 6.
-    const CASE cases[] = {{"12a", 12}, {"99999", 6}, {"abc", 6}, {"", 6}, {"9999", 9999}, {"0", 0}};
+    const CASE cases[] = {{"12a", 12}, {"99999", 6}, {"abc", 0}, {"", 0}, {"9999", 9999}, {"0", 0}};
     for (const CASE& c : cases) {
         local_user().widget_positions[2].x = 6;
         type_into(3, 2, c.text);

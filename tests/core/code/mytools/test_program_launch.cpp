@@ -107,6 +107,13 @@ TEST_F(ProgramLaunch, DesktopIsAskedOnlyWhileTheMainWindowExists) {
     EXPECT_FALSE(open_in_browser(ZIRK_STRING("https://example.org/")));
     EXPECT_FALSE(open_with_shell(root_.file("card.png").c_str()));
     EXPECT_FALSE(open_with_shell(folder, "card.png"));
+    // A file goes to the program the desktop associates with it, never to the browser setting.
+    write_file(root_.file("trace.txt"), "log");
+    APP_FRAMEWORK_SETTINGS& settings = app_framework_settings();
+    std::strcpy(settings.my_browser_exe, "cp");
+    EXPECT_FALSE(open_with_shell(folder, "trace.txt"));
+    EXPECT_FALSE(open_with_shell(folder, "missing.txt"));
+    settings.my_browser_exe[0] = '\0';
 }
 
 }  // namespace

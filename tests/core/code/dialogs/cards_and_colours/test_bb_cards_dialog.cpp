@@ -22,6 +22,7 @@
 #include "reports/cards/picture_builder.h"
 #include "wm_button.h"
 #include "wm_menu.h"
+#include "wm_screen_object.h"
 #include "wm_script.h"
 #include "wm_system.h"
 #include "wm_text_edit.h"
@@ -195,6 +196,7 @@ TEST_F(BbCardsDialogTest, NewMakesACardFromTheChosenTemplateAndAsksBeforeReplaci
                                          "hof", "pitcher_award", "rookie_award"};
     EXPECT_EQ(create->template_names, expected);
     EXPECT_TRUE(create->is_positive_enabled());
+    EXPECT_EQ(wm_focus_object, create->title_input) << "the title is typed at once";
     create->title_input->set_text("Opening Day");
     create->template_list->select_index(0, false);
     EXPECT_STREQ(create->get_selected_template(), "A");

@@ -3,12 +3,18 @@
 // a new logo only when the user says yes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "../../pages/world_page_fixture.h"
 #include "database/database.h"
+#include "database/folder_shortcuts.h"
 #include "dialogs/league_color_dialog.h"
+#include "dialogs/select_file_dialog.h"
+#include "framework/dialog_base.h"
+#include "framework/text_box.h"
 #include "model/league/league.h"
 #include "model/world/world.h"
 #include "wm_system.h"
@@ -81,6 +87,26 @@ TEST_F(LeagueColorDialogTest, ALogoFileNamedWithTwoColoursSetsBoth) {
     EXPECT_EQ(league->logo_image.get_pixels()[0], 0xFF00AA00u);
 }
 
+// "Find" builds the page behind the dialog again, so that it shows the logo found.
+TEST_F(LeagueColorDialogTest, FindRebuildsThePageBehind) {
+    WM_SCREEN_AREA* area = wm_system().current_area;
+    ASSERT_NE(area, nullptr);
+    area->refresh_requested = 0;
+    dialog->handle_code(LEAGUE_COLOR_DIALOG::CODE_FIND);
+    EXPECT_EQ(area->refresh_requested, 1);
+}
+
+// "Load" offers the places of the world shown: the league's picture folders among them.
+TEST_F(LeagueColorDialogTest, LoadOffersTheLoadedWorldsPlaces) {
+    free_folder_shortcut_list();
+    dialog->handle_code(LEAGUE_COLOR_DIALOG::CODE_LOAD);
+    ASSERT_NE(dialog->file_dialog, nullptr);
+    std::vector<std::string> names;
+    for (const FOLDER_SHORTCUT& place : dialog->file_dialog->places) names.emplace_back(place.name.c_str());
+    EXPECT_NE(std::find(names.begin(), names.end(), "Logos"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "League Images"), names.end());
+}
+
 TEST_F(LeagueColorDialogTest, RegenerateComposesANewLogoOnlyOnYes) {
     start_font_system();
     FOLDER user;
@@ -90,11 +116,17 @@ TEST_F(LeagueColorDialogTest, RegenerateComposesANewLogoOnlyOnYes) {
     picture.clear(0xFF00AA00u, true);
     ASSERT_TRUE(picture.save_png(user, "plain.png"));
     ASSERT_TRUE(dialog->import_logo(user, "plain.png"));
-    ui_.answers.push_back(MSGBOX_RESULT_NO);
+    // The question has "Help", "Yes" and "No"; its answers come back as their codes.
     dialog->handle_code(LEAGUE_COLOR_DIALOG::CODE_REGENERATE);
+    const auto* question = dynamic_cast<const MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(std::string(question->get_text_box()->get_text()),
+              "Do you really want to delete the current league logo and regenerate it using the current colors?");
+    ASSERT_NE(question->button_of_kind(BUTTON_HELP), nullptr);
+    EXPECT_EQ(dialog->handle_code(LEAGUE_COLOR_DIALOG::CODE_REGENERATE_NO), 4);
     EXPECT_EQ(league->logo_image.get_pixels()[0], 0xFF00AA00u);
-    ui_.answers.push_back(MSGBOX_RESULT_YES);
     dialog->handle_code(LEAGUE_COLOR_DIALOG::CODE_REGENERATE);
+    EXPECT_EQ(dialog->handle_code(LEAGUE_COLOR_DIALOG::CODE_REGENERATE_YES), 4);
     ASSERT_TRUE(league->logo_image.has_pixels());
     EXPECT_NE(league->logo_image.get_width(), 40);
 }

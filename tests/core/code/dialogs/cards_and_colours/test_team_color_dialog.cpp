@@ -13,18 +13,20 @@
 #include "dialogs/team_color_dialog.h"
 #include "faces/face_generator.h"
 #include "faces/person_pictures.h"
+#include "framework/dialog_base.h"
+#include "framework/page_factory.h"
+#include "framework/text_box.h"
 #include "model/person/face_parameters.h"
 #include "model/person/face_random.h"
 #include "model/player/player.h"
+#include "model/team/team.h"
 #include "model/team/team_identity.h"
+#include "model/world/world.h"
+#include "pages/team/team_page.h"
 #include "wm_button.h"
 #include "wm_menu.h"
-#include "framework/page_factory.h"
-#include "pages/team/team_page.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
-#include "model/team/team.h"
-#include "model/world/world.h"
 #include "wm_system.h"
 #include "wm_text_edit.h"
 #include "zirk/font.h"
@@ -136,11 +138,31 @@ TEST_F(TeamColorDialogTest, ALogoNamedWithTwoColoursSetsBothAndRegenerateAsksFir
     EXPECT_EQ(static_cast<uint32_t>(team->background_color) & 0xFFFFFFu, 0x0000FFu);
     EXPECT_EQ(static_cast<uint32_t>(team->text_color) & 0xFFFFFFu, 0xFFFF00u);
     EXPECT_EQ(team->logo.get_pixels()[0], 0xFF00AA00u);
-    ui_.answers.push_back(MSGBOX_RESULT_NO);
+    // A name with more colours: the team's two, a third passed over, then the cap's two and the jersey's three.
+    ASSERT_TRUE(picture.save_png(user, "club_000001_000002_000003_000004_000005_000006_000007_000008.png"));
+    ASSERT_TRUE(dialog->import_logo(user, "club_000001_000002_000003_000004_000005_000006_000007_000008.png"));
+    const int32_t TEAM::*const slots[] = {&TEAM::background_color,   &TEAM::text_color,
+                                          &TEAM::ballcaps_main_color, &TEAM::ballcaps_visor_color,
+                                          &TEAM::jersey_main_color,   &TEAM::jersey_secondary_color,
+                                          &TEAM::jersey_pin_stripes_color};
+    const uint32_t expected[] = {1, 2, 4, 5, 6, 7, 8};
+    for (size_t i = 0; i < 7; ++i) EXPECT_EQ(static_cast<uint32_t>(team->*slots[i]) & 0xFFFFFFu, expected[i]) << i;
+    // A jersey logo's three colours are the jersey's.
+    ASSERT_TRUE(picture.save_png(user, "shirt_0000AA_0000BB_0000CC.png"));
+    ASSERT_TRUE(dialog->import_picture(111, user, "shirt_0000AA_0000BB_0000CC.png"));
+    EXPECT_EQ(static_cast<uint32_t>(team->jersey_main_color) & 0xFFFFFFu, 0xAAu);
+    EXPECT_EQ(static_cast<uint32_t>(team->jersey_secondary_color) & 0xFFFFFFu, 0xBBu);
+    EXPECT_EQ(static_cast<uint32_t>(team->jersey_pin_stripes_color) & 0xFFFFFFu, 0xCCu);
+    // The question has "Help", "Yes" and "No"; its answers come back as their codes.
     dialog->handle_code(TEAM_COLOR_DIALOG::CODE_REGENERATE_LOGO);
+    const auto* question = dynamic_cast<const DIALOG_BASE*>(wm_newest_visible_top_level());
+    ASSERT_NE(question, nullptr);
+    ASSERT_NE(question->button_of_kind(BUTTON_HELP), nullptr);
+    EXPECT_STREQ(question->button_of_kind(BUTTON_HELP)->get_text(), "Help");
+    EXPECT_EQ(dialog->handle_code(TEAM_COLOR_DIALOG::CODE_REGENERATE_NO), 4);
     EXPECT_EQ(team->logo.get_width(), 40);
-    ui_.answers.push_back(MSGBOX_RESULT_YES);
     dialog->handle_code(TEAM_COLOR_DIALOG::CODE_REGENERATE_LOGO);
+    EXPECT_EQ(dialog->handle_code(TEAM_COLOR_DIALOG::CODE_REGENERATE_YES), 4);
     ASSERT_TRUE(team->logo.has_pixels());
     EXPECT_NE(team->logo.get_width(), 40);
 }
@@ -241,12 +263,15 @@ TEST_F(TeamUniformsTest, TheCapJerseyAndPreviewAreDrawnAndTheUniformControlsAct)
     EXPECT_TRUE(drawn(4));
     // "Regenerate" of the jersey texture deletes the file on "Yes" and makes it again; "No" keeps it.
     const std::string written = test_support::read_file(jerseys.get_os_path(jersey_file.c_str()));
-    ui_.answers.push_back(MSGBOX_RESULT_NO);
     dialog->handle_code(126);
-    EXPECT_EQ(last_box(), "Do you really want to delete the current jersey texture and regenerate it using the current colors?");
+    const auto* question = dynamic_cast<const MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(std::string(question->get_text_box()->get_text()),
+              "Do you really want to delete the current jersey texture and regenerate it using the current colors?");
+    dialog->handle_code(TEAM_COLOR_DIALOG::CODE_REGENERATE_NO);
     EXPECT_EQ(test_support::read_file(jerseys.get_os_path(jersey_file.c_str())), written);
-    ui_.answers.push_back(MSGBOX_RESULT_YES);
     dialog->handle_code(126);
+    dialog->handle_code(TEAM_COLOR_DIALOG::CODE_REGENERATE_YES);
     EXPECT_TRUE(jerseys.file_exists(jersey_file.c_str()));
 
     // A cap logo whose name carries two colours becomes the team's cap logo with those cap colours.

@@ -11,6 +11,8 @@
 #include "model/team/team.h"
 #include "model/world/schedule_file.h"
 #include "model/world/scheduled_game.h"
+#include "mytools/ui_services.h"
+#include "recording_ui.h"
 #include "season_world.h"
 #include "test_support.h"
 #include "zirk/folder.h"
@@ -218,8 +220,15 @@ TEST_F(ScheduleFiles, CutOrBrokenFilesImportNothing) {
     EXPECT_FALSE(import("cut.lsdl", &error));
     EXPECT_EQ(error.rfind("Error while parsing the file.", 0), 0u) << error;
     write("bad.lsdl", whole.substr(0, whole.find("/>")) + "<< />\n</SCHEDULE>\n");
+    test_support::RECORDING_UI ui;
+    install_ui_services(&ui);
     EXPECT_FALSE(import("bad.lsdl", &error));
+    install_ui_services(nullptr);
     EXPECT_NE(error.find("line"), std::string::npos) << error;
+    // The box shows the reader's message with its line and the text at the error.
+    const auto* box = ui.find("Error", "XML parsing error\n\n");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->text.find(" at line 5 \n\n<< />"), std::string::npos) << box->text;
     EXPECT_FALSE(import("missing.lsdl", &error));
     EXPECT_EQ(schedule(), before);
 }

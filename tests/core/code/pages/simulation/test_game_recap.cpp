@@ -13,6 +13,7 @@
 #include "model/world/scheduled_game.h"
 #include "mytools/ui_services.h"
 #include "recording_ui.h"
+#include "report_templates.h"
 #include "pages/simulation/league_schedule_page.h"
 #include "season_page_fixture.h"
 #include "wm_button.h"
@@ -27,6 +28,8 @@ class GAME_RECAP_TEST : public SEASON_PAGE_TEST {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(SEASON_PAGE_TEST::SetUp());
+        // The recap area is the shipped recap template's.
+        test_support::install_shipped_report_templates(*w().database);
         for (int32_t i = 0; i < world().scheduled_games.get_count(); ++i) {
             auto* candidate = static_cast<SCHEDULED_GAME*>(world().scheduled_games.get(i));
             if (candidate->played != 0 && candidate->deleted == 0) {
@@ -42,6 +45,7 @@ protected:
         ASSERT_TRUE(test_support::write_file(page, box_score));
     }
     void TearDown() override {
+        clear_templates();
         if (game != nullptr) game->recap_headline = "";
         SEASON_PAGE_TEST::TearDown();
     }
@@ -140,6 +144,28 @@ TEST_F(GAME_RECAP_TEST, TwoLinesGiveOneBreakAndNamesComeBackUnlinked) {
     ASSERT_TRUE(prepare_recap_from_box_score(folder, game->game_id, headline, text));
     EXPECT_EQ(headline, "Owls win");
     EXPECT_EQ(text, "Gray homers\nAda Gray again for Owls");
+}
+
+// The recap area is the box score page's recap template, the same one the game's own page was written with;
+// without it nothing is written and the user is told.
+TEST_F(GAME_RECAP_TEST, TheRecapAreaIsTheRecapTemplateAndWithoutItThePageStays) {
+    ASSERT_TRUE(write_recap_into_box_scores(folder, game->game_id, "Owls win", "text"));
+    const std::string shipped = test_support::read_file(test_support::source_folder() + "/data/templates/boxscores_recap.tpl");
+    const std::string opening = shipped.substr(0, shipped.find("<!--RECAP_SUBJECT_START-->"));
+    ASSERT_FALSE(opening.empty());
+    EXPECT_NE(test_support::read_file(page).find("<!--RECAP_START-->" + opening + "<!--RECAP_SUBJECT_START-->Owls win"),
+              std::string::npos)
+        << test_support::read_file(page);
+
+    ASSERT_TRUE(test_support::write_file(page, box_score));
+    clear_templates();
+    fs::remove_all(std::string(FOLDER("$MYCUSTDATA").get_path()) + "/templates");
+    test_support::RECORDING_UI ui;
+    install_ui_services(&ui);
+    EXPECT_FALSE(write_recap_into_box_scores(folder, game->game_id, "Owls win", "text"));
+    install_ui_services(nullptr);
+    EXPECT_EQ(test_support::read_file(page), box_score);
+    EXPECT_TRUE(ui.saw("Error", "write_recap_into_box_scores - could not load template E_TEMPLATE_RECAP"));
 }
 
 TEST_F(GAME_RECAP_TEST, ReopeningShowsTheNewsBoxUncheckedAndCancelChangesNothing) {

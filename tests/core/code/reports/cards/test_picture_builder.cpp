@@ -2,11 +2,20 @@
 // picture keywords and sizes, the font fallback and the card count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "card_world.h"
+#include "faces/face_generator.h"
+#include "faces/person_pictures.h"
+#include "model/person/face_random.h"
+#include "database/database.h"
 #include "model/league/league.h"
+#include "model/staff/human_manager.h"
+#include "model/world/world.h"
 #include "mytools/ui_services.h"
+#include "test_support.h"
 #include "zirk/image.h"
 #include "zirk/text_draw.h"
 
@@ -172,6 +181,44 @@ TEST_F(PictureBuilder, BuildingTheSameCardTwiceCountsItOnce) {
     ASSERT_TRUE(build(xml));
     EXPECT_EQ(get_bb_card_count(0, player->id), 1);
     EXPECT_TRUE(builder->replaced_file);
+}
+
+// A drawn face takes the element's zoom and angle, or the program's when the element names none, and the
+// program's own settings stand again after the card.
+TEST_F(PictureBuilder, AFaceIsDrawnAtTheElementsZoomAndAngleAndTheProgramsStay) {
+    std::string message;
+    ASSERT_TRUE(start_face_pictures_from(test_support::folder_at(test_support::source_folder() + "/data/faces"),
+                                         test_support::folder_at(test_support::source_folder() + "/data/jerseys"),
+                                         FACE_SETTINGS{}, message))
+        << message;
+    myfacegen->settings().zoom = 2;
+    myfacegen->settings().angle = 1;
+    DATABASE& database = *w.farm.database;
+    if (database.current_human_manager == nullptr)
+        database.current_human_manager = database.human_managers.get_as<HUMAN_MANAGER>(0);
+    // His picture is looked up when the card needs it; the world draws faces for every player.
+    database.world->player_pictures_for = 2;
+    const auto card = [&](const std::string& attributes) {
+        release_face_model(*player);  // no face yet, his picture not looked up
+        face_random_source().seed(17);
+        EXPECT_TRUE(build(card_template("<ELEMENT content=\"PICTURE\" width=\"60\" height=\"80\"" + attributes + "/>",
+                                        "width=\"60\" height=\"80\"")));
+        const uint32_t* pixels = builder->canvas.get_pixels();
+        return std::vector<uint32_t>(pixels, pixels + builder->canvas.get_stride() * builder->canvas.get_height());
+    };
+    const std::vector<uint32_t> as_set = card("");
+    ASSERT_TRUE(can_generate_face_pictures());
+    ASSERT_NE(std::count(as_set.begin(), as_set.end(), 0u), static_cast<long>(as_set.size())) << builder->last_message;
+    EXPECT_EQ(element(0).face_zoom, 2);
+    EXPECT_EQ(element(0).face_angle, 1);
+    EXPECT_NE(player->picture_state_known, 0) << "his picture was looked up";
+    const std::vector<uint32_t> zoomed_in = card(" facegen_zoom=\"in\" facegen_angle=\"straight\"");
+    EXPECT_EQ(element(0).face_zoom, 0);
+    EXPECT_EQ(element(0).face_angle, 3);
+    EXPECT_NE(as_set, zoomed_in) << "the face is drawn at the element's zoom and angle";
+    EXPECT_EQ(myfacegen->settings().zoom, 2);
+    EXPECT_EQ(myfacegen->settings().angle, 1);
+    stop_face_pictures();
 }
 
 }  // namespace
