@@ -292,8 +292,12 @@ BROWSER::BROWSER(int32_t x1, int32_t y1, int32_t w, int32_t h, const std::string
     height = static_cast<int16_t>(h);
     view_width = w;
     view_height = h;
-    browser_id = next_browser_id;
-    next_browser_id = next_browser_id == INT32_MAX ? 0 : next_browser_id + 1;
+    if (browser_navigation().forced_browser_id >= 0) {
+        browser_id = browser_navigation().forced_browser_id;
+    } else {
+        browser_id = next_browser_id;
+        next_browser_id = next_browser_id == INT32_MAX ? 0 : next_browser_id + 1;
+    }
     if (text_measure == nullptr) {
         own_measure = std::make_unique<TOOLKIT_MEASURE>();
         measure = own_measure.get();

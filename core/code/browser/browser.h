@@ -31,6 +31,7 @@ struct BROWSER_NAVIGATION {
     bool pending = false;
     bool history_step = false;
     int32_t initial_scroll = -1;
+    int32_t forced_browser_id = -1;  // a document opened again from the page history keeps its browser id
     std::string report_root;            // the loaded world's report tree: the only place outside pages open from
 };
 BROWSER_NAVIGATION& browser_navigation();

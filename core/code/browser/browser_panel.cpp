@@ -6,6 +6,8 @@
 #include "browser/report_links.h"
 #include "database/txt_file_cache.h"
 #include "framework/app_framework.h"
+#include "framework/page_history.h"
+#include "framework/page_links.h"
 #include "framework/local_user.h"
 #include "framework/panel_frame.h"
 #include "mytools/program_launch.h"
@@ -196,6 +198,7 @@ BROWSER_PANEL::BROWSER_PANEL(const std::string& folder, int32_t width_, int32_t 
 }
 
 BROWSER_PANEL::~BROWSER_PANEL() {
+    if (browser != nullptr) history_set_scroll_position(browser->browser_id, browser->scroll_position());
     if (kind != BROWSER_PANEL_PLAIN) browser_history(kind) = BROWSER_HISTORY();
     if (shown_panel == this) shown_panel = nullptr;
 }
@@ -203,6 +206,7 @@ BROWSER_PANEL::~BROWSER_PANEL() {
 void BROWSER_PANEL::make_browser() {
     BROWSER_NAVIGATION& nav = browser_navigation();
     browser = new BROWSER(0, 0, view_width, view_height, nav.folder, nav.name);
+    nav.forced_browser_id = -1;
     browser->link_handler = browser_link_clicked;
     add_child(browser, true);
     file_name = browser->name;
@@ -223,6 +227,7 @@ void BROWSER_PANEL::rebuild() {
         BROWSER_HISTORY& list = browser_history(kind);
         for (BROWSER_HISTORY_ENTRY& entry : list.entries)
             if (entry.browser_id == browser->browser_id) entry.scroll_position = browser->scroll_position();
+        history_set_scroll_position(browser->browser_id, browser->scroll_position());
         remove_child(browser, true);
         browser = nullptr;
     }
@@ -230,7 +235,16 @@ void BROWSER_PANEL::rebuild() {
     make_browser();
     browser_navigation().pending = false;
     browser_navigation().history_step = false;
-    if (followed && browser != nullptr && browser->loaded && on_followed != nullptr) on_followed(this, followed_owner);
+    if (!followed || browser == nullptr || !browser->loaded) return;
+    // A document followed to in a page's own browser is a step of the page history: Back returns to the
+    // document before it, where it was scrolled to.
+    PAGE_LINK shown;
+    if (kind == BROWSER_PANEL_PLAIN && get_current_page_link(shown)) {
+        const PAGE_HISTORY_DOCUMENT document{browser->folder, browser->name, browser->browser_id,
+                                             browser->scroll_position()};
+        add_page_history_entry(shown, nullptr, &document);
+    }
+    if (on_followed != nullptr) on_followed(this, followed_owner);
 }
 
 void BROWSER_PANEL::navigate(int32_t code) {

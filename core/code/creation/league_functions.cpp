@@ -465,6 +465,24 @@ void complete_rosters_and_staff(DATABASE& database, WORLD& world) {
 
 }  // namespace
 
+namespace {
+
+// A first contract year at this salary marks a reserve's contract that the new season drops.
+constexpr int32_t PRESET_RESERVE_SALARY = 400000;
+
+// A player of an organisation paid this year on a major-league contract whose first year is at the reserve
+// salary, while his organisation keeps him off its secondary roster.
+bool holds_league_minimum_major_contract_off_secondary_roster(DATABASE& database, const PLAYER& player) {
+    const PLAYER_CONTRACT& contract = player.contract;
+    if (player.deleted != 0 || player.organization_id <= 0 || contract.is_major == 0) return false;
+    if (contract.years == 0 || contract.current_year >= CONTRACT_MAX_YEARS) return false;
+    if (contract.salary[contract.current_year] <= 0 || contract.salary[0] != PRESET_RESERVE_SALARY) return false;
+    const TEAM* organization = database.get_team(player.organization_id);
+    return organization != nullptr && !organization->is_on_secondary_roster(player.id);
+}
+
+}  // namespace
+
 bool adjust_world_to_season(DATABASE& database) {
     if (database.world == nullptr) return false;
     WORLD& world = *database.world;
@@ -477,6 +495,7 @@ bool adjust_world_to_season(DATABASE& database) {
     world.current_date.day = 3;
     world.current_date.month = 4;
     world.current_date.year = ADJUSTED_YEAR;
+    compute_league_average_ratings(*centre);
     move_league_to_season(*centre);
     centre->historical_year = ADJUSTED_YEAR;
     for (int32_t i = 0; i < world.league_events.get_count(); ++i) {
@@ -527,6 +546,10 @@ bool adjust_world_to_season(DATABASE& database) {
         player->void_contract_offers();
         player->clear_events();
         if (player->deleted == 0 && player->retired == 0) scout_player(false, -1, player->id, true);
+        if (holds_league_minimum_major_contract_off_secondary_roster(database, *player)) {
+            player->contract = PLAYER_CONTRACT();
+            player->contract.is_major = 0;
+        }
         reset_morale(*player, 60, 1);
     }
     // The unemployed coaches: two in three go, and the third too unless one of his staff values is above 110.

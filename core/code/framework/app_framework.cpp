@@ -158,17 +158,44 @@ bool is_web_address(const char* address) {
 int32_t navigate_page_history(bool back, bool skip) {
     PAGE_HISTORY& history = page_history();
     if (!(back ? history_back(skip) : history_forward())) return 0;
+    const PAGE_HISTORY_ENTRY entry = history.entries[static_cast<size_t>(history.current)];
     // The page opened now takes the entry as its own instead of adding one.
     history.moving = true;
     history.moved_to = history.current;
-    PAGE_LINK link;
-    if (!history_get_page_link(link) || !link.create_page()) {
+    const auto stay = [&history]() {
         history.moving = false;
         history.moved_to = -1;
+    };
+    const auto open = [&](const PAGE_LINK& link) {
+        if (link.create_page()) return 10;
+        stay();
         error_msgbox("UPPER_AREA_PAGE::handle - unable to create page");
         return 0;
+    };
+    PAGE_LINK link;
+    const bool has_link = entry.is_page_link != 0 && history_get_page_link(link);
+    if (entry.has_browser == 0) return open(link);
+    const PAGE_HISTORY_BROWSER& browsers = page_history_browser();
+    const PAGE_HISTORY_DOCUMENT document{entry.html_folder, entry.html_name, entry.browser_id, entry.scroll_position};
+    PAGE_LINK shown;
+    const bool shown_now = has_link && get_current_page_link(shown) && shown == link && shown.title == link.title;
+    if (has_link && !shown_now) {
+        // The page is built again (at the next frame) and its browser opens on the entry's document, where it
+        // was scrolled to.
+        if (browsers.open_next_on != nullptr) browsers.open_next_on(&document);
+        const int32_t result = open(link);
+        if (result == 0 && browsers.open_next_on != nullptr) browsers.open_next_on(nullptr);
+        return result;
     }
-    return 10;
+    // The page shown now shows the entry's document in its own browser.
+    if (browsers.show_in_open_browser != nullptr && browsers.show_in_open_browser(document)) {
+        stay();
+        return 0;
+    }
+    if (browsers.open_browser_page != nullptr && browsers.open_browser_page(document)) return 10;
+    stay();
+    error_msgbox("UPPER_AREA_PAGE::handle - unable to create page");
+    return 0;
 }
 
 MESSAGE_PAGE_TARGET message_page_target(int32_t number) {

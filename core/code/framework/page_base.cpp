@@ -182,6 +182,12 @@ void PAGE_BASE::request_refresh() {
     if (WM_SCREEN_AREA* a = area()) a->refresh_requested = 1;
 }
 
+// The document this page's own browser shows, when it has one.
+bool PAGE_BASE::own_browser_document(PAGE_HISTORY_DOCUMENT& document) const {
+    const PAGE_HISTORY_BROWSER& browsers = page_history_browser();
+    return browsers.document_in != nullptr && area() != nullptr && browsers.document_in(area(), document);
+}
+
 void PAGE_BASE::create(WM_SYSTEM*) {
     if (!draw_background_image(false)) {
         error_msgbox("PAGE_BASE::create - unable to draw background image");
@@ -209,7 +215,9 @@ void PAGE_BASE::create(WM_SYSTEM*) {
         if (from_history) {
             if (history_entry < 0) history_entry = history.moved_to;
         } else if (history_entry < 0) {
-            history_entry = add_page_history_entry(link, this);
+            PAGE_HISTORY_DOCUMENT document;
+            const bool shows_document = own_browser_document(document);
+            history_entry = add_page_history_entry(link, this, shows_document ? &document : nullptr);
         }
     }
     history.moving = false;

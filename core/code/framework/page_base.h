@@ -10,6 +10,7 @@
 
 class IMAGE;
 struct PAGE_LINK;
+struct PAGE_HISTORY_DOCUMENT;
 struct WM_SYSTEM;
 class WM_SCREEN_AREA;
 class MESSAGE_BOX;
@@ -117,6 +118,7 @@ public:
     bool is_same_page(WM_PAGE_BASE* other) override;
     void update_page_link() override;
     void create(WM_SYSTEM* system) override;
+    bool own_browser_document(PAGE_HISTORY_DOCUMENT& document) const;
 
     virtual int32_t handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) = 0;
     virtual bool write_to_page_link(PAGE_LINK& link) = 0;

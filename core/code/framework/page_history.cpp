@@ -8,7 +8,12 @@ PAGE_HISTORY& page_history() {
     return history;
 }
 
-int32_t add_page_history_entry(const PAGE_LINK& link, const void* page) {
+PAGE_HISTORY_BROWSER& page_history_browser() {
+    static PAGE_HISTORY_BROWSER hooks;
+    return hooks;
+}
+
+int32_t add_page_history_entry(const PAGE_LINK& link, const void* page, const PAGE_HISTORY_DOCUMENT* document) {
     PAGE_HISTORY& history = page_history();
     if (history.current + 1 < static_cast<int32_t>(history.entries.size()))
         history.entries.resize(static_cast<size_t>(history.current + 1));
@@ -17,10 +22,21 @@ int32_t add_page_history_entry(const PAGE_LINK& link, const void* page) {
     entry.title = link.title;
     entry.link_text = page_link_to_text(link);
     entry.page = page;
+    if (document != nullptr) {
+        entry.has_browser = 1;
+        entry.html_folder = document->folder;
+        entry.html_name = document->name;
+        entry.browser_id = document->browser_id;
+        entry.scroll_position = document->scroll_position;
+    }
+    const auto full_path = [](const PAGE_HISTORY_ENTRY& e) {
+        return e.has_browser != 0 ? e.html_folder + "/" + e.html_name : std::string();
+    };
     const bool repeated = !history.entries.empty() && history.entries.back().page_id == entry.page_id &&
                           history.entries.back().title == entry.title &&
                           history.entries.back().link_text == entry.link_text &&
-                          history.entries.back().has_browser == 0;
+                          history.entries.back().has_browser == entry.has_browser &&
+                          full_path(history.entries.back()) == full_path(entry);
     if (!repeated) {
         if (static_cast<int32_t>(history.entries.size()) >= PAGE_HISTORY_LIMIT)
             history.entries.erase(history.entries.begin());
@@ -28,6 +44,15 @@ int32_t add_page_history_entry(const PAGE_LINK& link, const void* page) {
     }
     history.current = static_cast<int32_t>(history.entries.size()) - 1;
     return history.current;
+}
+
+bool history_set_scroll_position(int32_t browser_id, int32_t position) {
+    for (PAGE_HISTORY_ENTRY& entry : page_history().entries) {
+        if (entry.has_browser == 0 || entry.browser_id != browser_id) continue;
+        entry.scroll_position = position;
+        return true;
+    }
+    return false;
 }
 
 bool history_back(bool skip) {

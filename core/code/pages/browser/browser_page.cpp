@@ -122,9 +122,17 @@ void BROWSER_PAGE::page_followed(BROWSER_PANEL* shown, intptr_t owner) {
     page->shown_title = shown->title();
     const std::string main = "VIZ - " + page->shown_title;
     page->set_title(main.c_str(), page->shown_title.c_str(), main.c_str(), TITLE_WHITE, TITLE_WHITE);
+    // The panel has recorded the document under the page as it was; the entry is this page's now.
     PAGE_LINK link = browser_page_link(page->folder, page->file_name);
     link.set_title_string(main.c_str());
-    page->history_entry = add_page_history_entry(link, page);
+    PAGE_HISTORY& history = page_history();
+    if (history.current < 0 || history.current >= static_cast<int32_t>(history.entries.size())) return;
+    PAGE_HISTORY_ENTRY& entry = history.entries[static_cast<size_t>(history.current)];
+    if (entry.has_browser == 0 || entry.browser_id != shown->browser->browser_id) return;
+    page->history_entry = history.current;
+    history_refresh_page_link(link, page->history_entry);
+    entry.page_id = link.page_id;
+    entry.title = main;
 }
 
 PAGE_LINK browser_page_link(const std::string& folder, const std::string& file_name) {
@@ -165,7 +173,54 @@ bool open_browser_page_of_panel(WM_SCREEN_OBJECT* sender) {
     return open_browser_page(panel->browser->folder, panel->browser->name);
 }
 
+namespace {
+
+bool document_in(const WM_SCREEN_OBJECT* area, PAGE_HISTORY_DOCUMENT& document) {
+    const BROWSER_PANEL* panel = current_browser_panel();
+    if (panel == nullptr || panel->kind != BROWSER_PANEL_PLAIN || panel->browser == nullptr || !panel->browser->loaded)
+        return false;
+    const WM_SCREEN_OBJECT* owner = panel->get_parent();
+    while (owner != nullptr && owner != area) owner = owner->get_parent();
+    if (owner == nullptr) return false;
+    document = PAGE_HISTORY_DOCUMENT{panel->browser->folder, panel->browser->name, panel->browser->browser_id,
+                                     panel->browser->scroll_position()};
+    return true;
+}
+
+void open_next_on(const PAGE_HISTORY_DOCUMENT* document) {
+    BROWSER_NAVIGATION& nav = browser_navigation();
+    if (document == nullptr) {
+        set_browser_start_page("", "");
+        nav.forced_browser_id = -1;
+        nav.initial_scroll = -1;
+        return;
+    }
+    set_browser_start_page(document->folder, document->name);
+    nav.initial_scroll = document->scroll_position;
+    nav.forced_browser_id = document->browser_id;
+}
+
+bool show_in_open_browser(const PAGE_HISTORY_DOCUMENT& document) {
+    const BROWSER_PANEL* panel = current_browser_panel();
+    if (panel == nullptr || panel->kind != BROWSER_PANEL_PLAIN) return false;
+    BROWSER_NAVIGATION& nav = browser_navigation();
+    nav.folder = document.folder;
+    nav.name = document.name;
+    nav.pending = true;
+    nav.history_step = true;
+    nav.initial_scroll = document.scroll_position;
+    nav.forced_browser_id = document.browser_id;
+    return true;
+}
+
+bool open_document_page(const PAGE_HISTORY_DOCUMENT& document) {
+    return browser_page_link(document.folder, document.name).create_page();
+}
+
+}  // namespace
+
 void install_browser_page() {
+    page_history_browser() = PAGE_HISTORY_BROWSER{document_in, open_next_on, show_in_open_browser, open_document_page};
     set_page_maker(26, make_browser_page);
     set_box_score_opener(open_box_score_page);
     set_browser_panel_page_opener(open_browser_page_of_panel);

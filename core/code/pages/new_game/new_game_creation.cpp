@@ -214,7 +214,7 @@ bool create_game() {
     // A failed creation removes its league folder: never one that holds another game.
     const std::string folder_name = std::string(database->get_game_name().c_str()) + ".lg";
     if (league_folder_exists(folder_name)) {
-        show_creation_error("A game with the same name already exists!", 30000025);
+        show_creation_error("A game with the same name already exists!", 30000023);
         return false;
     }
 

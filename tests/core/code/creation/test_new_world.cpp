@@ -588,4 +588,61 @@ TEST_F(NewWorld, TheSeasonsAdjustmentRepairsImpossibleRatingsAndResetsMorale) {
     EXPECT_EQ(hitter->lists().events.get_count(), 0);
 }
 
+// The move into the 2010 season drops the major-league contract of an organisation's player off its
+// secondary roster when the contract's first year pays the reserve salary of 400,000; a contract paying a
+// dollar more, or a player on the secondary roster, keeps it.
+TEST_F(NewWorld, TheSeasonsAdjustmentDropsReserveMajorContractsOffTheSecondaryRoster) {
+    DATABASE* database = make(small_world("Reserves"), 14);
+    ASSERT_NE(database, nullptr);
+    std::vector<PLAYER*> off_roster;
+    PLAYER* on_roster = nullptr;
+    for (int32_t i = 0; i < database->players.get_count(); ++i) {
+        PLAYER* player = database->players.get_as<PLAYER>(i);
+        if (player == nullptr || player->deleted != 0 || player->retired != 0 || player->organization_id <= 0) continue;
+        const TEAM* organization = database->get_team(player->organization_id);
+        if (organization == nullptr) continue;
+        if (organization->is_on_secondary_roster(player->id)) {
+            if (on_roster == nullptr) on_roster = player;
+        } else if (off_roster.size() < 2) {
+            off_roster.push_back(player);
+        }
+    }
+    ASSERT_EQ(off_roster.size(), 2u);
+    const auto give_contract = [](PLAYER& player, int32_t first_salary) {
+        player.contract = PLAYER_CONTRACT();
+        player.contract.player_id = player.id;
+        player.contract.contract_team_id = player.organization_id;
+        player.contract.is_major = 1;
+        player.contract.years = 2;
+        player.contract.current_year = 0;
+        player.contract.salary[0] = first_salary;
+        player.contract.salary[1] = first_salary;
+    };
+    give_contract(*off_roster[0], 400000);
+    give_contract(*off_roster[1], 400001);
+    if (on_roster != nullptr) give_contract(*on_roster, 400000);
+    const int32_t dropped_id = off_roster[0]->id;
+    const int32_t kept_id = off_roster[1]->id;
+    const int32_t listed_id = on_roster != nullptr ? on_roster->id : 0;
+
+    ASSERT_TRUE(adjust_world_to_season(*database));
+    const PLAYER* dropped = database->get_player(dropped_id);
+    const PLAYER* kept = database->get_player(kept_id);
+    ASSERT_NE(dropped, nullptr);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(dropped->contract.years, 0);
+    EXPECT_EQ(dropped->contract.is_major, 0);
+    EXPECT_EQ(dropped->contract.salary[0], 0);
+    if (kept->deleted == 0 && kept->organization_id > 0 && kept->contract.years > 0) {
+        EXPECT_EQ(kept->contract.is_major, 1);
+        EXPECT_EQ(kept->contract.salary[0], 400001);
+    }
+    const PLAYER* listed = listed_id != 0 ? database->get_player(listed_id) : nullptr;
+    const TEAM* listing = listed != nullptr ? database->get_team(listed->organization_id) : nullptr;
+    if (listing != nullptr && listing->is_on_secondary_roster(listed_id) && listed->contract.years > 0) {
+        EXPECT_EQ(listed->contract.is_major, 1);
+        EXPECT_EQ(listed->contract.salary[0], 400000);
+    }
+}
+
 }  // namespace

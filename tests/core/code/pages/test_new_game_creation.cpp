@@ -223,6 +223,39 @@ TEST_F(NewGameCreationTest, TheChecksStopAtTheFirstFailureWithItsMessage) {
     }
 }
 
+// The error box's "Help" opens the help of the check that failed, the existing game's name among them.
+TEST_F(NewGameCreationTest, TheErrorBoxHelpBelongsToTheFailedCheck) {
+    struct HELP_CASE {
+        const char* name;
+        std::function<void(DATABASE&)> change;
+        const char* message;
+        int32_t help_id;
+    };
+    const std::vector<HELP_CASE> cases = {
+        {"year 3001", [](DATABASE& s) { s.world->world_start_year = 3001; },
+         "No start years before 1800 or after 3000 are allowed!", 30000024},
+        {"no league", [](DATABASE& s) { s.world->leagues.remove_all(); }, "No leagues have been included!", 30000025},
+        {"no manager", [](DATABASE& s) { s.free_human_managers(); }, "No human managers have been added!", 30000026},
+        {"name taken", [this](DATABASE&) { fs::create_directories(path("saved/Helped.lg")); },
+         "A game with the same name already exists!", 30000023},
+    };
+    for (const HELP_CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        DATABASE& setup = make_setup("Helped", LEAGUE_STRUCTURE::uniform(2, 2, 4));
+        c.change(setup);
+        EXPECT_FALSE(create_game());
+        EXPECT_EQ(newest_message(), c.message);
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->button_of_kind(BUTTON_HELP), nullptr);
+        EXPECT_EQ(box->get_button(0).kind, BUTTON_HELP);
+        EXPECT_EQ(box->get_button(0).id, c.help_id);
+        EXPECT_EQ(gs_setup_database, &setup);
+        wm_close_all_dialogs();
+        frame();
+    }
+}
+
 TEST_F(NewGameCreationTest, TheSetupBecomesTheGameAndLoadsBack) {
     ASSERT_NO_FATAL_FAILURE(load_previous_game());
     // (2 x 3 x 5 would leave 15 teams in a sub-league, which the checks refuse.)

@@ -161,6 +161,41 @@ TEST_F(BrowserPageTest, AFollowedLinkShowsItsPageAndTheUpperBarsBackReturns) {
     EXPECT_EQ(upper_area_page->title_text, "VIZ - Owls 5, Bears 3");
 }
 
+// The upper bar's Back and Forward walk the documents followed to in the page's browser, each opened again
+// where it was scrolled to when it was left.
+TEST_F(BrowserPageTest, BackAndForwardReopenEachFollowedDocumentWhereItWasScrolledTo) {
+    std::string long_page = "<html><head><title>Owls 5, Bears 3</title></head><body>";
+    for (int32_t line = 0; line < 200; ++line) long_page += "<p>Inning " + std::to_string(line) + "</p>";
+    write("box_scores/game_box_12.html", long_page + "</body></html>");
+    write("teams/team_7.html", "<html><head><title>Owls</title></head><body><p>The Owls</p></body></html>");
+    BROWSER_PAGE* page = open("box_scores", "game_box_12.html");
+    ASSERT_NE(page, nullptr);
+    page->panel->browser->scroll_to(300);
+    const int32_t scrolled = page->panel->browser->scroll_position();
+    ASSERT_GT(scrolled, 0);
+    open_internal_link(reports + "/box_scores", "../teams/team_7.html");
+    frame(2);
+    page = shown<BROWSER_PAGE>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->panel->browser->name, "team_7.html");
+
+    EXPECT_EQ(global_handle_callback(nullptr, GLOBAL_PAGE_BACK, 0), 10);
+    switch_to_opened_page();
+    page = shown<BROWSER_PAGE>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->panel->browser->name, "game_box_12.html");
+    EXPECT_EQ(page->panel->browser->scroll_position(), scrolled);
+    EXPECT_EQ(upper_area_page->title_text, "VIZ - Owls 5, Bears 3");
+
+    EXPECT_EQ(global_handle_callback(nullptr, GLOBAL_PAGE_FORWARD, 0), 10);
+    switch_to_opened_page();
+    page = shown<BROWSER_PAGE>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->panel->browser->name, "team_7.html");
+    EXPECT_EQ(upper_area_page->title_text, "VIZ - Owls");
+    EXPECT_TRUE(ui.errors.empty());
+}
+
 TEST_F(BrowserPageTest, ASelectionBoxShowsItsChoiceAndAnotherChoiceOpensItsPage) {
     write("box_scores/game_box_12.html",
           "<html><head><title>Choose</title></head><body><form><select onchange=\"location.href="

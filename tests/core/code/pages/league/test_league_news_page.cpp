@@ -12,6 +12,7 @@
 
 #include "browser/browser_panel.h"
 #include "database/names_database.h"
+#include "framework/app_framework.h"
 #include "framework/dialog_base.h"
 #include "framework/message_box.h"
 #include "framework/page_factory.h"
@@ -518,6 +519,34 @@ TEST_F(LEAGUE_NEWS_TEST, TheReportsMenuFollowsTheLeagueAndTheHomePageMakesItsLea
     apply_pages();
     ASSERT_NE(shown<LEAGUE_HOME_PAGE>(), nullptr);
     EXPECT_EQ(shown<LEAGUE_HOME_PAGE>()->league_id, minor->league_id);
+}
+
+// A document followed to inside the home page's report panel is a step of the page history: Back shows the
+// document before it in the same page, Forward the followed one again.
+TEST_F(LEAGUE_NEWS_TEST, BackAndForwardWalkTheDocumentsFollowedInsideTheHomePage) {
+    ASSERT_TRUE(open_page(LEAGUE_HOME_PAGE_ID, 0, 0));
+    apply_pages();
+    auto* home = shown<LEAGUE_HOME_PAGE>();
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(home->report_panel, nullptr);
+    ASSERT_NE(home->report_panel->browser, nullptr);
+    const std::string folder = home->report_panel->browser->folder;
+    const std::string first = home->report_panel->browser->name;
+    test_support::write_file(folder + "/followed_page.html",
+                             "<html><head><title>Followed</title></head><body><p>Followed</p></body></html>");
+    open_internal_link(folder, "followed_page.html");
+    frame(2);
+    ASSERT_EQ(shown<LEAGUE_HOME_PAGE>(), home);
+    ASSERT_EQ(home->report_panel->browser->name, "followed_page.html");
+
+    EXPECT_EQ(navigate_page_history(true, false), 0);
+    frame(2);
+    ASSERT_EQ(shown<LEAGUE_HOME_PAGE>(), home);
+    EXPECT_EQ(home->report_panel->browser->name, first);
+    EXPECT_EQ(navigate_page_history(false, false), 0);
+    frame(2);
+    ASSERT_EQ(shown<LEAGUE_HOME_PAGE>(), home);
+    EXPECT_EQ(home->report_panel->browser->name, "followed_page.html");
 }
 
 }  // namespace
