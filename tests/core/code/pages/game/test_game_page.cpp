@@ -737,7 +737,7 @@ TEST_F(GAME_PAGE_TEST, InstantShowsAPlayInOneFrameAndThePauseWaitsForAKey) {
 }
 
 // Watched with the pause in one-pitch mode, "1 - Continue" runs the plate appearance to its end: the next stop is
-// before the next batter's first pitch.
+// before the next batter's first pitch, unless a bunt was missed (a missed bunt ends the step and stops there).
 TEST_F(GAME_PAGE_TEST, ContinueRunsTheWatchedPlateAppearanceInOnePitchMode) {
     ASSERT_NE(open_from_day_cell(), nullptr);
     computer_runs_both_sides();
@@ -756,8 +756,14 @@ TEST_F(GAME_PAGE_TEST, ContinueRunsTheWatchedPlateAppearanceInOnePitchMode) {
             frame();
         }
         ASSERT_TRUE(at_the_stop());
-        // Every stop comes before the first pitch of a plate appearance.
-        EXPECT_TRUE(page()->game->pa_pitches.empty()) << page()->game->pa_pitches.size() << " pitches";
+        // Every stop comes before the first pitch of a plate appearance or right after a missed bunt (its step
+        // ends with the pitch).
+        const GAME& game = *page()->game;
+        const auto& told = commentary_presentation().watch(game)->commentary;
+        const std::string last = told.empty() ? std::string() : told.back().text;
+        const bool after_missed_bunt = game.pa_pitches.size() >= 1 && game.pa_pitches.back().result != PITCH_IN_PLAY &&
+                                       last.find("bunt") != std::string::npos;
+        EXPECT_TRUE(game.pa_pitches.empty() || after_missed_bunt) << game.pa_pitches.size() << " pitches: " << last;
         harness.window().type_text("1");
         frame(2);
     }
