@@ -169,37 +169,36 @@ bool is_scaled_copy(const DATABASE& database, const std::string& name, const std
     return false;
 }
 
-// The files (not folders) of the folder whose names start with the pattern,
-// ignoring case, in name order.
-std::vector<std::string> files_starting_with(const FOLDER& folder, const std::string& pattern) {
-    std::vector<std::string> names;
-    if (pattern.empty()) return names;
-    FOLDER_SEARCH* search = folder.open_search(pattern.c_str(), false, MATCH_BEGINS_WITH_IGNORE_CASE, true);
-    if (search == nullptr) return names;
-    FOLDER_SEARCH_RESULT result;
-    while (FOLDER::search_next(search, result)) {
-        if (result.is_folder == 0) names.emplace_back(result.name);
-    }
-    FOLDER::close_search(search);
-    return names;
-}
-
-// The first picture of the folder under one of the patterns that reads;
-// its name in found.
+// The first picture of the folder under one of the patterns that reads (the
+// patterns in turn, each one's files in name order); its name in found. The
+// folder is listed once for all the patterns.
 bool find_picture(const DATABASE& database, const FOLDER& folder, const std::vector<std::string>& patterns,
                   const std::string& standard_base, IMAGE& image, std::string& found, const char* caller) {
+    FOLDER_SEARCH* search = nullptr;
     for (const std::string& pattern : patterns) {
-        for (const std::string& name : files_starting_with(folder, pattern)) {
+        if (pattern.empty()) continue;
+        if (search == nullptr) {
+            search = folder.open_search(pattern.c_str(), false, MATCH_BEGINS_WITH_IGNORE_CASE, true);
+            if (search == nullptr) return false;
+        } else {
+            FOLDER::restart_search(search, pattern.c_str(), MATCH_BEGINS_WITH_IGNORE_CASE);
+        }
+        FOLDER_SEARCH_RESULT result;
+        while (FOLDER::search_next(search, result)) {
+            if (result.is_folder != 0) continue;
+            const std::string name = result.name;
             const std::string extension = extension_of(name);
             const bool png = equal_folded(extension, "png");
             if (!png && !equal_folded(extension, "jpg")) continue;
             if (is_scaled_copy(database, name, standard_base)) continue;
             if (read_logo_picture(folder, name.c_str(), !png, image, caller)) {
+                FOLDER::close_search(search);
                 found = name;
                 return true;
             }
         }
     }
+    FOLDER::close_search(search);
     return false;
 }
 

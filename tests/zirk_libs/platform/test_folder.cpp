@@ -357,8 +357,16 @@ TEST_F(FolderTest, SearchesMatchFoldersByNameAndLookupsIgnoreCaseOfAnyName) {
     std::vector<std::string> found;
     FOLDER_SEARCH_RESULT result;
     while (FOLDER::search_next(search, result)) found.emplace_back(result.name);
-    FOLDER::close_search(search);
     EXPECT_EQ(found, (std::vector<std::string>{"team_a.png", "Team_b.png", "team_logos", "TEAM_\xC9t\xE9.png"}));
+    // Started again under another pattern, the search walks the listing it read from the first entry: a
+    // file made since is not in it.
+    put("pics/Tea_new.png", "");
+    FOLDER::restart_search(search, "TEA", MATCH_BEGINS_WITH_IGNORE_CASE);
+    found.clear();
+    while (FOLDER::search_next(search, result)) found.emplace_back(result.name);
+    FOLDER::close_search(search);
+    EXPECT_EQ(found, (std::vector<std::string>{"tea.png", "team_a.png", "Team_b.png", "team_logos",
+                                               "TEAM_\xC9t\xE9.png"}));
 
     struct LOOKUP {
         const char* asked;

@@ -360,6 +360,13 @@ bool FOLDER::search_next(FOLDER_SEARCH* search, FOLDER_SEARCH_RESULT& result) {
     return false;
 }
 
+void FOLDER::restart_search(FOLDER_SEARCH* search, const char* pattern, int32_t match_mode) {
+    if (!search) return;
+    search->next = 0;
+    search->pattern = pattern ? pattern : "";
+    search->match_mode = match_mode;
+}
+
 void FOLDER::close_search(FOLDER_SEARCH* search) { delete search; }
 
 int32_t FOLDER::list_entries(std::vector<FOLDER_ENTRY>& entries, const char* pattern, int32_t match_mode,

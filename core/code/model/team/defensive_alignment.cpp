@@ -1,8 +1,9 @@
-// The defensive alignment: a branch-and-bound walk of the arrangements, and the last few tables' answers.
+// The defensive alignment: a branch-and-bound walk of the arrangements, and the answers of the tables asked lately.
 #include "model/team/defensive_alignment.h"
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -60,15 +61,16 @@ struct ALIGNMENT_SEARCH {
     }
 };
 
-// The answers to the last tables asked, each with its table's hash: a club's four depth charts often put
-// the same starters in the same places.
+// The answers to the tables asked lately, each with its table's hash, one entry a place, the place by the
+// hash; a new table takes its place's entry. A club's four depth charts often put the same starters in the
+// same places, and its charts of one day mostly hold the tables of the day before.
 struct KEPT_ALIGNMENT {
     uint64_t hash = 0;
     int32_t places = 0;  // 0: an empty slot
     SCORES score = {};
     DEFENSIVE_ALIGNMENT answer;
 };
-constexpr size_t KEPT_ALIGNMENTS = 8;
+constexpr size_t KEPT_ALIGNMENTS = 4096;
 
 uint64_t hash_of(const SCORES& score, int32_t places) {
     uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(places);
@@ -98,14 +100,11 @@ DEFENSIVE_ALIGNMENT best_defensive_alignment(const int32_t (&score)[ALIGNMENT_MA
     search.score = &score;
     if (places == 0) return search.best;
     // The answers are the program's, one depth-chart builder at a time.
-    static KEPT_ALIGNMENT kept[KEPT_ALIGNMENTS];
-    static size_t next = 0;
+    static std::vector<KEPT_ALIGNMENT> kept(KEPT_ALIGNMENTS);
     const uint64_t hash = hash_of(score, places);
-    for (const KEPT_ALIGNMENT& k : kept)
-        if (same_table(k, hash, score, places)) return k.answer;
+    KEPT_ALIGNMENT& slot = kept[(hash >> 40) % KEPT_ALIGNMENTS];
+    if (same_table(slot, hash, score, places)) return slot.answer;
     search.run();
-    KEPT_ALIGNMENT& slot = kept[next];
-    next = (next + 1) % KEPT_ALIGNMENTS;
     slot.hash = hash;
     slot.places = places;
     for (int32_t i = 0; i < places; ++i) std::copy(score[i], score[i] + places, slot.score[i]);

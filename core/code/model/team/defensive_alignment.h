@@ -14,7 +14,7 @@ struct DEFENSIVE_ALIGNMENT {
 // Every place 0..places-1 gets a position index 0..places-1, each index once, a place only one whose
 // score is not negative (-1: not allowed); the arrangement is the one with the largest sum of scores and,
 // of those with that sum, the first when place 0's index varies slowest and each place's counts up. Found
-// only when that sum is positive. The answers to the last few tables are kept: a table asked again gets
+// only when that sum is positive. The answers to the tables asked lately are kept: a table asked again gets
 // its answer without the search.
 DEFENSIVE_ALIGNMENT best_defensive_alignment(const int32_t (&score)[ALIGNMENT_MAX_PLACES][ALIGNMENT_MAX_PLACES],
                                              int32_t places);

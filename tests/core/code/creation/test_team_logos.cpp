@@ -196,6 +196,22 @@ TEST_F(TeamLogos, FoldersAreSearchedInTheOrderAskedAndHugePicturesSkipped) {
     EXPECT_NE(log.find("picture larger than 2048 x 2048 skipped: ridge_foxes.png"), std::string::npos);
 }
 
+// The patterns are tried in turn over one listing of the folder: the standard name wins over a nickname
+// picture that sorts before it, names match ignoring case, and a folder under a pattern's name is passed by.
+TEST_F(TeamLogos, APictureUnderAnEarlierPatternWinsWhateverTheNameOrder) {
+    ASSERT_NO_FATAL_FAILURE(save_png(images, "apes_0000FF.png", 12, 12, BLUE));
+    fs::create_directories(images + "/zed_apes_a.png");
+    ASSERT_NO_FATAL_FAILURE(save_png(images, "ZED_APES_b.png", 20, 10, RED));
+    const auto team_owner = make_team("Zed", "Apes");
+    TEAM& team = *team_owner;
+    ASSERT_TRUE(find_team_logo_file(*database, team, false));
+    EXPECT_EQ(pixel(team.logo, 0, 0), RED);
+    EXPECT_EQ(std::string(team.logo_file.c_str()), "zed_apes.png");
+    EXPECT_EQ(static_cast<uint32_t>(team.background_color), GOLD);
+    EXPECT_TRUE(fs::is_directory(images + "/zed_apes_a.png"));
+    EXPECT_TRUE(fs::exists(images + "/apes_0000FF.png"));
+}
+
 TEST_F(TeamLogos, ScaledCopiesAreWrittenByTheExtensionAndKeptUnlessReplaced) {
     IMAGE logo;
     logo.set_size(150, 150);

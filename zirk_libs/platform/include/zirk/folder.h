@@ -206,6 +206,9 @@ public:
                                bool match_folders) const;
     // The next entry that passes the filters; false at the end.
     static bool search_next(FOLDER_SEARCH* search, FOLDER_SEARCH_RESULT& result);
+    // Starts the search again from its first entry under another pattern and
+    // match mode, over the listing it read when opened (null: nothing).
+    static void restart_search(FOLDER_SEARCH* search, const char* pattern, int32_t match_mode);
     // Ends the search and frees it (null: nothing).
     static void close_search(FOLDER_SEARCH* search);
     // Appends the entries matching pattern whose is_folder equals
