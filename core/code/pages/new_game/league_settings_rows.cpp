@@ -318,10 +318,18 @@ void add_league_name_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& league, i
     for (int32_t s = 0; s < std::min(league.sub_leagues.get_count(), 2); ++s) {
         SUB_LEAGUE& sub_league = *league.get_sub_league(s);
         const std::string number = std::to_string(s + 1);
-        rows.cells({GRID_ROWS::label(("Sub League " + number + " Name").c_str()),
+        // A caption column too narrow for its caption gives it a smaller font, never a cut one.
+        const int32_t caption_room =
+            rows.grid->column_widths({layout.sub_league_pair[0], layout.sub_league_pair[1]}).front();
+        const auto caption = [&](const std::string& text) {
+            WM_SCRIPT* label = GRID_ROWS::label(text.c_str());
+            fit_font_to_box(*label, caption_room, row_pitch());
+            return label;
+        };
+        rows.cells({caption("Sub League " + number + " Name"),
                     text_field(callback, self, 201 + s, sub_league.name.c_str(), w / 2)},
                    layout.sub_league_pair);
-        rows.cells({GRID_ROWS::label(("Sub League " + number + " Abbreviation").c_str()),
+        rows.cells({caption("Sub League " + number + " Abbreviation"),
                     text_field(callback, self, 401 + s, sub_league.abbr.c_str(), w / 2)},
                    layout.sub_league_pair);
         for (int32_t d = 0; d < sub_league.divisions.get_count() && d < 50; ++d) {
