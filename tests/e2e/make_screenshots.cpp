@@ -517,6 +517,41 @@ void shoot_historical_wizard() {
     click(find_button(wm_newest_visible_top_level(), "Yes"), "Yes");
 }
 
+// The league editor's names tab of a college feeder league added under a fictional league, as its menu item
+// adds it.
+void shoot_feeder_league_names() {
+    auto* created = shown_page<GAME_CREATE_NEW_GAME_PAGE>();
+    if (created == nullptr || gs_setup_database == nullptr) return;
+    click(find_button(created->setup_panel, "Add Fictional League"), "Add Fictional League");
+    const int32_t top = created->league_id;
+    auto* minors = dynamic_cast<WM_MENU*>(created->add_minor_league_menu);
+    WM_BUTTON* feeder = nullptr;
+    for (int32_t row = 0; minors != nullptr && minors->popup != nullptr && row < minors->popup->get_row_count(); ++row)
+        if (WM_BUTTON* item = minors->popup->get_item(row);
+            item != nullptr && std::string(item->get_text()) == "College Feeder League")
+            feeder = item;
+    if (top <= 0 || feeder == nullptr) {
+        note("no college feeder league to add");
+        failed = true;
+        return;
+    }
+    feeder->callback(feeder, feeder->user_data, feeder->value);
+    run_frames(4);
+    for (int32_t i = 0; i < gs_setup_database->world->leagues.get_count(); ++i) {
+        const LEAGUE* league = gs_setup_database->world->leagues.get_as<LEAGUE>(i);
+        if (league != nullptr && league->feeding_league_id == top) created->league_id = league->league_id;
+    }
+    created->load_structure_from_league();
+    created->request_refresh();
+    run_frames(4);
+    for (WM_BUTTON* tab : created->league_panel->tab_buttons)
+        if (tab->value == LEAGUE_TAB_NAMES) {
+            click(tab, "Names & Affiliations");
+            break;
+        }
+    shoot("05b_new_game_feeder_league_names");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -565,6 +600,7 @@ int main(int argc, char** argv) {
     shoot_historical_wizard();
     if (open_league_wizard_dialog() != nullptr) press_key(VK_ESCAPE);
     shoot("05_new_game_page");
+    shoot_feeder_league_names();
 
     // The world, shown as the start screen's "Continue" shows a saved one.
     DATABASE* database = make_world(days, seed);

@@ -270,7 +270,7 @@ void MYFACEGEN::load_layer_list(bool hair) {
 bool MYFACEGEN::load_beard_textures() {
     load_layer_list(false);
     gs_face_styles.beards.clear();
-    for (const auto& beard : beards_[0]) gs_face_styles.beards.push_back({static_cast<int16_t>(beard.style), 30});
+    for (const auto& beard : beards_[0]) gs_face_styles.beards.push_back({static_cast<int16_t>(beard.style), 30, beard.description});
     // A world loaded before the beards spreads its share over them.
     if (gs_game_database != nullptr && gs_game_database->world != nullptr)
         spread_beard_weights(100 - gs_game_database->world->no_beard_percent);

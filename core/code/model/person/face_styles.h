@@ -5,12 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // One beard of the kit with its frequency in beard draws.
 struct FACE_BEARD {
     int16_t id = 0;
     int16_t weight = 0;
+    std::string name = {};  // from the style's file name; may be empty
 };
 
 struct FACE_STYLES {

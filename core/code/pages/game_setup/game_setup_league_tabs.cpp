@@ -191,7 +191,7 @@ void GAME_SETUP_PAGE::build_names_tab(LEAGUE& league) {
     rows.setting("League Name", text_field(handle_callback, self, 200, league.name.c_str(), column));
     rows.setting("League Abbreviation", text_field(handle_callback, self, 400, league.abbr.c_str(), column));
     const LEAGUE_SETTINGS_PAGE settings = setup_settings_page(*this, handle_callback);
-    add_league_name_rows(rows, db, league, half, EQUAL_TWO_COLUMNS, with_affiliation, parents, nations, settings);
+    add_league_name_rows(rows, db, league, half, LEAGUE_NAME_ROWS_LAYOUT{}, with_affiliation, parents, nations, settings);
     GRID_ROWS awards(right_grid);
     add_award_name_rows(awards, league, (w - half - 4) / 2, settings);
     frame->add_child(left_grid, true);

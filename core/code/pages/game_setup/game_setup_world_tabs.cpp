@@ -56,6 +56,7 @@ enum WORLD_ROW_RULE : uint16_t {
     ROW_RIGHT = 0x80,           // in the right grid
     ROW_FACE_KIT = 0x100,       // a heading that says so when the face kit was not started
     ROW_BESIDE_WEIGHTS = 0x200, // a small button in the first column of the weights' three columns
+    ROW_SIDE_ONLINE = 0x400,    // the side button is enabled only in online league mode
 };
 
 using WORLD_FIELD_OF = LEAGUE_FIELD (*)(DATABASE& database);
@@ -257,13 +258,14 @@ const std::vector<WORLD_ROW>& world_rows() {
          "Edit Profile"},
 
         {O, "Online League Options", 0, ROW_HEADING, nullptr, 0, nullptr},
-        {O, "Enable Online League Mode", 4055, ROW_CHECK_PAIR, nullptr, ROW_REFRESH, OF_WORLD(online_league_mode)},
+        {O, "Enable Online League Mode", 4055, ROW_CHECK_PAIR, nullptr, ROW_REFRESH | ROW_SIDE_ONLINE,
+         OF_WORLD(online_league_mode), 5013, "Set Commish Password"},
         {O, "Online League Functions", 0, ROW_HEADING, nullptr, R, nullptr},
-        {O, "Set Commish Password", 5013, ROW_BUTTON, nullptr, R | ROW_COMMISSIONER, nullptr},
         {O, "Create/upload reports", 530, ROW_BUTTON, nullptr, R, nullptr},
         {O, "Import all teams from server", 533, ROW_BUTTON, nullptr, R | ROW_COMMISSIONER, nullptr},
         {O, "Upload league files", 537, ROW_BUTTON, nullptr, R | ROW_COMMISSIONER, nullptr},
         {O, "Import all teams from \\import_export folder", 534, ROW_BUTTON, nullptr, R | ROW_COMMISSIONER, nullptr},
+        {O, " ", 0, ROW_NOTE, nullptr, R | ROW_COMMISSIONER, nullptr},
         {O, "League URL", 4100, ROW_TEXT, nullptr, R | ROW_COMMISSIONER, nullptr},
         {O, "League Logo URL", 4101, ROW_TEXT, nullptr, R | ROW_COMMISSIONER, nullptr},
         {O, "League Logo Caption", 4102, ROW_TEXT, nullptr, R | ROW_COMMISSIONER, nullptr},
@@ -364,18 +366,23 @@ void GAME_SETUP_PAGE::build_world_tab(int32_t tab) {
     static const int16_t two_one[2] = {2, 1};
     // The profile buttons beside the almanac and dump rows.
     const auto side_button = [&](const WORLD_ROW& row) {
-        return new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), self, handle_callback, 0, 0, -1, -1, row.side_caption,
-                             nullptr, row.side_code, WM_BUTTON_CLICK);
+        auto* button = new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), self, handle_callback, 0, 0, -1, -1,
+                                     row.side_caption, nullptr, row.side_code, WM_BUTTON_CLICK);
+        if ((row.rules & ROW_SIDE_ONLINE) != 0 && db.world->online_league_mode == 0) button->set_enabled(false);
+        return button;
     };
     bool has_right = false;
     for (const WORLD_ROW& row : world_rows())
         if (row.tab == tab && (row.rules & ROW_RIGHT) != 0) has_right = true;
-    // The left grid takes the left half, also on a tab of one grid.
+    // The left grid takes the left half, also on a tab of one grid. The right grid of the global tab starts 4
+    // pixels after it, the others a panel gap after it; the online grids hold one row fewer than fit.
     const int32_t left_end = half;
-    left_grid = add_framed_grid_with_rows(frame, 0, 0, left_end, std::max(h - 1, 10), 2, equal, rows_in(h),
+    const int32_t right_start = half + (tab == SETUP_TAB_GLOBAL ? 4 : gap);
+    const int32_t grid_rows = std::max(rows_in(h) - (tab == SETUP_TAB_ONLINE ? 1 : 0), 1);
+    left_grid = add_framed_grid_with_rows(frame, 0, 0, left_end, std::max(h - 1, 10), 2, equal, grid_rows,
                                           get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
     if (has_right)
-        right_grid = add_framed_grid_with_rows(frame, half + 4, 0, w - 1, std::max(h - 1, 10), 2, equal, rows_in(h),
+        right_grid = add_framed_grid_with_rows(frame, right_start, 0, w - 1, std::max(h - 1, 10), 2, equal, grid_rows,
                                                get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
     GRID_ROWS left(left_grid);
     GRID_ROWS right(right_grid);
@@ -383,7 +390,7 @@ void GAME_SETUP_PAGE::build_world_tab(int32_t tab) {
         if (row.tab != tab || !row_shown(db, row)) continue;
         GRID_ROWS& rows = (row.rules & ROW_RIGHT) != 0 ? right : left;
         const bool enabled = row_enabled(db, row);
-        const int32_t column = ((row.rules & ROW_RIGHT) != 0 ? w - half - 4 : left_end) / 2;
+        const int32_t column = ((row.rules & ROW_RIGHT) != 0 ? w - right_start : left_end) / 2;
         const double value = row.field != nullptr ? read_league_field(row.field(db)) : 0;
         WM_SCREEN_OBJECT* control = nullptr;
         switch (row.kind) {
@@ -418,9 +425,13 @@ void GAME_SETUP_PAGE::build_world_tab(int32_t tab) {
             break;
         }
         case ROW_REAL: control = text_field(handle_callback, self, row.code, double_to_string(value, 3).c_str(), column); break;
-        case ROW_INTEGER:
-            control = text_field(handle_callback, self, row.code, std::to_string(static_cast<int64_t>(value)).c_str(), column);
+        case ROW_INTEGER: {
+            WM_TEXT_EDIT* field =
+                text_field(handle_callback, self, row.code, std::to_string(static_cast<int64_t>(value)).c_str(), column);
+            field->max_length = 4;
+            control = field;
             break;
+        }
         case ROW_PERCENT: {
             WM_TEXT_EDIT* field =
                 text_field(handle_callback, self, row.code, std::to_string(static_cast<int64_t>(value)).c_str(), column);
@@ -429,10 +440,16 @@ void GAME_SETUP_PAGE::build_world_tab(int32_t tab) {
             continue;
         }
         case ROW_TEXT: {
+            // The league's web addresses, up to 255 characters each, the caption column half the field's.
+            static const int16_t one_two[2] = {1, 2};
             const ZIRK_STRING* text = world_text(*db.world, row.code);
-            WM_TEXT_EDIT* field = text_field(handle_callback, self, row.code, text != nullptr ? text->c_str() : "", column);
-            control = field;
-            break;
+            WM_TEXT_EDIT* field =
+                text_field(handle_callback, self, row.code, text != nullptr ? text->c_str() : "", column * 4 / 3);
+            field->max_length = 255;
+            if (!enabled) field->set_enabled(false);
+            rows.cells({GRID_ROWS::label(row.caption), field}, one_two);
+            current_text_field = field;
+            continue;
         }
         case ROW_BUTTON: {
             const bool beside = (row.rules & ROW_BESIDE_WEIGHTS) != 0;
@@ -464,6 +481,7 @@ void GAME_SETUP_PAGE::build_world_tab(int32_t tab) {
         const auto beard_row = [&](const std::string& caption, int32_t code, int32_t value) {
             WM_TEXT_EDIT* field = text_field(page_handle_callback, code, 0, std::to_string(value).c_str(), column_width(w, half));
             field->notify_changes = 0;
+            field->max_length = 5;
             if (!allowed) field->set_enabled(false);
             right.cells({GRID_ROWS::label(caption.c_str(), "PANEL_PROFILE_LABEL"), field}, one_four);
             return field;
@@ -472,7 +490,7 @@ void GAME_SETUP_PAGE::build_world_tab(int32_t tab) {
         no_beard_field = beard_row("No beard", SETUP_EVENT_NO_BEARD, db.world->no_beard_percent);
         for (size_t i = 0; i < gs_face_styles.beards.size(); ++i) {
             const FACE_BEARD& beard = gs_face_styles.beards[i];
-            beard_fields.push_back(beard_row("Beard " + std::to_string(beard.id),
+            beard_fields.push_back(beard_row(!beard.name.empty() ? beard.name : "Beard " + std::to_string(beard.id),
                                              SETUP_EVENT_BEARD + static_cast<int32_t>(i), beard.weight));
         }
     }

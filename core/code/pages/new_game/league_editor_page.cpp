@@ -289,11 +289,16 @@ void GAME_CREATE_NEW_GAME_PAGE::build_names_tab(LEAGUE& league) {
     rows.heading("League Name Setup");
     rows.setting("League Name", text_field(handle_callback, self, 200, league.name.c_str(), w / 2));
     rows.setting("League Abbreviation", text_field(handle_callback, self, 400, league.abbr.c_str(), w / 2));
+    // Under any parent the sub-league rows give the field more room; the division rows and the team heading
+    // change only where the affiliation column is shown.
     static const int16_t top_weights[2] = {4, 6};
     static const int16_t affiliated_weights[2] = {4, 11};
+    LEAGUE_NAME_ROWS_LAYOUT layout;
+    layout.sub_league_pair = top_level ? top_weights : affiliated_weights;
+    layout.division_pair = with_affiliation ? affiliated_weights : top_weights;
+    layout.team_heading_style = with_affiliation ? "GRID_TITLE_LEFT" : "GRID_ENTRY_LEFT";
     const LEAGUE_SETTINGS_PAGE settings = editor_settings_page(*this, handle_callback);
-    add_league_name_rows(rows, database, league, w, with_affiliation ? affiliated_weights : top_weights, with_affiliation,
-                         parents, nations, settings);
+    add_league_name_rows(rows, database, league, w, layout, with_affiliation, parents, nations, settings);
 
     const int32_t award_y = names_height + 4;
     if (award_y + pitch >= h) return;

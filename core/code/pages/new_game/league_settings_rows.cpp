@@ -306,9 +306,10 @@ void add_league_settings_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& leagu
 
 // --- Names ---------------------------------------------------------------------------------------------------
 
-void add_league_name_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& league, int32_t w, const int16_t* pair,
-                          bool with_affiliation, const std::vector<TEAM*>& parents,
-                          const std::vector<const NATION*>& nations, const LEAGUE_SETTINGS_PAGE& page) {
+void add_league_name_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& league, int32_t w,
+                          const LEAGUE_NAME_ROWS_LAYOUT& layout, bool with_affiliation,
+                          const std::vector<TEAM*>& parents, const std::vector<const NATION*>& nations,
+                          const LEAGUE_SETTINGS_PAGE& page) {
     const WM_CALLBACK callback = page.callback;
     const intptr_t self = page.page;
     static const int16_t team_weights[4] = {3, 3, 1, 2};
@@ -317,21 +318,30 @@ void add_league_name_rows(GRID_ROWS& rows, DATABASE& database, LEAGUE& league, i
     for (int32_t s = 0; s < std::min(league.sub_leagues.get_count(), 2); ++s) {
         SUB_LEAGUE& sub_league = *league.get_sub_league(s);
         const std::string number = std::to_string(s + 1);
-        rows.cells({GRID_ROWS::label(("Sub League " + number + " Name").c_str()),
+        // A caption column too narrow for its caption gives it a smaller font, never a cut one.
+        const int32_t caption_room =
+            rows.grid->column_widths({layout.sub_league_pair[0], layout.sub_league_pair[1]}).front();
+        const auto caption = [&](const std::string& text) {
+            WM_SCRIPT* label = GRID_ROWS::label(text.c_str());
+            fit_font_to_box(*label, caption_room, row_pitch());
+            return label;
+        };
+        rows.cells({caption("Sub League " + number + " Name"),
                     text_field(callback, self, 201 + s, sub_league.name.c_str(), w / 2)},
-                   pair);
-        rows.cells({GRID_ROWS::label(("Sub League " + number + " Abbreviation").c_str()),
+                   layout.sub_league_pair);
+        rows.cells({caption("Sub League " + number + " Abbreviation"),
                     text_field(callback, self, 401 + s, sub_league.abbr.c_str(), w / 2)},
-                   pair);
+                   layout.sub_league_pair);
         for (int32_t d = 0; d < sub_league.divisions.get_count() && d < 50; ++d) {
             const DIVISION& division = *sub_league.get_division(d);
             rows.cells({GRID_ROWS::label(("Division " + std::to_string(d + 1) + " Name").c_str()),
                         text_field(callback, self, (s == 0 ? 250 : 301) + d, division.name.c_str(), w / 2)},
-                       pair);
-            std::vector<WM_SCREEN_OBJECT*> heads = {
-                GRID_ROWS::label("Team Name", "GRID_TITLE_LEFT"), GRID_ROWS::label("Team Nickname", "GRID_TITLE_LEFT"),
-                GRID_ROWS::label("Abbr.", "GRID_TITLE_LEFT"), GRID_ROWS::label("Nation", "GRID_TITLE_LEFT")};
-            if (with_affiliation) heads.push_back(GRID_ROWS::label("Affiliation", "GRID_TITLE_LEFT"));
+                       layout.division_pair);
+            const char* head = layout.team_heading_style;
+            std::vector<WM_SCREEN_OBJECT*> heads = {GRID_ROWS::label("Team Name", head),
+                                                    GRID_ROWS::label("Team Nickname", head),
+                                                    GRID_ROWS::label("Abbr.", head), GRID_ROWS::label("Nation", head)};
+            if (with_affiliation) heads.push_back(GRID_ROWS::label("Affiliation", head));
             rows.cells(heads, team_row);
             for (int32_t t = 0; t < division.get_team_count(); ++t) {
                 TEAM* team = database.get_team(division.get_team_id(t));

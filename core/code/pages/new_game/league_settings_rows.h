@@ -65,12 +65,20 @@ void show_stored_league_money(WM_TEXT_EDIT* field, DATABASE& database, LEAGUE& l
 void add_league_settings_rows(new_game_widgets::GRID_ROWS& rows, DATABASE& database, LEAGUE& league, uint8_t table_tab,
                               int32_t width, const LEAGUE_SETTINGS_PAGE& page);
 
+// How the name rows are laid out: the caption and field weights of the sub-league rows and of the division
+// rows, and the style of the team heading labels.
+struct LEAGUE_NAME_ROWS_LAYOUT {
+    const int16_t* sub_league_pair = EQUAL_TWO_COLUMNS;
+    const int16_t* division_pair = EQUAL_TWO_COLUMNS;
+    const char* team_heading_style = "GRID_TITLE_LEFT";
+};
+
 // The name and abbreviation rows of the first two sub-leagues, each division's name and its teams' rows
-// (name, nickname, abbreviation, nation and, with parents, the affiliation). pair weighs the caption and
-// field columns of the name rows; width is the grid's.
+// (name, nickname, abbreviation, nation and, with parents, the affiliation); width is the grid's.
 void add_league_name_rows(new_game_widgets::GRID_ROWS& rows, DATABASE& database, LEAGUE& league, int32_t width,
-                          const int16_t* pair, bool with_affiliation, const std::vector<TEAM*>& parents,
-                          const std::vector<const NATION*>& nations, const LEAGUE_SETTINGS_PAGE& page);
+                          const LEAGUE_NAME_ROWS_LAYOUT& layout, bool with_affiliation,
+                          const std::vector<TEAM*>& parents, const std::vector<const NATION*>& nations,
+                          const LEAGUE_SETTINGS_PAGE& page);
 // The "Award Names Setup" heading and the five award name rows.
 void add_award_name_rows(new_game_widgets::GRID_ROWS& rows, LEAGUE& league, int32_t column,
                          const LEAGUE_SETTINGS_PAGE& page);

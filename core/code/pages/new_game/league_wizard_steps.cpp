@@ -620,7 +620,7 @@ void WIZARD_DIALOG::build_names(LEAGUE& made) {
     LEAGUE_SETTINGS_PAGE settings;
     settings.callback = handle_callback;
     settings.page = self;
-    add_league_name_rows(rows, *database, made, w, EQUAL_TWO_COLUMNS, false, {}, nations, settings);
+    add_league_name_rows(rows, *database, made, w, LEAGUE_NAME_ROWS_LAYOUT{}, false, {}, nations, settings);
     const int32_t button_width = content->width / 3;
     auto* cities = new WM_BUTTON(get_style_set("DIALOG_BUTTON_NORMAL"), self, handle_callback, 0, 0, button_width,
                                  row_pitch() - 2, "Randomize Cities", nullptr, CODE_RANDOM_CITIES, WM_BUTTON_CLICK);

@@ -200,6 +200,53 @@ TEST_F(LeagueEditorTest, TheNamesGridNamesEveryPartAndListsNationsAndParents) {
     EXPECT_EQ(control<WM_LIST_BOX>(page()->names_grid, 40000 + minor_team), nullptr);
 }
 
+// The names grid's layout by kind of league: the caption and field weights of the sub-league and division
+// rows, and the team heading's style (plain entry labels over four columns, title labels over five).
+TEST_F(LeagueEditorTest, TheNamesGridWeighsItsRowsByKindOfLeague) {
+    const int32_t id = add_fictional_league();
+    const int32_t minor = create_fictional_league(setup(), LEAGUE_STRUCTURE::uniform(2, 2, 4), id, 2, 0, nullptr);
+    ASSERT_GT(minor, 0);
+    const auto row_of = [&](const std::string& first) -> const WM_GRID_ROW* {
+        for (const WM_GRID_ROW* row : page()->names_grid->rows)
+            if (!row->cells.empty())
+                if (const auto* label = dynamic_cast<const WM_SCRIPT*>(row->cells.front());
+                    label != nullptr && first == label->get_text())
+                    return row;
+        return nullptr;
+    };
+    struct CASE {
+        const char* kind;
+        int16_t feeder;  // 1: the minor league is fed to the top-level league
+        bool top;
+        std::vector<int16_t> sub_league, division;
+        const char* heading_style;
+    };
+    const CASE cases[] = {
+        {"top-level", 0, true, {4, 6}, {4, 6}, "GRID_ENTRY_LEFT"},
+        {"affiliated", 0, false, {4, 11}, {4, 11}, "GRID_TITLE_LEFT"},
+        {"feeder", 1, false, {4, 11}, {4, 6}, "GRID_ENTRY_LEFT"},
+    };
+    for (const CASE& c : cases) {
+        const int32_t shown = c.top ? id : minor;
+        league(minor)->feeding_league_id = static_cast<int16_t>(c.feeder != 0 ? id : 0);
+        select(shown, LEAGUE_TAB_NAMES);
+        ASSERT_NE(page()->names_grid, nullptr) << c.kind;
+        const WM_GRID_ROW* sub_league = row_of("Sub League 2 Abbreviation");
+        const WM_GRID_ROW* division = row_of("Division 1 Name");
+        const WM_GRID_ROW* heading = row_of("Team Name");
+        ASSERT_TRUE(sub_league != nullptr && division != nullptr && heading != nullptr) << c.kind;
+        EXPECT_EQ(sub_league->weights, c.sub_league) << c.kind;
+        EXPECT_EQ(division->weights, c.division) << c.kind;
+        const WM_SCRIPT expected(get_style_set(c.heading_style), 0, 0, 10, 10, "");
+        for (const WM_SCREEN_OBJECT* cell : heading->cells) {
+            const auto* label = dynamic_cast<const WM_SCRIPT*>(cell);
+            ASSERT_NE(label, nullptr) << c.kind;
+            EXPECT_EQ(label->text_colour, expected.text_colour) << c.kind << " " << label->get_text();
+            EXPECT_EQ(label->background_colour, expected.background_colour) << c.kind << " " << label->get_text();
+        }
+    }
+}
+
 // One case per kind of control on each settings tab: the control shows the league's value and writes back
 // what the user gives it.
 TEST_F(LeagueEditorTest, EachKindOfControlShowsAndWritesItsSetting) {

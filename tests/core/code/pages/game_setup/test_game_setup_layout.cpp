@@ -153,5 +153,45 @@ TEST_F(GameSetupLayout, RowsBesideTheirSwitchesAndThePagesOwnLists) {
     EXPECT_EQ(row->cells[1], customize);
 }
 
+// The online tab: the password button beside the online switch, usable only in online league mode; the
+// commissioner's functions end with an empty row before the web addresses, whose fields take long texts.
+TEST_F(GameSetupLayout, TheOnlineTabKeepsThePasswordBesideItsSwitch) {
+    world().online_league_mode = 0;
+    GAME_SETUP_PAGE* shown = open(major().league_id, SETUP_TAB_ONLINE);
+    WM_CHECK_BOX* online = control<WM_CHECK_BOX>(4055);
+    WM_BUTTON* password = control<WM_BUTTON>(5013);
+    ASSERT_NE(online, nullptr);
+    ASSERT_NE(password, nullptr);
+    EXPECT_NE(row_holding(shown->left_grid, online), nullptr);
+    EXPECT_EQ(row_holding(shown->left_grid, online), row_holding(shown->left_grid, password));
+    EXPECT_EQ(password->enabled, 0);
+
+    world().online_league_mode = 1;
+    database().current_human_manager->set_commissioner_rights(true);
+    shown = open(major().league_id, SETUP_TAB_ONLINE);
+    ASSERT_NE(control<WM_BUTTON>(5013), nullptr);
+    EXPECT_NE(control<WM_BUTTON>(5013)->enabled, 0);
+    const std::vector<std::string> rows = rows_of(shown->right_grid);
+    const int32_t url = first_row(rows, "League URL");
+    ASSERT_GE(url, 2);
+    EXPECT_EQ(rows[static_cast<size_t>(url - 1)].find_first_not_of(' '), std::string::npos);
+    EXPECT_EQ(first_row(rows, "Import all teams from \\import_export folder"), url - 2);
+    for (int32_t code : {4100, 4101, 4102}) {
+        WM_TEXT_EDIT* field = control<WM_TEXT_EDIT>(code);
+        ASSERT_NE(field, nullptr) << code;
+        EXPECT_EQ(field->max_length, 255) << code;
+        const WM_GRID_ROW* row = row_holding(shown->right_grid, field);
+        ASSERT_NE(row, nullptr) << code;
+        EXPECT_EQ(row->weights, (std::vector<int16_t>{1, 2})) << code;
+    }
+    // The password button reaches its dialog from its new place.
+    click(*control<WM_BUTTON>(5013));
+    frame(2);
+    EXPECT_EQ(newest_title(), "Enter new Commish Password");
+    wm_close_all_dialogs();
+    frame(2);
+    world().online_league_mode = 0;
+}
+
 }  // namespace
 }  // namespace game_setup_test

@@ -893,12 +893,16 @@ TEST_F(GameSetupPage, ScoutingPassAndBeardFrequencies) {
 
     // The beards of the face kit follow "No beard"; Enter stores a whole number, anything else is refused.
     const FACE_STYLES kept = gs_face_styles;
-    gs_face_styles.beards = {{4, 0}, {7, 0}};
+    gs_face_styles.beards = {{4, 0, "goatee"}, {7, 0, ""}};
     world().beard_weights_set = 0;
     GAME_SETUP_PAGE* shown = open(major().league_id, SETUP_TAB_PLAYERS);
     ASSERT_NE(shown->no_beard_field, nullptr);
     ASSERT_EQ(shown->beard_fields.size(), 2u);
+    // A style is named as the kit names it; a style without a name by its number.
+    EXPECT_TRUE(has_row(shown->right_grid, "goatee"));
+    EXPECT_FALSE(has_row(shown->right_grid, "Beard 4"));
     EXPECT_TRUE(has_row(shown->right_grid, "Beard 7"));
+    EXPECT_EQ(shown->no_beard_field->max_length, 5);
     // (The rows stand below the grid's fold: Enter's report is handed to the page as the field sends it.)
     struct CASE {
         WM_TEXT_EDIT* field;
