@@ -1033,13 +1033,9 @@ ZIRK_STRING import_rosters(DATABASE& database, LEAGUE& league, const FOLDER& fol
         if (i % 50 == 0) dialogs.step_progress_dialog();
     }
     dialogs.close_progress_dialog();
-    int32_t team_count = 0;
-    for (int32_t t = 0; t < database.teams.get_count(); ++t) {
-        const TEAM* team = database.teams.get_as<TEAM>(t);
-        if (team != nullptr && team->league_id == league.league_id) ++team_count;
-    }
     if (changed && database.world != nullptr)
-        compute_league_average_ratings(league, database.players, team_count, database.world->current_date);
+        compute_league_average_ratings(league, database.players, count_league_teams(league, database.teams),
+                                       database.world->current_date);
     // A file that moves nobody leaves every roster as it is; the routine sets the rosters of the
     // organisations it changed, twice.
     const std::vector<STANDING> routine_before = standings(database);

@@ -38,12 +38,8 @@ void compute_average_ratings_of_leagues(DATABASE& db) {
         // A league stored with its averages keeps them: they are what the world last computed (weekly, and
         // at its season's events), and the world goes on from them as it would have without the save.
         if (league->rating_values.get_count() > 0 || league->potential_values.get_count() > 0) continue;
-        int32_t team_count = 0;
-        for (int32_t t = 0; t < db.teams.get_count(); ++t) {
-            const TEAM* team = db.teams.get_as<TEAM>(t);
-            if (team != nullptr && team->league_id == league->league_id) ++team_count;
-        }
-        compute_league_average_ratings(*league, db.players, team_count, db.world->current_date);
+        compute_league_average_ratings(*league, db.players, count_league_teams(*league, db.teams),
+                                       db.world->current_date);
     }
 }
 

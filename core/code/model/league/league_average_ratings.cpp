@@ -181,11 +181,16 @@ void compute_league_average_ratings(LEAGUE& league, RECOMPUTE_PLAYER_VALUES reco
     const RECORD_LOOKUPS& records = lookups();
     const WORLD* world = records.world();
     if (world == nullptr || records.teams() == nullptr || records.players() == nullptr) return;
-    int32_t team_count = 0;
-    const PTRARRAY& teams = *records.teams();
+    compute_league_average_ratings(league, *records.players(), count_league_teams(league, *records.teams()),
+                                   world->current_date, recompute_values);
+}
+
+int32_t count_league_teams(const LEAGUE& league, const PTRARRAY& teams) {
+    int32_t count = 0;
     for (int32_t i = 0; i < teams.get_count(); ++i) {
         const TEAM* team = teams.get_as<TEAM>(i);
-        if (team != nullptr && team->league_id == league.league_id) ++team_count;
+        if (team != nullptr && team->league_id == league.league_id && team->inactive == 0 && team->allstar_team == 0)
+            ++count;
     }
-    compute_league_average_ratings(league, *records.players(), team_count, world->current_date, recompute_values);
+    return count;
 }

@@ -32,6 +32,10 @@ void compute_league_average_ratings(LEAGUE& league, const PTRARRAY& players, int
                                     const CALENDAR_DATE& today,
                                     RECOMPUTE_PLAYER_VALUES recompute_values = nullptr);
 
+// The league's number of teams among the given teams (TEAM*, not owned): those
+// it holds, not the removed ones that keep its id with their inactive flag.
+int32_t count_league_teams(const LEAGUE& league, const PTRARRAY& teams);
+
 // The same over the game database's players, its teams of the league and the
 // world's date; nothing without a game database.
 void compute_league_average_ratings(LEAGUE& league, RECOMPUTE_PLAYER_VALUES recompute_values = nullptr);

@@ -113,4 +113,18 @@ TEST_F(LeagueAverageRatings, QuotasFollowTheTeamCount) {
     EXPECT_EQ(count_values(league(1).rating_values, 13), 40);
 }
 
+// The teams the league holds set the quotas: its All-Star shells and a club removed from it, which keep
+// its id, do not.
+TEST_F(LeagueAverageRatings, TheLeaguesOwnTeamsSetTheQuotas) {
+    TEAM& all_stars = add_team("ALL", 1, 0, 0, 0);
+    all_stars.allstar_team = 1;
+    TEAM& removed = add_team("OLD", 1, 1, 0, 0);
+    removed.inactive = 1;
+    EXPECT_EQ(count_league_teams(league(1), database->teams), 2);
+    for (int32_t i = 0; i < 5; ++i) catcher(50, 50);
+    compute_league_average_ratings(league(1), database->players, count_league_teams(league(1), database->teams),
+                                   today);
+    EXPECT_EQ(count_values(league(1).rating_values, 2), 2);
+}
+
 }  // namespace

@@ -225,6 +225,9 @@ TEST_F(TeamPagesTest, HomePageBoxesAndTables) {
 // title.
 TEST_F(TeamPagesTest, HomePageHeaderShowsTheClubsStanding) {
     TEAM& club = team(3);
+    // The games were played one by one, not by the world's day, which brings the standings up to date
+    // after its games: the header shows the place as the standings last left it.
+    world.database().get_league(club.league_id)->update_standings();
     club.magic_number = 7;
     make_team_home_page(3);
     const std::string html = page("team_3.html");
