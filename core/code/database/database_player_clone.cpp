@@ -114,6 +114,7 @@ void copy_roster_and_service(const PLAYER& from, PLAYER& to) {
     to.club().arbitration_demand = from.club().arbitration_demand;
     to.roster_extra_c = from.roster_extra_c;
     to.waiver_claim_flag = from.waiver_claim_flag;
+    to.secondary_spot_needed = from.secondary_spot_needed;
     to.waivers_cleared = from.waivers_cleared;
 }
 

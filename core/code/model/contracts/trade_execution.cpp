@@ -146,6 +146,7 @@ void TRADE::execute() {
                 player->just_signed = 1;
                 player->waiver_claim_flag = 1;
             }
+            if (player->contract.is_major != 0) player->secondary_spot_needed = 1;
             player->was_traded = 1;
             const std::string history = make_history_line(id, side);
             if (!history.empty()) player->add_history_line(history.c_str());

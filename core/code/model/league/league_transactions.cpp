@@ -336,6 +336,7 @@ void LEAGUE::process_waivers() {
         if (player->contract.is_major != 0) {
             player->just_signed = 1;
             player->waiver_claim_flag = 1;
+            player->secondary_spot_needed = 1;
         }
 
         const std::string who = position_abbreviation(*player) + " " + player->get_link_tag(false).c_str();

@@ -697,6 +697,9 @@ public:
     // Needs a 40-man place: joined his club with a major-league contract by a waiver claim or by a trade off
     // the other club's 40-man roster; cleared once he is on a 40-man roster or when his waiver period ends.
     uint8_t waiver_claim_flag = 0;
+    // Came to his organisation with a major-league contract by signing, a waiver claim or a trade: the
+    // 40-man roster keeps him among its candidates and favours him. Cleared when he becomes a free agent.
+    uint8_t secondary_spot_needed = 0;
 
     // --- Contracts ---------------------------------------------------------
     PLAYER_CONTRACT contract;  // the extension in the club part

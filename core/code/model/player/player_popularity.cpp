@@ -234,7 +234,7 @@ void PLAYER::update_local_popularity() {
         using LINE = std::remove_pointer_t<decltype(kind)>;
         for (int32_t i = 0; i < lines.get_count(); ++i) {
             const LINE* line = lines.get_as<LINE>(i);
-            if (line != nullptr && line->team_id == team_id && regular_season_split(line->split_id)) c += 0.1;
+            if (line != nullptr && line->team_id == team_id && line->split_id == STATS_SPLIT_OVERALL) c += 0.1;
         }
     };
     if (position == POSITION_PITCHER)

@@ -423,6 +423,7 @@ void PLAYER::serialize_later_additions(DATA_IO& io) {
         io(recalled_from_waivers_today);
         io(departure_counted);
     }
+    if (io.in_version(PLAYER_SECONDARY_SPOT_VERSION)) io(secondary_spot_needed);
 }
 
 void PLAYER::finish_read(int32_t version) {

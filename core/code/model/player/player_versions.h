@@ -32,6 +32,7 @@ enum PLAYER_VERSION : int32_t {
     PLAYER_REAL_FIELDING_VERSION = 27,           // the real fielding factors
     PLAYER_WAIVERS_CLEARED_VERSION = 28,         // waivers cleared
     PLAYER_DAY_STATE_VERSION = 29,               // the pending stamina and velocity, the day's marks
+    PLAYER_SECONDARY_SPOT_VERSION = 30,          // the 40-man place a major-league arrival needs
 };
 
 // Records of versions 3 to 8 keep their overall ratings as stored; the others

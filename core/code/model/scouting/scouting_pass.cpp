@@ -5,7 +5,6 @@
 #include "model/scouting/scouting_report.h"
 #include "model/scouting/scouting_tasks.h"
 #include "model/team/team.h"
-#include "model/team/team_scouting_refresh.h"
 #include "zirk/ptrarray.h"
 #include "mytools/ui_services.h"
 
@@ -42,7 +41,7 @@ void run_scouting_pass(const PTRARRAY& players, const PTRARRAY& teams, const SCO
     for (int32_t i = 0; i < teams.get_count(); ++i) {
         const TEAM* team = teams.get_as<TEAM>(i);
         if (team == nullptr || team->human_team == 0 || team->inactive != 0) continue;
-        scout_every_player(players, get_scouting_director(*team), std::string(team->name.c_str()) + " is scouting players",
+        scout_every_player(players, team->get_scouting_director(), std::string(team->name.c_str()) + " is scouting players",
                            progress);
     }
 }

@@ -87,11 +87,7 @@ int32_t banded_category(double value, const double (&limits)[5], const int32_t (
 
 // The scouting director of the team's organisation (the parent's for an affiliate); null when none.
 COACH* organisation_scouting_director(const TEAM* team) {
-    if (team == nullptr) return nullptr;
-    if (team->parent_team_id > 0) {
-        if (const TEAM* parent = lookups().team(team->parent_team_id)) team = parent;
-    }
-    const int32_t director = team->staff[TEAM_STAFF_HEAD_SCOUT];
+    const int32_t director = team != nullptr ? team->get_scouting_director() : 0;
     return director != 0 ? lookups().coach(director) : nullptr;
 }
 

@@ -146,7 +146,8 @@ void list_secondary_candidates(const TEAM& team, const LEAGUE& league, PTRARRAY&
         PLAYER* p = list.get_as<PLAYER>(i);
         if (p == nullptr || placed_ids.holds(p->id)) continue;
         p->live_part().ai_position = p->get_best_position();
-        const bool needed = p->contract.is_major != 0 || p->was_on_dl != 0 || p->was_on_secondary != 0;
+        const bool needed = p->contract.is_major != 0 || p->was_on_dl != 0 || p->secondary_spot_needed != 0 ||
+                            p->was_on_secondary != 0;
         if (!needed) {
             if (p->is_on_secondary != 0 || p->is_on_dl60 != 0) continue;
             if (p->designated_for_assignment != 0 && p->mlb_service_years > 3) continue;
@@ -159,7 +160,7 @@ void list_secondary_candidates(const TEAM& team, const LEAGUE& league, PTRARRAY&
         }
         if (p->is_on_dl60 != 0 || p->waivers_cleared != 0) continue;
         if (p->is_on_waivers != 0 && p->claimed_team_id == 0 && p->days_on_waivers_left == 0 &&
-            p->was_on_secondary == 0 && p->was_on_dl == 0)
+            p->was_on_secondary == 0 && p->was_on_dl == 0 && p->secondary_spot_needed == 0)
             continue;
         if (waiting_on_waivers(*p)) continue;
         if (p->was_on_secondary == 0 && p->injury_left > 0 && p->team_id != team.team_id) continue;
@@ -171,6 +172,7 @@ void list_secondary_candidates(const TEAM& team, const LEAGUE& league, PTRARRAY&
 void apply_secondary_factor(const TEAM& team, const LEAGUE& league, PLAYER& p, double extra) {
     double factor = extra;
     if (p.was_on_secondary != 0 || (p.designated_for_assignment != 0 && p.is_on_waivers == 0)) factor += 0.1;
+    if (p.secondary_spot_needed != 0) factor += 0.1;
     factor += team.get_contract_keep_bonus(league, p) + team.get_focus_keep_bonus(p);
     if (low_level(team_level_of(p))) factor -= 0.15;
     raise_working_values(p, factor);
@@ -394,7 +396,7 @@ void TEAM::set_secondary_roster() {
             if (!roster_slots_hold_player(before, p->id)) log_roster_text(*this, *p, " was placed on the 40-man roster.", false);
             continue;
         }
-        const bool concerned = p->was_on_secondary != 0 || p->was_on_dl != 0 ||
+        const bool concerned = p->was_on_secondary != 0 || p->was_on_dl != 0 || p->secondary_spot_needed != 0 ||
                                (p->contract.is_major != 0 && current_salary(*p) > 0);
         if (!concerned || roster_slots_hold_player(active_roster, p->id)) continue;
         if (league->rules_waiver_period_length == 0 || p->is_on_dl60 != 0 || p->is_on_waivers != 0 ||

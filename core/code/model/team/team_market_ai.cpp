@@ -842,6 +842,7 @@ bool TEAM::sign_offseason_free_agents_ai() {
             update_fans_for_player_move(*p, false, false);
             p->contract.is_major = league->parent_league_id == 0 ? 1 : 0;
             p->contract.years = 1;
+            if (p->contract.is_major != 0) p->secondary_spot_needed = 1;
             const std::string line = "Signed " + position_text(*p) + " " + p->get_html_link_text().c_str() + ".";
             add_transaction(line.c_str(), false, true);
             p->add_history_line(("Signed with the " + team_link + " organization.").c_str());

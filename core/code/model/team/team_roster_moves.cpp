@@ -496,6 +496,8 @@ bool TEAM::add_player(PLAYER* player, const CONTRACT_OFFER* offer, int32_t seaso
         player->contract.season_year =
             season_year != 0 ? season_year : (league != nullptr ? league->season_year : 0);
         player->contract.contract_team_id = is_parent ? team_id : parent_team_id;
+        // Signed to a major-league contract: he needs a place on the 40-man roster.
+        if (player->contract.is_major != 0) player->secondary_spot_needed = 1;
     } else {
         if (player->contract.years == 0) player->contract.is_major = 0;
         if (league != nullptr && player->contract.is_major != 0 && league->rules_financials != 0 &&

@@ -7,15 +7,10 @@
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
 
-int32_t get_scouting_director(const TEAM& team) {
-    const TEAM* parent = team.parent_team_id > 0 ? lookups().team(team.parent_team_id) : nullptr;
-    return (parent != nullptr ? *parent : team).staff[TEAM_STAFF_HEAD_SCOUT];
-}
-
 void update_scouting_reports(TEAM& team) {
     const WORLD* world = lookups().world();
     if (world == nullptr || world->scouting_system_enabled == 0 || team.human_team == 0) return;
-    const int32_t director = get_scouting_director(team);
+    const int32_t director = team.get_scouting_director();
     const PTRARRAY* players = lookups().players();
     if (director == 0 || players == nullptr) return;
     for (int32_t i = 0; i < players->get_count(); ++i) {

@@ -5,10 +5,6 @@
 
 class TEAM;
 
-// The coach id of the organisation's scouting director: the head scout of
-// the team's parent when it has one, else its own; 0 when the slot is empty.
-int32_t get_scouting_director(const TEAM& team);
-
 // With scouting on in the world and the team run by a human: for every
 // visible player (not hidden, not retired) the director's report is kept in
 // the player's report history, or a new report is filed and judged.

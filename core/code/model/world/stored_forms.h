@@ -44,7 +44,7 @@ enum RECORD_KIND : int32_t {
 
 // The versions this program writes, by kind.
 constexpr int32_t PERSON_RECORD_VERSION = 6;
-constexpr int32_t PLAYER_RECORD_VERSION = 29;
+constexpr int32_t PLAYER_RECORD_VERSION = 30;
 constexpr int32_t FACE_RECORD_VERSION = 5;
 constexpr int32_t WORLD_RECORD_VERSION = 33;
 // Worlds older than this are legacy worlds: their league records end after

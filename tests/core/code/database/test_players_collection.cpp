@@ -307,6 +307,39 @@ TEST_F(PlayersCollection, ASaveWritesAnewJustTheRetiredPlayersThatChanged) {
     for (int32_t id = 2; id <= 4; ++id) EXPECT_EQ(award_years(id), std::vector<int32_t>{1990 + id}) << id;
 }
 
+// A players.dat of the version before the 40-man place of a major-league arrival loads with the mark clear;
+// the next save writes the current version, and a mark set since comes back from it.
+TEST_F(PlayersCollection, AnOlderPlayersFileLoadsWithoutTheFortyManPlaceAndTheNextSaveKeepsIt) {
+    ASSERT_NO_FATAL_FAILURE(save_players({{1, false}, {2, false}}));
+    const int32_t older_version = PLAYER_SECONDARY_SPOT_VERSION - 1;
+    const STORED_FORMS older = stored_forms_with(RECORD_KIND_PLAYER, older_version);
+    DATA_FILE* file = database->get_league_folder()->open_data_file("players.dat", DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(write_dat_file_header(file, "players.dat", older_version, 2, nullptr));
+    for (int32_t id = 1; id <= 2; ++id) {
+        std::unique_ptr<PLAYER> player(make_player(id));
+        player->secondary_spot_needed = 1;
+        const std::string bytes = test_support::written_under(*player, older);
+        ASSERT_EQ(file->write(bytes.data(), static_cast<int32_t>(bytes.size())), static_cast<int32_t>(bytes.size()));
+    }
+    ASSERT_TRUE(close_data_file(&file));
+    ASSERT_TRUE(database->load_players());
+    ASSERT_EQ(database->players.get_count(), 2);
+    for (int32_t slot = 0; slot < 2; ++slot) {
+        EXPECT_EQ(at(slot)->id, slot + 1);
+        EXPECT_EQ(at(slot)->height, 171 + slot) << "the fields before the mark read as written";
+        EXPECT_EQ(at(slot)->secondary_spot_needed, 0) << slot;
+    }
+    at(1)->secondary_spot_needed = 1;
+    ASSERT_TRUE(database->save_players());
+    database->free_players();
+    close_data_file(&database->retired_players_file);
+    ASSERT_TRUE(database->load_players());
+    ASSERT_EQ(database->players.get_count(), 2);
+    EXPECT_EQ(at(0)->secondary_spot_needed, 0);
+    EXPECT_EQ(at(1)->secondary_spot_needed, 1);
+}
+
 // The years move a retired player's age in memory (the new year's coach pass) while his details stay on disk:
 // a page-in keeps that age over the one his record holds, a save writes it whether it pages him in or copies
 // his record as it lies, and a load and a page-in give it back, year after year.

@@ -423,6 +423,10 @@ TEST_F(TradeExecution, AMajorContractOffTheFortyManRosterNeedsAFortyManPlace) {
     EXPECT_EQ(a->waiver_claim_flag, 1);
     EXPECT_EQ(off_reserves.waiver_claim_flag, 0);
     EXPECT_EQ(minor.waiver_claim_flag, 0);
+    // Every major-league contract the trade brings is kept among the new club's 40-man candidates.
+    EXPECT_EQ(a->secondary_spot_needed, 1);
+    EXPECT_EQ(off_reserves.secondary_spot_needed, 1);
+    EXPECT_EQ(minor.secondary_spot_needed, 0);
 }
 
 TEST_F(TradeExecution, PicksStayWithinOneLeague) {

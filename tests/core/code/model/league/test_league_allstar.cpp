@@ -277,7 +277,7 @@ TEST(ScoutingRefresh, OneReportPerVisiblePlayer) {
     for (int32_t i = 0; i < 4; ++i) records.add_player();
     records.player(2)->hidden = 1;
     records.player(3)->retired = 1;
-    EXPECT_EQ(get_scouting_director(team), 7);
+    EXPECT_EQ(team.get_scouting_director(), 7);
     update_scouting_reports(team);
     ASSERT_EQ(services.reports.size(), 2u);
     EXPECT_EQ(services.reports[0]->player_id, 1);

@@ -140,6 +140,8 @@ TEST_F(LeagueTransactions, AClaimMovesThePlayerWithItsTexts) {
 
     EXPECT_EQ(a->organization_id, 2);
     EXPECT_EQ(a->claimed_team_id, 0);
+    ASSERT_EQ(a->contract.is_major, 1);
+    EXPECT_EQ(a->secondary_spot_needed, 1) << "claimed on a major-league contract: he needs a 40-man place";
     const std::string who = std::string("SS ") + a->get_link_tag(false).c_str();
     EXPECT_EQ(records.lines_of(TXT_TEAM_TRANSACTIONS, 1).back(), who + " was claimed off waivers by " + tag(2) + ".");
     EXPECT_EQ(records.lines_of(TXT_TEAM_TRANSACTIONS, 2).back(), who + " was claimed off waivers from " + tag(1) + ".");

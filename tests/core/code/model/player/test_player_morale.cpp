@@ -265,6 +265,33 @@ TEST_F(POPULARITY, LocalPopularity) {
     EXPECT_EQ(player->local_pop, 2);
 }
 
+// Only his season lines of the overall split with his team count at home: not the lines of split 0, nor the
+// playoffs, nor another team's.
+TEST_F(POPULARITY, LocalPopularityCountsTheOverallSeasonLinesWithHisTeam) {
+    TEAM& team = world.add_team(7);
+    player->team_id = team.team_id;
+    player->personality_loyalty = 100;
+    player->personality_leader = 100;
+    player->personal_number_a = 51;  // he may stay below his national popularity
+    player->national_pop = 3;        // the twists take 2: c = 1 before his seasons
+    const struct {
+        int32_t split, team_id, count;
+    } lines[] = {{STATS_SPLIT_OVERALL, team.team_id, 4},
+                 {0, team.team_id, 6},
+                 {STATS_SPLIT_PLAYOFFS, team.team_id, 6},
+                 {STATS_SPLIT_OVERALL, team.team_id + 1, 6}};
+    for (const auto& l : lines) {
+        for (int32_t n = 0; n < l.count; ++n) {
+            auto* line = new BASIC_BATTING_STATS;
+            line->team_id = l.team_id;
+            line->split_id = static_cast<uint8_t>(l.split);
+            player->lists_part().season_batting_lines.add(line);
+        }
+    }
+    player->update_local_popularity();
+    EXPECT_EQ(player->local_pop, 1) << "1 + 4 x 0.1";
+}
+
 class EXPECTATIONS : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -17,8 +17,8 @@ using namespace player_test;
 using test_support::put_int_at;
 
 // Bytes of a player record written by a new player: 106 of the person part,
-// 864 of the player's own fields, 19 empty lists of 4 bytes.
-constexpr size_t BARE_RECORD_SIZE = 106 + 864 + 19 * 4;
+// 865 of the player's own fields, 19 empty lists of 4 bytes.
+constexpr size_t BARE_RECORD_SIZE = 106 + 865 + 19 * 4;
 // Where the scouting report count of a bare record lies.
 constexpr size_t SCOUTING_COUNT_OFFSET = BARE_RECORD_SIZE - 19 * 4;
 
@@ -372,6 +372,22 @@ TEST(PlayerStoredForm, TheFortyManMarksAreStoredAndOlderRecordsReadWithoutThem) 
         ASSERT_TRUE(read_player(bytes, copy, nullptr, c.version)) << c.version;
         EXPECT_EQ(copy.waiver_claim_flag, c.needs_forty) << c.version;
         EXPECT_EQ(copy.waivers_cleared, c.outrighted) << c.version;
+    }
+}
+
+// A major-league arrival's need of a 40-man place is stored from version 30 on; a record of version 29 reads
+// as one that needs none, and to its last byte.
+TEST(PlayerStoredForm, TheFortyManPlaceOfAnArrivalIsStoredAndAnOlderRecordReadsItClear) {
+    PLAYER player;
+    player.secondary_spot_needed = 1;
+    for (const int32_t version : {int32_t{PLAYER_SECONDARY_SPOT_VERSION} - 1, int32_t{PLAYER_SECONDARY_SPOT_VERSION}}) {
+        const bool stored = version == PLAYER_SECONDARY_SPOT_VERSION;
+        const std::string bytes = test_support::written_under(player, stored_forms_with(RECORD_KIND_PLAYER, version));
+        PLAYER copy;
+        int32_t consumed = 0;
+        ASSERT_TRUE(read_player(bytes, copy, &consumed, version)) << version;
+        EXPECT_EQ(consumed, static_cast<int32_t>(bytes.size())) << version;
+        EXPECT_EQ(copy.secondary_spot_needed, stored ? 1 : 0) << version;
     }
 }
 

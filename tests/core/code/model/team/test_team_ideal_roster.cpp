@@ -660,6 +660,58 @@ TEST_F(ACTIVE_ROSTER, RuleFiveProtectionOnItsDayAtFourFifthsOfTheTalentStandard)
     }
 }
 
+// A player who came with a major-league contract by a signing, a claim or a trade needs a 40-man place: off
+// waivers unclaimed he stays a candidate, the 40-man run favours his values, and one it leaves off is
+// designated even on a contract that pays nothing this year.
+TEST_F(ACTIVE_ROSTER, AMajorLeagueArrivalNeedsAFortyManPlace) {
+    league->rules_waiver_period_length = 3;
+    // Off waivers unclaimed, with no days left.
+    PLAYER& waived = fielder(POSITION_SHORTSTOP, 150, affiliate);
+    // On the 40-man roster before, on a minor-league contract.
+    PLAYER& favoured = fielder(POSITION_CATCHER, 200, affiliate);
+    for (const bool arrival : {false, true}) {
+        std::fill(std::begin(parent->secondary_roster), std::end(parent->secondary_roster), 0);
+        waived.contract.is_major = 1;
+        waived.is_on_waivers = 1;
+        waived.days_on_waivers_left = 0;
+        waived.claimed_team_id = 0;
+        waived.was_on_secondary = waived.was_on_dl = 0;
+        favoured.contract.is_major = 0;
+        favoured.was_on_secondary = 1;
+        set_values(favoured, 200);
+        for (PLAYER* p : {&waived, &favoured}) p->secondary_spot_needed = arrival ? 1 : 0;
+        parent->set_secondary_roster();
+        EXPECT_EQ(arrival, holds(parent->secondary_roster, waived.id)) << arrival;
+        EXPECT_TRUE(holds(parent->secondary_roster, favoured.id)) << arrival;
+        // 0.1 for his place on the 40-man roster, 0.1 more as an arrival.
+        EXPECT_EQ(arrival ? 240 : 220, favoured.live_part().working_values.overall_value) << arrival;
+        EXPECT_EQ(arrival ? 1 : 0, waived.secondary_spot_needed) << "kept until he becomes a free agent";
+    }
+
+    // One place, taken by the better player: an arrival left off is designated for assignment.
+    league->rules_secondary_roster_limit = 1;
+    waived.is_on_waivers = 0;
+    for (const bool arrival : {false, true}) {
+        std::fill(std::begin(parent->secondary_roster), std::end(parent->secondary_roster), 0);
+        world.lines.clear();
+        waived.designated_for_assignment = waived.is_on_waivers = waived.irrevocable_waivers = 0;
+        waived.was_on_secondary = 0;
+        waived.secondary_spot_needed = arrival ? 1 : 0;
+        favoured.was_on_secondary = 1;
+        favoured.secondary_spot_needed = 0;
+        set_values(favoured, 200);
+        parent->set_secondary_roster();
+        ASSERT_TRUE(holds(parent->secondary_roster, favoured.id)) << arrival;
+        EXPECT_EQ(arrival ? 1 : 0, waived.designated_for_assignment) << arrival;
+        EXPECT_EQ(arrival ? 1 : 0, waived.irrevocable_waivers) << arrival;
+        const std::vector<std::string> lines = transactions();
+        const bool told = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find(" was designated for assignment and placed on waivers.") != std::string::npos;
+        });
+        EXPECT_EQ(arrival, told) << arrival;
+    }
+}
+
 class DISTRIBUTION : public ACTIVE_ROSTER {
 protected:
     void SetUp() override {

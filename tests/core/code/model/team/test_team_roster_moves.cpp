@@ -103,6 +103,25 @@ TEST_F(ROSTERS, AParentWithFortyManRulesSignsOntoTheRosterOnlyDesignated) {
     EXPECT_EQ(starter.designated_for_assignment, 0);
 }
 
+// Signed to a major-league contract a player needs a 40-man place, and does until he is a free agent again;
+// signed to a minor-league one he does not.
+TEST_F(ROSTERS, AMajorLeagueSigningNeedsAFortyManPlaceUntilHeIsAFreeAgentAgain) {
+    for (const bool major_contract : {false, true}) {
+        PLAYER& player = free_agent(false);
+        CONTRACT_OFFER offer;
+        offer.is_major = major_contract ? 1 : 0;
+        offer.years = 1;
+        offer.salary[0] = major_contract ? 500000 : 0;
+        ASSERT_TRUE(parent->add_player(&player, &offer, 0, false, false, false)) << major_contract;
+        EXPECT_EQ(player.secondary_spot_needed, major_contract ? 1 : 0) << major_contract;
+        TEAM* own = world.team(player.team_id);
+        ASSERT_NE(own, nullptr);
+        own->make_player_free_agent(player, true, false);
+        EXPECT_EQ(player.free_agent, 1);
+        EXPECT_EQ(player.secondary_spot_needed, 0) << major_contract;
+    }
+}
+
 TEST_F(ROSTERS, MinorLeagueContractsGoToTheLastAffiliateWithRoom) {
     PLAYER& first = free_agent(false);
     ASSERT_TRUE(parent->add_player(&first, nullptr, 0, false, false, false));
