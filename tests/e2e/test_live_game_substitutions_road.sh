@@ -256,9 +256,9 @@ expect_not_held() {
   return 0
 }
 
-# Day 116: the club plays on the road with a bench hitter fit to play for each pinch hitter and the runner (on
-# day 114 three of its five bench hitters are hurt).
-make_saved_world 116
+# Day 124: the club plays with a bench hitter fit to play for each pinch hitter and the runner (on days 116, 120
+# and 128 of this world too many of its bench hitters are hurt or used up before the runner's turn).
+make_saved_world 124
 start_program
 start_browser 1
 click_points "$START_SCREEN_CONTINUE"
