@@ -13,6 +13,7 @@
 #include "mytools/file_name_texts.h"
 #include "mytools/text_transforms.h"
 #include "mytools/ui_services.h"
+#include "mytools/url_encoding.h"
 #include "online/http_client.h"
 #include "zirk/zirk_string.h"
 
@@ -147,7 +148,7 @@ std::string fetch_help_page(std::string& request, const std::string& templates_f
     if (wanted) {
         HTTP_PROGRESS http(settings.timeout_milliseconds);
         const auto fetch = [&](const std::string& name, std::string& text) {
-            return http.get_to_memory(settings.base_address + "tools/fe.php?p=" + percent_encode(name), text);
+            return http.get_to_memory(settings.base_address + "tools/fe.php?p=" + url_encoded(name), text);
         };
         std::string text;
         bool answered = fetch(page, text);

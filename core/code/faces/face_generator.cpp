@@ -13,6 +13,7 @@
 #include "model/world/world.h"
 #include "database/database.h"
 #include "database/default_jersey_choice.h"
+#include "mytools/log_file.h"
 #include "mytools/random_draws.h"
 #include "mytools/ui_services.h"
 #include "zirk/game_random.h"
@@ -658,7 +659,11 @@ const IMAGE* MYFACEGEN::pick_random_background() const {
 
 bool MYFACEGEN::export_image(const FOLDER& folder, const std::string& name, const IMAGE* background, int32_t width,
                              int32_t height) {
-    if (name.empty() || width <= 0 || height <= 0) return false;
+    if (name.empty()) {
+        add_to_log_file("export_image", "Empty/invalid file_name_without_extension pointer", false);
+        return false;
+    }
+    if (width <= 0 || height <= 0) return false;
     if (settings_.debug) {
         FACE_TEXTURE whole;
         whole.resize(FACE_SURFACE_WIDTH, FACE_SURFACE_HEIGHT);
@@ -686,11 +691,20 @@ bool MYFACEGEN::export_image(const FOLDER& folder, const std::string& name, cons
     cut.resize(d, g);
     for (int32_t y = 0; y < g; ++y)
         std::copy_n(surface.pixel(left, 10 + y), static_cast<size_t>(d) * 4u, cut.texel(0, y));
+    if (settings_.debug) {
+        // The cut-out as the surface is read from its bottom row up.
+        FACE_TEXTURE as_read;
+        copy_face_texture_flipped(as_read, cut);
+        save_debug_texture(as_read, "_rendering_device2.png");
+    }
+    const bool on_background = background != nullptr && background->get_width() > 0;
     IMAGE face;
     face_texture_to_image(cut, face);
+    if (on_background) save_debug_image(face, "_rendering_device3.png");
     face.scale(width, height, true);
     IMAGE result;
-    if (background != nullptr && background->get_width() > 0) {
+    if (on_background) {
+        save_debug_image(face, "_rendering_device4.png");
         result.copy_from(*background);
         if (result.get_width() != width || result.get_height() != height) result.scale(width, height, true);
         for (int32_t y = 0; y < height; ++y) {
@@ -711,6 +725,7 @@ bool MYFACEGEN::export_image(const FOLDER& folder, const std::string& name, cons
                 target[x] = mixed;
             }
         }
+        save_debug_image(result, "_rendering_device5.png");
     } else {
         result.copy_from(face);
     }
@@ -745,6 +760,7 @@ bool MYFACEGEN::load_photofit_file(PERSON& person, const FOLDER& folder, const c
     std::string why;
     if (!read_checked_face_file(statistics, folder.get_os_path(name), loaded, why)) {
         error_ = std::string(name) + ": " + why;
+        add_to_log_file("load_photofit_file", "Could not load fg file", false);
         return false;
     }
     if (person.face == nullptr) person.face = new PERSON_FACE(person.id, person.person_type);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -20,6 +21,7 @@
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "mytools/file_name_texts.h"
 #include "mytools/log_file.h"
 #include "mytools/random_draws.h"
 #include "mytools/ui_services.h"
@@ -547,11 +549,12 @@ std::string face_debug_info(PERSON& person) {
         std::snprintf(text, sizeof text,
                       "face data person ID: %d, person type: %d, face data object exists, hair color: %d, "
                       "hair style: %d, beard: %d, needs_update is %s, BMI: %.2f, BMI factor: %.2f, BMI equi.: "
-                      "%.2f, weight: %d, buffer size: %zu, byte order: %d, ears out: %d, ",
+                      "%.2f, weight: %d, buffer size: %s, byte order: %d, ears out: %d, ",
                       face->person_id, face->person_type, face->hair_color, face->hair_style, face->beard,
                       person.face_needs_update() ? "TRUE" : "FALSE", person.get_body_mass_index(), face->body_factor,
                       person.get_face_weight_morph(static_cast<float>(face->body_factor)), face->weight,
-                      face->parameters.size(), static_cast<int8_t>(face->parameter_format),
+                      get_file_size_string(static_cast<int32_t>(std::min<size_t>(face->parameters.size(), INT32_MAX))).c_str(),
+                      static_cast<int8_t>(face->parameter_format),
                       static_cast<int8_t>(face->face_variant));
         info += text;
     } else {

@@ -5,17 +5,15 @@
 
 #include "zirk/text_encoding.h"
 
-bool url_encode(ZIRK_STRING& text) {
-    if (!text.is_allocated()) return false;
+std::string url_encoded(const std::string& text) {
     static const char hex_digits[] = "0123456789ABCDEF";
-    const std::string utf8 = cp1252_to_utf8(text.c_str());
+    const std::string utf8 = cp1252_to_utf8(text);
     std::string encoded;
     encoded.reserve(utf8.size() * 3);
     for (const char c : utf8) {
         const unsigned char byte = static_cast<unsigned char>(c);
-        const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                           (byte >= '0' && byte <= '9') || byte == '-' || byte == '_' || byte == '.' ||
-                           byte == '~';
+        const bool plain =
+            (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9');
         if (plain) {
             encoded += c;
         } else {
@@ -24,6 +22,11 @@ bool url_encode(ZIRK_STRING& text) {
             encoded += hex_digits[byte & 15];
         }
     }
-    text = encoded.c_str();
+    return encoded;
+}
+
+bool url_encode(ZIRK_STRING& text) {
+    if (!text.is_allocated()) return false;
+    text = url_encoded(text.c_str()).c_str();
     return true;
 }

@@ -55,6 +55,3 @@ private:
 
     friend int http_progress_callback(void* data, int64_t total, int64_t now, int64_t, int64_t);
 };
-
-// Percent-encodes a text for a query value: letters, digits and "-._~" stay, every other byte becomes "%XX".
-std::string percent_encode(const std::string& text);

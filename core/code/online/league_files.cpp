@@ -20,6 +20,7 @@
 #include "mytools/log_file.h"
 #include "mytools/report_assets.h"
 #include "mytools/ui_services.h"
+#include "reports/templates_engine.h"
 #include "simulation/presentation/game_log_store.h"
 #include "zirk/folder.h"
 #include "zirk/platform_clock.h"
@@ -163,8 +164,13 @@ int32_t create_league_files_list(DATABASE& database, const LEAGUE_FILES_SELECTIO
 
     ui.set_progress_message("Data files...");
     for (const std::string& name : league_data_files()) {
-        if (name == "names.dat" && !selection.include_names) continue;
-        if (name == "retired.dat" && !selection.include_retired) continue;
+        // The dialog moves on after "players.dat", after the place of "retired.dat" and after the last file.
+        if (name == "retired.dat") ui.step_progress_dialog();
+        if (name == "scouting.dat") ui.step_progress_dialog();
+        if (name == "names.dat" || name == "retired.dat") {
+            if (name == "names.dat" ? !selection.include_names : !selection.include_retired) continue;
+            ui.set_progress_message((name + "...").c_str());
+        }
         if (name == "scouting.dat" && selection.include_images) {
             ui.set_progress_message("Changed images...");
             CALENDAR_DATE reference = selection.last_upload;
@@ -248,6 +254,8 @@ int32_t create_league_files_list(DATABASE& database, const LEAGUE_FILES_SELECTIO
         error = LEAGUE_FILES_LIST_NOT_CREATED;
         return -1;
     }
+    // The report templates read on the way are let go unless they are to be kept.
+    if (report_settings().cache_templates == 0) clear_templates();
     return list.lines;
 }
 

@@ -7,31 +7,12 @@
 #include "model/news/mail_message.h"
 #include "model/world/world.h"
 #include "mytools/link_tokens.h"
+#include "mytools/url_encoding.h"
 #include "reports/league_pages/league_page_frame.h"
 #include "reports/league_pages/league_pages.h"
 #include "reports/report_blocks.h"
 #include "reports/templates_engine.h"
 #include "zirk/text_encoding.h"
-
-namespace {
-
-// "%XX" for every byte outside letters, digits and "-_.~".
-std::string url_encoded(const std::string& text) {
-    static const char* const HEX = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) != 0 || c == '-' || c == '_' || c == '.' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(HEX[c >> 4]);
-            out.push_back(HEX[c & 15]);
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 std::string& news_share_endpoint() {
     static std::string endpoint;

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "face_world.h"
 
@@ -186,6 +188,56 @@ TEST_F(FACE_EXPORT, CutOutToneBackgroundAndBlending) {
     EXPECT_EQ(tall.get_height(), 600);
     // No name, no picture.
     EXPECT_FALSE(g.export_image(images(), "", nullptr, 90, 135));
+}
+
+// With the debug images on, an export leaves each stage of its picture in the faces folder: the whole surface,
+// the cut-out as read (bottom row first) and, on a background, the face before and after scaling and the
+// picture laid on the background.
+TEST_F(FACE_EXPORT, DebugImagesShowEachStage) {
+    FACE_SETTINGS settings;
+    settings.debug = true;
+    start(settings);
+    make_world();
+    MYFACEGEN& g = *myfacegen;
+    g.settings().zoom = 0;
+    g.debug_tag = 7;
+    g.surface.clear();
+    set_pixel(g.surface, 108, 10, 255, 0, 0, 255);  // the cut-out's top left corner
+    IMAGE background;
+    background.set_size(90, 135);
+    background.clear(0xFF204060u, true);
+    struct CASE {
+        const IMAGE* background;
+        std::vector<std::string> stages;
+    };
+    const CASE cases[] = {{nullptr, {"1", "2"}}, {&background, {"1", "2", "3", "4", "5"}}};
+    namespace fs = std::filesystem;
+    const std::string faces = temp.file("custom/faces/");
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.stages.size());
+        for (int32_t n = 1; n <= 5; ++n) fs::remove(faces + "debug_7_rendering_device" + std::to_string(n) + ".png");
+        ASSERT_TRUE(g.export_image(images(), "debugged", c.background, 90, 135));
+        std::vector<std::string> written;
+        for (int32_t n = 1; n <= 5; ++n)
+            if (fs::exists(faces + "debug_7_rendering_device" + std::to_string(n) + ".png")) written.push_back(std::to_string(n));
+        EXPECT_EQ(written, c.stages);
+    }
+    FOLDER folder;
+    ASSERT_TRUE(folder.set_absolute_path(faces.c_str()));
+    IMAGE whole, as_read, cut, laid;
+    ASSERT_TRUE(whole.load_image_file(folder, "debug_7_rendering_device1.png"));
+    EXPECT_EQ(whole.get_width(), FACE_SURFACE_WIDTH);
+    EXPECT_EQ(whole.get_height(), FACE_SURFACE_HEIGHT);
+    ASSERT_TRUE(as_read.load_image_file(folder, "debug_7_rendering_device2.png"));
+    ASSERT_EQ(as_read.get_width(), 144);
+    ASSERT_EQ(as_read.get_height(), 216);
+    EXPECT_EQ(as_read.row(215)[0], 0xFFFF0000u);  // the top row comes last
+    ASSERT_TRUE(cut.load_image_file(folder, "debug_7_rendering_device3.png"));
+    EXPECT_EQ(cut.get_width(), 144);
+    EXPECT_EQ(cut.row(0)[0], 0xFFFF0000u);
+    ASSERT_TRUE(laid.load_image_file(folder, "debug_7_rendering_device5.png"));
+    EXPECT_EQ(laid.get_width(), 90);
+    EXPECT_EQ(laid.row(100)[45], 0xFF204060u);
 }
 
 TEST_F(FACE_EXPORT, AnEmptyFileNameWritesNothingAndKeepsTheStatus) {

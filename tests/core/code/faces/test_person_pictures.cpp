@@ -101,6 +101,21 @@ TEST_F(PERSON_PICTURES, TheSearchModeChoosesBetweenPhotoAndFaceFile) {
     EXPECT_FALSE(myfacegen->load_photofit_file(other, files, "Other.fg"));
 }
 
+// The debug information names the face data's size as a file size is written, and a byte order of 255 as -1.
+TEST_F(PERSON_PICTURES, TheDebugInformationGivesTheFaceDataSizeAsAFileSize) {
+    PLAYER& player = add_player();
+    player.picture_state_known = 2;
+    EXPECT_NE(face_debug_info(player).find(", No face data object\n"), std::string::npos);
+    player.face = new PERSON_FACE(player.id, player.person_type);
+    for (const auto& [bytes, shown] : {std::pair{size_t{0}, "0 byte"}, std::pair{size_t{700}, "700 bytes"},
+                                       std::pair{size_t{1536}, "1.00 KB"}}) {
+        player.face->parameters.assign(bytes, 0);
+        player.face->parameter_format = 255;
+        const std::string info = face_debug_info(player);
+        EXPECT_NE(info.find(std::string(", buffer size: ") + shown + ", byte order: -1, "), std::string::npos) << info;
+    }
+}
+
 TEST_F(PERSON_PICTURES, CoachesWithoutPicturesShowTheClubLogoOrTheDefaultPhoto) {
     database->world->coach_pictures_for = 0;
     IMAGE default_photo;

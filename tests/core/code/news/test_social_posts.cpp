@@ -38,10 +38,11 @@ TEST(SocialPosts, PlainTextKeepsTheNamesOfLinkTags) {
     EXPECT_STREQ(out.c_str(), "");
 }
 
+// Only letters and digits stay: hyphen, full stop, underscore and tilde are encoded too.
 TEST(SocialPosts, EncodesQueryValuesAsUtf8) {
     ZIRK_STRING text("Caf\xE9 & bar=1/2?~-_.");
     EXPECT_TRUE(url_encode(text));
-    EXPECT_STREQ(text.c_str(), "Caf%C3%A9%20%26%20bar%3D1%2F2%3F~-_.");
+    EXPECT_STREQ(text.c_str(), "Caf%C3%A9%20%26%20bar%3D1%2F2%3F%7E%2D%5F%2E");
     ZIRK_STRING unallocated;
     EXPECT_FALSE(url_encode(unallocated));
     EXPECT_FALSE(unallocated.is_allocated());
@@ -73,13 +74,13 @@ TEST_F(SocialPostsWithServers, PostHasSubjectNewsAndTheGivenExtras) {
     extra.caption = "Box score";
     ASSERT_TRUE(make_news_post_url(url, item_, &extra));
     EXPECT_EQ(std::string(url.c_str()),
-              base + "&picture=https%3A%2F%2Fimg.example.org%2Fp%201.png&caption=Box%20score");
+              base + "&picture=https%3A%2F%2Fimg%2Eexample%2Eorg%2Fp%201%2Epng&caption=Box%20score");
 
     extra.link = "https://example.org/x";
     extra.caption = "";
     ASSERT_TRUE(make_news_post_url(url, item_, &extra));
     EXPECT_EQ(std::string(url.c_str()).find("&caption="), std::string::npos);
-    EXPECT_NE(std::string(url.c_str()).find("&link=https%3A%2F%2Fexample.org%2Fx"), std::string::npos);
+    EXPECT_NE(std::string(url.c_str()).find("&link=https%3A%2F%2Fexample%2Eorg%2Fx"), std::string::npos);
 
     ASSERT_TRUE(make_short_news_post_url(url, item_));
     EXPECT_STREQ(url.c_str(), "https://tw.example.org/postwexonews.php?subject=Al%20Jones%20hits%203%20HR");

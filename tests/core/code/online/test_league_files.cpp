@@ -1,6 +1,7 @@
 // The league files list and the archives made from files lists.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 
 #include <sys/stat.h>
@@ -93,6 +94,38 @@ TEST_F(LeagueFiles, DataFilesInTheirOrderWithTheTwoBoxes) {
     const std::vector<std::string> with = {"z\tcoaches.dat", "z\tnames.dat", "z\tretired.dat", "z\tteams.dat",
                                            "z\tworld.dat", "z\tfaces.dat"};
     EXPECT_EQ(listed(), with);
+}
+
+// The progress dialog names each stage of the data files and moves on after "players.dat", after the place of
+// "retired.dat" and after the last data file, whether or not the two chosen files are listed.
+TEST_F(LeagueFiles, DataFilesStagesOfTheProgressDialog) {
+    make("players.dat");
+    make("world.dat");
+    struct CASE {
+        bool chosen;
+        std::vector<std::string> messages;
+        std::map<std::string, int32_t> steps;  // by the message shown before them
+    };
+    const CASE cases[] = {
+        {true,
+         {"Data files...", "names.dat...", "retired.dat...", "Changed images...", "Box Scores & Game Logs...",
+          "Messages..."},
+         {{"", 1}, {"names.dat...", 1}, {"retired.dat...", 1}, {"Changed images...", 2},
+          {"Box Scores & Game Logs...", 1}}},
+        {false,
+         {"Data files...", "Changed images...", "Box Scores & Game Logs...", "Messages..."},
+         {{"", 1}, {"Data files...", 2}, {"Changed images...", 2}, {"Box Scores & Game Logs...", 1}}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        selection_.include_names = selection_.include_retired = c.chosen;
+        selection_.include_images = true;
+        ui.progress.clear();
+        ui.steps_under.clear();
+        listed();
+        EXPECT_EQ(ui.progress, c.messages);
+        EXPECT_EQ(ui.steps_under, c.steps);
+    }
 }
 
 TEST_F(LeagueFiles, GamesAndMessagesByDayLimit) {

@@ -386,7 +386,7 @@ TEST_F(ManagerMail, TheShareButtonsShowOnlyWithAPostingServiceAndOpenItsAddress)
         << facebook;
     // Its extra data, in this order: the picture, the link and its caption.
     const size_t picture = facebook.find("&picture=");
-    const size_t link = facebook.find("&link=..%2Fteams%2Fteam_" + std::to_string(club->team_id) + ".html");
+    const size_t link = facebook.find("&link=%2E%2E%2Fteams%2Fteam%5F" + std::to_string(club->team_id) + "%2Ehtml");
     const size_t caption = facebook.find("&caption=");
     EXPECT_NE(picture, std::string::npos) << facebook;
     EXPECT_LT(picture, link) << facebook;
