@@ -399,6 +399,16 @@ int32_t DATABASE_INFO_PAGE::check_typed_password(WM_SCREEN_OBJECT* object) {
     return 1;
 }
 
+void DATABASE_INFO_PAGE::build_manual() {
+    // Each step enters a folder that exists; none is made.
+    FOLDER templates("$MYCUSTDATA");
+    FOLDER manual("$MYCUSTDATA");
+    const bool found = templates.enter_folder("help") && templates.enter_folder("templates") && manual.go_up() &&
+                       manual.enter_folder("manual") && manual.enter_folder("tools") && manual.enter_folder("pdf");
+    if (!found || !write_manual(templates, manual))
+        open_message_box(0, "Attention", "The manual could not be built: its table of contents or folder is missing.");
+}
+
 int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t) {
     const auto code = static_cast<int32_t>(event);
     switch (code) {
@@ -464,17 +474,9 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
         }
         return 6;
     }
-    case EVENT_BUILD_MANUAL: {
-        if (!developer_tools()) return 0;
-        // "manual.html" beside its "toc.csv" in manual/tools/pdf above the data folder
-        FOLDER templates("$MYCUSTDATA");
-        FOLDER manual("$MYCUSTDATA");
-        const bool found = templates.enter_folder("help") && templates.enter_folder("templates") && manual.go_up() &&
-                           manual.enter_folder("manual") && manual.enter_folder("tools") && manual.enter_folder("pdf");
-        if (!found || !build_manual(templates.get_os_path(), manual.get_os_path()))
-            open_message_box(0, "Attention", "The manual could not be built: its table of contents or folder is missing.");
+    case EVENT_BUILD_MANUAL:
+        if (developer_tools()) build_manual();
         return 0;
-    }
     case EVENT_STORYLINES_OPEN_LIST:
         if (!developer_tools()) return 0;
         open_storylines_list_dialog();

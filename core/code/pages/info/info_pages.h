@@ -72,6 +72,9 @@ public:
     int32_t handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) override;
     bool write_to_page_link(PAGE_LINK& link) override;
     void create_page() override;
+    // Joins the help pages into "manual.html" beside its "toc.csv" in manual/tools/pdf above the data
+    // folder; a folder or file that is missing is said in a box.
+    void build_manual();
 
     int32_t user_id = 0;
     WM_MENU* tools_menu = nullptr;

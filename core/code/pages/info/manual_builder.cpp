@@ -1,12 +1,21 @@
 // The manual builder.
 #include "pages/info/manual_builder.h"
 
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "zirk/folder.h"
+#include "zirk/text_file.h"
+#include "zirk/zirk_string.h"
+
 namespace {
+
+// Room for a line of the table of contents or of a template; a longer template line arrives in pieces,
+// which join as its whole would.
+constexpr int32_t LINE_SIZE = 8192;
 
 // The fields of a line split at tabs; an empty last field does not count.
 std::vector<std::string> fields_of(const std::string& line) {
@@ -22,63 +31,78 @@ std::vector<std::string> fields_of(const std::string& line) {
     return fields;
 }
 
-void replace_all(std::string& text, const std::string& from, const std::string& to) {
-    for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
-}
+// Deletes from the first character through the last one of the text.
+void erase_from(ZIRK_STRING& text, int32_t first) { text.erase(first, text.get_length() - 1); }
 
 // A page's body as the manual shows it: lines joined, its own top headings and its navigation taken out,
 // links to other help pages pointed at their anchors, pictures found from the manual's folder.
-std::string manual_body(std::ifstream& in) {
-    std::string text, line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        text += line;
-    }
-    const char* blanks = " \t\r\n";
-    const size_t last = text.find_last_not_of(blanks);
-    text.erase(last == std::string::npos ? 0 : last + 1);
-    text.erase(0, text.find_first_not_of(blanks) == std::string::npos ? text.size() : text.find_first_not_of(blanks));
+ZIRK_STRING manual_body(TEXT_FILE& page, std::vector<char>& line) {
+    ZIRK_STRING text("");
+    while (page.read_line(line.data(), LINE_SIZE)) text.append(line.data());
+    text.trim_right();
+    text.trim_left();
     for (int level = 1; level <= 6; ++level) {
-        const std::string open = "<h" + std::to_string(level) + ">";
-        const std::string close = "</h" + std::to_string(level) + ">";
-        const size_t end = text.find(close);
-        if (text.compare(0, open.size(), open) == 0 && end != std::string::npos && end > 0)
-            text.erase(0, end + close.size());
+        char open[8], close[8];
+        std::snprintf(open, sizeof open, "<h%d>", level);
+        std::snprintf(close, sizeof close, "</h%d>", level);
+        const int32_t end = text.find(true, close);
+        if (text.find(true, open) == 0 && end > 0)
+            text.erase(0, end + static_cast<int32_t>(std::strlen(close)) - 1);
     }
     for (const char* marker : {"Previous page:", "Next page:"}) {
-        const size_t at = text.find(marker);
-        if (at != std::string::npos && at > 0) text.erase(at);
+        const int32_t at = text.find(true, marker);
+        if (at > 0) erase_from(text, at);
     }
-    const std::string a = "<a href=\"../help/", a_to = "<a href=\"#", b = ".html\">", b_to = "\">";
-    for (size_t at; (at = text.find(a)) != std::string::npos;) {
-        text.replace(at, a.size(), a_to);
-        const size_t tail = text.find(b, at);
-        if (tail != std::string::npos) text.replace(tail, b.size(), b_to);
+    const char* const link = "<a href=\"../help/";
+    for (int32_t at; (at = text.find(true, link)) >= 0;) {
+        text.replace(link, "<a href=\"#", at);
+        text.replace(".html\">", "\">", at);
     }
-    replace_all(text, "<img src=\"images/", "<img src=\"../../../data/help/images/");
+    const char* const picture = "<img src=\"images/";
+    const char* const picture_here = "<img src=\"..\\..\\..\\data\\help\\images\\";
+    const auto replaced_size = static_cast<int32_t>(std::strlen(picture_here));
+    for (int32_t at = 0; (at = text.find(true, picture, at)) >= 0; at += replaced_size)
+        text.replace(picture, picture_here, at);
     return text;
 }
 
 }  // namespace
 
-bool build_manual(const std::string& templates_folder, const std::string& manual_folder) {
-    std::ifstream toc(manual_folder + "/toc.csv", std::ios::binary);
-    if (!toc) return false;
-    std::ofstream out(manual_folder + "/manual.html", std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    std::string line;
-    while (std::getline(toc, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        const std::vector<std::string> fields = fields_of(line);
+bool write_manual(const FOLDER& templates_folder, const FOLDER& manual_folder) {
+    if (manual_folder.file_exists("manual.html")) manual_folder.delete_file("manual.html");
+    TEXT_FILE* out = manual_folder.open_text_file("manual.html", TEXT_FILE::MODE_WRITE);
+    if (out == nullptr) return false;
+    TEXT_FILE* toc = manual_folder.open_text_file("toc.csv", TEXT_FILE::MODE_READ);
+    if (toc == nullptr) {
+        close_text_file(&out);
+        return false;
+    }
+    bool written = true;
+    std::vector<char> line(LINE_SIZE);
+    while (toc->read_line(line.data(), LINE_SIZE)) {
+        if (line[0] == '\0') continue;
+        const std::vector<std::string> fields = fields_of(line.data());
         if (fields.size() != 5) continue;
         const long level = std::strtol(fields[0].c_str(), nullptr, 10);
         const std::string& page = fields[1];
         const std::string& title = fields[2];
-        out << "\n\n<a name=\"" << page << "\"><h" << level << ">" << title << "</h" << level << "></a>\n";
-        std::ifstream in(templates_folder + "/" + page + ".tpl", std::ios::binary);
-        const std::string body = in ? manual_body(in) : std::string();
-        out << "\n<!-- " << page << ".tpl -->\n" << body << "\n<!-- end of " << page << ".tpl -->\n</i></b>";
+        char level_text[24];
+        std::snprintf(level_text, sizeof level_text, "%ld", level);
+        const std::string heading = std::string("\n\n<a name=\"") + page + "\"><h" + level_text + ">" + title + "</h" +
+                                    level_text + "></a>\n";
+        written = out->write_text(heading.c_str()) && written;
+        const std::string template_name = page + ".tpl";
+        ZIRK_STRING body("");
+        if (TEXT_FILE* in = templates_folder.open_text_file(template_name.c_str(), TEXT_FILE::MODE_READ)) {
+            body = manual_body(*in, line);
+            close_text_file(&in);
+        }
+        const std::string start = "\n<!-- " + template_name + " -->\n";
+        const std::string end = "\n<!-- end of " + template_name + " -->\n";
+        written = out->write_text(start.c_str()) && out->write_text(body.c_str()) && out->write_text(end.c_str()) &&
+                  out->write_text("</i></b>") && written;
     }
-    return static_cast<bool>(out);
+    close_text_file(&toc);
+    close_text_file(&out);
+    return written;
 }

@@ -2,9 +2,9 @@
 // order and with the headings of "toc.csv", into one printable "manual.html".
 #pragma once
 
-#include <string>
+class FOLDER;
 
-// Reads "toc.csv" of the manual folder and the help templates of the templates folder (full paths) and
-// writes "manual.html" into the manual folder; false when the table of contents or the output cannot be
-// opened.
-bool build_manual(const std::string& templates_folder, const std::string& manual_folder);
+// Deletes the manual folder's "manual.html" and writes it anew from the folder's "toc.csv" and the help
+// templates of the templates folder; false when the manual cannot be written or the table of contents
+// cannot be read.
+bool write_manual(const FOLDER& templates_folder, const FOLDER& manual_folder);

@@ -492,6 +492,33 @@ TEST_F(DatabaseInfoPageTest, TheDeveloperToolConvertsTheHistoricalFolderAndTells
     gs_game_database = empty_game.get();
 }
 
+// The manual builder joins the help templates of the data folder into manual/tools/pdf above it, only with
+// the developer tools, and says so when a folder of the two is missing.
+TEST_F(DatabaseInfoPageTest, TheManualIsBuiltBesideItsTableOfContentsOnlyWithTheDeveloperTools) {
+    fs::create_directories(temp.file("custom/help/templates"));
+    fs::create_directories(temp.file("manual/tools/pdf"));
+    ASSERT_TRUE(test_support::write_file(temp.file("custom/help/templates/p.tpl"), "<h1>P</h1>Body"));
+    ASSERT_TRUE(test_support::write_file(temp.file("manual/tools/pdf/toc.csv"), "1\tp\tThe Page\t-\t0\n"));
+    const std::string manual = temp.file("manual/tools/pdf/manual.html");
+    DATABASE_INFO_PAGE* page = open_info_page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->handle_page(nullptr, 14, 0), 0);
+    EXPECT_FALSE(fs::exists(manual));
+
+    app_command_line().enable_developer_tools = 1;
+    EXPECT_EQ(page->handle_page(nullptr, 14, 0), 0);
+    const std::string text = test_support::read_file(manual);
+    EXPECT_NE(text.find("<a name=\"p\"><h1>The Page</h1></a>"), std::string::npos) << text;
+    EXPECT_NE(text.find("-->\r\nBody\r\n<!--"), std::string::npos) << text;
+
+    fs::remove_all(temp.file("custom/help"));
+    EXPECT_EQ(page->handle_page(nullptr, 14, 0), 0);
+    frame(2);
+    EXPECT_EQ(newest_window_title(), "Attention");
+    EXPECT_EQ(newest_window_text(), "The manual could not be built: its table of contents or folder is missing.");
+    EXPECT_FALSE(fs::exists(temp.file("custom/help")));
+}
+
 // The two tools over the historical record and the projection files: each tells its outcome in a box.
 TEST_F(DatabaseInfoPageTest, TheProjectionsImportAndTheHistoricalModelScriptTellTheirOutcome) {
     ASSERT_NO_FATAL_FAILURE(use_small_world(1));

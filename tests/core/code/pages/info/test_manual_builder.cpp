@@ -6,15 +6,31 @@
 
 #include "pages/info/manual_builder.h"
 #include "test_support.h"
+#include "zirk/folder.h"
 
 namespace {
 
+using namespace std::string_literals;
+
 class ManualBuilderTest : public ::testing::Test {
 protected:
+    // The manual the table of contents gives, its line ends (CR LF, as every text file of the program
+    // writes them) read as "\n".
     std::string build(const std::string& toc) {
         test_support::write_file(temp.file("toc.csv"), toc);
-        EXPECT_TRUE(build_manual(temp.path(), temp.path()));
-        return test_support::read_file(temp.file("manual.html"));
+        EXPECT_TRUE(write_manual(test_support::folder_at(temp.path()), test_support::folder_at(temp.path())));
+        std::string manual = test_support::read_file(temp.file("manual.html"));
+        for (size_t at = 0; (at = manual.find("\r\n", at)) != std::string::npos;) manual.erase(at, 1);
+        return manual;
+    }
+    // The body the manual gives the page "p" made of the template text.
+    std::string body_of(const std::string& template_text) {
+        page("p", template_text);
+        const std::string manual = build("1\tp\tP\tx\t1\n");
+        const std::string start = "<!-- p.tpl -->\n", end = "\n<!-- end of p.tpl -->";
+        const size_t a = manual.find(start), b = manual.find(end);
+        if (a == std::string::npos || b == std::string::npos) return "(no markers)";
+        return manual.substr(a + start.size(), b - a - start.size());
     }
     void page(const std::string& name, const std::string& text) { test_support::write_file(temp.file(name + ".tpl"), text); }
     test_support::TEMP_FOLDER temp;
@@ -33,12 +49,17 @@ TEST_F(ManualBuilderTest, TheTableOfContentsPicksAndHeadsThePages) {
         {"a\tmissing\tNo Page\tx\t1", "\n\n<a name=\"missing\"><h0>No Page</h0></a>\n\n<!-- missing.tpl -->\n\n<!-- end of missing.tpl -->\n</i></b>"},
     };
     for (const auto& c : cases) EXPECT_EQ(build(std::string(c.line) + "\n"), c.expected) << c.line;
-    EXPECT_FALSE(build_manual(temp.path() + "/none", temp.path() + "/none"));
+}
+
+TEST_F(ManualBuilderTest, AnOldManualGoesEvenWhenTheTableOfContentsIsMissing) {
+    test_support::write_file(temp.file("manual.html"), "old manual");
+    EXPECT_FALSE(write_manual(test_support::folder_at(temp.path()), test_support::folder_at(temp.path())));
+    EXPECT_EQ(test_support::read_file(temp.file("manual.html")), "");
 }
 
 TEST_F(ManualBuilderTest, ABodyKeepsItsTextAndPointsItsLinksInsideTheManual) {
     const struct {
-        const char* template_text;
+        std::string template_text;
         const char* body;
     } cases[] = {
         {"<h1>Title</h1><h2>Sub</h2>Text", "Text"},
@@ -46,18 +67,17 @@ TEST_F(ManualBuilderTest, ABodyKeepsItsTextAndPointsItsLinksInsideTheManual) {
         {"Previous page: a Text Next page: b", "Previous page: a Text "},
         {"See <a href=\"../help/rules.html\">the rules</a>.", "See <a href=\"#rules\">the rules</a>."},
         {"See <a href=\"../help/rules\">x</a>", "See <a href=\"#rules\">x</a>"},
-        {"<img src=\"images/a.png\">", "<img src=\"../../../data/help/images/a.png\">"},
+        {"<img src=\"images/a.png\"><img src=\"images/b.png\">",
+         "<img src=\"..\\..\\..\\data\\help\\images\\a.png\"><img src=\"..\\..\\..\\data\\help\\images\\b.png\">"},
         {"two\nlines\n", "twolines"},
+        // read as text: a leading mark is no part of the page, nor a line end of either kind
+        {"\xEF\xBB\xBF<h1>Title</h1>Text", "Text"},
+        {"one\r\ntwo\r\n", "onetwo"},
+        // the manual is UTF-8 whichever encoding a page was written in
+        {"Caf\xE9 au lait", "Caf\xC3\xA9 au lait"},
+        {"\xFF\xFE<\0h\0" "1\0>\0T\0<\0/\0h\0" "1\0>\0\xE9\0"s, "\xC3\xA9"},
     };
-    for (const auto& c : cases) {
-        page("p", c.template_text);
-        const std::string manual = build("1\tp\tP\tx\t1\n");
-        const std::string start = "<!-- p.tpl -->\n", end = "\n<!-- end of p.tpl -->";
-        const size_t a = manual.find(start), b = manual.find(end);
-        ASSERT_NE(a, std::string::npos);
-        ASSERT_NE(b, std::string::npos);
-        EXPECT_EQ(manual.substr(a + start.size(), b - a - start.size()), c.body) << c.template_text;
-    }
+    for (const auto& c : cases) EXPECT_EQ(body_of(c.template_text), c.body) << c.template_text;
 }
 
 }  // namespace
