@@ -236,6 +236,8 @@ int32_t IMAGE_CACHE::get_references(const IMAGE* image) const {
 // bytes, zero-filled behind it), the name, the current and natural sizes and
 // the pixels. Version 1 held the folder as a folder record.
 bool IMAGE_CACHE::serialize(DATA_IO& io) {
+    // A read replaces the cache, whatever the stream holds.
+    if (io.reading()) clear();
     uint8_t version = VERSION;
     if (!io(version)) return false;
     if (io.writing()) {
@@ -259,7 +261,6 @@ bool IMAGE_CACHE::serialize(DATA_IO& io) {
         }
         return io.ok();
     }
-    clear();
     int32_t count = 0;
     // An entry takes at least its folder text and its counts.
     if (!io.count(count, version >= 2 ? IMAGE_CACHE_FOLDER_SIZE + 12 : 12)) return false;

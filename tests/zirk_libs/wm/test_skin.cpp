@@ -529,4 +529,36 @@ TEST_F(SkinTest, TheImageCacheSharesKeepsAfterClearAndCanStayOffTheDisk) {
     cache.release(image);
 }
 
+// A stored cache replaces the cache even when it cannot be read whole; the entries read before the failure
+// stay.
+TEST_F(SkinTest, AStoredCacheThatFailsItsReadKeepsOnlyWhatItReadSoFar) {
+    IMAGE picture;
+    picture.set_size(2, 2);
+    picture.clear(0xFF445566u, true);
+    ASSERT_TRUE(picture.save_png(aliases.folder, "kept.png"));
+    ZIRK_STRING path;
+    aliases.folder.get_alias_path(path);
+    IMAGE_CACHE& cache = image_cache();
+    cache.clear();
+    cache.release(cache.find_or_load(path.c_str(), "kept.png"));
+    ASSERT_EQ(cache.get_entry_count(), 1);
+    MEMORY_DEVICE stored;
+    ASSERT_TRUE(cache.put_to_data_device(stored));
+    std::string bytes = stored.text();
+
+    MEMORY_DEVICE empty;
+    EXPECT_FALSE(cache.get_from_data_device(empty));
+    EXPECT_EQ(cache.get_entry_count(), 0);
+
+    // The count says two entries; the second ends before its pixels.
+    bytes[1] = 2;
+    bytes += std::string(IMAGE_CACHE_FOLDER_SIZE + 12, '\0');
+    MEMORY_DEVICE short_of_one(bytes);
+    EXPECT_FALSE(cache.get_from_data_device(short_of_one));
+    ASSERT_EQ(cache.get_entry_count(), 1);
+    EXPECT_EQ(cache.get_entry(0)->name, "kept.png");
+    EXPECT_EQ(cache.get_entry(0)->references, 0);
+    cache.clear();
+}
+
 }  // namespace
