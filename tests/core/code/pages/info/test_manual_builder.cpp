@@ -46,6 +46,8 @@ TEST_F(ManualBuilderTest, TheTableOfContentsPicksAndHeadsThePages) {
         {"2\trules\tThe Rules\tx", ""},
         {"2\trules\tThe Rules\tx\t7\tmore", ""},
         {"2\trules\tThe Rules\tx\t", ""},
+        // a table saved with a byte-order mark and CR LF line ends reads the same
+        {"\xEF\xBB\xBF" "2\trules\tThe Rules\tx\t7\r", "\n\n<a name=\"rules\"><h2>The Rules</h2></a>\n\n<!-- rules.tpl -->\n<p>Rules</p>\n<!-- end of rules.tpl -->\n</i></b>"},
         {"a\tmissing\tNo Page\tx\t1", "\n\n<a name=\"missing\"><h0>No Page</h0></a>\n\n<!-- missing.tpl -->\n\n<!-- end of missing.tpl -->\n</i></b>"},
     };
     for (const auto& c : cases) EXPECT_EQ(build(std::string(c.line) + "\n"), c.expected) << c.line;
