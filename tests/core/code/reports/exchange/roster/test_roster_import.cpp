@@ -45,6 +45,25 @@ std::vector<std::string> standing(DATABASE& database) {
     return out;
 }
 
+// The players a case adds to the shared world go again when it ends.
+struct DROP_ADDED {
+    DATABASE& database;
+    int32_t count;
+    ~DROP_ADDED() {
+        while (database.players.get_count() > count) {
+            const int32_t last = database.players.get_count() - 1;
+            auto* added = database.players.get_as<PLAYER>(last);
+            if (added != nullptr) {
+                make_free_agent_everywhere(database, *added);
+                database.forget_player(added);
+            }
+            const bool owned = database.players.get_element_destructor() != nullptr;
+            database.players.remove_at(last);
+            if (!owned) delete static_cast<PERSON*>(added);
+        }
+    }
+};
+
 class RosterImport : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(played_world().ready()); }
@@ -257,23 +276,7 @@ TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
 // and place, the row's fields are applied to him, and what the file does not carry is the new player's.
 TEST_F(RosterImport, ThePlayerWithId2498IsMadeAnewByEveryImport) {
     // The world is the other cases' too: the players this case adds go again when it ends.
-    struct DROP_ADDED {
-        DATABASE& database;
-        int32_t count;
-        ~DROP_ADDED() {
-            while (database.players.get_count() > count) {
-                const int32_t last = database.players.get_count() - 1;
-                auto* added = database.players.get_as<PLAYER>(last);
-                if (added != nullptr) {
-                    make_free_agent_everywhere(database, *added);
-                    database.forget_player(added);
-                }
-                const bool owned = database.players.get_element_destructor() != nullptr;
-                database.players.remove_at(last);
-                if (!owned) delete static_cast<PERSON*>(added);
-            }
-        }
-    } drop_added{database, database.players.get_count()};
+    DROP_ADDED drop_added{database, database.players.get_count()};
     ASSERT_TRUE(export_db(database));
     std::vector<std::string> lines = lines_of(test_support::read_file(path(PLAYERS_CSV)));
     // A row for every id up to 2498 (the import refuses to skip more than a few ids).
@@ -393,6 +396,64 @@ TEST_F(RosterImport, AMissingFileChangesNothing) {
         EXPECT_EQ(standing(database), before);
         EXPECT_EQ(database.text_logs_suspended, 0);
         ASSERT_TRUE(test_support::write_file(path(missing), kept));
+    }
+}
+
+// A pitcher's row that says to use its expected line takes his stuff from the line's strikeouts: they rate
+// his pitches after the row's stuff and pitch grades are read, whether the row adds him or edits him.
+TEST_F(RosterImport, APitchersExpectedStrikeoutsGiveHisStuffOverTheGrades) {
+    DROP_ADDED drop_added{database, database.players.get_count()};
+    ASSERT_TRUE(export_db(database));
+    std::vector<std::string> lines = lines_of(test_support::read_file(path(PLAYERS_CSV)));
+    std::map<int32_t, size_t> line_of;
+    for (size_t i = 1; i < lines.size(); ++i) line_of[std::stoi(lines[i])] = i;
+    std::vector<int32_t> taken;
+    PLAYER* model = pick(true, 1, taken);
+    PLAYER* edited_many = pick(true, 1, taken);
+    PLAYER* edited_few = pick(true, 1, taken);
+    ASSERT_TRUE(model && edited_many && edited_few);
+    // Use the line at the major-league level, with its strikeouts; a grade edited beside them.
+    const auto expecting = [](std::vector<std::string> fields, const char* strikeouts) {
+        fields[81] = "1";
+        fields[82] = "1";
+        fields[89] = strikeouts;
+        fields[120] = fields[120] == "5" ? "4" : "5";
+        return fields;
+    };
+    const int32_t count = database.players.get_count();
+    const std::vector<std::string> model_fields = fields_of(lines[line_of.at(model->id)]);
+    std::vector<std::string> many = expecting(model_fields, "220");
+    many[0] = std::to_string(count + 1);
+    std::vector<std::string> few = expecting(model_fields, "40");
+    few[0] = std::to_string(count + 2);
+    lines.push_back(joined(many));
+    lines.push_back(joined(few));
+    lines[line_of.at(edited_many->id)] = joined(expecting(fields_of(lines[line_of.at(edited_many->id)]), "220"));
+    lines[line_of.at(edited_few->id)] = joined(expecting(fields_of(lines[line_of.at(edited_few->id)]), "40"));
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    ASSERT_TRUE(test_support::write_file(path(PLAYERS_CSV), text));
+
+    test_support::RECORDING_UI ui;
+    ui.questions_answered = {true};
+    install_ui_services(&ui);
+    std::string why;
+    const bool imported = import_db(database, &why);
+    install_ui_services(nullptr);
+    ASSERT_TRUE(imported) << why;
+    ASSERT_EQ(database.players.get_count(), count + 2);
+
+    const struct {
+        const char* name;
+        const PLAYER& many;
+        const PLAYER& few;
+    } cases[] = {{"two new pitchers of the same grades", player(count + 1), player(count + 2)},
+                 {"two listed pitchers edited", *edited_many, *edited_few}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int32_t many_stuff = c.many.ratings.true_ratings.pitching_ratings_overall.stuff;
+        const int32_t few_stuff = c.few.ratings.true_ratings.pitching_ratings_overall.stuff;
+        EXPECT_GT(many_stuff, few_stuff + 40) << "220 strikeouts against 40 in 550 at-bats";
     }
 }
 
