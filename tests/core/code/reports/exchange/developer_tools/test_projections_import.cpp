@@ -378,6 +378,64 @@ TEST_F(DeveloperToolsProjectionsImport, MatchedPlayersTakeTheirProjectedRatings)
     EXPECT_TRUE(idle->ratings.true_ratings.pitching_ratings_pitches == idle_pitches);
 }
 
+// The running ratings a batting line gives, through the whole import: the triples move the speed band's draw
+// by at most 50 up and 25 down, a pitcher who hardly runs has the slowest band, and a line without at-bats
+// leaves the batting ratings as they were.
+TEST_F(DeveloperToolsProjectionsImport, TheRunningOfABattingLineGivesSpeedAndStealing) {
+    // at-bats, hits, doubles, triples, home runs, walks, steals, caught (strikeouts 20, hit by pitch 4).
+    const auto line = [](const PLAYER* p, int32_t ab, int32_t h, int32_t d, int32_t t, int32_t hr, int32_t bb,
+                         int32_t sb, int32_t cs) {
+        return csv_line(57, {{0, last(p)},
+                             {1, first(p)},
+                             {15, std::to_string(ab + bb + 4)},
+                             {16, std::to_string(ab)},
+                             {18, std::to_string(h)},
+                             {19, std::to_string(d)},
+                             {20, std::to_string(t)},
+                             {21, std::to_string(hr)},
+                             {23, std::to_string(sb)},
+                             {24, std::to_string(cs)},
+                             {25, std::to_string(bb)},
+                             {26, ab > 0 ? "20" : "0"},
+                             {28, "4"},
+                             {56, "0"}});
+    };
+    const struct {
+        const char* name;
+        PLAYER* player;
+        std::string line;
+        int32_t lowest_speed;
+        int32_t highest_speed;
+        int32_t stealing;
+    } cases[] = {
+        // 134 times on first, 16 attempts: g 16, speed 100 + R(10); 900 x 10 / 40 - speed is above 50: +50;
+        // stealing trunc((0.75 + 0.67) x 110).
+        {"many triples", slugger, line(slugger, 500, 130, 30, 10, 10, 50, 12, 4), 151, 160, 156},
+        // 133 times on first, 29 attempts: g 30, speed 145 + R(10); 900 / 41 - speed is below -50: -25;
+        // stealing round(20 / 29 x 220).
+        {"few triples", by_id, line(by_id, 500, 130, 40, 1, 10, 50, 20, 9), 121, 130, 152},
+        // A pitcher with 3 steals: g 0, his share of 1 counts as 0.5: speed 5 + R(5), trunc(1.05 x 20).
+        {"a pitcher who hardly runs", starter, line(starter, 50, 10, 0, 0, 0, 3, 3, 0), 6, 10, 21},
+        // No at-bats: g 0 and share 0.
+        {"no at-bats", spare, line(spare, 0, 0, 0, 0, 0, 5, 0, 0), 6, 10, 11},
+    };
+    FILES files;
+    for (const auto& c : cases) files.batting.push_back(c.line);
+    write(files);
+    const BATTING_RATINGS spare_batting = spare->ratings.true_ratings.batting_ratings_overall;
+    zirk_srand(11);
+    std::string why;
+    ASSERT_TRUE(import_projections(database, &why)) << why;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RUNNING_RATINGS& running = c.player->ratings.true_ratings.running_ratings;
+        EXPECT_GE(int32_t{running.speed}, c.lowest_speed);
+        EXPECT_LE(int32_t{running.speed}, c.highest_speed);
+        EXPECT_EQ(int32_t{running.stealing}, c.stealing);
+    }
+    EXPECT_EQ(spare->ratings.true_ratings.batting_ratings_overall, spare_batting);
+}
+
 TEST_F(DeveloperToolsProjectionsImport, BadInputIsRefusedAndChangesNoPlayer) {
     const std::string slugger_line =
         batting(last(slugger), first(slugger), 550, 160, 30, 2, 40, 45, 5, 60, "", 101);
