@@ -459,6 +459,8 @@ void import_pitching_row(DATABASE& database, const USED_ROW& use, const BATTING_
                             short_relief, p.strikeouts);
     compute_pitching_ratings_from_stats(p, r.pitching_ratings_pitches, player.ratings, profile,
                                         r.pitching_ratings_overall);
+    // His splits follow the new overall ratings, else their blend would give him his old control and movement.
+    derive_split_ratings(player.ratings, profile);
     apply_stuff_split(player);
     player.store_split_ratios(false);
     player.apply_split_ratios();

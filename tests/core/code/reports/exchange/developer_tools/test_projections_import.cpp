@@ -368,6 +368,16 @@ TEST_F(DeveloperToolsProjectionsImport, MatchedPlayersTakeTheirProjectedRatings)
         << "forty home runs hit harder than two";
     EXPECT_EQ(starter->role, 11);
     EXPECT_EQ(reliever->role, 12) << "only the exact text SP makes a starter";
+    // Control from the walks per 550 at-bats (the park leaves walks alone), give or take the rounding of his
+    // splits. The starter: 800 + 100 faced, 45 + 5 walks, 5 + 1 hit: 844 at-bats, round(50 x 550 / 844) = 33
+    // walks, control round(100 - 23 x 2.5) + 100. The reliever: 250 at-bats, 99 walks, control 100 - 49.
+    const struct {
+        const PLAYER* pitcher;
+        int32_t control;
+    } controls[] = {{starter, 143}, {reliever, 51}};
+    for (const auto& c : controls)
+        EXPECT_NEAR(c.pitcher->ratings.true_ratings.pitching_ratings_overall.control, c.control, 1)
+            << "role " << int(c.pitcher->role);
     EXPECT_GT(starter->ratings.true_ratings.pitching_ratings_misc.stamina, 110);
     EXPECT_LE(starter->ratings.true_ratings.pitching_ratings_misc.stamina, 120);
     EXPECT_EQ(starter->projection_id, 201);
