@@ -369,7 +369,13 @@ void apply_expected_line(DATABASE& database, PLAYER& player, ROW_EXPECTED& expec
     b.walks *= f.bb;
     b.strikeouts /= f.k;
     b.hit_by_pitch *= f.hbp;
+    // His batting splits keep the shares against each hand that the row gives them and follow the line's
+    // overall ratings, which their blend would otherwise replace.
+    const SPLIT_RATIOS before = player.ratings.split_ratios;
+    player.store_split_ratios(false);
+    keep_unedited_split_ratios(player.ratings.split_ratios, before, true, false);
     compute_batting_ratings_from_stats(b, ratings.batting_ratings_overall);
+    derive_split_ratings(player.ratings, player.get_rating_profile());
 }
 
 

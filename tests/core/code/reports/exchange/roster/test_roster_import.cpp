@@ -399,37 +399,65 @@ TEST_F(RosterImport, AMissingFileChangesNothing) {
     }
 }
 
-// A pitcher's row that says to use its expected line takes his stuff from the line's strikeouts: they rate
-// his pitches after the row's stuff and pitch grades are read, whether the row adds him or edits him.
-TEST_F(RosterImport, APitchersExpectedStrikeoutsGiveHisStuffOverTheGrades) {
+// A row that says to use its expected line takes the player's ratings from it, whether the row adds him or
+// edits him: a pitcher's stuff from the line's strikeouts, rating his pitches after the row's stuff and pitch
+// grades are read, and a batter's power from its home runs, over the row's split ratings.
+TEST_F(RosterImport, ARowsExpectedLineGivesTheRatingsOverTheRowsOwn) {
     DROP_ADDED drop_added{database, database.players.get_count()};
     ASSERT_TRUE(export_db(database));
     std::vector<std::string> lines = lines_of(test_support::read_file(path(PLAYERS_CSV)));
     std::map<int32_t, size_t> line_of;
     for (size_t i = 1; i < lines.size(); ++i) line_of[std::stoi(lines[i])] = i;
-    std::vector<int32_t> taken;
-    PLAYER* model = pick(true, 1, taken);
-    PLAYER* edited_many = pick(true, 1, taken);
-    PLAYER* edited_few = pick(true, 1, taken);
-    ASSERT_TRUE(model && edited_many && edited_few);
-    // Use the line at the major-league level, with its strikeouts; a grade edited beside them.
-    const auto expecting = [](std::vector<std::string> fields, const char* strikeouts) {
+    const struct KIND {
+        const char* name;
+        int32_t position;
+        size_t column;  // the expected figure
+        const char* many;
+        const char* few;
+        size_t edited;  // a rating column edited beside it
+        int32_t (*rating)(const PLAYER&);
+        int32_t apart;
+    } kinds[] = {
+        {"pitchers: 220 strikeouts against 40 in 550 at-bats", 1, 89, "220", "40", 120,
+         [](const PLAYER& p) -> int32_t { return p.ratings.true_ratings.pitching_ratings_overall.stuff; }, 40},
+        {"batters: 45 home runs against 2 in 550 at-bats", 2, 87, "45", "2", 27,
+         [](const PLAYER& p) -> int32_t { return p.ratings.true_ratings.batting_ratings_overall.power; }, 40},
+    };
+    // Use the line at the major-league level with the figure given; a rating edited beside it.
+    const auto expecting = [](std::vector<std::string> fields, const KIND& kind, const char* figure) {
         fields[81] = "1";
         fields[82] = "1";
-        fields[89] = strikeouts;
-        fields[120] = fields[120] == "5" ? "4" : "5";
+        fields[kind.column] = figure;
+        fields[kind.edited] = fields[kind.edited] == "5" ? "4" : "5";
         return fields;
     };
     const int32_t count = database.players.get_count();
-    const std::vector<std::string> model_fields = fields_of(lines[line_of.at(model->id)]);
-    std::vector<std::string> many = expecting(model_fields, "220");
-    many[0] = std::to_string(count + 1);
-    std::vector<std::string> few = expecting(model_fields, "40");
-    few[0] = std::to_string(count + 2);
-    lines.push_back(joined(many));
-    lines.push_back(joined(few));
-    lines[line_of.at(edited_many->id)] = joined(expecting(fields_of(lines[line_of.at(edited_many->id)]), "220"));
-    lines[line_of.at(edited_few->id)] = joined(expecting(fields_of(lines[line_of.at(edited_few->id)]), "40"));
+    std::vector<int32_t> taken;
+    struct PAIR {
+        const KIND* kind;
+        int32_t new_many;
+        int32_t new_few;
+        PLAYER* edited_many;
+        PLAYER* edited_few;
+    };
+    std::vector<PAIR> pairs;
+    int32_t next_id = count;
+    for (const KIND& kind : kinds) {
+        PLAYER* model = pick(true, kind.position, taken);
+        PLAYER* edited_many = pick(true, kind.position, taken);
+        PLAYER* edited_few = pick(true, kind.position, taken);
+        ASSERT_TRUE(model && edited_many && edited_few) << kind.name;
+        const std::vector<std::string> model_fields = fields_of(lines[line_of.at(model->id)]);
+        for (const char* figure : {kind.many, kind.few}) {
+            std::vector<std::string> fresh = expecting(model_fields, kind, figure);
+            fresh[0] = std::to_string(++next_id);
+            lines.push_back(joined(fresh));
+        }
+        for (PLAYER* p : {edited_many, edited_few})
+            lines[line_of.at(p->id)] =
+                joined(expecting(fields_of(lines[line_of.at(p->id)]), kind, p == edited_many ? kind.many : kind.few));
+        pairs.push_back({&kind, next_id - 1, next_id, edited_many, edited_few});
+    }
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     ASSERT_TRUE(test_support::write_file(path(PLAYERS_CSV), text));
@@ -441,19 +469,14 @@ TEST_F(RosterImport, APitchersExpectedStrikeoutsGiveHisStuffOverTheGrades) {
     const bool imported = import_db(database, &why);
     install_ui_services(nullptr);
     ASSERT_TRUE(imported) << why;
-    ASSERT_EQ(database.players.get_count(), count + 2);
+    ASSERT_EQ(database.players.get_count(), next_id);
 
-    const struct {
-        const char* name;
-        const PLAYER& many;
-        const PLAYER& few;
-    } cases[] = {{"two new pitchers of the same grades", player(count + 1), player(count + 2)},
-                 {"two listed pitchers edited", *edited_many, *edited_few}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const int32_t many_stuff = c.many.ratings.true_ratings.pitching_ratings_overall.stuff;
-        const int32_t few_stuff = c.few.ratings.true_ratings.pitching_ratings_overall.stuff;
-        EXPECT_GT(many_stuff, few_stuff + 40) << "220 strikeouts against 40 in 550 at-bats";
+    for (const PAIR& pair : pairs) {
+        SCOPED_TRACE(pair.kind->name);
+        EXPECT_GT(pair.kind->rating(player(pair.new_many)), pair.kind->rating(player(pair.new_few)) + pair.kind->apart)
+            << "two new players of the same row";
+        EXPECT_GT(pair.kind->rating(*pair.edited_many), pair.kind->rating(*pair.edited_few) + pair.kind->apart)
+            << "two listed players edited";
     }
 }
 
