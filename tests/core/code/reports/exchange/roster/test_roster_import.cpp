@@ -480,4 +480,43 @@ TEST_F(RosterImport, ARowsExpectedLineGivesTheRatingsOverTheRowsOwn) {
     }
 }
 
+// A row that makes a player keeps the stuff split ratio it states, as an edit does.
+TEST_F(RosterImport, ANewRowsStuffSplitIsStoredAsTheRowStatesIt) {
+    DROP_ADDED drop_added{database, database.players.get_count()};
+    ASSERT_TRUE(export_db(database));
+    std::vector<std::string> lines = lines_of(test_support::read_file(path(PLAYERS_CSV)));
+    std::map<int32_t, size_t> line_of;
+    for (size_t i = 1; i < lines.size(); ++i) line_of[std::stoi(lines[i])] = i;
+    std::vector<int32_t> taken;
+    const struct {
+        PLAYER* model;
+        const char* ratio;
+        double stored;
+    } cases[] = {{pick(true, 1, taken), "1.1000", 1.1}, {pick(true, 1, taken), ".8500", 0.85},
+                 {pick(true, 2, taken), "1.2500", 1.25}};
+    const int32_t count = database.players.get_count();
+    int32_t id = count;
+    for (const auto& c : cases) {
+        ASSERT_NE(c.model, nullptr);
+        std::vector<std::string> fresh = fields_of(lines[line_of.at(c.model->id)]);
+        fresh[0] = std::to_string(++id);
+        fresh[118] = c.ratio;
+        lines.push_back(joined(fresh));
+    }
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    ASSERT_TRUE(test_support::write_file(path(PLAYERS_CSV), text));
+    test_support::RECORDING_UI ui;
+    ui.questions_answered = {true};
+    install_ui_services(&ui);
+    std::string why;
+    const bool imported = import_db(database, &why);
+    install_ui_services(nullptr);
+    ASSERT_TRUE(imported) << why;
+    ASSERT_EQ(database.players.get_count(), id);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_DOUBLE_EQ(player(count + 1 + static_cast<int32_t>(i)).ratings.split_ratios.stuff, cases[i].stored)
+            << cases[i].ratio;
+}
+
 }  // namespace
