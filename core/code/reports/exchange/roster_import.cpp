@@ -487,9 +487,9 @@ void apply_player_row(DATABASE& database, PLAYER& player, const ROW& row, LEAGUE
     }
     player.best_position_cache = 0;
     // The stuff ratio is the one the row states (or his own), not one read back from his rounded splits.
-    const double stuff_ratio = player.ratings.split_ratios.stuff;
+    const SPLIT_RATIOS before = player.ratings.split_ratios;
     player.store_split_ratios(false);
-    player.ratings.split_ratios.stuff = stuff_ratio;
+    keep_unedited_split_ratios(player.ratings.split_ratios, before, true, true);
     player.apply_split_ratios();
     if (player.age > 27) {
         r.batting_ratings_talent = r.batting_ratings_overall;
