@@ -519,4 +519,56 @@ TEST_F(RosterImport, ANewRowsStuffSplitIsStoredAsTheRowStatesIt) {
             << cases[i].ratio;
 }
 
+// The service days of a row give the service years by the league's days a year: the major-league years
+// when the row also holds secondary-roster days, the secondary years when it also holds professional years.
+TEST_F(RosterImport, ServiceDaysGiveServiceYearsByTheLeaguesDaysAYear) {
+    ASSERT_TRUE(export_db(database));
+    std::vector<std::string> lines = lines_of(test_support::read_file(path(PLAYERS_CSV)));
+    std::map<int32_t, size_t> line_of;
+    for (size_t i = 1; i < lines.size(); ++i) line_of[std::stoi(lines[i])] = i;
+    std::vector<int32_t> taken;
+    struct CASE {
+        const char* name;
+        PLAYER* player;
+        const char* ml_days;
+        const char* secondary_days;
+        const char* pro_years;
+        int32_t ml_years;  // -1: as before
+        int32_t secondary_years;
+    };
+    CASE cases[] = {
+        {"both years", pick(true, 0, taken), "700", "300", "6", 700, 300},
+        {"no secondary days: the major-league years stay", pick(true, 0, taken), "700", "", "6", -1, -1},
+        {"no professional years: the secondary years stay", pick(true, 0, taken), "500", "300", "", 500, -1},
+    };
+    std::map<const PLAYER*, std::pair<int32_t, int32_t>> before;
+    int32_t days_a_year = 0;
+    for (CASE& c : cases) {
+        ASSERT_NE(c.player, nullptr) << c.name;
+        before[c.player] = {c.player->mlb_service_years, c.player->secondary_service_years};
+        const LEAGUE* league = database.get_league(c.player->league_id);
+        ASSERT_NE(league, nullptr);
+        if (league->parent_league_id != 0) league = database.get_parent_league(league->league_id);
+        days_a_year = league->rules_min_service_days;
+        std::vector<std::string> fields = fields_of(lines[line_of.at(c.player->id)]);
+        fields[21] = c.ml_days;
+        fields[22] = c.secondary_days;
+        fields[23] = c.pro_years;
+        lines[line_of.at(c.player->id)] = joined(fields);
+    }
+    ASSERT_GT(days_a_year, 0);
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    ASSERT_TRUE(test_support::write_file(path(PLAYERS_CSV), text));
+    std::string why;
+    ASSERT_TRUE(import_db(database, &why)) << why;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.player->mlb_service_days, std::stoi(c.ml_days));
+        EXPECT_EQ(c.player->mlb_service_years, c.ml_years < 0 ? before[c.player].first : c.ml_years / days_a_year);
+        EXPECT_EQ(c.player->secondary_service_years,
+                  c.secondary_years < 0 ? before[c.player].second : c.secondary_years / days_a_year);
+    }
+}
+
 }  // namespace
