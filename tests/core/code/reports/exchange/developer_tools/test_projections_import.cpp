@@ -341,9 +341,11 @@ TEST_F(DeveloperToolsProjectionsImport, MatchedPlayersTakeTheirProjectedRatings)
     const PITCHING_RATINGS idle_pitching = idle->ratings.true_ratings.pitching_ratings_overall;
     const auto idle_pitches = idle->ratings.true_ratings.pitching_ratings_pitches;
     const size_t dialogs = tools_world().ui.dialogs.size();
-    // The projection states no stuff split ratio: each player's stays his own.
+    // The projection states no stuff split ratio, nor a batter's pitching: those ratios stay his own.
     const double slugger_stuff_ratio = slugger->ratings.split_ratios.stuff;
     const double starter_stuff_ratio = starter->ratings.split_ratios.stuff;
+    const double slugger_control_ratio = slugger->ratings.split_ratios.control;
+    const double slugger_movement_ratio = slugger->ratings.split_ratios.movement;
     zirk_srand(3);
     std::string why;
     ASSERT_TRUE(import_projections(database, &why)) << why;
@@ -371,6 +373,8 @@ TEST_F(DeveloperToolsProjectionsImport, MatchedPlayersTakeTheirProjectedRatings)
         << "forty home runs hit harder than two";
     EXPECT_EQ(slugger->ratings.split_ratios.stuff, slugger_stuff_ratio);
     EXPECT_EQ(starter->ratings.split_ratios.stuff, starter_stuff_ratio);
+    EXPECT_EQ(slugger->ratings.split_ratios.control, slugger_control_ratio);
+    EXPECT_EQ(slugger->ratings.split_ratios.movement, slugger_movement_ratio);
     EXPECT_EQ(starter->role, 11);
     EXPECT_EQ(reliever->role, 12) << "only the exact text SP makes a starter";
     // Control from the walks per 550 at-bats (the park leaves walks alone), give or take the rounding of his
