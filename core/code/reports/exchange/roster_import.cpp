@@ -588,7 +588,7 @@ PLAYER_EDIT apply_player_edit(DATABASE& database, PLAYER& player, const ROW& row
     ROW_EXPECTED expected;
     if (row.number(81) == 1 && changed_in(81, 90)) {
         expected = read_expected_stats(player, row);
-        // A batter's line is his alone; a pitcher's strikeouts rate his pitches after any edited grades.
+        // A batter's line gives his ratings now; a pitcher's waits until any edited grades are rated.
         if (!expected.pitcher) apply_expected_line(database, player, expected);
         edit.rated = batting = pitching = true;
     }
