@@ -83,6 +83,26 @@ protected:
         }
         return nullptr;
     }
+    // The exported players file's lines, and the line of each player id.
+    std::vector<std::string> exported_lines(std::map<int32_t, size_t>& line_of) {
+        std::vector<std::string> lines = lines_of(test_support::read_file(path(PLAYERS_CSV)));
+        for (size_t i = 1; i < lines.size(); ++i) line_of[std::stoi(lines[i])] = i;
+        return lines;
+    }
+    void write_players(const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& line : lines) text += line + "\n";
+        ASSERT_TRUE(test_support::write_file(path(PLAYERS_CSV), text));
+    }
+    // The import, its question answered Yes.
+    bool import_answering_yes(std::string& why) {
+        test_support::RECORDING_UI ui;
+        ui.questions_answered = {true};
+        install_ui_services(&ui);
+        const bool imported = import_db(database, &why);
+        install_ui_services(nullptr);
+        return imported;
+    }
     DATABASE& database = played_database();
 };
 
@@ -405,9 +425,8 @@ TEST_F(RosterImport, AMissingFileChangesNothing) {
 TEST_F(RosterImport, ARowsExpectedLineGivesTheRatingsOverTheRowsOwn) {
     DROP_ADDED drop_added{database, database.players.get_count()};
     ASSERT_TRUE(export_db(database));
-    std::vector<std::string> lines = lines_of(test_support::read_file(path(PLAYERS_CSV)));
     std::map<int32_t, size_t> line_of;
-    for (size_t i = 1; i < lines.size(); ++i) line_of[std::stoi(lines[i])] = i;
+    std::vector<std::string> lines = exported_lines(line_of);
     const struct KIND {
         const char* name;
         int32_t position;
@@ -458,17 +477,10 @@ TEST_F(RosterImport, ARowsExpectedLineGivesTheRatingsOverTheRowsOwn) {
                 joined(expecting(fields_of(lines[line_of.at(p->id)]), kind, p == edited_many ? kind.many : kind.few));
         pairs.push_back({&kind, next_id - 1, next_id, edited_many, edited_few});
     }
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    ASSERT_TRUE(test_support::write_file(path(PLAYERS_CSV), text));
+    write_players(lines);
 
-    test_support::RECORDING_UI ui;
-    ui.questions_answered = {true};
-    install_ui_services(&ui);
     std::string why;
-    const bool imported = import_db(database, &why);
-    install_ui_services(nullptr);
-    ASSERT_TRUE(imported) << why;
+    ASSERT_TRUE(import_answering_yes(why)) << why;
     ASSERT_EQ(database.players.get_count(), next_id);
 
     for (const PAIR& pair : pairs) {
@@ -484,9 +496,8 @@ TEST_F(RosterImport, ARowsExpectedLineGivesTheRatingsOverTheRowsOwn) {
 TEST_F(RosterImport, ANewRowsStuffSplitIsStoredAsTheRowStatesIt) {
     DROP_ADDED drop_added{database, database.players.get_count()};
     ASSERT_TRUE(export_db(database));
-    std::vector<std::string> lines = lines_of(test_support::read_file(path(PLAYERS_CSV)));
     std::map<int32_t, size_t> line_of;
-    for (size_t i = 1; i < lines.size(); ++i) line_of[std::stoi(lines[i])] = i;
+    std::vector<std::string> lines = exported_lines(line_of);
     std::vector<int32_t> taken;
     const struct {
         PLAYER* model;
@@ -503,16 +514,9 @@ TEST_F(RosterImport, ANewRowsStuffSplitIsStoredAsTheRowStatesIt) {
         fresh[118] = c.ratio;
         lines.push_back(joined(fresh));
     }
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    ASSERT_TRUE(test_support::write_file(path(PLAYERS_CSV), text));
-    test_support::RECORDING_UI ui;
-    ui.questions_answered = {true};
-    install_ui_services(&ui);
+    write_players(lines);
     std::string why;
-    const bool imported = import_db(database, &why);
-    install_ui_services(nullptr);
-    ASSERT_TRUE(imported) << why;
+    ASSERT_TRUE(import_answering_yes(why)) << why;
     ASSERT_EQ(database.players.get_count(), id);
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_DOUBLE_EQ(player(count + 1 + static_cast<int32_t>(i)).ratings.split_ratios.stuff, cases[i].stored)
@@ -523,9 +527,8 @@ TEST_F(RosterImport, ANewRowsStuffSplitIsStoredAsTheRowStatesIt) {
 // when the row also holds secondary-roster days, the secondary years when it also holds professional years.
 TEST_F(RosterImport, ServiceDaysGiveServiceYearsByTheLeaguesDaysAYear) {
     ASSERT_TRUE(export_db(database));
-    std::vector<std::string> lines = lines_of(test_support::read_file(path(PLAYERS_CSV)));
     std::map<int32_t, size_t> line_of;
-    for (size_t i = 1; i < lines.size(); ++i) line_of[std::stoi(lines[i])] = i;
+    std::vector<std::string> lines = exported_lines(line_of);
     std::vector<int32_t> taken;
     struct CASE {
         const char* name;
@@ -557,9 +560,7 @@ TEST_F(RosterImport, ServiceDaysGiveServiceYearsByTheLeaguesDaysAYear) {
         lines[line_of.at(c.player->id)] = joined(fields);
     }
     ASSERT_GT(days_a_year, 0);
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    ASSERT_TRUE(test_support::write_file(path(PLAYERS_CSV), text));
+    write_players(lines);
     std::string why;
     ASSERT_TRUE(import_db(database, &why)) << why;
     for (const CASE& c : cases) {
