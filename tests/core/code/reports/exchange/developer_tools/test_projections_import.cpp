@@ -12,8 +12,10 @@
 
 #include "database/database.h"
 #include "developer_tools_world.h"
+#include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/stats/statistics_lines.h"
+#include "model/world/world.h"
 #include "reports/exchange/projections_import.h"
 #include "test_support.h"
 #include "zirk/game_random.h"
@@ -453,6 +455,60 @@ TEST_F(DeveloperToolsProjectionsImport, TheRunningOfABattingLineGivesSpeedAndSte
         EXPECT_EQ(int32_t{running.stealing}, c.stealing);
     }
     EXPECT_EQ(spare->ratings.true_ratings.batting_ratings_overall, spare_batting);
+}
+
+// A pitcher's batting comes from his own line of the last season alone from 100 at-bats on; below that his
+// line is filled up with the league's (to 20 at-bats below 10 of his own): only then does the league's line
+// move his batting ratings.
+TEST_F(DeveloperToolsProjectionsImport, APitchersBattingTakesTheLeaguesLineOnlyBelow100AtBats) {
+    write(good_files());
+    LEAGUE& first = *database.world->leagues.get_as<LEAGUE>(0);
+    const auto season = [&](PLAYER& p, int16_t ab, int16_t h, int16_t bb, int16_t k) {
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = 2009;
+        line->league_id = first.league_id;
+        line->team_id = p.team_id;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->ab = ab;
+        line->h = h;
+        line->bb = bb;
+        line->k = k;
+        line->pa = static_cast<int16_t>(ab + bb);
+        p.lists_part().season_batting_lines.add(line);
+    };
+    season(*starter, 120, 20, 5, 50);
+    season(*reliever, 8, 1, 0, 5);
+    int32_t* const totals[] = {&first.league_totals_ab, &first.league_totals_h,  &first.league_totals_d,
+                               &first.league_totals_t,  &first.league_totals_hr, &first.league_totals_bb,
+                               &first.league_totals_hp, &first.league_totals_k};
+    std::vector<int32_t> kept;
+    for (const int32_t* total : totals) kept.push_back(*total);
+    first.league_totals_ab = 5500;
+    first.league_totals_h = 1400;
+    first.league_totals_d = 280;
+    first.league_totals_t = 30;
+    first.league_totals_hr = 150;
+    first.league_totals_hp = 50;
+    first.league_totals_k = 1000;
+    // The eye each pitcher's batting gets with the league's walks.
+    const auto eyes = [&](int32_t league_walks) {
+        first.league_totals_bb = league_walks;
+        zirk_srand(3);
+        std::string why;
+        EXPECT_TRUE(import_projections(database, &why)) << why;
+        return std::pair<int32_t, int32_t>{starter->ratings.true_ratings.batting_ratings_overall.eye,
+                                           reliever->ratings.true_ratings.batting_ratings_overall.eye};
+    };
+    const auto few = eyes(200);
+    const auto many = eyes(1500);
+    EXPECT_NEAR(many.first, few.first, 1) << "120 at-bats: his own line alone";
+    EXPECT_GT(many.second, few.second + 10) << "8 at-bats: filled up to 20 with the league's";
+    for (PLAYER* p : {starter, reliever}) {
+        PTRARRAY& lines = p->lists_part().season_batting_lines;
+        lines.remove_at(lines.get_count() - 1);
+    }
+    for (size_t i = 0; i < std::size(totals); ++i) *totals[i] = kept[i];
 }
 
 TEST_F(DeveloperToolsProjectionsImport, BadInputIsRefusedAndChangesNoPlayer) {
