@@ -298,38 +298,38 @@ void apply_contracts(DATABASE& database, PLAYER& player, const ROW& row, const L
     }
 }
 
-void apply_expected_stats(DATABASE& database, PLAYER& player, const ROW& row) {
-    const bool use = row.number(81) == 1;
+// The expected line of a row (columns 81 to 90): the line the player's overall ratings give at 550 at-bats,
+// its figures replaced by those the row holds, and the factors of the row's level.
+struct ROW_EXPECTED {
+    bool use = false;
+    bool pitcher = false;
+    LEVEL_STAT_FACTORS factors;
+    pitching_line p;
+    batting_line b;
+};
+
+ROW_EXPECTED read_expected_stats(PLAYER& player, const ROW& row) {
+    ROW_EXPECTED expected;
+    expected.use = row.number(81) == 1;
     int64_t level = row.has(82) ? row.number(82) : 1;
     if (level < 1 || level > 10) level = 1;
-    LEVEL_STAT_FACTORS f;
-    get_level_stat_factors(static_cast<int32_t>(level), f);
-    const PLAYER_PROFILE profile = player.get_rating_profile();
+    get_level_stat_factors(static_cast<int32_t>(level), expected.factors);
     RATING_SET& ratings = player.ratings.true_ratings;
     if (player.position == 1) {
-        pitching_line p;
-        compute_expected_pitching_stats(ratings.pitching_ratings_overall, player.ratings, profile, 550, false, false,
-                                        0.298, p);
+        expected.pitcher = true;
+        pitching_line& p = expected.p;
+        compute_expected_pitching_stats(ratings.pitching_ratings_overall, player.ratings, player.get_rating_profile(),
+                                        550, false, false, 0.298, p);
         if (row.has(83)) p.at_bats = row.real(83);
         if (row.has(84)) p.avg = row.real(84);
         if (row.has(87)) p.home_runs = row.real(87);
         if (row.has(88)) p.walks = row.real(88);
         if (row.has(89)) p.strikeouts = row.real(89);
         if (row.has(90)) p.hit_batsmen = row.real(90);
-        if (!use) return;
-        p.home_runs /= f.hr;
-        p.walks /= f.bb;
-        p.strikeouts *= f.k;
-        p.hit_batsmen /= f.hbp;
-        compute_pitching_ratings_from_stats(p, ratings.pitching_ratings_pitches, player.ratings, profile,
-                                            ratings.pitching_ratings_overall);
-        const int32_t year = database.world != nullptr ? database.world->current_date.year : 0;
-        generate_pitcher_split_ratings(player, false, false, year);
-        return;
+        return expected;
     }
-    BATTING_RATINGS& block = ratings.batting_ratings_overall;
-    batting_line b;
-    compute_expected_batting_stats(block, player.ratings, 550, false, b);
+    batting_line& b = expected.b;
+    compute_expected_batting_stats(ratings.batting_ratings_overall, player.ratings, 550, false, b);
     if (row.has(83)) b.at_bats = row.real(83);
     if (row.has(84)) b.avg = row.real(84);
     if (row.has(85)) b.doubles = row.real(85);
@@ -338,7 +338,28 @@ void apply_expected_stats(DATABASE& database, PLAYER& player, const ROW& row) {
     if (row.has(88)) b.walks = row.real(88);
     if (row.has(89)) b.strikeouts = row.real(89);
     if (row.has(90)) b.hit_by_pitch = row.real(90);
-    if (!use) return;
+    return expected;
+}
+
+// When the row says to use it: the expected line moved to the major-league scale gives the player's overall
+// ratings, for a pitcher with his pitches rated anew for its strikeouts and his splits against each hand.
+void apply_expected_line(DATABASE& database, PLAYER& player, ROW_EXPECTED& expected) {
+    if (!expected.use) return;
+    const LEVEL_STAT_FACTORS& f = expected.factors;
+    RATING_SET& ratings = player.ratings.true_ratings;
+    if (expected.pitcher) {
+        pitching_line& p = expected.p;
+        p.home_runs /= f.hr;
+        p.walks /= f.bb;
+        p.strikeouts *= f.k;
+        p.hit_batsmen /= f.hbp;
+        compute_pitching_ratings_from_stats(p, ratings.pitching_ratings_pitches, player.ratings,
+                                            player.get_rating_profile(), ratings.pitching_ratings_overall);
+        const int32_t year = database.world != nullptr ? database.world->current_date.year : 0;
+        generate_pitcher_split_ratings(player, false, false, year);
+        return;
+    }
+    batting_line& b = expected.b;
     b.avg *= f.avg;
     b.hits *= f.avg;
     b.babip *= f.avg;
@@ -348,7 +369,13 @@ void apply_expected_stats(DATABASE& database, PLAYER& player, const ROW& row) {
     b.walks *= f.bb;
     b.strikeouts /= f.k;
     b.hit_by_pitch *= f.hbp;
-    compute_batting_ratings_from_stats(b, block);
+    // His batting splits keep the shares against each hand that the row gives them and follow the line's
+    // overall ratings, which their blend would otherwise replace.
+    const SPLIT_RATIOS before = player.ratings.split_ratios;
+    player.store_split_ratios(false);
+    keep_unedited_split_ratios(player.ratings.split_ratios, before, true, false);
+    compute_batting_ratings_from_stats(b, ratings.batting_ratings_overall);
+    derive_split_ratings(player.ratings, player.get_rating_profile());
 }
 
 
@@ -430,7 +457,8 @@ void apply_player_row(DATABASE& database, PLAYER& player, const ROW& row, LEAGUE
         if (column.column > 80) break;
         if (row.has(column.column)) column.set(player, row.number(column.column));
     }
-    apply_expected_stats(database, player, row);
+    // Read from the ratings the row has given so far; used once his stuff and pitches are read and rated.
+    ROW_EXPECTED expected = read_expected_stats(player, row);
     apply_contracts(database, player, row, top);
     for (const PLAYER_NUMBER_COLUMN& column : columns) {
         if (column.column <= 80) continue;
@@ -451,10 +479,17 @@ void apply_player_row(DATABASE& database, PLAYER& player, const ROW& row, LEAGUE
                                 r.pitching_ratings_talent.stuff);
         choose_pitch_repertoire(player.ratings, profile, r.pitching_ratings_pitches, false, 0, false,
                                 r.pitching_ratings_overall.stuff);
+        // The expected strikeouts rate his pitches over the grades of the row.
+        apply_expected_line(database, player, expected);
         apply_stuff_split(player);
+    } else {
+        apply_expected_line(database, player, expected);
     }
     player.best_position_cache = 0;
+    // The stuff ratio is the one the row states (or his own), not one read back from his rounded splits.
+    const SPLIT_RATIOS before = player.ratings.split_ratios;
     player.store_split_ratios(false);
+    keep_unedited_split_ratios(player.ratings.split_ratios, before, true, true);
     player.apply_split_ratios();
     if (player.age > 27) {
         r.batting_ratings_talent = r.batting_ratings_overall;
@@ -550,8 +585,11 @@ PLAYER_EDIT apply_player_edit(DATABASE& database, PLAYER& player, const ROW& row
         potential_pitches = potential_pitches || c == 119 || c >= 132;
         edit.rated = edit.rated || c <= 80 || c >= 117;
     }
+    ROW_EXPECTED expected;
     if (row.number(81) == 1 && changed_in(81, 90)) {
-        apply_expected_stats(database, player, row);
+        expected = read_expected_stats(player, row);
+        // A batter's line gives his ratings now; a pitcher's waits until any edited grades are rated.
+        if (!expected.pitcher) apply_expected_line(database, player, expected);
         edit.rated = batting = pitching = true;
     }
     if (changed_in(91, 110)) apply_contracts(database, player, row, top);
@@ -574,6 +612,7 @@ PLAYER_EDIT apply_player_edit(DATABASE& database, PLAYER& player, const ROW& row
         if (current_pitches)
             choose_pitch_repertoire(player.ratings, profile, r.pitching_ratings_pitches, false, 0, false,
                                     r.pitching_ratings_overall.stuff);
+        if (expected.pitcher) apply_expected_line(database, player, expected);
         if (current_pitches || edited(118)) apply_stuff_split(player);
     }
     player.best_position_cache = 0;

@@ -12,8 +12,10 @@
 
 #include "database/database.h"
 #include "developer_tools_world.h"
+#include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/stats/statistics_lines.h"
+#include "model/world/world.h"
 #include "reports/exchange/projections_import.h"
 #include "test_support.h"
 #include "zirk/game_random.h"
@@ -341,6 +343,11 @@ TEST_F(DeveloperToolsProjectionsImport, MatchedPlayersTakeTheirProjectedRatings)
     const PITCHING_RATINGS idle_pitching = idle->ratings.true_ratings.pitching_ratings_overall;
     const auto idle_pitches = idle->ratings.true_ratings.pitching_ratings_pitches;
     const size_t dialogs = tools_world().ui.dialogs.size();
+    // The projection states no stuff split ratio, nor a batter's pitching: those ratios stay his own.
+    const double slugger_stuff_ratio = slugger->ratings.split_ratios.stuff;
+    const double starter_stuff_ratio = starter->ratings.split_ratios.stuff;
+    const double slugger_control_ratio = slugger->ratings.split_ratios.control;
+    const double slugger_movement_ratio = slugger->ratings.split_ratios.movement;
     zirk_srand(3);
     std::string why;
     ASSERT_TRUE(import_projections(database, &why)) << why;
@@ -366,8 +373,22 @@ TEST_F(DeveloperToolsProjectionsImport, MatchedPlayersTakeTheirProjectedRatings)
     EXPECT_GT(slugger->ratings.true_ratings.batting_ratings_overall.power,
               by_id->ratings.true_ratings.batting_ratings_overall.power)
         << "forty home runs hit harder than two";
+    EXPECT_EQ(slugger->ratings.split_ratios.stuff, slugger_stuff_ratio);
+    EXPECT_EQ(starter->ratings.split_ratios.stuff, starter_stuff_ratio);
+    EXPECT_EQ(slugger->ratings.split_ratios.control, slugger_control_ratio);
+    EXPECT_EQ(slugger->ratings.split_ratios.movement, slugger_movement_ratio);
     EXPECT_EQ(starter->role, 11);
     EXPECT_EQ(reliever->role, 12) << "only the exact text SP makes a starter";
+    // Control from the walks per 550 at-bats (the park leaves walks alone), give or take the rounding of his
+    // splits. The starter: 800 + 100 faced, 45 + 5 walks, 5 + 1 hit: 844 at-bats, round(50 x 550 / 844) = 33
+    // walks, control round(100 - 23 x 2.5) + 100. The reliever: 250 at-bats, 99 walks, control 100 - 49.
+    const struct {
+        const PLAYER* pitcher;
+        int32_t control;
+    } controls[] = {{starter, 143}, {reliever, 51}};
+    for (const auto& c : controls)
+        EXPECT_NEAR(c.pitcher->ratings.true_ratings.pitching_ratings_overall.control, c.control, 1)
+            << "role " << int(c.pitcher->role);
     EXPECT_GT(starter->ratings.true_ratings.pitching_ratings_misc.stamina, 110);
     EXPECT_LE(starter->ratings.true_ratings.pitching_ratings_misc.stamina, 120);
     EXPECT_EQ(starter->projection_id, 201);
@@ -376,6 +397,118 @@ TEST_F(DeveloperToolsProjectionsImport, MatchedPlayersTakeTheirProjectedRatings)
     EXPECT_EQ(idle->role, 11);
     EXPECT_EQ(idle->ratings.true_ratings.pitching_ratings_overall, idle_pitching);
     EXPECT_TRUE(idle->ratings.true_ratings.pitching_ratings_pitches == idle_pitches);
+}
+
+// The running ratings a batting line gives, through the whole import: the triples move the speed band's draw
+// by at most 50 up and 25 down, a pitcher who hardly runs has the slowest band, and a line without at-bats
+// leaves the batting ratings as they were.
+TEST_F(DeveloperToolsProjectionsImport, TheRunningOfABattingLineGivesSpeedAndStealing) {
+    // at-bats, hits, doubles, triples, home runs, walks, steals, caught (strikeouts 20, hit by pitch 4).
+    const auto line = [](const PLAYER* p, int32_t ab, int32_t h, int32_t d, int32_t t, int32_t hr, int32_t bb,
+                         int32_t sb, int32_t cs) {
+        return csv_line(57, {{0, last(p)},
+                             {1, first(p)},
+                             {15, std::to_string(ab + bb + 4)},
+                             {16, std::to_string(ab)},
+                             {18, std::to_string(h)},
+                             {19, std::to_string(d)},
+                             {20, std::to_string(t)},
+                             {21, std::to_string(hr)},
+                             {23, std::to_string(sb)},
+                             {24, std::to_string(cs)},
+                             {25, std::to_string(bb)},
+                             {26, ab > 0 ? "20" : "0"},
+                             {28, "4"},
+                             {56, "0"}});
+    };
+    const struct {
+        const char* name;
+        PLAYER* player;
+        std::string line;
+        int32_t lowest_speed;
+        int32_t highest_speed;
+        int32_t stealing;
+    } cases[] = {
+        // 134 times on first, 16 attempts: g 16, speed 100 + R(10); 900 x 10 / 40 - speed is above 50: +50;
+        // stealing trunc((0.75 + 0.67) x 110).
+        {"many triples", slugger, line(slugger, 500, 130, 30, 10, 10, 50, 12, 4), 151, 160, 156},
+        // 133 times on first, 29 attempts: g 30, speed 145 + R(10); 900 / 41 - speed is below -50: -25;
+        // stealing round(20 / 29 x 220).
+        {"few triples", by_id, line(by_id, 500, 130, 40, 1, 10, 50, 20, 9), 121, 130, 152},
+        // A pitcher with 3 steals: g 0, his share of 1 counts as 0.5: speed 5 + R(5), trunc(1.05 x 20).
+        {"a pitcher who hardly runs", starter, line(starter, 50, 10, 0, 0, 0, 3, 3, 0), 6, 10, 21},
+        // No at-bats: g 0 and share 0.
+        {"no at-bats", spare, line(spare, 0, 0, 0, 0, 0, 5, 0, 0), 6, 10, 11},
+    };
+    FILES files;
+    for (const auto& c : cases) files.batting.push_back(c.line);
+    write(files);
+    const BATTING_RATINGS spare_batting = spare->ratings.true_ratings.batting_ratings_overall;
+    zirk_srand(11);
+    std::string why;
+    ASSERT_TRUE(import_projections(database, &why)) << why;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RUNNING_RATINGS& running = c.player->ratings.true_ratings.running_ratings;
+        EXPECT_GE(int32_t{running.speed}, c.lowest_speed);
+        EXPECT_LE(int32_t{running.speed}, c.highest_speed);
+        EXPECT_EQ(int32_t{running.stealing}, c.stealing);
+    }
+    EXPECT_EQ(spare->ratings.true_ratings.batting_ratings_overall, spare_batting);
+}
+
+// A pitcher's batting comes from his own line of the last season alone from 100 at-bats on; below that his
+// line is filled up with the league's (to 20 at-bats below 10 of his own): only then does the league's line
+// move his batting ratings.
+TEST_F(DeveloperToolsProjectionsImport, APitchersBattingTakesTheLeaguesLineOnlyBelow100AtBats) {
+    write(good_files());
+    LEAGUE& first = *database.world->leagues.get_as<LEAGUE>(0);
+    const auto season = [&](PLAYER& p, int16_t ab, int16_t h, int16_t bb, int16_t k) {
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = 2009;
+        line->league_id = first.league_id;
+        line->team_id = p.team_id;
+        line->level_id = 1;
+        line->split_id = 1;
+        line->ab = ab;
+        line->h = h;
+        line->bb = bb;
+        line->k = k;
+        line->pa = static_cast<int16_t>(ab + bb);
+        p.lists_part().season_batting_lines.add(line);
+    };
+    season(*starter, 120, 20, 5, 50);
+    season(*reliever, 8, 1, 0, 5);
+    int32_t* const totals[] = {&first.league_totals_ab, &first.league_totals_h,  &first.league_totals_d,
+                               &first.league_totals_t,  &first.league_totals_hr, &first.league_totals_bb,
+                               &first.league_totals_hp, &first.league_totals_k};
+    std::vector<int32_t> kept;
+    for (const int32_t* total : totals) kept.push_back(*total);
+    first.league_totals_ab = 5500;
+    first.league_totals_h = 1400;
+    first.league_totals_d = 280;
+    first.league_totals_t = 30;
+    first.league_totals_hr = 150;
+    first.league_totals_hp = 50;
+    first.league_totals_k = 1000;
+    // The eye each pitcher's batting gets with the league's walks.
+    const auto eyes = [&](int32_t league_walks) {
+        first.league_totals_bb = league_walks;
+        zirk_srand(3);
+        std::string why;
+        EXPECT_TRUE(import_projections(database, &why)) << why;
+        return std::pair<int32_t, int32_t>{starter->ratings.true_ratings.batting_ratings_overall.eye,
+                                           reliever->ratings.true_ratings.batting_ratings_overall.eye};
+    };
+    const auto few = eyes(200);
+    const auto many = eyes(1500);
+    EXPECT_NEAR(many.first, few.first, 1) << "120 at-bats: his own line alone";
+    EXPECT_GT(many.second, few.second + 10) << "8 at-bats: filled up to 20 with the league's";
+    for (PLAYER* p : {starter, reliever}) {
+        PTRARRAY& lines = p->lists_part().season_batting_lines;
+        lines.remove_at(lines.get_count() - 1);
+    }
+    for (size_t i = 0; i < std::size(totals); ++i) *totals[i] = kept[i];
 }
 
 TEST_F(DeveloperToolsProjectionsImport, BadInputIsRefusedAndChangesNoPlayer) {

@@ -45,6 +45,25 @@ std::vector<std::string> standing(DATABASE& database) {
     return out;
 }
 
+// The players a case adds to the shared world go again when it ends.
+struct DROP_ADDED {
+    DATABASE& database;
+    int32_t count;
+    ~DROP_ADDED() {
+        while (database.players.get_count() > count) {
+            const int32_t last = database.players.get_count() - 1;
+            auto* added = database.players.get_as<PLAYER>(last);
+            if (added != nullptr) {
+                make_free_agent_everywhere(database, *added);
+                database.forget_player(added);
+            }
+            const bool owned = database.players.get_element_destructor() != nullptr;
+            database.players.remove_at(last);
+            if (!owned) delete static_cast<PERSON*>(added);
+        }
+    }
+};
+
 class RosterImport : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(played_world().ready()); }
@@ -63,6 +82,26 @@ protected:
             return p;
         }
         return nullptr;
+    }
+    // The exported players file's lines, and the line of each player id.
+    std::vector<std::string> exported_lines(std::map<int32_t, size_t>& line_of) {
+        std::vector<std::string> lines = lines_of(test_support::read_file(path(PLAYERS_CSV)));
+        for (size_t i = 1; i < lines.size(); ++i) line_of[std::stoi(lines[i])] = i;
+        return lines;
+    }
+    void write_players(const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& line : lines) text += line + "\n";
+        ASSERT_TRUE(test_support::write_file(path(PLAYERS_CSV), text));
+    }
+    // The import, its question answered Yes.
+    bool import_answering_yes(std::string& why) {
+        test_support::RECORDING_UI ui;
+        ui.questions_answered = {true};
+        install_ui_services(&ui);
+        const bool imported = import_db(database, &why);
+        install_ui_services(nullptr);
+        return imported;
     }
     DATABASE& database = played_database();
 };
@@ -257,23 +296,7 @@ TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
 // and place, the row's fields are applied to him, and what the file does not carry is the new player's.
 TEST_F(RosterImport, ThePlayerWithId2498IsMadeAnewByEveryImport) {
     // The world is the other cases' too: the players this case adds go again when it ends.
-    struct DROP_ADDED {
-        DATABASE& database;
-        int32_t count;
-        ~DROP_ADDED() {
-            while (database.players.get_count() > count) {
-                const int32_t last = database.players.get_count() - 1;
-                auto* added = database.players.get_as<PLAYER>(last);
-                if (added != nullptr) {
-                    make_free_agent_everywhere(database, *added);
-                    database.forget_player(added);
-                }
-                const bool owned = database.players.get_element_destructor() != nullptr;
-                database.players.remove_at(last);
-                if (!owned) delete static_cast<PERSON*>(added);
-            }
-        }
-    } drop_added{database, database.players.get_count()};
+    DROP_ADDED drop_added{database, database.players.get_count()};
     ASSERT_TRUE(export_db(database));
     std::vector<std::string> lines = lines_of(test_support::read_file(path(PLAYERS_CSV)));
     // A row for every id up to 2498 (the import refuses to skip more than a few ids).
@@ -393,6 +416,159 @@ TEST_F(RosterImport, AMissingFileChangesNothing) {
         EXPECT_EQ(standing(database), before);
         EXPECT_EQ(database.text_logs_suspended, 0);
         ASSERT_TRUE(test_support::write_file(path(missing), kept));
+    }
+}
+
+// A row that says to use its expected line takes the player's ratings from it, whether the row adds him or
+// edits him: a pitcher's stuff from the line's strikeouts, rating his pitches after the row's stuff and pitch
+// grades are read, and a batter's power from its home runs, over the row's split ratings.
+TEST_F(RosterImport, ARowsExpectedLineGivesTheRatingsOverTheRowsOwn) {
+    DROP_ADDED drop_added{database, database.players.get_count()};
+    ASSERT_TRUE(export_db(database));
+    std::map<int32_t, size_t> line_of;
+    std::vector<std::string> lines = exported_lines(line_of);
+    const struct KIND {
+        const char* name;
+        int32_t position;
+        size_t column;  // the expected figure
+        const char* many;
+        const char* few;
+        size_t edited;  // a rating column edited beside it
+        int32_t (*rating)(const PLAYER&);
+        int32_t apart;
+    } kinds[] = {
+        {"pitchers: 220 strikeouts against 40 in 550 at-bats", 1, 89, "220", "40", 120,
+         [](const PLAYER& p) -> int32_t { return p.ratings.true_ratings.pitching_ratings_overall.stuff; }, 40},
+        {"batters: 45 home runs against 2 in 550 at-bats", 2, 87, "45", "2", 27,
+         [](const PLAYER& p) -> int32_t { return p.ratings.true_ratings.batting_ratings_overall.power; }, 40},
+    };
+    // Use the line at the major-league level with the figure given; a rating edited beside it.
+    const auto expecting = [](std::vector<std::string> fields, const KIND& kind, const char* figure) {
+        fields[81] = "1";
+        fields[82] = "1";
+        fields[kind.column] = figure;
+        fields[kind.edited] = fields[kind.edited] == "5" ? "4" : "5";
+        return fields;
+    };
+    const int32_t count = database.players.get_count();
+    std::vector<int32_t> taken;
+    struct PAIR {
+        const KIND* kind;
+        int32_t new_many;
+        int32_t new_few;
+        PLAYER* edited_many;
+        PLAYER* edited_few;
+    };
+    std::vector<PAIR> pairs;
+    int32_t next_id = count;
+    for (const KIND& kind : kinds) {
+        PLAYER* model = pick(true, kind.position, taken);
+        PLAYER* edited_many = pick(true, kind.position, taken);
+        PLAYER* edited_few = pick(true, kind.position, taken);
+        ASSERT_TRUE(model && edited_many && edited_few) << kind.name;
+        const std::vector<std::string> model_fields = fields_of(lines[line_of.at(model->id)]);
+        for (const char* figure : {kind.many, kind.few}) {
+            std::vector<std::string> fresh = expecting(model_fields, kind, figure);
+            fresh[0] = std::to_string(++next_id);
+            lines.push_back(joined(fresh));
+        }
+        for (PLAYER* p : {edited_many, edited_few})
+            lines[line_of.at(p->id)] =
+                joined(expecting(fields_of(lines[line_of.at(p->id)]), kind, p == edited_many ? kind.many : kind.few));
+        pairs.push_back({&kind, next_id - 1, next_id, edited_many, edited_few});
+    }
+    write_players(lines);
+
+    std::string why;
+    ASSERT_TRUE(import_answering_yes(why)) << why;
+    ASSERT_EQ(database.players.get_count(), next_id);
+
+    for (const PAIR& pair : pairs) {
+        SCOPED_TRACE(pair.kind->name);
+        EXPECT_GT(pair.kind->rating(player(pair.new_many)), pair.kind->rating(player(pair.new_few)) + pair.kind->apart)
+            << "two new players of the same row";
+        EXPECT_GT(pair.kind->rating(*pair.edited_many), pair.kind->rating(*pair.edited_few) + pair.kind->apart)
+            << "two listed players edited";
+    }
+}
+
+// A row that makes a player keeps the stuff split ratio it states, as an edit does.
+TEST_F(RosterImport, ANewRowsStuffSplitIsStoredAsTheRowStatesIt) {
+    DROP_ADDED drop_added{database, database.players.get_count()};
+    ASSERT_TRUE(export_db(database));
+    std::map<int32_t, size_t> line_of;
+    std::vector<std::string> lines = exported_lines(line_of);
+    std::vector<int32_t> taken;
+    const struct {
+        PLAYER* model;
+        const char* ratio;
+        double stored;
+    } cases[] = {{pick(true, 1, taken), "1.1000", 1.1}, {pick(true, 1, taken), ".8500", 0.85},
+                 {pick(true, 2, taken), "1.2500", 1.25}};
+    const int32_t count = database.players.get_count();
+    int32_t id = count;
+    for (const auto& c : cases) {
+        ASSERT_NE(c.model, nullptr);
+        std::vector<std::string> fresh = fields_of(lines[line_of.at(c.model->id)]);
+        fresh[0] = std::to_string(++id);
+        fresh[118] = c.ratio;
+        lines.push_back(joined(fresh));
+    }
+    write_players(lines);
+    std::string why;
+    ASSERT_TRUE(import_answering_yes(why)) << why;
+    ASSERT_EQ(database.players.get_count(), id);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_DOUBLE_EQ(player(count + 1 + static_cast<int32_t>(i)).ratings.split_ratios.stuff, cases[i].stored)
+            << cases[i].ratio;
+}
+
+// The service days of a row give the service years by the league's days a year: the major-league years
+// when the row also holds secondary-roster days, the secondary years when it also holds professional years.
+TEST_F(RosterImport, ServiceDaysGiveServiceYearsByTheLeaguesDaysAYear) {
+    ASSERT_TRUE(export_db(database));
+    std::map<int32_t, size_t> line_of;
+    std::vector<std::string> lines = exported_lines(line_of);
+    std::vector<int32_t> taken;
+    struct CASE {
+        const char* name;
+        PLAYER* player;
+        const char* ml_days;
+        const char* secondary_days;
+        const char* pro_years;
+        int32_t ml_years;  // -1: as before
+        int32_t secondary_years;
+    };
+    CASE cases[] = {
+        {"both years", pick(true, 0, taken), "700", "300", "6", 700, 300},
+        {"no secondary days: the major-league years stay", pick(true, 0, taken), "700", "", "6", -1, -1},
+        {"no professional years: the secondary years stay", pick(true, 0, taken), "500", "300", "", 500, -1},
+    };
+    std::map<const PLAYER*, std::pair<int32_t, int32_t>> before;
+    int32_t days_a_year = 0;
+    for (CASE& c : cases) {
+        ASSERT_NE(c.player, nullptr) << c.name;
+        before[c.player] = {c.player->mlb_service_years, c.player->secondary_service_years};
+        const LEAGUE* league = database.get_league(c.player->league_id);
+        ASSERT_NE(league, nullptr);
+        if (league->parent_league_id != 0) league = database.get_parent_league(league->league_id);
+        days_a_year = league->rules_min_service_days;
+        std::vector<std::string> fields = fields_of(lines[line_of.at(c.player->id)]);
+        fields[21] = c.ml_days;
+        fields[22] = c.secondary_days;
+        fields[23] = c.pro_years;
+        lines[line_of.at(c.player->id)] = joined(fields);
+    }
+    ASSERT_GT(days_a_year, 0);
+    write_players(lines);
+    std::string why;
+    ASSERT_TRUE(import_db(database, &why)) << why;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.player->mlb_service_days, std::stoi(c.ml_days));
+        EXPECT_EQ(c.player->mlb_service_years, c.ml_years < 0 ? before[c.player].first : c.ml_years / days_a_year);
+        EXPECT_EQ(c.player->secondary_service_years,
+                  c.secondary_years < 0 ? before[c.player].second : c.secondary_years / days_a_year);
     }
 }
 
