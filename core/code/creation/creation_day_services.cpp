@@ -9,6 +9,7 @@
 #include "model/league/league.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
+#include "simulation/day/world_day.h"
 
 namespace {
 
@@ -56,12 +57,10 @@ void CREATION_DAY_SERVICES::import_historical_season(LEAGUE& league) {
         league.import_ballparks(league.season_year + 1);
     }
     if (league.recalc_ratings_from_stats != 0 && gs_game_database != nullptr) {
-        recalculate_ratings_from_stats(*gs_game_database, league, nullptr);
-        // The clubs sort their rosters by the new ratings.
-        PTRARRAY teams{0, 0};
-        league.get_teams(teams);
-        for (int32_t t = 0; t < teams.get_count(); ++t)
-            manage_roster_ai(*teams.get_as<TEAM>(t), ROSTER_AI_MODE_DAILY, false);
+        DATABASE& database = *gs_game_database;
+        recalculate_ratings_from_stats(database, league, nullptr, [&](int32_t mode) {
+            WORLD_DAY(database, *this).run_roster_management_for_all_teams(mode);
+        });
     }
 }
 

@@ -93,12 +93,14 @@ void move_birth_date(PERSON& person, int32_t diff, const WORLD& world) {
 
 // Reads the whole template behind its version word: the world record, then
 // every further record under the stored forms that record carried (a
-// template's own, which leave those of the loaded world alone).
-bool read_template(DATA_FILE& file, TEMPLATE_CONTENT& content) {
+// template's own, which leave those of the loaded world alone). The leagues
+// of a template of the older version are short records.
+bool read_template(DATA_FILE& file, int32_t version, TEMPLATE_CONTENT& content) {
     content.world = new WORLD();
     content.world->ongoing_stories_link = &content.stories;
     STORED_FORMS template_forms;
     template_forms.set(STORED_TEMPLATE, true);
+    template_forms.set(STORED_SHORT_LEAGUES, version == TEMPLATE_VERSION_OLD);
     DATA_IO world_io(file, DATA_IO::READING, template_forms);
     const bool world_read = world_io(*content.world);
     content.world->ongoing_stories_link = nullptr;
@@ -190,7 +192,7 @@ bool DATABASE::load_world_template(const ZIRK_STRING& name) {
     // The whole template is read before anything is merged, so that a
     // damaged file leaves the database as it was.
     TEMPLATE_CONTENT content;
-    const bool read = read_template(*file, content);
+    const bool read = read_template(*file, version, content);
     close_data_file(&file);
     if (!read) {
         ui.close_progress_dialog();

@@ -27,6 +27,8 @@ namespace {
 
 constexpr int32_t SCALED_AT_BATS = 550;
 constexpr int32_t FEW_LEAGUE_AT_BATS = 1000;
+// The roster routine's daily mode.
+constexpr int32_t ROSTER_MODE_DAILY = 1;
 
 PITCHER_ROLE_STAMINA role_of(int32_t role, int32_t stamina) {
     PITCHER_ROLE_STAMINA result;
@@ -462,7 +464,8 @@ std::vector<PLAYER*> league_players_for_ratings(DATABASE& database, const LEAGUE
     return players;
 }
 
-void recalculate_ratings_from_stats(DATABASE& database, LEAGUE& league, const std::vector<PLAYER*>* players) {
+void recalculate_ratings_from_stats(DATABASE& database, LEAGUE& league, const std::vector<PLAYER*>* players,
+                                    const ROSTER_ROUTINE& manage_rosters) {
     PASS pass{database, league};
     pass.rated = league.season_year + 1;
     pass.window = std::clamp<int32_t>(league.ratings_recalc_base, 0, 2);
@@ -492,4 +495,5 @@ void recalculate_ratings_from_stats(DATABASE& database, LEAGUE& league, const st
         }
         player->compute_values(nullptr, nullptr, false, false);
     }
+    manage_rosters(ROSTER_MODE_DAILY);
 }

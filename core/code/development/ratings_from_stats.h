@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class BASIC_BATTING_STATS;
@@ -31,7 +32,12 @@ int32_t proneness_from_games(bool pitcher, int32_t games, int32_t starts, int32_
 // or else whose organisation plays in it, in the order of the active players.
 std::vector<PLAYER*> league_players_for_ratings(DATABASE& database, const LEAGUE& league);
 
+// The computer's roster routine of every club of the database in a mode (the day driver's
+// run_roster_management_for_all_teams), which the caller that owns the database hands to the pass.
+using ROSTER_ROUTINE = std::function<void(int32_t mode)>;
+
 // The pass for the rated season season_year + 1 over the players given (all league players when null).
-// The league's reference totals always come from all league players. The caller lets the clubs' computer
-// managers sort their rosters afterwards.
-void recalculate_ratings_from_stats(DATABASE& database, LEAGUE& league, const std::vector<PLAYER*>* players);
+// The league's reference totals always come from all league players. Last, every club's computer manager
+// sorts its roster by the new ratings: the roster routine in its daily mode.
+void recalculate_ratings_from_stats(DATABASE& database, LEAGUE& league, const std::vector<PLAYER*>* players,
+                                    const ROSTER_ROUTINE& manage_rosters);

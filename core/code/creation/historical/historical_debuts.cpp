@@ -18,6 +18,7 @@
 #include "mytools/file_name_texts.h"
 #include "mytools/pending_notice.h"
 #include "mytools/ui_services.h"
+#include "simulation/day/world_day.h"
 #include "zirk/folder.h"
 
 namespace {
@@ -154,7 +155,11 @@ bool HISTORICAL_IMPORTER::import_debut_players(bool to_teams) {
     }
     ui_services().close_progress_dialog();
     // A league that re-rates its players from their real statistics rates the newcomers the same way.
-    if (league->recalc_ratings_from_stats != 0) recalculate_ratings_from_stats(target_, *league, &made);
+    if (league->recalc_ratings_from_stats != 0) {
+        recalculate_ratings_from_stats(target_, *league, &made, [this](int32_t mode) {
+            WORLD_DAY(target_).run_roster_management_for_all_teams(mode);
+        });
+    }
     // The few games of a first season make a player fragile by his record: he is drawn as a newcomer instead.
     for (PLAYER* player : made)
         if (player->prone_overall > NEWCOMER_PRONENESS_LIMIT) generate_player_injury_proneness(*player, false);

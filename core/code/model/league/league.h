@@ -182,9 +182,9 @@ public:
     bool get_from_data_device(DATA_DEVICE& device) override;
     bool put_to_data_device(DATA_DEVICE& device) override;
     // The stored form at the league version of the DATA_IO's stored forms.
-    // Reading ends after the history lists under STORED_SHORT_LEAGUES, and
-    // checks a historical league's import path unless the stream is a
-    // template's or an online league's.
+    // The record ends after the history lists under STORED_SHORT_LEAGUES;
+    // reading checks a historical league's import path unless the stream is
+    // a template's or an online league's.
     bool serialize(DATA_IO& io) override;
 
     // The league's logo file name from its name: dots removed, blanks and

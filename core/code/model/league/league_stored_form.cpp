@@ -428,10 +428,8 @@ bool LEAGUE::serialize(DATA_IO& io) {
     io_era_and_totals(io, *this);
     io_structure_and_options(io, *this);
     if (!io.ok()) return false;
-    if (io.reading()) {
-        check_historical_import_path(io, *this);
-        if (io.has(STORED_SHORT_LEAGUES)) return true;
-    }
+    if (io.reading()) check_historical_import_path(io, *this);
+    if (io.has(STORED_SHORT_LEAGUES)) return true;
     io_later_items(io, *this);
     return io.ok();
 }

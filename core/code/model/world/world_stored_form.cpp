@@ -279,10 +279,11 @@ bool WORLD::serialize(DATA_IO& io) {
     if (world_version >= ONGOING_STORIES_VERSION && ongoing_stories_link == nullptr) return false;
 
     // The rest under the table (known only now when reading), with the
-    // flags of the stream and the short leagues of the oldest worlds.
+    // flags of the stream (an old template's short leagues among them) and
+    // the short leagues of the oldest worlds.
     STORED_FORMS body_forms = stored_forms;
     body_forms.flags = io.forms() != nullptr ? io.forms()->flags : 0;
-    if (io.reading()) body_forms.set(STORED_SHORT_LEAGUES, world_version < FIRST_FULL_WORLD_VERSION);
+    if (io.reading() && world_version < FIRST_FULL_WORLD_VERSION) body_forms.set(STORED_SHORT_LEAGUES, true);
     DATA_IO body(io.device(), io.reading() ? DATA_IO::READING : DATA_IO::WRITING, body_forms);
     const DATA_IO_KIND body_kind(body, RECORD_KIND_WORLD, WORLD_RECORD_VERSION);
     if (body.in_version(FULL_TABLE_VERSION)) {

@@ -382,7 +382,9 @@ int32_t GAME_SETUP_PAGE::on_league_setting(WM_SCREEN_OBJECT* object, const LEAGU
         chosen->season_year -= 1;
         compute_league_totals(*chosen, db.players);
         if (chosen->historical_league != 0 && chosen->recalc_ratings_from_stats != 0)
-            recalculate_ratings_from_stats(db, *chosen, nullptr);
+            recalculate_ratings_from_stats(db, *chosen, nullptr, [&db](int32_t mode) {
+                WORLD_DAY(db).run_roster_management_for_all_teams(mode);
+            });
         chosen->season_year += 1;
         compute_league_average_ratings(*chosen);
         request_refresh();

@@ -31,6 +31,7 @@
 #include "mytools/ui_services.h"
 #include "pages/new_game/import_historical_dialog.h"
 #include "pages/new_game/new_game_page.h"
+#include "simulation/day/world_day.h"
 #include "wm_button.h"
 #include "wm_grid.h"
 #include "wm_menu.h"
@@ -424,7 +425,9 @@ int32_t WIZARD_DIALOG::import_historical_start() {
         made->ratings_recalc_base = 1;
         // The players rated from their real statistics of the season being set up.
         made->season_year -= 1;
-        recalculate_ratings_from_stats(*database, *made, nullptr);
+        recalculate_ratings_from_stats(*database, *made, nullptr, [this](int32_t mode) {
+            WORLD_DAY(*database).run_roster_management_for_all_teams(mode);
+        });
         made->season_year += 1;
         // A replay of the one season keeps its players as they were: no development, no scouting, little
         // trading, ratings from the season alone and no spring training.

@@ -21,9 +21,13 @@
 #include "model/world/stored_forms.h"
 #include "model/world/weather.h"
 #include "model/world/world.h"
+#include "model/world/world_state.h"
 #include "mytools/ui_services.h"
 #include "recording_ui.h"
 #include "test_support.h"
+#include "zirk/data_file.h"
+#include "zirk/data_io.h"
+#include "zirk/folder.h"
 
 namespace {
 
@@ -87,18 +91,19 @@ protected:
         saved_league = gs_current_league_id;
     }
     void TearDown() override {
-        for (DATABASE* db : {source.get(), target.get()}) {
-            if (db == nullptr) continue;
-            for (PTRARRAY* list : {&db->teams, &db->players, &db->coaches, &db->parks, &db->weather,
-                                   &db->names, &db->scouting_sets}) {
-                free_collection(*list);
-            }
-            db->active_players.remove_all();
-        }
-        source.reset();
-        target.reset();
+        release(source);
+        release(target);
         gs_current_league_id = saved_league;
         LEAGUE_FOLDERS::TearDown();
+    }
+    static void release(std::unique_ptr<DATABASE>& db) {
+        if (db == nullptr) return;
+        for (PTRARRAY* list : {&db->teams, &db->players, &db->coaches, &db->parks, &db->weather, &db->names,
+                               &db->scouting_sets}) {
+            free_collection(*list);
+        }
+        db->active_players.remove_all();
+        db.reset();
     }
     std::string template_file(const std::string& name) const {
         return temp.file("custom/world_templates/" + name);
@@ -331,6 +336,87 @@ TEST_F(WorldTemplates, NamesAreMatchedOrAddedToTheirSets) {
     for (int32_t set = 0; set < DATABASE_NAME_SETS; ++set) {
         target->first_name_lists[set].remove_all();
         target->last_name_lists[set].remove_all();
+    }
+}
+
+// A template of the older version holds its leagues as short records, ending
+// after the history lists: whatever a newer record keeps behind them stays at
+// its default and the records after the world are read where they begin.
+TEST_F(WorldTemplates, AnOlderTemplatesLeaguesAreShortRecords) {
+    struct CASE {
+        int32_t version;
+        bool short_leagues;
+    };
+    const CASE cases[] = {{20071, true}, {2008, false}};
+    const LEAGUE defaults;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.version);
+        // The template's first word, a world of one league and one club,
+        // written through the stored forms with the leagues short or whole.
+        {
+            WORLD world;
+            world.current_date.set_date(5, 2008, 1);
+            LEAGUE* league = make_league(1);
+            league->abbr.assign("OL");
+            league->season_year = 2008;
+            league->rules_minimum_salary = 123456;
+            league->rules_average_scouting_budget = 777;
+            league->engine_mod_sp_stamina = 1.25;
+            league->bg_color = 0x123456;
+            world.leagues.add(league);
+            TEAM team;
+            team.team_id = 1;
+            team.league_id = 1;
+            team.name.assign("Harbor");
+            FOLDER folder;
+            ASSERT_TRUE(folder.set_path("$MYCUSTDATA/world_templates", true));
+            DATA_FILE* file = folder.open_data_file("Old.wtp", DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
+            ASSERT_NE(file, nullptr);
+            STORED_FORMS forms = current_stored_forms();
+            forms.set(STORED_SHORT_LEAGUES, c.short_leagues);
+            DATA_IO io(*file, DATA_IO::WRITING, forms);
+            int32_t version = c.version;
+            io(version);
+            PTRARRAY no_stories;
+            world.ongoing_stories_link = &no_stories;
+            io(world);
+            world.ongoing_stories_link = nullptr;
+            int32_t one = 1;
+            io(one);
+            io(team);
+            // No players, coaches, parks, weather, names or scouting sets.
+            for (int32_t i = 0; i < 6; ++i) {
+                int32_t none = 0;
+                io(none);
+            }
+            ASSERT_TRUE(io.ok());
+            ASSERT_TRUE(close_data_file(&file));
+        }
+        build_target();
+        ASSERT_TRUE(target->load_world_template(ZIRK_STRING("Old.wtp")));
+        EXPECT_EQ(gs_upgrade_flag, 0);
+        ASSERT_EQ(target->world->leagues.get_count(), 3);
+        const LEAGUE& read = *target->world->leagues.get_as<LEAGUE>(2);
+        EXPECT_EQ(read.league_id, 102);
+        EXPECT_STREQ(read.name.c_str(), "League 1");
+        EXPECT_STREQ(read.abbr.c_str(), "OL");
+        EXPECT_EQ(read.season_year, 2013);
+        EXPECT_EQ(read.rules_minimum_salary, 123456);
+        if (c.short_leagues) {
+            EXPECT_EQ(read.rules_average_scouting_budget, defaults.rules_average_scouting_budget);
+            EXPECT_EQ(read.engine_mod_sp_stamina, defaults.engine_mod_sp_stamina);
+            EXPECT_EQ(read.bg_color, defaults.bg_color);
+        } else {
+            EXPECT_EQ(read.rules_average_scouting_budget, 777);
+            EXPECT_EQ(read.engine_mod_sp_stamina, 1.25);
+            EXPECT_EQ(read.bg_color, 0x123456);
+        }
+        // The club behind the world is read whole and joins the league.
+        ASSERT_EQ(target->teams.get_count(), 2);
+        EXPECT_STREQ(target->teams.get_as<TEAM>(1)->name.c_str(), "Harbor");
+        EXPECT_EQ(target->teams.get_as<TEAM>(1)->league_id, 102);
+        std::filesystem::remove(template_file("Old.wtp"));
+        release(target);
     }
 }
 

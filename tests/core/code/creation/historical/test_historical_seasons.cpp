@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "creation/creation_day_services.h"
@@ -213,10 +214,17 @@ TEST_F(HistoricalSeasons, TheRatingsPassRatesThePlayersFromTheSeasonsOfItsWindow
     made.season_year = 1926;  // rates 1927
     PLAYER* ruth = player("ruthba01");  // batted 1926 and 1927 (and two odd seasons far away)
     ASSERT_NE(ruth, nullptr);
+    // The clubs sort their rosters once per pass, in the daily mode, by the ratings the pass gave.
+    std::vector<int32_t> roster_modes;
+    BATTING_RATINGS sorted_by;
     const auto rate = [&](int32_t base, bool double_weight) {
         made.ratings_recalc_base = static_cast<uint8_t>(base);
         made.double_weight_current_year = double_weight ? 1 : 0;
-        recalculate_ratings_from_stats(*database, made, nullptr);
+        recalculate_ratings_from_stats(*database, made, nullptr, [&](int32_t mode) {
+            roster_modes.push_back(mode);
+            sorted_by = ruth->ratings.true_ratings.batting_ratings_overall;
+        });
+        EXPECT_EQ(sorted_by, ruth->ratings.true_ratings.batting_ratings_overall);
         return ruth->ratings.true_ratings.batting_ratings_overall;
     };
     const BATTING_RATINGS one = rate(0, false);
@@ -226,6 +234,7 @@ TEST_F(HistoricalSeasons, TheRatingsPassRatesThePlayersFromTheSeasonsOfItsWindow
     EXPECT_NE(one, three);      // 1926 joins the window
     EXPECT_EQ(three, five);     // nothing in 1925 or 1928 and 1929
     EXPECT_NE(three, weighted); // 1927 counts twice
+    EXPECT_EQ(roster_modes, std::vector<int32_t>(4, 1));
     // The reference line of the rated season, scaled to 550 at-bats.
     EXPECT_EQ(made.player_batting_totals.ab, 550);
     EXPECT_EQ(made.player_batting_totals.pa, 550 + made.player_batting_totals.bb + made.player_batting_totals.hp);
@@ -236,19 +245,42 @@ TEST_F(HistoricalSeasons, TheRatingsPassRatesThePlayersFromTheSeasonsOfItsWindow
     EXPECT_GT(pennock->ratings.true_ratings.pitching_ratings_overall.stuff, 0);
 }
 
+// The day services of world creation, recording the clubs whose rosters the computer manages.
+class ROSTER_RECORDING_SERVICES : public CREATION_DAY_SERVICES {
+public:
+    void manage_roster_ai(TEAM& team, int32_t mode, bool day_flag) override {
+        managed.push_back({team.team_id, mode});
+        EXPECT_FALSE(day_flag);
+    }
+    std::vector<std::pair<int32_t, int32_t>> managed;  // team id, mode
+};
+
 TEST_F(HistoricalSeasons, TheOffSeasonOfALeagueThatReratesItsPlayersRunsThePass) {
     LEAGUE& made = import_1927();
     made.season_year = 1926;
-    install_day_services(&creation_day_services());
+    // A club of another league: the rosters of every club are sorted, not only the league's.
+    auto* other = new TEAM();
+    other->team_id = database->teams.get_count() + 1;
+    other->league_id = made.league_id + 50;
+    database->teams.add(other);
+    ROSTER_RECORDING_SERVICES services;
+    install_day_services(&services);
     PLAYER* ruth = player("ruthba01");
     ruth->ratings.true_ratings.batting_ratings_overall = BATTING_RATINGS();
     made.recalc_ratings_from_stats = 0;
     day_services().import_historical_season(made);
     EXPECT_EQ(ruth->ratings.true_ratings.batting_ratings_overall, BATTING_RATINGS());  // the option is off
+    EXPECT_TRUE(services.managed.empty());
     made.recalc_ratings_from_stats = 1;
     day_services().import_historical_season(made);
     EXPECT_GT(ruth->ratings.true_ratings.batting_ratings_overall.power, 100);
     EXPECT_TRUE(day_services().stand_in_calls.empty());
+    std::vector<std::pair<int32_t, int32_t>> every_club;
+    for (int32_t i = 0; i < database->teams.get_count(); ++i) {
+        const TEAM* team = database->teams.get_as<TEAM>(i);
+        if (team->inactive == 0 && team->allstar_team == 0) every_club.push_back({team->team_id, 1});
+    }
+    EXPECT_EQ(services.managed, every_club);
 }
 
 TEST(HistoricalRunning, AttemptRatesPlaceTheSpeedInsideTheirBands) {

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "game_setup_fixture.h"
 #include "browser/browser_panel.h"
@@ -24,6 +26,7 @@
 #include "model/stats/statistics_lines.h"
 #include "wm_date_selector.h"
 #include "model/world/world_password.h"
+#include "simulation/day/day_services.h"
 #include "zirk/config_file.h"
 
 namespace game_setup_test {
@@ -971,7 +974,21 @@ TEST_F(GameSetupPage, RatingsBaseRecomputesLastSeasonsTotals) {
     open(league.league_id, SETUP_TAB_HISTORICAL);
     WM_LIST_BOX* base = control<WM_LIST_BOX>(3064);
     ASSERT_NE(base, nullptr);
+    // The computer's clubs sort their rosters by the new ratings: every club of the world, in the daily mode.
+    struct ROSTER_RECORDER : DAY_SERVICES {
+        void manage_roster_ai(TEAM& team, int32_t mode, bool) override { managed.push_back({team.team_id, mode}); }
+        std::vector<std::pair<int32_t, int32_t>> managed;
+    } rosters;
+    install_day_services(&rosters);
     choose(*base, base->selected_value == 1 ? 2 : 1);
+    install_day_services(nullptr);
+    std::vector<std::pair<int32_t, int32_t>> every_club;
+    for (int32_t i = 0; i < database().teams.get_count(); ++i) {
+        const TEAM* team = database().teams.get_as<TEAM>(i);
+        if (team->inactive == 0 && team->allstar_team == 0) every_club.push_back({team->team_id, 1});
+    }
+    EXPECT_FALSE(every_club.empty());
+    EXPECT_EQ(rosters.managed, every_club);
     EXPECT_EQ(league.season_year, 2201);
     EXPECT_EQ(league.league_totals_ab, 500);
     EXPECT_EQ(league.league_totals_h, 140);
