@@ -47,20 +47,28 @@ std::vector<std::string> standing(DATABASE& database) {
     return out;
 }
 
-// The players a case adds to the shared world go again when it ends.
+// What names a record a case added, let go before the record goes.
+void let_go(DATABASE& database, PLAYER& added) {
+    make_free_agent_everywhere(database, added);
+    database.forget_player(&added);
+}
+void let_go(DATABASE& database, COACH& added) {
+    if (TEAM* team = database.get_team(added.team_id)) team->release_coach(added, false);
+}
+
+// The players or coaches a case adds to the shared world go again when it ends.
+template <typename RECORD>
 struct DROP_ADDED {
     DATABASE& database;
+    PTRARRAY& list;
     int32_t count;
     ~DROP_ADDED() {
-        while (database.players.get_count() > count) {
-            const int32_t last = database.players.get_count() - 1;
-            auto* added = database.players.get_as<PLAYER>(last);
-            if (added != nullptr) {
-                make_free_agent_everywhere(database, *added);
-                database.forget_player(added);
-            }
-            const bool owned = database.players.get_element_destructor() != nullptr;
-            database.players.remove_at(last);
+        while (list.get_count() > count) {
+            const int32_t last = list.get_count() - 1;
+            auto* added = list.get_as<RECORD>(last);
+            if (added != nullptr) let_go(database, *added);
+            const bool owned = list.get_element_destructor() != nullptr;
+            list.remove_at(last);
             if (!owned) delete static_cast<PERSON*>(added);
         }
     }
@@ -298,7 +306,7 @@ TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
 // and place, the row's fields are applied to him, and what the file does not carry is the new player's.
 TEST_F(RosterImport, ThePlayerWithId2498IsMadeAnewByEveryImport) {
     // The world is the other cases' too: the players this case adds go again when it ends.
-    DROP_ADDED drop_added{database, database.players.get_count()};
+    DROP_ADDED<PLAYER> drop_added{database, database.players, database.players.get_count()};
     ASSERT_TRUE(export_db(database));
     std::vector<std::string> lines = lines_of(test_support::read_file(path(PLAYERS_CSV)));
     // A row for every id up to 2498 (the import refuses to skip more than a few ids).
@@ -425,7 +433,7 @@ TEST_F(RosterImport, AMissingFileChangesNothing) {
 // edits him: a pitcher's stuff from the line's strikeouts, rating his pitches after the row's stuff and pitch
 // grades are read, and a batter's power from its home runs, over the row's split ratings.
 TEST_F(RosterImport, ARowsExpectedLineGivesTheRatingsOverTheRowsOwn) {
-    DROP_ADDED drop_added{database, database.players.get_count()};
+    DROP_ADDED<PLAYER> drop_added{database, database.players, database.players.get_count()};
     ASSERT_TRUE(export_db(database));
     std::map<int32_t, size_t> line_of;
     std::vector<std::string> lines = exported_lines(line_of);
@@ -496,7 +504,7 @@ TEST_F(RosterImport, ARowsExpectedLineGivesTheRatingsOverTheRowsOwn) {
 
 // A row that makes a player keeps the stuff split ratio it states, as an edit does.
 TEST_F(RosterImport, ANewRowsStuffSplitIsStoredAsTheRowStatesIt) {
-    DROP_ADDED drop_added{database, database.players.get_count()};
+    DROP_ADDED<PLAYER> drop_added{database, database.players, database.players.get_count()};
     ASSERT_TRUE(export_db(database));
     std::map<int32_t, size_t> line_of;
     std::vector<std::string> lines = exported_lines(line_of);
@@ -574,30 +582,12 @@ TEST_F(RosterImport, ServiceDaysGiveServiceYearsByTheLeaguesDaysAYear) {
     }
 }
 
-// The coaches a case adds to the shared world go again when it ends.
-struct DROP_ADDED_COACHES {
-    DATABASE& database;
-    int32_t count;
-    ~DROP_ADDED_COACHES() {
-        while (database.coaches.get_count() > count) {
-            const int32_t last = database.coaches.get_count() - 1;
-            auto* added = database.coaches.get_as<COACH>(last);
-            if (added != nullptr) {
-                if (TEAM* team = database.get_team(added->team_id)) team->release_coach(*added, false);
-            }
-            const bool owned = database.coaches.get_element_destructor() != nullptr;
-            database.coaches.remove_at(last);
-            if (!owned) delete static_cast<PERSON*>(added);
-        }
-    }
-};
-
 // A coach row finds its record or makes it: a coach flagged deleted is replaced at his id and place by a newly
 // generated one who takes the row (a staff place the old record held is his); a row that deletes its coach
 // takes him off his club's staff and his face goes, and the row's fields are still written into his record;
 // an id beyond the list makes the coaches up to it, those between deleted and without faces.
 TEST_F(RosterImport, ACoachRowRemakesDeletesAndAddsCoaches) {
-    DROP_ADDED_COACHES drop_added{database, database.coaches.get_count()};
+    DROP_ADDED<COACH> drop_added{database, database.coaches, database.coaches.get_count()};
     ASSERT_TRUE(export_db(database));
     std::vector<std::string> lines = lines_of(test_support::read_file(path(COACHES_CSV)));
     // Three coaches of clubs who hold a staff job, and a line for the one the file adds.
