@@ -26,6 +26,7 @@
 #include "model/player/split_ratio_edits.h"
 #include "model/person/face_parameters.h"
 #include "model/player/player.h"
+#include "model/player/player_upkeep.h"
 #include "model/staff/coach.h"
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
@@ -627,30 +628,55 @@ PLAYER_EDIT apply_player_edit(DATABASE& database, PLAYER& player, const ROW& row
     return edit;
 }
 
-void apply_coach_row(DATABASE& database, const ROW& row, LEAGUE* top) {
-    const auto id = static_cast<int32_t>(row.number(0));
-    const int64_t preferred = row.number(17);
-    if (id <= 0 || preferred == 9) return;
-    COACH* coach = nullptr;
-    if (id <= database.coaches.get_count()) {
-        coach = database.coaches.get_as<COACH>(id - 1);
-        if (coach != nullptr && coach->deleted != 0) coach->deleted = 0;
-    } else {
-        while (database.coaches.get_count() < id) {
-            std::unique_ptr<COACH> made = create_random_coach(database, static_cast<int32_t>(preferred), top, false, false, nullptr);
-            if (made == nullptr) return;
-            coach = made.release();
-            database.coaches.add(static_cast<PERSON*>(coach));
-            coach->id = database.coaches.get_count();
-            if (coach->id != id) coach->deleted = 1;
-        }
+// The deleted coach at the id destroyed and a newly generated one (the row's preferred job, the top league) in
+// his place with his id. Null when none could be made (the old record stays).
+COACH* remake_coach(DATABASE& database, int32_t id, int32_t job, LEAGUE* top) {
+    std::unique_ptr<COACH> made = create_random_coach(database, job, top, false, false, nullptr);
+    if (made == nullptr) return nullptr;
+    COACH* coach = made.release();
+    coach->id = id;
+    if (coach->face != nullptr) coach->face->person_id = id;
+    // A staff place the old record still holds must not name the new coach.
+    if (auto* old = database.coaches.get_as<COACH>(id - 1)) {
+        if (TEAM* team = database.get_team(old->team_id)) team->release_coach(*old, false);
     }
+    void* old = database.coaches.set_at(id - 1, static_cast<PERSON*>(coach));
+    delete static_cast<PERSON*>(old);
+    return coach;
+}
+
+// The record a coach row names: the listed one (a deleted one made anew in its place), or for an id beyond
+// the list the new coaches up to it (all but the last deleted, without faces). Null: skip.
+COACH* coach_of_row(DATABASE& database, int32_t id, int32_t job, LEAGUE* top) {
+    if (id <= 0) return nullptr;
+    if (id <= database.coaches.get_count()) {
+        auto* coach = database.coaches.get_as<COACH>(id - 1);
+        if (coach == nullptr) return nullptr;
+        return coach->deleted != 0 ? remake_coach(database, id, job, top) : coach;
+    }
+    COACH* coach = nullptr;
+    while (database.coaches.get_count() < id) {
+        std::unique_ptr<COACH> made = create_random_coach(database, job, top, false, false, nullptr);
+        if (made == nullptr) return nullptr;
+        coach = made.release();
+        database.coaches.add(static_cast<PERSON*>(coach));
+        coach->id = database.coaches.get_count();
+        if (coach->face != nullptr) coach->face->person_id = coach->id;
+        if (coach->id != id) mark_deleted(*coach);
+    }
+    return coach;
+}
+
+void apply_coach_row(DATABASE& database, const ROW& row, LEAGUE* top) {
+    const int64_t preferred = row.number(17);
+    if (preferred == 9) return;
+    COACH* coach = coach_of_row(database, static_cast<int32_t>(row.number(0)), static_cast<int32_t>(preferred), top);
     if (coach == nullptr) return;
     TEAM* current = database.get_team(coach->team_id);
+    // A deleted coach leaves his staff place; the row's other fields still go into his record.
     if (row.text(1) == std::string("1")) {
-        coach->deleted = 1;
+        mark_deleted(*coach);
         if (current != nullptr) current->release_coach(*coach, false);
-        return;
     }
     apply_names(*coach, row, 4);
     apply_birth_date(database, *coach, row, 7, 8, 9);
@@ -671,6 +697,7 @@ void apply_coach_row(DATABASE& database, const ROW& row, LEAGUE* top) {
     if (row.has(36)) hold(coach->contract_salary, row.number(36));
     if (row.has(37)) hold(coach->contract_years, row.number(37));
     coach->compute_job_values(database);
+    if (coach->deleted != 0) return;
     // The release ends his contract: he is hired with the one the row gives him.
     const int32_t salary = coach->contract_salary;
     const int32_t years = coach->contract_years;

@@ -13,7 +13,9 @@
 #include "database/csv_line.h"
 #include "model/player/player.h"
 #include "model/stats/statistics_lines.h"
+#include "model/person/face_parameters.h"
 #include "model/staff/coach.h"
+#include "model/team/team.h"
 #include "reports/exchange/csv_export.h"
 #include "reports/exchange/roster_import.h"
 #include "reports/exchange/stats_text_files.h"
@@ -45,20 +47,28 @@ std::vector<std::string> standing(DATABASE& database) {
     return out;
 }
 
-// The players a case adds to the shared world go again when it ends.
+// What names a record a case added, let go before the record goes.
+void let_go(DATABASE& database, PLAYER& added) {
+    make_free_agent_everywhere(database, added);
+    database.forget_player(&added);
+}
+void let_go(DATABASE& database, COACH& added) {
+    if (TEAM* team = database.get_team(added.team_id)) team->release_coach(added, false);
+}
+
+// The players or coaches a case adds to the shared world go again when it ends.
+template <typename RECORD>
 struct DROP_ADDED {
     DATABASE& database;
+    PTRARRAY& list;
     int32_t count;
     ~DROP_ADDED() {
-        while (database.players.get_count() > count) {
-            const int32_t last = database.players.get_count() - 1;
-            auto* added = database.players.get_as<PLAYER>(last);
-            if (added != nullptr) {
-                make_free_agent_everywhere(database, *added);
-                database.forget_player(added);
-            }
-            const bool owned = database.players.get_element_destructor() != nullptr;
-            database.players.remove_at(last);
+        while (list.get_count() > count) {
+            const int32_t last = list.get_count() - 1;
+            auto* added = list.get_as<RECORD>(last);
+            if (added != nullptr) let_go(database, *added);
+            const bool owned = list.get_element_destructor() != nullptr;
+            list.remove_at(last);
             if (!owned) delete static_cast<PERSON*>(added);
         }
     }
@@ -296,7 +306,7 @@ TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
 // and place, the row's fields are applied to him, and what the file does not carry is the new player's.
 TEST_F(RosterImport, ThePlayerWithId2498IsMadeAnewByEveryImport) {
     // The world is the other cases' too: the players this case adds go again when it ends.
-    DROP_ADDED drop_added{database, database.players.get_count()};
+    DROP_ADDED<PLAYER> drop_added{database, database.players, database.players.get_count()};
     ASSERT_TRUE(export_db(database));
     std::vector<std::string> lines = lines_of(test_support::read_file(path(PLAYERS_CSV)));
     // A row for every id up to 2498 (the import refuses to skip more than a few ids).
@@ -423,7 +433,7 @@ TEST_F(RosterImport, AMissingFileChangesNothing) {
 // edits him: a pitcher's stuff from the line's strikeouts, rating his pitches after the row's stuff and pitch
 // grades are read, and a batter's power from its home runs, over the row's split ratings.
 TEST_F(RosterImport, ARowsExpectedLineGivesTheRatingsOverTheRowsOwn) {
-    DROP_ADDED drop_added{database, database.players.get_count()};
+    DROP_ADDED<PLAYER> drop_added{database, database.players, database.players.get_count()};
     ASSERT_TRUE(export_db(database));
     std::map<int32_t, size_t> line_of;
     std::vector<std::string> lines = exported_lines(line_of);
@@ -494,7 +504,7 @@ TEST_F(RosterImport, ARowsExpectedLineGivesTheRatingsOverTheRowsOwn) {
 
 // A row that makes a player keeps the stuff split ratio it states, as an edit does.
 TEST_F(RosterImport, ANewRowsStuffSplitIsStoredAsTheRowStatesIt) {
-    DROP_ADDED drop_added{database, database.players.get_count()};
+    DROP_ADDED<PLAYER> drop_added{database, database.players, database.players.get_count()};
     ASSERT_TRUE(export_db(database));
     std::map<int32_t, size_t> line_of;
     std::vector<std::string> lines = exported_lines(line_of);
@@ -569,6 +579,96 @@ TEST_F(RosterImport, ServiceDaysGiveServiceYearsByTheLeaguesDaysAYear) {
         EXPECT_EQ(c.player->mlb_service_years, c.ml_years < 0 ? before[c.player].first : c.ml_years / days_a_year);
         EXPECT_EQ(c.player->secondary_service_years,
                   c.secondary_years < 0 ? before[c.player].second : c.secondary_years / days_a_year);
+    }
+}
+
+// A coach row finds its record or makes it: a coach flagged deleted is replaced at his id and place by a newly
+// generated one who takes the row (a staff place the old record held is his); a row that deletes its coach
+// takes him off his club's staff and his face goes, and the row's fields are still written into his record;
+// an id beyond the list makes the coaches up to it, those between deleted and without faces.
+TEST_F(RosterImport, ACoachRowRemakesDeletesAndAddsCoaches) {
+    DROP_ADDED<COACH> drop_added{database, database.coaches, database.coaches.get_count()};
+    ASSERT_TRUE(export_db(database));
+    std::vector<std::string> lines = lines_of(test_support::read_file(path(COACHES_CSV)));
+    // Three coaches of clubs who hold a staff job, and a line for the one the file adds.
+    std::vector<size_t> staffed;
+    for (size_t i = 1; i < lines.size() && staffed.size() < 3; ++i) {
+        const std::vector<std::string> fields = fields_of(lines[i]);
+        if (fields.size() > 18 && fields[17] != "9" && fields[2] != "0" && fields[18] != "0") staffed.push_back(i);
+    }
+    ASSERT_EQ(staffed.size(), 3u);
+    const int32_t count = database.coaches.get_count();
+    std::vector<std::string> remade_fields = fields_of(lines[staffed[0]]);
+    std::vector<std::string> leaving_fields = fields_of(lines[staffed[1]]);
+    std::vector<std::string> added_fields = leaving_fields;
+    const int32_t remade_id = std::stoi(remade_fields[0]);
+    const int32_t leaving_id = std::stoi(leaving_fields[0]);
+    const int32_t remade_team = std::stoi(remade_fields[2]);
+    const int32_t remade_job = std::stoi(remade_fields[18]);
+    const int32_t leaving_team = std::stoi(leaving_fields[2]);
+    std::vector<std::string> unattached_fields = fields_of(lines[staffed[2]]);
+    const int32_t unattached_id = std::stoi(unattached_fields[0]);
+    const int32_t unattached_team = std::stoi(unattached_fields[2]);
+    // Deleted from his page: his staff place still names him. No generated coach has a personal number of 0.
+    COACH& old = *database.coaches.get_as<COACH>(remade_id - 1);
+    old.deleted = 1;
+    old.personal_number_a = 0;
+    remade_fields[4] = "Remade";
+    lines[staffed[0]] = joined(remade_fields);
+    // The same, his row naming no club.
+    database.coaches.get_as<COACH>(unattached_id - 1)->deleted = 1;
+    unattached_fields[2] = "0";
+    unattached_fields[3] = " ";
+    unattached_fields[18] = "0";
+    lines[staffed[2]] = joined(unattached_fields);
+    COACH& leaving = *database.coaches.get_as<COACH>(leaving_id - 1);
+    if (leaving.face == nullptr) leaving.face = new PERSON_FACE(leaving.id, PERSON_TYPE_COACH);
+    leaving_fields[1] = "1";
+    leaving_fields[4] = "Gone";
+    lines[staffed[1]] = joined(leaving_fields);
+    added_fields[0] = std::to_string(count + 3);
+    added_fields[2] = "0";
+    added_fields[3] = " ";
+    added_fields[4] = "Newcomer";
+    added_fields[18] = "0";
+    lines.push_back(joined(added_fields));
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    ASSERT_TRUE(test_support::write_file(path(COACHES_CSV), text));
+    std::string why;
+    ASSERT_TRUE(import_answering_yes(why)) << why;
+
+    ASSERT_EQ(database.coaches.get_count(), count + 3);
+    {
+        SCOPED_TRACE("a deleted coach's row");
+        const COACH& remade = *database.coaches.get_as<COACH>(remade_id - 1);
+        EXPECT_NE(remade.personal_number_a, 0) << "the old record was brought back";
+        EXPECT_EQ(remade.id, remade_id);
+        EXPECT_EQ(remade.deleted, 0);
+        EXPECT_EQ(std::string(remade.get_last_name().c_str()), "Remade");
+        EXPECT_EQ(remade.team_id, remade_team);
+        EXPECT_EQ(database.get_team(remade_team)->get_staff_job(remade_id), remade_job);
+        const COACH& unattached = *database.coaches.get_as<COACH>(unattached_id - 1);
+        EXPECT_EQ(unattached.deleted, 0);
+        EXPECT_EQ(unattached.team_id, 0);
+        EXPECT_EQ(database.get_team(unattached_team)->get_staff_job(unattached_id), 0) << "the club still names him";
+    }
+    {
+        SCOPED_TRACE("a row that deletes its coach");
+        EXPECT_EQ(leaving.deleted, 1);
+        EXPECT_EQ(leaving.face, nullptr);
+        EXPECT_EQ(database.get_team(leaving_team)->get_staff_job(leaving_id), 0);
+        EXPECT_EQ(std::string(leaving.get_last_name().c_str()), "Gone");
+    }
+    {
+        SCOPED_TRACE("an id beyond the list");
+        for (int32_t id = count + 1; id <= count + 3; ++id) {
+            const COACH& made = *database.coaches.get_as<COACH>(id - 1);
+            EXPECT_EQ(made.id, id);
+            EXPECT_EQ(made.deleted, id < count + 3 ? 1 : 0) << id;
+            if (id < count + 3) EXPECT_EQ(made.face, nullptr) << id;
+        }
+        EXPECT_EQ(std::string(database.coaches.get_as<COACH>(count + 2)->get_last_name().c_str()), "Newcomer");
     }
 }
 
