@@ -564,7 +564,7 @@ void TRADE_FINDER::offer_veteran_for_prospect() {
         if (qp == nullptr || q->g <= 40 || q->pct >= 0.48 || q->finances.market > SMALL_MARKET) continue;
         bool made = false;
         for (int32_t j = CATCHER; j <= RELIEVER && !made; ++j) {
-            if (j == DESIGNATED_HITTER || !has_surplus(*qp, j, 0)) continue;
+            if (!has_surplus(*qp, j, 0)) continue;
             PLAYER* r = get_backup_at(*qp, j);
             if (r == nullptr || !passes_source_tests(*r, 0.8, 0, 29)) continue;
             for (int32_t attempt = 0; attempt < rounds && !made; ++attempt) {
@@ -639,7 +639,7 @@ void TRADE_FINDER::offer_block_player_for_prospects() {
         if (qp == nullptr || q->g <= 40 || q->pct >= 0.48 || q->finances.market > SMALL_MARKET) continue;
         bool made = false;
         for (int32_t j = CATCHER; j <= RELIEVER && !made; ++j) {
-            if (j == DESIGNATED_HITTER || !has_surplus(*qp, j, 0)) continue;
+            if (!has_surplus(*qp, j, 0)) continue;
             PLAYER* r = get_trading_block_player(*qp);
             if (r == nullptr) continue;
             const int32_t level = level_of(*r);

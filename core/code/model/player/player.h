@@ -800,7 +800,8 @@ public:
     uint8_t pro_service_years = 0;
     uint8_t trade_status = 0;
     uint8_t suspended = 0;
-    // Outrighted: his irrevocable waivers ended without a claim; cleared once he is on a 40-man roster.
+    // Outrighted: his irrevocable waivers ended without a claim; cleared once he is on a 40-man roster or a
+    // free agent.
     uint8_t waivers_cleared = 0;
     // Not stored: the position 1..9 he played most, as the comparable-players page last asked of him.
     uint8_t most_played_position = 0;

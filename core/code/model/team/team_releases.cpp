@@ -99,6 +99,7 @@ void TEAM::make_player_free_agent(PLAYER& player, bool clear_contract, bool coun
     player.trade_status = 0;
     player.must_be_active = 0;
     player.secondary_spot_needed = 0;
+    player.waivers_cleared = 0;
     if (clear_contract) {
         player.draft_protected = 0;
         player.claimed_team_id = 0;

@@ -39,7 +39,7 @@ TEST(RosterMoveTexts, EmptiedForComputerClubsEachDayWhileTheHumanLetterNamesEver
     settings.name = "Moves";
     // A world whose human-run club makes moves after its letter of the day
     // (its texts then outlive the day and the next letter must name them).
-    settings.seed = 4;
+    settings.seed = 2;
     settings.teams = 8;
     settings.games = 24;
     FARM_WORLD w(settings);

@@ -1,6 +1,8 @@
 // Tests of the computer's trade talks: the finder's teams and partners, the rounds per step, the balancing
-// cash and the draft-pick sweetener.
+// cash, the draft-pick sweetener and the positions the veteran steps draw from.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "model/contracts/trade.h"
 #include "model/contracts/trade_finder.h"
@@ -109,5 +111,53 @@ TEST_F(TradeFinder, APitcherUpgradesABullpenWhoseBackupIsWeaker) {
     EXPECT_FALSE(finder.is_upgrade(weak, team(2)));
     EXPECT_FALSE(finder.is_upgrade(strong, team(3))) << "not a partner";
 }
+
+// A losing small-market club whose only surplus is two designated hitters: at code 10 the veteran steps take
+// its second-best hitter aged 25 or more (a first baseman, also its one player on the trading block), whom
+// the partner, short at first base, takes for one of its prospects.
+struct SURPLUS_STEP {
+    const char* name;
+    void (TRADE_FINDER::*run)();
+};
+
+class TradeFinderDesignatedHitterSurplus : public TRADE_WORLD,
+                                           public ::testing::WithParamInterface<SURPLUS_STEP> {};
+
+TEST_P(TradeFinderDesignatedHitterSurplus, OffersTheSecondBestHitter) {
+    TEAM& seller = team(1);
+    seller.g = 50;
+    seller.pct = 0.4;
+    seller.finances.market = 3;
+    add_player(1, 10, 99, 26);
+    PLAYER& first_baseman = add_player(1, 3, 95, 27);
+    first_baseman.trade_status = 2;
+    add_player(1, 10, 40, 22);
+    // The buyer's first baseman is weak, and it holds a dozen young arms who are all talent.
+    add_player(2, 3, 50, 28);
+    for (int32_t i = 0; i < 12; ++i) {
+        PLAYER& prospect = add_player(2, 1, 110, 20, 12);
+        prospect.values.overall_value = 30;
+    }
+    zirk_srand(5);
+    TRADE_FINDER finder;
+    ASSERT_TRUE(finder.prepare(1));
+    (finder.*GetParam().run)();
+    ASSERT_GT(services.trades.get_count(), 0) << "no trade was put together";
+    const TRADE* trade = trade_in_list(services.trades, 0);
+    EXPECT_EQ(trade->team_ids[0], 1);
+    EXPECT_EQ(trade->team_ids[1], 2);
+    EXPECT_EQ(trade->player_ids[0][0], first_baseman.id);
+    EXPECT_EQ(first_baseman.team_id, 2) << "the trade was not made";
+    const PLAYER* prospect = records.player(trade->player_ids[1][0]);
+    ASSERT_NE(prospect, nullptr);
+    EXPECT_EQ(prospect->team_id, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VeteranSteps, TradeFinderDesignatedHitterSurplus,
+    ::testing::Values(SURPLUS_STEP{"VeteranForProspect", &TRADE_FINDER::offer_veteran_for_prospect},
+                      SURPLUS_STEP{"BlockPlayerForProspects",
+                                   &TRADE_FINDER::offer_block_player_for_prospects}),
+    [](const ::testing::TestParamInfo<SURPLUS_STEP>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -122,6 +122,37 @@ TEST_F(ROSTERS, AMajorLeagueSigningNeedsAFortyManPlaceUntilHeIsAFreeAgentAgain) 
     }
 }
 
+// A player who becomes a free agent, his contract kept or not, takes none of his club's waiver, designation
+// and trade state with him: an outright off his old club's 40-man roster no longer counts for his next club.
+TEST_F(ROSTERS, AFreeAgentKeepsNoWaiverDesignationOrTradeState) {
+    struct FIELD {
+        const char* name;
+        uint8_t PLAYER::*field;
+    };
+    const FIELD fields[] = {
+        {"on waivers", &PLAYER::is_on_waivers},
+        {"designated", &PLAYER::designated_for_assignment},
+        {"days on waivers", &PLAYER::days_on_waivers},
+        {"waiver days left", &PLAYER::days_on_waivers_left},
+        {"designation days left", &PLAYER::days_on_dfa_left},
+        {"irrevocable", &PLAYER::irrevocable_waivers},
+        {"traded", &PLAYER::was_traded},
+        {"trade status", &PLAYER::trade_status},
+        {"must be active", &PLAYER::must_be_active},
+        {"needs a 40-man place", &PLAYER::secondary_spot_needed},
+        {"outrighted", &PLAYER::waivers_cleared},
+    };
+    for (const bool clear_contract : {false, true}) {
+        PLAYER& player = free_agent(true);
+        ASSERT_TRUE(parent->add_player(&player, nullptr, 0, false, false, true));
+        for (const FIELD& f : fields) player.*f.field = 1;
+        parent->make_player_free_agent(player, clear_contract, false);
+        EXPECT_EQ(player.free_agent, 1);
+        for (const FIELD& f : fields)
+            EXPECT_EQ(player.*f.field, 0) << f.name << ", contract cleared " << clear_contract;
+    }
+}
+
 TEST_F(ROSTERS, MinorLeagueContractsGoToTheLastAffiliateWithRoom) {
     PLAYER& first = free_agent(false);
     ASSERT_TRUE(parent->add_player(&first, nullptr, 0, false, false, false));
