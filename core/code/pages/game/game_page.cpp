@@ -836,13 +836,15 @@ void GAME_PAGE::build_lineup(int32_t side) {
         for (int32_t i = 0; i < team->player_list.get_count(); ++i)
             if (auto* listed = team->player_list.get_as<PLAYER>(i)) listed->lineup_mark = 0;
     // The side's players, sorted and filtered as the user's player lists are; a name dragged onto the lineup or
-    // the bullpen below makes the change.
+    // the bullpen below makes the change. During the game the list of the side at bat opens with the view last
+    // shown on a batting side's list, that of the side in the field with the one of a fielding side's list.
     if (team != nullptr) {
         if (previous_list_drop_ == nullptr) previous_list_drop_ = small_list_drop_handler();
         set_small_list_drop_handler(live_game_list_drop_callback);
-        lineup_list = new PLAYER_LIST_PANEL(team->player_list, std::max(aw - 2, 10),
-                                            std::max(grids_top - yg - note_height - 1, 10), PLAYER_LIST_TEAM, 0, frame,
-                                            0, 0);
+        const int32_t view_slot = game->not_started ? 0 : side == game->batting_side ? 3 : 4;
+        const int32_t list_bottom = grids_top - yg - (note_height > 0 ? note_height + 1 : 0);
+        lineup_list = new PLAYER_LIST_PANEL(team->player_list, std::max(aw - 1, 10), std::max(list_bottom, 10),
+                                            PLAYER_LIST_TEAM, 0, frame, 0, view_slot);
         holder.add_child(lineup_list, true);
     }
     const auto text = [](const char* style, const std::string& caption, uint32_t alignment = 0) {

@@ -31,6 +31,7 @@
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
 #include "framework/screen_frame.h"
+#include "framework/table.h"
 #include "framework/text_box.h"
 #include "framework/wexo_style_sets.h"
 #include "harness.h"
@@ -1813,6 +1814,44 @@ TEST_F(GAME_LINEUP_TEST, TheLineupViewListsThePlayersWithTheOrdersAndThePitchers
         // The game's summary under the pitchers.
         EXPECT_TRUE(game_shows(summary_title(game)));
     }
+    show_tab(GAME_MODE_BROADCAST);
+    play_out_and_leave();
+}
+
+// The list over the lineup keeps a view per role in the game: before the first pitch it opens as the team's
+// lists do; during the game the side at bat's list comes back with the view last shown on a batting side's list
+// and the side in the field's with that of a fielding side's list, whichever club is which.
+TEST_F(GAME_LINEUP_TEST, TheLineupViewsListKeepsOneViewForTheSideAtBatAndOneForTheSideInTheField) {
+    for (std::string& name : player_list_state().remembered_views) name.clear();
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    const auto list_view = [&](int32_t side) -> std::string {
+        show_tab(GAME_MODE_VISITORS + side);
+        const PLAYER_LIST_PANEL* list = page()->lineup_list;
+        return list != nullptr && list->table != nullptr ? list->table->current_view.name : "(no list)";
+    };
+    const auto choose = [&](const char* view) {
+        ASSERT_NE(page()->lineup_list, nullptr);
+        ASSERT_NE(page()->lineup_list->table, nullptr);
+        page()->lineup_list->table->select_saved_view(view);
+        ASSERT_EQ(std::string(page()->lineup_list->table->current_view.name), view);
+    };
+    // Before the game a view chosen on one side's list is no view of a role.
+    list_view(0);
+    choose("Fielding Stats");
+    list_view(1);
+    EXPECT_EQ(player_list_state().remembered_views[2], "");
+    EXPECT_EQ(player_list_state().remembered_views[3], "");
+    ASSERT_NE(start(), nullptr);
+    const int32_t at_bat = page()->game->batting_side;
+    const int32_t in_field = 1 - at_bat;
+    list_view(at_bat);
+    choose("Batting Stats 1");
+    list_view(in_field);
+    choose("Pitching Stats 1");
+    EXPECT_EQ(list_view(at_bat), "Batting Stats 1");
+    EXPECT_EQ(list_view(in_field), "Pitching Stats 1");
+    EXPECT_EQ(list_view(at_bat), "Batting Stats 1");
     show_tab(GAME_MODE_BROADCAST);
     play_out_and_leave();
 }
