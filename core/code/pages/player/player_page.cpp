@@ -256,13 +256,21 @@ void PLAYER_PAGE::create_page() {
     if (frame == nullptr) fatal_error_exit("PLAYER_PAGE::create_page - unable to create panel frame");
     add_child(frame, true);
 
-    // Browse buttons.
+    // Browse buttons, laid from the title bar's right end: the next player's name and its arrow, then the
+    // previous player's arrow and his name. Each name keeps to its arrow: the next one to the left of its
+    // button, the previous one to the right.
     if (browse_list != nullptr && browse_index >= 0) {
+        const auto aligned = [](WM_BUTTON* name, uint32_t side) {
+            name->set_draw_flags((name->draw_flags & ~(WM_BUTTON_LEFT | WM_BUTTON_RIGHT)) | side);
+            return name;
+        };
         const PLAYER* next = get_next_browse_player();
         if (next != nullptr && next != player) {
-            frame->add_title_object(new WM_BUTTON(get_style_set("DEFAULT_BLACK_BUTTON"), PLAYER_EVENT_NEXT,
-                                                  page_handle_callback, 0, 0, 100, PAGE_MENU_BAR_HEIGHT,
-                                                  next->get_short_name(true).c_str(), nullptr, 0, WM_BUTTON_CLICK));
+            frame->add_title_object(aligned(new WM_BUTTON(get_style_set("DEFAULT_BLACK_BUTTON"), PLAYER_EVENT_NEXT,
+                                                          page_handle_callback, 0, 0, 100, PAGE_MENU_BAR_HEIGHT,
+                                                          next->get_short_name(true).c_str(), nullptr, 0,
+                                                          WM_BUTTON_CLICK),
+                                            WM_BUTTON_LEFT));
             frame->add_title_object(new WM_BUTTON(get_style_set("BROWSER_NAVIGATION_PAGE_NEXT"), PLAYER_EVENT_NEXT,
                                                   page_handle_callback, 0, 0, -1, -1, "   ", nullptr, 0, WM_BUTTON_CLICK));
         }
@@ -270,9 +278,11 @@ void PLAYER_PAGE::create_page() {
         if (previous != nullptr && previous != player) {
             frame->add_title_object(new WM_BUTTON(get_style_set("BROWSER_NAVIGATION_PAGE_BACK"), PLAYER_EVENT_PREVIOUS,
                                                   page_handle_callback, 0, 0, -1, -1, "   ", nullptr, 0, WM_BUTTON_CLICK));
-            frame->add_title_object(new WM_BUTTON(get_style_set("DEFAULT_BLACK_BUTTON"), PLAYER_EVENT_PREVIOUS,
-                                                  page_handle_callback, 0, 0, -1, -1,
-                                                  previous->get_short_name(true).c_str(), nullptr, 0, WM_BUTTON_CLICK));
+            frame->add_title_object(aligned(new WM_BUTTON(get_style_set("DEFAULT_BLACK_BUTTON"), PLAYER_EVENT_PREVIOUS,
+                                                          page_handle_callback, 0, 0, -1, -1,
+                                                          previous->get_short_name(true).c_str(), nullptr, 0,
+                                                          WM_BUTTON_CLICK),
+                                            WM_BUTTON_RIGHT));
         }
     }
     set_page_title(*player);
