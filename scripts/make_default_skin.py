@@ -389,6 +389,11 @@ def look_of(name):
         look["down_arrow"] = 1
     if name.endswith("_LIST_BOX_BUTTON") or name == "DIALOG_BUTTON_NORMAL_MENU" or name == "PANEL_BUTTON_MENU":
         look["down_arrow"] = 1
+    # The browse buttons of the browser and the player page: an arrow on an empty caption.
+    if name == "BROWSER_NAVIGATION_PAGE_NEXT":
+        look["right_arrow"] = 1
+    if name == "BROWSER_NAVIGATION_PAGE_BACK":
+        look["left_arrow"] = 1
     if name == "HINT":
         look["bg"] = "#FFFFF8D0"
         look["font"] = 12
@@ -521,6 +526,8 @@ def style_entries(name, look, images_path):
     }
     extended = {
         "ssef_invert_vfading_on_press": look.get("invert_vfading", 0),
+        "ssef_left_arrow": look.get("left_arrow", 0),
+        "ssef_right_arrow": look.get("right_arrow", 0),
         "ssef_up_arrow": look.get("up_arrow", 0),
         "ssef_down_arrow": look.get("down_arrow", 0),
         "ssef_sb_with_buttons": look.get("with_buttons", 0),

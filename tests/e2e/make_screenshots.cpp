@@ -819,7 +819,24 @@ int main(int argc, char** argv) {
                 show_game_mode(preview);
             }
             if (GAME_PAGE* page = live_game_page()) {
+                // A lineup the game refuses (a player the days have injured) is handed to the computer for the
+                // first pitch, as the user may do on the options; the user takes it back once the game is on.
+                std::vector<int32_t> handed;
+                for (int32_t side = 0; side < GAME_SIDES; ++side)
+                    if (page->game->sides[side].human_substitutions && !lineup_fault(*page->game, side).empty()) {
+                        note("the lineup of side " + std::to_string(side) + " is handed to the computer: " +
+                             lineup_fault(*page->game, side));
+                        page->handle(nullptr, GS_SUBSTITUTIONS_CONTROL, side * 2);
+                        handed.push_back(side);
+                    }
                 if (page->handle(nullptr, GS_START_GAME, 0) >= WM_RESULT_SWITCH) wm_switch_pages(wm_system(), WM_AREA_GAME);
+                run_frames(4);
+                for (const int32_t side : handed)
+                    if (GAME_PAGE* shown = live_game_page()) shown->handle(nullptr, GS_SUBSTITUTIONS_CONTROL, side * 2 + 1);
+                if (GAME_PAGE* shown = live_game_page(); shown == nullptr || shown->game == nullptr || shown->game->not_started) {
+                    note("the game did not start");
+                    failed = true;
+                }
                 run_frames(4);
                 for (int32_t half = 0; half < 3; ++half) {
                     if (GAME_PAGE* shown = live_game_page()) {
@@ -831,6 +848,12 @@ int main(int argc, char** argv) {
             }
             wm_close_all_dialogs();
             shoot("15_live_game");
+            // Each side's substitutions during the game: the list of the side at bat and of the side in the field.
+            show_game_mode(GAME_MODE_VISITORS);
+            shoot("15_live_game_visitors_substitutions");
+            show_game_mode(GAME_MODE_VISITORS + 1);
+            shoot("15_live_game_home_substitutions");
+            show_game_mode(GAME_MODE_BROADCAST);
             shoot_live_game_views();
         }
     } else {

@@ -794,6 +794,7 @@ void GAME_PAGE::build_lineup(int32_t side) {
     std::fill(std::begin(position_boxes), std::end(position_boxes), nullptr);
     std::fill(std::begin(lineup_numbers), std::end(lineup_numbers), nullptr);
     std::fill(std::begin(bullpen_slots), std::end(bullpen_slots), nullptr);
+    std::fill(std::begin(pitcher_blank_cells), std::end(pitcher_blank_cells), nullptr);
     pitcher_button = nullptr;
     lineup_list = nullptr;
     lineup_grid = pitcher_grid = nullptr;
@@ -836,13 +837,15 @@ void GAME_PAGE::build_lineup(int32_t side) {
         for (int32_t i = 0; i < team->player_list.get_count(); ++i)
             if (auto* listed = team->player_list.get_as<PLAYER>(i)) listed->lineup_mark = 0;
     // The side's players, sorted and filtered as the user's player lists are; a name dragged onto the lineup or
-    // the bullpen below makes the change.
+    // the bullpen below makes the change. During the game the list of the side at bat opens with the view last
+    // shown on a batting side's list, that of the side in the field with the one of a fielding side's list.
     if (team != nullptr) {
         if (previous_list_drop_ == nullptr) previous_list_drop_ = small_list_drop_handler();
         set_small_list_drop_handler(live_game_list_drop_callback);
-        lineup_list = new PLAYER_LIST_PANEL(team->player_list, std::max(aw - 2, 10),
-                                            std::max(grids_top - yg - note_height - 1, 10), PLAYER_LIST_TEAM, 0, frame,
-                                            0, 0);
+        const int32_t view_slot = game->not_started ? 0 : side == game->batting_side ? 3 : 4;
+        const int32_t list_bottom = grids_top - yg - (note_height > 0 ? note_height + 1 : 0);
+        lineup_list = new PLAYER_LIST_PANEL(team->player_list, std::max(aw - 1, 10), std::max(list_bottom, 10),
+                                            PLAYER_LIST_TEAM, 0, frame, 0, view_slot);
         holder.add_child(lineup_list, true);
     }
     const auto text = [](const char* style, const std::string& caption, uint32_t alignment = 0) {
@@ -961,10 +964,12 @@ void GAME_PAGE::build_lineup(int32_t side) {
         for (int32_t c = 0; c < 4; ++c) arms.set_cell(2 + c, 1, small(figures[c]));
         arm->lineup_mark = 1;
     } else {
-        // An empty mound still takes a reliever dropped on it.
-        pitcher_button = new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), GLOBAL_OPEN_PLAYER, page_handle_callback, 0, 0,
-                                       9, 9, "", nullptr, 0, WM_BUTTON_CLICK);
-        arms.set_cell(0, 1, pitcher_button);
+        // An empty mound: empty cells, its name cell still taking a reliever dropped on it.
+        for (int32_t c = 0; c < 6; ++c) {
+            WM_SCRIPT* blank = text("GRID_ENTRY", "");
+            arms.set_cell(c, 1, blank);
+            if (c == 0) pitcher_blank_cells[0] = blank;
+        }
     }
     if (bullpen) {
         static const int16_t bullpen_weights[3] = {1, 7, 5};
@@ -976,18 +981,22 @@ void GAME_PAGE::build_lineup(int32_t side) {
             const int32_t row = 3 + slot;
             const int16_t warming = game->bullpen_pitcher(side, slot);
             const PLAYER* reliever = game->player_of(warming);
+            if (reliever == nullptr) {
+                // An empty slot: three empty cells; a pitcher dropped on its name cell starts warming up.
+                for (int32_t c = 0; c < 3; ++c) {
+                    WM_SCRIPT* blank = text("GRID_ENTRY", "");
+                    arms.set_cell(c, row, blank);
+                    if (c == 1) pitcher_blank_cells[1 + slot] = blank;
+                }
+                continue;
+            }
             arms.set_cell(0, row, small(std::to_string(slot + 1)));
-            // A pitcher dropped on a slot starts warming up; an empty slot says so.
-            bullpen_slots[slot] =
-                reliever != nullptr
-                    ? name_button(warming, std::string(pitcher_hand_text(reliever->throws)) + " " +
-                                               reliever->get_full_name(false).c_str())
-                    : new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), GLOBAL_OPEN_PLAYER, page_handle_callback, 0, 0, 9,
-                                    9, "Drop a reliever here", nullptr, 0, WM_BUTTON_CLICK);
+            bullpen_slots[slot] = name_button(warming, std::string(pitcher_hand_text(reliever->throws)) + " " +
+                                                           reliever->get_full_name(false).c_str());
             arms.set_cell(1, row, bullpen_slots[slot]);
-            WM_SCRIPT* status = small(reliever != nullptr ? warmup_status(game->players[warming].warmup_level) : "");
+            WM_SCRIPT* status = small(warmup_status(game->players[warming].warmup_level));
             arms.set_cell(2, row, status);
-            if (reliever != nullptr) bullpen_status.push_back(status);
+            bullpen_status.push_back(status);
         }
     }
     // The game's summary under the pitchers.
@@ -1019,6 +1028,11 @@ void GAME_PAGE::drop_player(int16_t player, WM_SCREEN_OBJECT* under, bool from_c
             if (object == target) return true;
         return false;
     };
+    // The pitcher's name, or the empty cell of an empty mound.
+    const auto onto_mound = [&] {
+        return (pitcher_button != nullptr && is(pitcher_button)) ||
+               (pitcher_blank_cells[0] != nullptr && is(pitcher_blank_cells[0]));
+    };
     const PLAYER& dropped = *block.player;
     if (game->not_started && s.team != nullptr && (from_card || !(injured_out_of_game(dropped)))) {
         // Before the first pitch the drop edits the team's lineup of the game, which the card shows.
@@ -1037,7 +1051,7 @@ void GAME_PAGE::drop_player(int16_t player, WM_SCREEN_OBJECT* under, bool from_c
             return;
         } else if (spot != 0) {
             team.set_game_lineup_spot(game->lineup_index(side), dropped.id, spot);
-        } else if (pitcher_button != nullptr && is(pitcher_button)) {
+        } else if (onto_mound()) {
             if (!block.is_pitcher && !game->use_dh) {
                 message("Information", "Please drag & drop the pinch hitter to the lineup instead!");
                 return;
@@ -1063,12 +1077,14 @@ void GAME_PAGE::drop_player(int16_t player, WM_SCREEN_OBJECT* under, bool from_c
     if (in_game && (block.used_in_game || in_lineup || player == s.fielders[GP_PITCHER])) return;
     if (in_game && dropped.suspended != 0 && dropped.suspension_games_left > 0) return;
     for (int32_t slot = 0; slot < 2; ++slot) {
-        if (bullpen_slots[slot] == nullptr || !is(bullpen_slots[slot])) continue;
+        if ((bullpen_slots[slot] == nullptr || !is(bullpen_slots[slot])) &&
+            (pitcher_blank_cells[1 + slot] == nullptr || !is(pitcher_blank_cells[1 + slot])))
+            continue;
         if (game->warm_up_in_bullpen(side, slot, player)) request_refresh_of_view();
         return;
     }
     if (in_bullpen && in_game) game->stop_warming_up(side, player);
-    if (pitcher_button != nullptr && is(pitcher_button)) {
+    if (onto_mound()) {
         if (!block.is_pitcher && !game->use_dh) {
             message("Information", "Please drag & drop the pinch hitter to the lineup instead!");
             return;

@@ -188,8 +188,10 @@ public:
     WM_SCRIPT* lineup_numbers[GAME_LINEUP_SLOTS] = {};
     WM_BUTTON* pitcher_button = nullptr;
     std::vector<WM_SCRIPT*> bullpen_status;  // the warm-up status of the bullpen's pitchers
-    // The bullpen's two warm-up slots (drop targets; with the warm-up rule during the game).
+    // The names of the bullpen's two warm-up slots (drop targets; with the warm-up rule during the game).
     WM_BUTTON* bullpen_slots[2] = {};
+    // The empty name cells of the pitcher's row and of the two bullpen slots (drop targets too).
+    WM_SCRIPT* pitcher_blank_cells[3] = {};
     // Why the side in the field cannot take it as it stands (null when it can).
     WM_SCRIPT* lineup_note = nullptr;
     TEXT_BOX_BASE* typed_delay = nullptr;

@@ -28,6 +28,8 @@
 #include "pages/lists/message_panel.h"
 #include "pages/lists/player_list_panel.h"
 #include "pages/player/player_stats_view.h"
+#include "reports/cards/card_files.h"
+#include "reports/cards/picture_builder.h"
 #include "reports/report_makers.h"
 #include "wm_button.h"
 #include "wm_menu.h"
@@ -37,6 +39,8 @@
 
 namespace {
 
+// The kind of person of a player's baseball cards.
+constexpr int32_t BB_CARD_KIND_PLAYER = 0;
 
 bool is_commissioner() {
     const HUMAN_MANAGER* manager = current_manager();
@@ -256,13 +260,21 @@ void PLAYER_PAGE::create_page() {
     if (frame == nullptr) fatal_error_exit("PLAYER_PAGE::create_page - unable to create panel frame");
     add_child(frame, true);
 
-    // Browse buttons.
+    // Browse buttons, laid from the title bar's right end: the next player's name and its arrow, then the
+    // previous player's arrow and his name. Each name keeps to its arrow: the next one to the left of its
+    // button, the previous one to the right.
     if (browse_list != nullptr && browse_index >= 0) {
+        const auto aligned = [](WM_BUTTON* name, uint32_t side) {
+            name->set_draw_flags((name->draw_flags & ~(WM_BUTTON_LEFT | WM_BUTTON_RIGHT)) | side);
+            return name;
+        };
         const PLAYER* next = get_next_browse_player();
         if (next != nullptr && next != player) {
-            frame->add_title_object(new WM_BUTTON(get_style_set("DEFAULT_BLACK_BUTTON"), PLAYER_EVENT_NEXT,
-                                                  page_handle_callback, 0, 0, 100, PAGE_MENU_BAR_HEIGHT,
-                                                  next->get_short_name(true).c_str(), nullptr, 0, WM_BUTTON_CLICK));
+            frame->add_title_object(aligned(new WM_BUTTON(get_style_set("DEFAULT_BLACK_BUTTON"), PLAYER_EVENT_NEXT,
+                                                          page_handle_callback, 0, 0, 100, PAGE_MENU_BAR_HEIGHT,
+                                                          next->get_short_name(true).c_str(), nullptr, 0,
+                                                          WM_BUTTON_CLICK),
+                                            WM_BUTTON_LEFT));
             frame->add_title_object(new WM_BUTTON(get_style_set("BROWSER_NAVIGATION_PAGE_NEXT"), PLAYER_EVENT_NEXT,
                                                   page_handle_callback, 0, 0, -1, -1, "   ", nullptr, 0, WM_BUTTON_CLICK));
         }
@@ -270,9 +282,11 @@ void PLAYER_PAGE::create_page() {
         if (previous != nullptr && previous != player) {
             frame->add_title_object(new WM_BUTTON(get_style_set("BROWSER_NAVIGATION_PAGE_BACK"), PLAYER_EVENT_PREVIOUS,
                                                   page_handle_callback, 0, 0, -1, -1, "   ", nullptr, 0, WM_BUTTON_CLICK));
-            frame->add_title_object(new WM_BUTTON(get_style_set("DEFAULT_BLACK_BUTTON"), PLAYER_EVENT_PREVIOUS,
-                                                  page_handle_callback, 0, 0, -1, -1,
-                                                  previous->get_short_name(true).c_str(), nullptr, 0, WM_BUTTON_CLICK));
+            frame->add_title_object(aligned(new WM_BUTTON(get_style_set("DEFAULT_BLACK_BUTTON"), PLAYER_EVENT_PREVIOUS,
+                                                          page_handle_callback, 0, 0, -1, -1,
+                                                          previous->get_short_name(true).c_str(), nullptr, 0,
+                                                          WM_BUTTON_CLICK),
+                                            WM_BUTTON_RIGHT));
         }
     }
     set_page_title(*player);
@@ -453,9 +467,19 @@ void PLAYER_PAGE::create_holder_area_widgets(PLAYER& player) {
         picture_menu->add_item("Import photo file", 0, page_handle_callback, PLAYER_EVENT_IMPORT_PHOTO, false);
         picture_menu->add_item("Auto-reload picture", 0, page_handle_callback, PLAYER_EVENT_AUTO_PICTURE, false);
     }
+    add_face_picture_submenus(player);
     if (get_trace_mode() || developer_tools_enabled())
         picture_menu->add_item("Show info", 0, page_handle_callback, PLAYER_EVENT_FACE_INFO, false);
-    picture_menu->add_item("Baseball Cards", 0, page_handle_callback, PLAYER_EVENT_BASEBALL_CARDS, false);
+    std::string cards_caption = "Baseball Cards";
+    ensure_bb_card_counts();
+    if (const uint16_t count = get_bb_card_count(BB_CARD_KIND_PLAYER, player.id); count >= 1)
+        cards_caption += " (" + std::to_string(count) + ")";
+    WM_BUTTON* cards =
+        picture_menu->add_item(cards_caption.c_str(), 0, page_handle_callback, PLAYER_EVENT_BASEBALL_CARDS, false);
+    // Off for the world; in an online league a manager sees the cards of an imported photo only.
+    if (cards != nullptr && (db == nullptr || db->cards_enabled == 0 ||
+                             (online && !is_commissioner() && !has_imported_photo(player))))
+        cards->set_enabled(false);
 
     bool has_note = false;
     for (int32_t i = 0; manager != nullptr && i < manager->notes.get_count(); ++i) {

@@ -122,6 +122,7 @@ public:
     // The "Pictures" menu's face entries (player_picture_events.cpp): -1 for another event.
     int32_t handle_picture_event(WM_SCREEN_OBJECT* object, PLAYER& player, int32_t code, intptr_t value);
     void add_face_picture_items(const PLAYER& player);
+    void add_face_picture_submenus(const PLAYER& player);
 
     // --- Fields ----------------------------------------------------------------------------------
     int32_t pending_scout_id = 0;
@@ -159,6 +160,8 @@ private:
 
 // The player page's position text of a title: the pitcher role's for a pitcher, else the position's.
 const char* player_title_position(const PLAYER& player);
+// Whether the player's picture is a photo the user imported (his picture's source is a photo).
+bool has_imported_photo(const PLAYER& player);
 
 class LEAGUE;
 class HYPER_TEXT;

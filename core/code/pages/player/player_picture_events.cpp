@@ -12,6 +12,7 @@
 #include "model/player/player.h"
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
+#include "mytools/utility_functions.h"
 #include "pages/player/player_page.h"
 #include "wm_menu.h"
 #include "wm_skin_access.h"
@@ -26,19 +27,25 @@ void new_face(PLAYER& player) { apply_face_picture_action(player, FACE_ACTION_NE
 
 }  // namespace
 
+bool has_imported_photo(const PLAYER& player) { return player.stat_flags == 3; }
+
 void PLAYER_PAGE::add_face_picture_items(const PLAYER& player) {
     if (picture_menu == nullptr || !can_generate_face_pictures()) return;
-    const bool needs_face = player.picture_state_known == 3;
-    if (!needs_face) picture_menu->add_item("Same picture", 0, page_handle_callback, PLAYER_EVENT_SAME_PICTURE, false);
+    if (!has_imported_photo(player))
+        picture_menu->add_item("Same picture", 0, page_handle_callback, PLAYER_EVENT_SAME_PICTURE, false);
     picture_menu->add_item("New fictional picture", 0, page_handle_callback, PLAYER_EVENT_NEW_PICTURE, false);
     picture_menu->add_item("Import PhotoFit (FaceGen) file", 0, page_handle_callback, PLAYER_EVENT_IMPORT_FACE, false);
-    if (needs_face) return;
+}
+
+void PLAYER_PAGE::add_face_picture_submenus(const PLAYER& player) {
+    if (picture_menu == nullptr || !can_generate_face_pictures() || has_imported_photo(player)) return;
     if (WM_MENU* beard = picture_menu->add_submenu("Change beard", false)) {
         beard->set_image(get_skin_image("MENU_ARROW_RIGHT"));
         beard->add_item("No beard", 0, page_handle_callback, PLAYER_EVENT_CHANGE_BEARD, false);
+        // The generator's beard styles by their names; a style without a name is not offered.
         for (const FACE_BEARD& entry : gs_face_styles.beards)
-            beard->add_item(("Beard " + std::to_string(entry.id)).c_str(), entry.id, page_handle_callback,
-                            PLAYER_EVENT_CHANGE_BEARD, false);
+            if (!entry.name.empty())
+                beard->add_item(entry.name.c_str(), entry.id, page_handle_callback, PLAYER_EVENT_CHANGE_BEARD, false);
     }
     if (WM_MENU* hair = picture_menu->add_submenu("Change hair color", false)) {
         hair->set_image(get_skin_image("MENU_ARROW_RIGHT"));
@@ -50,16 +57,16 @@ void PLAYER_PAGE::add_face_picture_items(const PLAYER& player) {
     }
     if (WM_MENU* type = picture_menu->add_submenu("Set facial type", false)) {
         type->set_image(get_skin_image("MENU_ARROW_RIGHT"));
-        static const char* const types[] = {"African", "Asian", "East Indian", "Caucasian", "Hispanic"};
         for (int32_t kind = 1; kind <= 5; ++kind)
-            type->add_item(types[kind - 1], kind, page_handle_callback, PLAYER_EVENT_FACIAL_TYPE, false);
+            type->add_item(UTILITY_FUNCTIONS::get_ethnicity_string(kind), kind, page_handle_callback,
+                           PLAYER_EVENT_FACIAL_TYPE, false);
     }
 }
 
 int32_t PLAYER_PAGE::handle_picture_event(WM_SCREEN_OBJECT* object, PLAYER& player, int32_t code, intptr_t value) {
     switch (code) {
     case PLAYER_EVENT_NEW_PICTURE:
-        if (player.stat_flags == 3 && player.picture_state_known == 2) {
+        if (has_imported_photo(player) && player.picture_state_known == 2) {
             // An imported photo is overwritten only when the user says so.
             open_question_box(-1, PLAYER_EVENT_KEEP_PICTURE, PLAYER_EVENT_OVERWRITE_PICTURE, "New picture",
                               "Do you really want to overwrite the current picture?");

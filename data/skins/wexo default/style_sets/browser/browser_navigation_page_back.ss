@@ -123,7 +123,7 @@ ssef_invert_vfading_on_press
 ssef_indent_when_active
 	0
 ssef_left_arrow
-	0
+	1
 ssef_right_arrow
 	0
 ssef_up_arrow

@@ -125,7 +125,7 @@ ssef_indent_when_active
 ssef_left_arrow
 	0
 ssef_right_arrow
-	0
+	1
 ssef_up_arrow
 	0
 ssef_down_arrow

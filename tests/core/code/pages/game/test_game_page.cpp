@@ -31,6 +31,7 @@
 #include "framework/page_links.h"
 #include "framework/panel_frame.h"
 #include "framework/screen_frame.h"
+#include "framework/table.h"
 #include "framework/text_box.h"
 #include "framework/wexo_style_sets.h"
 #include "harness.h"
@@ -1798,7 +1799,7 @@ TEST_F(GAME_LINEUP_TEST, TheLineupViewListsThePlayersWithTheOrdersAndThePitchers
         EXPECT_NE(pitcher->lineup_mark, 0);
         // The bullpen's rows with the warm-up rule during the game, none before it.
         EXPECT_EQ(cell_text(arms, 2, 1), started ? "Bullpen" : "");
-        EXPECT_EQ(page()->bullpen_slots[0] != nullptr, started);
+        EXPECT_EQ(page()->bullpen_slots[0] != nullptr || page()->pitcher_blank_cells[1] != nullptr, started);
         // Without the bullpen the pitcher's row is twice the heading's height and fills the frame's room for three.
         ASSERT_NE(arms.get_row(0), nullptr);
         ASSERT_NE(arms.get_row(1), nullptr);
@@ -1813,6 +1814,44 @@ TEST_F(GAME_LINEUP_TEST, TheLineupViewListsThePlayersWithTheOrdersAndThePitchers
         // The game's summary under the pitchers.
         EXPECT_TRUE(game_shows(summary_title(game)));
     }
+    show_tab(GAME_MODE_BROADCAST);
+    play_out_and_leave();
+}
+
+// The list over the lineup keeps a view per role in the game: before the first pitch it opens as the team's
+// lists do; during the game the side at bat's list comes back with the view last shown on a batting side's list
+// and the side in the field's with that of a fielding side's list, whichever club is which.
+TEST_F(GAME_LINEUP_TEST, TheLineupViewsListKeepsOneViewForTheSideAtBatAndOneForTheSideInTheField) {
+    for (std::string& name : player_list_state().remembered_views) name.clear();
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    const auto list_view = [&](int32_t side) -> std::string {
+        show_tab(GAME_MODE_VISITORS + side);
+        const PLAYER_LIST_PANEL* list = page()->lineup_list;
+        return list != nullptr && list->table != nullptr ? list->table->current_view.name : "(no list)";
+    };
+    const auto choose = [&](const char* view) {
+        ASSERT_NE(page()->lineup_list, nullptr);
+        ASSERT_NE(page()->lineup_list->table, nullptr);
+        page()->lineup_list->table->select_saved_view(view);
+        ASSERT_EQ(std::string(page()->lineup_list->table->current_view.name), view);
+    };
+    // Before the game a view chosen on one side's list is no view of a role.
+    list_view(0);
+    choose("Fielding Stats");
+    list_view(1);
+    EXPECT_EQ(player_list_state().remembered_views[2], "");
+    EXPECT_EQ(player_list_state().remembered_views[3], "");
+    ASSERT_NE(start(), nullptr);
+    const int32_t at_bat = page()->game->batting_side;
+    const int32_t in_field = 1 - at_bat;
+    list_view(at_bat);
+    choose("Batting Stats 1");
+    list_view(in_field);
+    choose("Pitching Stats 1");
+    EXPECT_EQ(list_view(at_bat), "Batting Stats 1");
+    EXPECT_EQ(list_view(in_field), "Pitching Stats 1");
+    EXPECT_EQ(list_view(at_bat), "Batting Stats 1");
     show_tab(GAME_MODE_BROADCAST);
     play_out_and_leave();
 }
@@ -2057,8 +2096,8 @@ TEST_F(GAME_LINEUP_TEST, PositionBoxesAndDropsChangeTheGamesLineupAndPitcher) {
     EXPECT_NE(page()->last_message.find("is not warmed up yet"), std::string::npos) << page()->last_message;
     close_message();
     // Warmed up in the bullpen until he is ready, he comes in.
-    ASSERT_NE(page()->bullpen_slots[0], nullptr);
-    drag(*bench_name(reliever_index), *page()->bullpen_slots[0]);
+    ASSERT_NE(page()->pitcher_blank_cells[1], nullptr);
+    drag(*bench_name(reliever_index), *page()->pitcher_blank_cells[1]);
     for (int32_t round = 0; round < WARMUP_READY_LEVEL; ++round) page()->game->bullpen_warmup_round();
     act(WM_RESULT_RECREATE_AREA);
     EXPECT_STREQ(warmup_status(page()->game->players[static_cast<size_t>(reliever_index)].warmup_level), "Ready");
@@ -2153,11 +2192,13 @@ TEST_F(LiveGameRoad, APitcherLostDuringThePlayHoldsTheGameUntilTheUserBringsInAn
     frame(5);
     EXPECT_EQ(page()->screen_mode, GAME_MODE_VISITORS + own);
     EXPECT_EQ(pitches(), before);
-    // A reliever dropped on the pitcher's row pitches on.
+    // A reliever dropped on the pitcher's empty row pitches on.
     WM_BUTTON* reliever = bench(true);
     ASSERT_NE(reliever, nullptr);
     const auto index = index_of(reliever);
-    drag(*reliever, *page()->pitcher_button);
+    EXPECT_EQ(page()->pitcher_button, nullptr);
+    ASSERT_NE(page()->pitcher_blank_cells[0], nullptr);
+    drag(*reliever, *page()->pitcher_blank_cells[0]);
     ASSERT_EQ(page()->game->sides[own].fielders[GP_PITCHER], index);
     show_tab(GAME_MODE_BROADCAST);
     ASSERT_TRUE(step_until([&] { return page()->game->players[static_cast<size_t>(index)].pitches_thrown > 0; }));
@@ -2301,8 +2342,8 @@ TEST_F(LiveGameRoad, TheBullpenKeepsItsRelieverWarmingThroughTheHalfInnings) {
     WM_BUTTON* warming = bench(true);
     ASSERT_NE(warming, nullptr);
     const auto index = index_of(warming);
-    ASSERT_NE(page()->bullpen_slots[0], nullptr);
-    drag(*warming, *page()->bullpen_slots[0]);
+    ASSERT_NE(page()->pitcher_blank_cells[1], nullptr);
+    drag(*warming, *page()->pitcher_blank_cells[1]);
     ASSERT_EQ(page()->game->bullpen_pitcher(own, 0), index);
     show_tab(GAME_MODE_BROADCAST);
     const auto half_innings = [&] { return 2 * page()->game->inning() + page()->game->batting_side; };
@@ -2473,8 +2514,8 @@ TEST_F(LiveGameRoad, APinchHitterForThePitcherADoubleSwitchAndAColdRelieverFollo
     WM_BUTTON* warming = bench(true);
     ASSERT_NE(warming, nullptr);
     const auto warming_index = index_of(warming);
-    ASSERT_NE(page()->bullpen_slots[0], nullptr);
-    drag(*warming, *page()->bullpen_slots[0]);
+    ASSERT_NE(page()->pitcher_blank_cells[1], nullptr);
+    drag(*warming, *page()->pitcher_blank_cells[1]);
     game = page()->game.get();
     EXPECT_EQ(game->bullpen_pitcher(own, 0), warming_index);
     EXPECT_NE(game->players[static_cast<size_t>(warming_index)].warming_up, 0);
@@ -3888,8 +3929,18 @@ TEST_F(GAME_OPTIONS_TEST, TheListShowsEveryRowWithItsItemsAndEnablesItByTheGameA
     ASSERT_NE(start(), nullptr);
     EXPECT_EQ(page()->game->options.bullpen_warmup, 1);
     show_tab(GAME_MODE_VISITORS + own);
-    ASSERT_NE(page()->bullpen_slots[0], nullptr);
-    EXPECT_STREQ(page()->bullpen_slots[0]->get_text(), "Drop a reliever here");
+    // Its two slots are empty: three empty cells each, the name cell taking a reliever dropped on it.
+    ASSERT_NE(page()->pitcher_grid, nullptr);
+    for (int32_t slot = 0; slot < 2; ++slot) {
+        EXPECT_EQ(page()->bullpen_slots[slot], nullptr) << slot;
+        ASSERT_NE(page()->pitcher_blank_cells[1 + slot], nullptr) << slot;
+        EXPECT_EQ(page()->pitcher_grid->get_cell(3 + slot, 1), page()->pitcher_blank_cells[1 + slot]) << slot;
+        for (int32_t column = 0; column < 3; ++column) {
+            const auto* cell = dynamic_cast<const WM_SCRIPT*>(page()->pitcher_grid->get_cell(3 + slot, column));
+            ASSERT_NE(cell, nullptr) << slot << " " << column;
+            EXPECT_STREQ(cell->get_text() != nullptr ? cell->get_text() : "", "") << slot << " " << column;
+        }
+    }
     show_tab(GAME_MODE_OPTIONS);
     for (const char* caption : {"Pitcher Warmup Rule", "Designated Hitter", "Simulate World in Background"})
         EXPECT_FALSE(rows_of(caption).at(0).enabled) << caption;

@@ -152,6 +152,31 @@ TEST_F(PlayerPageTest, BrowseButtonsNameTheOtherPlayersAndWrap) {
     EXPECT_EQ(page()->player_id, slugger->id);
 }
 
+// The title bar reads from the right: the next player's 101-pixel name button, its arrow, the previous player's
+// arrow and his name. Each name keeps to its arrow: the next one to the left of its button, the previous one to
+// the right of his.
+TEST_F(PlayerPageTest, BrowseNamesKeepToTheirArrows) {
+    PLAYER& next = add_player(home, "Bo", "Ng", 6, 41);
+    set_browse_list({batter, &next, slugger});
+    open(*batter, PLAYER_TAB_PROFILE);
+    WM_BUTTON* next_name = nullptr;
+    WM_BUTTON* previous_name = nullptr;
+    for (WM_SCREEN_OBJECT* object : page()->frame->title_objects) {
+        auto* button = dynamic_cast<WM_BUTTON*>(object);
+        if (button == nullptr || button->caption.find_first_not_of(' ') == std::string::npos) continue;
+        if (button->user_data == PLAYER_EVENT_NEXT) next_name = button;
+        if (button->user_data == PLAYER_EVENT_PREVIOUS) previous_name = button;
+    }
+    ASSERT_NE(next_name, nullptr);
+    ASSERT_NE(previous_name, nullptr);
+    EXPECT_EQ(next_name->caption, next.get_short_name(true).c_str());
+    EXPECT_EQ(previous_name->caption, slugger->get_short_name(true).c_str());
+    EXPECT_GT(next_name->x, previous_name->x);
+    EXPECT_EQ(next_name->width, 101);
+    EXPECT_EQ(next_name->draw_flags & (WM_BUTTON_LEFT | WM_BUTTON_RIGHT), uint32_t{WM_BUTTON_LEFT});
+    EXPECT_EQ(previous_name->draw_flags & (WM_BUTTON_LEFT | WM_BUTTON_RIGHT), uint32_t{WM_BUTTON_RIGHT});
+}
+
 TEST_F(PlayerPageTest, TitleBeginsWithThePositionOrRole) {
     PLAYER& nobody = add_player(home, "Finn", "Nowhere", 0, 3);
     struct CASE {

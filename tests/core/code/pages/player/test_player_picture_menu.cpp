@@ -8,8 +8,11 @@
 #include "faces/person_pictures.h"
 #include "model/person/face_parameters.h"
 #include "model/person/face_random.h"
+#include "model/person/face_styles.h"
 #include "model/staff/human_manager.h"
 #include "pages/player/player_editor_tab.h"
+#include "reports/cards/card_files.h"
+#include "reports/cards/picture_builder.h"
 #include "player_page_fixture.h"
 #include "wm_menu.h"
 #include "zirk/folder.h"
@@ -98,6 +101,90 @@ TEST_F(PlayerPictureMenuTest, TheFaceEntriesChangeThePicture) {
     // "Show info" shows the face's data.
     report(nullptr, PLAYER_EVENT_FACE_INFO, 0);
     EXPECT_TRUE(ui.saw("Info", "File name: player_"));
+}
+
+// The "Pictures" menu in its order: the face entries, the photo entries, then the face's sub-menus; a player
+// whose picture is an imported photo gets neither "Same picture" nor the sub-menus. The beard sub-menu offers
+// the generator's beard styles by name.
+TEST_F(PlayerPictureMenuTest, ThePicturesMenuFollowsThePicturesSource) {
+    struct CASE {
+        const char* name;
+        uint8_t source;
+        std::vector<std::string> items;
+    };
+    const CASE cases[] = {
+        {"a drawn face", 1,
+         {"Same picture", "New fictional picture", "Import PhotoFit (FaceGen) file", "Import photo file",
+          "Auto-reload picture", "Change beard", "Change hair color", "Set facial type", "Baseball Cards"}},
+        {"an imported photo", 3,
+         {"New fictional picture", "Import PhotoFit (FaceGen) file", "Import photo file", "Auto-reload picture",
+          "Baseball Cards"}},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(*batter, PLAYER_TAB_PROFILE);
+        batter->stat_flags = c.source;
+        page()->request_refresh();
+        settle();
+        EXPECT_EQ(picture_items(), c.items);
+    }
+    batter->stat_flags = 1;
+    page()->request_refresh();
+    settle();
+    std::vector<std::string> beards = {"No beard"};
+    for (const FACE_BEARD& style : gs_face_styles.beards)
+        if (!style.name.empty()) beards.push_back(style.name);
+    ASSERT_GT(beards.size(), 1u);
+    WM_MENU* menu = bottom_menu("Pictures");
+    ASSERT_NE(menu, nullptr);
+    WM_MENU* beard = nullptr;
+    WM_GRID* grid = menu->popup != nullptr ? menu->popup->get_grid() : nullptr;
+    for (int32_t row = 0; grid != nullptr && row < grid->get_row_count(); ++row)
+        if (auto* sub = dynamic_cast<WM_MENU*>(grid->get_cell(row, 0)); sub != nullptr && sub->caption == "Change beard")
+            beard = sub;
+    ASSERT_NE(beard, nullptr);
+    EXPECT_EQ(item_texts(beard), beards);
+}
+
+// "Baseball Cards" names the player's count of cards, and is off while the world makes no cards, or in an online
+// league for a manager who is not the commissioner unless the player's picture is an imported photo.
+TEST_F(PlayerPictureMenuTest, TheBaseballCardsEntryCountsTheCardsAndIsOffWhereCardsAreNot) {
+    struct CASE {
+        const char* name;
+        uint8_t cards_on, online, commissioner, source;
+        uint16_t count;
+        const char* caption;
+        bool enabled;
+    };
+    const CASE cases[] = {
+        {"no cards yet", 1, 0, 0, 1, 0, "Baseball Cards", true},
+        {"two cards", 1, 0, 0, 1, 2, "Baseball Cards (2)", true},
+        {"the world makes no cards", 0, 0, 0, 1, 2, "Baseball Cards (2)", false},
+        {"online, a drawn face", 1, 1, 0, 1, 1, "Baseball Cards (1)", false},
+        {"online, an imported photo", 1, 1, 0, 3, 1, "Baseball Cards (1)", true},
+        {"online, the commissioner", 1, 1, 1, 1, 1, "Baseball Cards (1)", true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.cards_enabled = c.cards_on;
+        db.world->online_league_mode = c.online;
+        manager.set_commissioner_rights(c.commissioner != 0);
+        open(*batter, PLAYER_TAB_PROFILE);
+        ensure_bb_card_counts();
+        set_bb_card_count(0, batter->id, c.count);
+        batter->stat_flags = c.source;
+        page()->request_refresh();
+        settle();
+        WM_MENU* menu = bottom_menu("Pictures");
+        ASSERT_NE(menu, nullptr);
+        ASSERT_NE(menu->popup, nullptr);
+        WM_BUTTON* cards = menu->popup->get_item(menu->popup->get_row_count() - 1);
+        ASSERT_NE(cards, nullptr);
+        EXPECT_EQ(cards->caption, c.caption);
+        EXPECT_EQ(cards->enabled != 0, c.enabled);
+    }
+    db.cards_enabled = 1;
+    db.world->online_league_mode = 0;
 }
 
 // The commissioner's "Facial Type" of the Editor tab gives the player a new face of that type.
