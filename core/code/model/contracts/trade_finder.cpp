@@ -36,7 +36,6 @@ constexpr int32_t STARTING_PITCHER = 11;
 constexpr int32_t RELIEVER = 12;
 constexpr int32_t STARTER_GRADE = 3;
 constexpr int32_t VETERAN_AGE = 25;
-constexpr int32_t PROSPECT_POOL = 31;
 constexpr int32_t REBUILDING = 2;
 constexpr int32_t BLOCK_AGE_LIMIT = 33;
 constexpr int32_t NO_AGE_LIMIT = 200;
@@ -46,7 +45,6 @@ constexpr int32_t MAX_PICK_ROUND = 5;
 constexpr int32_t BALANCING_GAP = 500000;
 constexpr int32_t MAX_BALANCING_CASH = 3000000;
 constexpr int32_t TRADE_STATUS_UNTOUCHABLE = 1;
-constexpr int32_t TRADE_STATUS_BLOCK = 2;
 
 // A sweetener pick from side 1: never, when q's grade is -1, or whenever it is negative.
 enum PICK_FROM_SIDE1 : int32_t { PICK_NEVER = 0, PICK_AT_MINUS_ONE = 1, PICK_WHEN_NEGATIVE = 2 };
@@ -221,27 +219,18 @@ void TRADE_FINDER::prepare_partner(PARTNER& partner) {
             if (PLAYER* player = team->player_list.get_as<PLAYER>(i))
                 partner.judged.emplace_back(player, player->live().working_values);
     }
-    partner.organization.clear();
+    // The organisation sorted once, each pitcher's starter grade taken once, for every picker of the talks.
+    team->list_trade_organization(partner.organization);
     for (int32_t& count : team->organization_position_counts) count = 0;
-    for (int32_t i = 0; i < team->player_list.get_count(); ++i) {
-        PLAYER* player = team->player_list.get_as<PLAYER>(i);
-        if (player == nullptr) continue;
-        MEMBER member;
-        member.player = player;
+    for (const TRADE_ORGANIZATION::MEMBER& member : partner.organization.members) {
+        const PLAYER* player = member.player;
         if (player->position == 1) {
-            member.starter_grade = static_cast<int8_t>(player->get_starter_grade(team->league_id, false));
             if (player->role >= STARTING_PITCHER && player->role < TEAM_POSITION_COUNTS)
                 ++team->organization_position_counts[player->role];
         } else if (player->position < TEAM_POSITION_COUNTS) {
             ++team->organization_position_counts[player->position];
         }
-        partner.organization.push_back(member);
     }
-    std::sort(partner.organization.begin(), partner.organization.end(), [](const MEMBER& a, const MEMBER& b) {
-        if (a.player->values.overall_value != b.player->values.overall_value)
-            return a.player->values.overall_value > b.player->values.overall_value;
-        return a.player->id < b.player->id;
-    });
 }
 
 void TRADE_FINDER::prepare_again(const TEAM& q, const TEAM& s) {
@@ -286,67 +275,10 @@ TEAM* TRADE_FINDER::random_partner_team() const { return random_team(partner_tea
 
 // --- Pickers --------------------------------------------------------------------------------------
 
-namespace {
-
-// 2..9 the position, 10 any hitter, 11 a pitcher able to start, 12 and 13 one who is not.
-bool fits_code(const PLAYER& player, int32_t starter_grade, int32_t code) {
-    if (code >= CATCHER && code <= RIGHT_FIELD) return player.position == code;
-    if (code == DESIGNATED_HITTER) return player.position != 1;
-    if (player.position != 1) return false;
-    return code == STARTING_PITCHER ? starter_grade >= STARTER_GRADE : starter_grade < STARTER_GRADE;
-}
-
-}  // namespace
-
-PLAYER* TRADE_FINDER::get_backup_at(PARTNER& partner, int32_t code) {
-    const int32_t wanted = code == STARTING_PITCHER || code == RELIEVER ? random_1_to_n(2) + 2 : 2;
-    int32_t found = 0;
-    for (const MEMBER& member : partner.organization) {
-        if (member.player->age >= VETERAN_AGE && fits_code(*member.player, member.starter_grade, code) &&
-            ++found == wanted)
-            return member.player;
-    }
-    return nullptr;
-}
-
-PLAYER* TRADE_FINDER::get_starter_at(PARTNER& partner, int32_t code) {
-    const int32_t wanted = code == STARTING_PITCHER || code == RELIEVER ? random_1_to_n(2) : 1;
-    int32_t found = 0;
-    for (const MEMBER& member : partner.organization) {
-        if (fits_code(*member.player, member.starter_grade, code) && ++found == wanted) return member.player;
-    }
-    return nullptr;
-}
-
-PLAYER* TRADE_FINDER::get_trade_prospect(PARTNER& partner, int32_t third) {
-    candidates_.clear();
-    const LEAGUE* league = lookups().league(partner.team->league_id);
-    for (const MEMBER& member : partner.organization)
-        if (is_trade_prospect(*member.player, league)) candidates_.push_back(member.player);
-    if (candidates_.size() <= 4) return nullptr;
-    std::sort(candidates_.begin(), candidates_.end(), [](const PLAYER* a, const PLAYER* b) {
-        if (a->values.talent_value != b->values.talent_value) return a->values.talent_value > b->values.talent_value;
-        return a->id < b->id;
-    });
-    const int32_t n = std::min<int32_t>(static_cast<int32_t>(candidates_.size()), PROSPECT_POOL);
-    const int32_t first = std::max(third * n / 3, 3);
-    const int32_t last = std::min((third + 1) * n / 3, n);
-    if (last <= first) return nullptr;
-    return candidates_[static_cast<size_t>(first + random_1_to_n(last - first) - 1)];
-}
-
-PLAYER* TRADE_FINDER::get_trading_block_player(PARTNER& partner) {
-    candidates_.clear();
-    for (const MEMBER& member : partner.organization)
-        if (member.player->trade_status == TRADE_STATUS_BLOCK) candidates_.push_back(member.player);
-    if (candidates_.empty()) return nullptr;
-    return candidates_[static_cast<size_t>(random_1_to_n(static_cast<int32_t>(candidates_.size())) - 1)];
-}
-
 PLAYER* TRADE_FINDER::get_reliever(PARTNER& partner) {
     const int32_t wanted = random_coin_flip() ? 3 : 4;
     int32_t found = 0;
-    for (const MEMBER& member : partner.organization) {
+    for (const TRADE_ORGANIZATION::MEMBER& member : partner.organization.members) {
         const PLAYER& p = *member.player;
         if (p.position == 1 && p.age >= VETERAN_AGE && member.starter_grade < STARTER_GRADE && ++found == wanted)
             return member.player;
@@ -391,14 +323,14 @@ bool TRADE_FINDER::is_upgrade(PLAYER& player, TEAM& team) {
     if (player.position == 1) {
         const int32_t code =
             player.get_starter_grade(team.league_id, false) < STARTER_GRADE ? RELIEVER : STARTING_PITCHER;
-        const PLAYER* backup = get_backup_at(*partner, code);
+        const PLAYER* backup = partner->team->pick_veteran_trade_target(partner->organization, code);
         return backup != nullptr && backup->values.pitching_value < player.values.pitching_value;
     }
     const int32_t position = player.get_best_position();
     if (position == DESIGNATED_HITTER && league != nullptr && league->sub_league_uses_dh(team.sub_league_id))
         return false;
     if (!team_needs_position(team.team_id, position)) return false;
-    const PLAYER* starter = get_starter_at(*partner, position);
+    const PLAYER* starter = partner->team->pick_trade_target(partner->organization, position);
     if (starter == nullptr) return true;
     const int32_t code = player.get_position_or_role();
     const int32_t level = league != nullptr && code >= 0 && code < LEAGUE_RATING_LEVEL_GROUPS
@@ -411,7 +343,7 @@ bool TRADE_FINDER::is_upgrade(PLAYER& player, TEAM& team) {
 // --- Building and completing a trade ---------------------------------------------------------------
 
 void TRADE_FINDER::add_prospect(TRADE& trade, int32_t side, PARTNER& partner, int32_t third) {
-    PLAYER* prospect = get_trade_prospect(partner, third);
+    PLAYER* prospect = partner.team->pick_prospect_trade_target(partner.organization, third);
     if (prospect != nullptr && !trade.contains_player(prospect->id)) trade.add_player_id(side, prospect->id);
 }
 
@@ -531,7 +463,7 @@ void TRADE_FINDER::offer_backup_for_backup(int32_t rounds, int32_t first_code, i
         bool made = false;
         for (int32_t j = CATCHER; j <= RIGHT_FIELD && !made; ++j) {
             if (!has_surplus(*qp, j, 0)) continue;
-            PLAYER* r = get_backup_at(*qp, j);
+            PLAYER* r = qp->team->pick_veteran_trade_target(qp->organization, j);
             if (r == nullptr || !passes_source_tests(*r, 0.8, VETERAN_AGE, NO_AGE_LIMIT)) continue;
             for (int32_t attempt = 0; attempt < rounds && !made; ++attempt) {
                 TEAM* s = random_partner_team();
@@ -540,7 +472,7 @@ void TRADE_FINDER::offer_backup_for_backup(int32_t rounds, int32_t first_code, i
                 const bool human = s->human_team != 0;
                 for (int32_t l = first_code; l <= last_code && !made; ++l) {
                     if (!has_surplus(*sp, l, 0)) continue;
-                    PLAYER* p = get_backup_at(*sp, l);
+                    PLAYER* p = sp->team->pick_veteran_trade_target(sp->organization, l);
                     if (p == nullptr || !passes_source_tests(*p, 0.8, VETERAN_AGE, NO_AGE_LIMIT)) continue;
                     if (!accepts_target(*p, *q, *s, [&] { return is_upgrade(*p, *q); })) continue;
                     TRADE* trade = start_trade(*q, *r, *s, *p);
@@ -565,14 +497,14 @@ void TRADE_FINDER::offer_veteran_for_prospect() {
         bool made = false;
         for (int32_t j = CATCHER; j <= RELIEVER && !made; ++j) {
             if (!has_surplus(*qp, j, 0)) continue;
-            PLAYER* r = get_backup_at(*qp, j);
+            PLAYER* r = qp->team->pick_veteran_trade_target(qp->organization, j);
             if (r == nullptr || !passes_source_tests(*r, 0.8, 0, 29)) continue;
             for (int32_t attempt = 0; attempt < rounds && !made; ++attempt) {
                 TEAM* s = random_partner_team();
                 if (s == nullptr || s == q || !is_upgrade(*r, *s)) continue;
                 PARTNER* sp = partner_of(*s);
                 const bool human = s->human_team != 0;
-                PLAYER* p = get_trade_prospect(*sp, 0);
+                PLAYER* p = sp->team->pick_prospect_trade_target(sp->organization, 0);
                 if (p == nullptr || !passes_prospect_tests(*p)) continue;
                 if (human && !may_ask_human(*p, *q, *s)) continue;
                 TRADE* trade = start_trade(*q, *r, *s, *p);
@@ -595,7 +527,7 @@ void TRADE_FINDER::offer_starter_swap() {
         bool made = false;
         for (int32_t j = CATCHER; j <= STARTING_PITCHER && !made; ++j) {
             if (!has_surplus(*qp, j, 7)) continue;
-            PLAYER* r = get_starter_at(*qp, j);
+            PLAYER* r = qp->team->pick_trade_target(qp->organization, j);
             if (r == nullptr || !passes_source_tests(*r, 1.1, VETERAN_AGE, NO_AGE_LIMIT)) continue;
             for (int32_t attempt = 0; attempt < rounds && !made; ++attempt) {
                 TEAM* s = random_partner_team();
@@ -606,7 +538,7 @@ void TRADE_FINDER::offer_starter_swap() {
                 PARTNER* sp = partner_of(*s);
                 for (int32_t l = CATCHER; l <= STARTING_PITCHER && !made; ++l) {
                     if (l == j || !has_surplus(*sp, l, 7)) continue;
-                    PLAYER* p = get_starter_at(*sp, l);
+                    PLAYER* p = sp->team->pick_trade_target(sp->organization, l);
                     if (p == nullptr || !passes_source_tests(*p, 1.1, VETERAN_AGE, NO_AGE_LIMIT)) continue;
                     if (!are_ages_close(*p, *r) || !are_values_close(*p, *r)) continue;
                     if (!accepts_target(*p, *q, *s, [&] { return is_upgrade(*p, *q); })) continue;
@@ -640,7 +572,7 @@ void TRADE_FINDER::offer_block_player_for_prospects() {
         bool made = false;
         for (int32_t j = CATCHER; j <= RELIEVER && !made; ++j) {
             if (!has_surplus(*qp, j, 0)) continue;
-            PLAYER* r = get_trading_block_player(*qp);
+            PLAYER* r = qp->team->pick_trading_block_player(qp->organization);
             if (r == nullptr) continue;
             const int32_t level = level_of(*r);
             if (std::max<int32_t>(r->values.overall_value, r->values.talent_value) < round_to_int(0.8 * level) ||
@@ -651,7 +583,7 @@ void TRADE_FINDER::offer_block_player_for_prospects() {
                 if (s == nullptr || s == q || is_rebuilding_for(*s, *r) || !is_upgrade(*r, *s)) continue;
                 PARTNER* sp = partner_of(*s);
                 const bool human = s->human_team != 0;
-                PLAYER* p = get_trade_prospect(*sp, 0);
+                PLAYER* p = sp->team->pick_prospect_trade_target(sp->organization, 0);
                 if (p == nullptr || !passes_prospect_tests(*p)) continue;
                 if (human && !may_ask_human(*p, *q, *s)) continue;
                 TRADE* trade = start_trade(*q, *r, *s, *p);
@@ -672,7 +604,7 @@ void TRADE_FINDER::offer_block_player_for_surplus() {
         TEAM* q = random_team(teams_);
         PARTNER* qp = q != nullptr ? partner_of(*q) : nullptr;
         if (qp == nullptr) continue;
-        PLAYER* r = get_trading_block_player(*qp);
+        PLAYER* r = qp->team->pick_trading_block_player(qp->organization);
         if (r == nullptr || !passes_source_tests(*r, 0.8, VETERAN_AGE, NO_AGE_LIMIT)) continue;
         const int32_t level = level_of(*r);
         for (int32_t attempt = 0; attempt < rounds; ++attempt) {
@@ -682,7 +614,7 @@ void TRADE_FINDER::offer_block_player_for_surplus() {
             const bool human = s->human_team != 0;
             for (int32_t l = CATCHER; l <= RIGHT_FIELD; ++l) {
                 if (!has_surplus(*sp, l, 0)) continue;
-                PLAYER* p = get_backup_at(*sp, l);
+                PLAYER* p = sp->team->pick_veteran_trade_target(sp->organization, l);
                 if (p == nullptr || !passes_source_tests(*p, 0.8, VETERAN_AGE, NO_AGE_LIMIT)) continue;
                 if (!accepts_target(*p, *q, *s, [&] { return is_upgrade(*p, *q); })) continue;
                 TRADE* trade = start_trade(*q, *r, *s, *p);

@@ -64,14 +64,10 @@ public:
     int32_t partner_count() const { return static_cast<int32_t>(partners_.size()); }
 
 private:
-    struct MEMBER {
-        PLAYER* player = nullptr;
-        int8_t starter_grade = 0;  // in the partner's league, from the ratings of now
-    };
     struct PARTNER {
         TEAM* team = nullptr;
         POSITION_NEEDS needs;
-        std::vector<MEMBER> organization;  // by overall value, best first
+        TRADE_ORGANIZATION organization;  // by overall value, best first, the starter grades of the preparation
         // The working values its judge left on its players when it was prepared (none unjudged).
         std::vector<std::pair<PLAYER*, PLAYER_VALUES>> judged;
     };
@@ -85,11 +81,8 @@ private:
     PARTNER* partner_of(const TEAM& team);
     TEAM* random_team(const std::vector<TEAM*>& list) const;
     TEAM* random_partner_team() const;
-    // Organisation pickers over the partner's sorted organisation.
-    PLAYER* get_backup_at(PARTNER& partner, int32_t code);
-    PLAYER* get_starter_at(PARTNER& partner, int32_t code);
-    PLAYER* get_trade_prospect(PARTNER& partner, int32_t third);
-    PLAYER* get_trading_block_player(PARTNER& partner);
+    // A veteran pitcher of no starter grade from the partner's sorted organisation (the third or fourth such);
+    // the other pickers are the team's (TEAM::pick_trade_target and its kin) over the same list.
     PLAYER* get_reliever(PARTNER& partner);
     // The partner has a surplus at the code: two players (three catchers), or the count given.
     bool has_surplus(const PARTNER& partner, int32_t code, int32_t starters_needed) const;
@@ -127,7 +120,6 @@ private:
     std::vector<TEAM*> partner_teams_;
     std::vector<PARTNER> partners_;
     std::vector<int32_t> partner_by_team_;  // team id -> partner index + 1; 0 none
-    std::vector<PLAYER*> candidates_;       // the pickers' one scratch list
     // The own value blocks of the players a judge has valued since the talks began, to be given back.
     struct OWN_VALUES {
         PLAYER* player = nullptr;

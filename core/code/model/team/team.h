@@ -332,6 +332,17 @@ int32_t grade_against_base(int32_t average, int32_t base, const double (&bands)[
 // become, his overall value below six tenths of his talent or below 0.7 x the league's base value at his
 // position (his role for a pitcher).
 bool is_trade_prospect(const PLAYER& player, const LEAGUE* league);
+// A club's organisation as the trade pickers walk it (TEAM::list_trade_organization): its players by stored
+// overall value, best first, equal values the lower id first, each with his starter grade in the club's
+// league as it was when the list was made. Its lists keep their room from one listing to the next.
+struct TRADE_ORGANIZATION {
+    struct MEMBER {
+        PLAYER* player = nullptr;
+        int8_t starter_grade = 0;
+    };
+    std::vector<MEMBER> members;
+    std::vector<PLAYER*> candidates;  // the pickers' scratch list
+};
 
 // The share of a salary for the games still to play, round(S x (G - g) / G);
 // 0 without a schedule length or once every game is played.
@@ -696,13 +707,19 @@ public:
 
     // --- Selection and valuation services (team_selection.cpp) ------------------------------
     // Codes: 2..9 a position, 10 any non-pitcher, 11 a pitcher able to start,
-    // 12 and 13 relievers and closers. Trade targets come from player_list
-    // (sorted here by overall value); null when there are not enough.
+    // 12 and 13 relievers and closers. Trade targets come from the organisation
+    // listed from player_list (list_trade_organization); null when there are not
+    // enough. The forms without a list list player_list first.
+    void list_trade_organization(TRADE_ORGANIZATION& organization) const;
     PLAYER* pick_trade_target(int32_t code);
+    PLAYER* pick_trade_target(const TRADE_ORGANIZATION& organization, int32_t code) const;
     PLAYER* pick_veteran_trade_target(int32_t code);
+    PLAYER* pick_veteran_trade_target(const TRADE_ORGANIZATION& organization, int32_t code) const;
     // A random young talent from one third (part 0..2) of the best 31.
     PLAYER* pick_prospect_trade_target(int32_t part);
+    PLAYER* pick_prospect_trade_target(TRADE_ORGANIZATION& organization, int32_t part) const;
     PLAYER* pick_trading_block_player();
+    PLAYER* pick_trading_block_player(TRADE_ORGANIZATION& organization) const;
     // Scope 0 the team (active roster and the soon healthy), 1 its
     // prospects (refills player_list), 2 both (prospects at half weight):
     // the summed values of the best at the code; 0 when too few.

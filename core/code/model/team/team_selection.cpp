@@ -22,14 +22,15 @@ constexpr int32_t PROSPECT_POOL = 31;
 constexpr int32_t RECENT_ARRIVAL_DAYS = 60;
 constexpr int32_t HALL_OF_FAME_VETERAN_YEARS = 11;
 
+constexpr int32_t TRADE_STATUS_BLOCK = 2;
+
 // The player fits the query code: 2..9 his position, 10 any non-pitcher,
 // 11 a pitcher able to start, 12 and 13 a pitcher of starter grade 2 or less.
-bool fits_trade_code(const PLAYER& p, int32_t code, int32_t league_id) {
+bool fits_trade_code(const PLAYER& p, int32_t starter_grade, int32_t code) {
     if (code >= POSITION_CATCHER && code <= POSITION_RIGHT_FIELD) return p.position == code;
     if (code == POSITION_DESIGNATED_HITTER) return p.position != POSITION_PITCHER;
     if (p.position != POSITION_PITCHER) return false;
-    const int32_t grade = p.get_starter_grade(league_id, false);
-    return code == POSITION_STARTING_PITCHER ? grade >= 3 : grade <= 2;
+    return code == POSITION_STARTING_PITCHER ? starter_grade >= 3 : starter_grade <= 2;
 }
 
 // The strength walk's match: for relievers and closers the pitcher's role.
@@ -93,52 +94,102 @@ bool is_trade_prospect(const PLAYER& player, const LEAGUE* league) {
 
 // --- Trade targets ----------------------------------------------------------------------------
 
-PLAYER* TEAM::pick_trade_target(int32_t code) {
-    const int32_t n = code == POSITION_STARTING_PITCHER || code == POSITION_RELIEVER ? random_1_to_n(2) : 1;
-    player_list.sort<PLAYER>(compare_by_value_key, 0);
+namespace {
+
+// The n-th member (from 1) who fits the code and is at least min_age years old; null when too few.
+PLAYER* nth_trade_fit(const TRADE_ORGANIZATION& organization, int32_t code, int32_t min_age, int32_t n) {
     int32_t found = 0;
-    for (int32_t i = 0; i < player_list.get_count(); ++i) {
-        PLAYER* p = player_list.get_as<PLAYER>(i);
-        if (p != nullptr && fits_trade_code(*p, code, league_id) && ++found == n) return p;
+    for (const TRADE_ORGANIZATION::MEMBER& member : organization.members) {
+        const PLAYER& p = *member.player;
+        if (p.age >= min_age && fits_trade_code(p, member.starter_grade, code) && ++found == n) return member.player;
     }
     return nullptr;
+}
+
+// Starters and relievers are drawn from the best two (or the two after them).
+bool rank_is_drawn(int32_t code) { return code == POSITION_STARTING_PITCHER || code == POSITION_RELIEVER; }
+
+}  // namespace
+
+void TEAM::list_trade_organization(TRADE_ORGANIZATION& organization) const {
+    organization.members.clear();
+    for (int32_t i = 0; i < player_list.get_count(); ++i) {
+        PLAYER* p = player_list.get_as<PLAYER>(i);
+        if (p == nullptr) continue;
+        TRADE_ORGANIZATION::MEMBER member;
+        member.player = p;
+        if (p->position == POSITION_PITCHER)
+            member.starter_grade = static_cast<int8_t>(p->get_starter_grade(league_id, false));
+        organization.members.push_back(member);
+    }
+    std::sort(organization.members.begin(), organization.members.end(),
+              [](const TRADE_ORGANIZATION::MEMBER& a, const TRADE_ORGANIZATION::MEMBER& b) {
+                  if (a.player->values.overall_value != b.player->values.overall_value)
+                      return a.player->values.overall_value > b.player->values.overall_value;
+                  return a.player->id < b.player->id;
+              });
+}
+
+PLAYER* TEAM::pick_trade_target(int32_t code) {
+    TRADE_ORGANIZATION organization;
+    list_trade_organization(organization);
+    return pick_trade_target(organization, code);
+}
+
+PLAYER* TEAM::pick_trade_target(const TRADE_ORGANIZATION& organization, int32_t code) const {
+    const int32_t n = rank_is_drawn(code) ? random_1_to_n(2) : 1;
+    return nth_trade_fit(organization, code, 0, n);
 }
 
 PLAYER* TEAM::pick_veteran_trade_target(int32_t code) {
-    const int32_t n = code == POSITION_STARTING_PITCHER || code == POSITION_RELIEVER ? random_1_to_n(2) + 2 : 2;
-    player_list.sort<PLAYER>(compare_by_value_key, 0);
-    int32_t found = 0;
-    for (int32_t i = 0; i < player_list.get_count(); ++i) {
-        PLAYER* p = player_list.get_as<PLAYER>(i);
-        if (p != nullptr && p->age >= VETERAN_AGE && fits_trade_code(*p, code, league_id) && ++found == n) return p;
-    }
-    return nullptr;
+    TRADE_ORGANIZATION organization;
+    list_trade_organization(organization);
+    return pick_veteran_trade_target(organization, code);
+}
+
+PLAYER* TEAM::pick_veteran_trade_target(const TRADE_ORGANIZATION& organization, int32_t code) const {
+    const int32_t n = rank_is_drawn(code) ? random_1_to_n(2) + 2 : 2;
+    return nth_trade_fit(organization, code, VETERAN_AGE, n);
 }
 
 PLAYER* TEAM::pick_prospect_trade_target(int32_t part) {
-    PTRARRAY candidates{200, 200};
+    TRADE_ORGANIZATION organization;
+    list_trade_organization(organization);
+    return pick_prospect_trade_target(organization, part);
+}
+
+PLAYER* TEAM::pick_prospect_trade_target(TRADE_ORGANIZATION& organization, int32_t part) const {
+    std::vector<PLAYER*>& candidates = organization.candidates;
+    candidates.clear();
     const LEAGUE* league = lookups().league(league_id);
-    for (int32_t i = 0; i < player_list.get_count(); ++i) {
-        PLAYER* p = player_list.get_as<PLAYER>(i);
-        if (p != nullptr && is_trade_prospect(*p, league)) candidates.add(p);
-    }
-    if (candidates.get_count() <= 4) return nullptr;
-    candidates.sort<PLAYER>(compare_by_value_key, 1);
-    const int32_t n = std::min(candidates.get_count(), PROSPECT_POOL);
-    PTRARRAY pool{50, 50};
-    for (int32_t i = std::max(part * n / 3, 3); i < (part + 1) * n / 3 && i < n; ++i) pool.add(candidates.get(i));
-    if (pool.get_count() == 0) return nullptr;
-    return pool.get_as<PLAYER>(random_1_to_n(pool.get_count()) - 1);
+    for (const TRADE_ORGANIZATION::MEMBER& member : organization.members)
+        if (is_trade_prospect(*member.player, league)) candidates.push_back(member.player);
+    if (candidates.size() <= 4) return nullptr;
+    std::sort(candidates.begin(), candidates.end(), [](const PLAYER* a, const PLAYER* b) {
+        if (a->values.talent_value != b->values.talent_value) return a->values.talent_value > b->values.talent_value;
+        return a->id < b->id;
+    });
+    const int32_t n = std::min<int32_t>(static_cast<int32_t>(candidates.size()), PROSPECT_POOL);
+    // The part's third of the best, without the first three.
+    const int32_t first = std::max(part * n / 3, 3);
+    const int32_t last = std::min((part + 1) * n / 3, n);
+    if (last <= first) return nullptr;
+    return candidates[static_cast<size_t>(first + random_1_to_n(last - first) - 1)];
 }
 
 PLAYER* TEAM::pick_trading_block_player() {
-    PTRARRAY block{50, 50};
-    for (int32_t i = 0; i < player_list.get_count(); ++i) {
-        PLAYER* p = player_list.get_as<PLAYER>(i);
-        if (p != nullptr && p->trade_status == 2) block.add(p);
-    }
-    if (block.get_count() == 0) return nullptr;
-    return block.get_as<PLAYER>(random_1_to_n(block.get_count()) - 1);
+    TRADE_ORGANIZATION organization;
+    list_trade_organization(organization);
+    return pick_trading_block_player(organization);
+}
+
+PLAYER* TEAM::pick_trading_block_player(TRADE_ORGANIZATION& organization) const {
+    std::vector<PLAYER*>& block = organization.candidates;
+    block.clear();
+    for (const TRADE_ORGANIZATION::MEMBER& member : organization.members)
+        if (member.player->trade_status == TRADE_STATUS_BLOCK) block.push_back(member.player);
+    if (block.empty()) return nullptr;
+    return block[static_cast<size_t>(random_1_to_n(static_cast<int32_t>(block.size())) - 1)];
 }
 
 // --- Strength at a position ------------------------------------------------------------------

@@ -248,6 +248,86 @@ TEST_F(SELECTION, CurrentStrengthTakesTheSeasonsPerformanceAndTiesGoByTheHigherI
     EXPECT_EQ(&second, team->find_top_player_at_position(0, POSITION_CATCHER));
 }
 
+// The trade pickers walk the organisation by overall value, equal values the lower id first, whatever the
+// order of player_list.
+TEST_F(SELECTION, TradeTargetsAreTheNthBestFitEqualValuesTheLowerIdFirst) {
+    auto shortstop = [&](int32_t overall, int32_t age) -> PLAYER& {
+        PLAYER& p = player(POSITION_SHORTSTOP);
+        p.values.overall_value = static_cast<int16_t>(overall);
+        p.age = static_cast<int16_t>(age);
+        return p;
+    };
+    PLAYER& best = shortstop(300, 23);
+    PLAYER& older_tied = shortstop(250, 30);
+    PLAYER& younger_tied = shortstop(250, 27);
+    PLAYER& last = shortstop(200, 31);
+    PLAYER& pitcher = player(POSITION_PITCHER);
+    pitcher.values.overall_value = 400;
+    for (PLAYER* p : {&last, &younger_tied, &pitcher, &older_tied, &best}) team->player_list.add(p);
+    struct CASE {
+        const char* name;
+        bool veteran;
+        int32_t code;
+        const PLAYER* target;
+    };
+    const CASE cases[] = {
+        {"the best at the position", false, POSITION_SHORTSTOP, &best},
+        {"the best hitter", false, POSITION_DESIGNATED_HITTER, &best},
+        {"nobody at the position", false, POSITION_CATCHER, nullptr},
+        {"the second veteran, of two tied the higher id", true, POSITION_SHORTSTOP, &younger_tied},
+        {"the second veteran hitter", true, POSITION_DESIGNATED_HITTER, &younger_tied},
+        {"too few veterans", true, POSITION_CATCHER, nullptr},
+    };
+    ASSERT_LT(older_tied.id, younger_tied.id);
+    TRADE_ORGANIZATION organization;
+    team->list_trade_organization(organization);
+    for (const CASE& c : cases) {
+        EXPECT_EQ(c.target, c.veteran ? team->pick_veteran_trade_target(c.code) : team->pick_trade_target(c.code))
+            << c.name;
+        EXPECT_EQ(c.target, c.veteran ? team->pick_veteran_trade_target(organization, c.code)
+                                      : team->pick_trade_target(organization, c.code))
+            << c.name << " (listed)";
+    }
+}
+
+// Relievers are drawn from the best two (veterans the third and fourth) of no starter grade, closers are
+// not drawn; the trading block gives one of its players.
+TEST_F(SELECTION, PitchingTargetsAndTheTradingBlockAreDrawn) {
+    std::vector<PLAYER*> relievers;
+    for (int32_t i = 0; i < 5; ++i) {
+        PLAYER& p = player(POSITION_PITCHER);
+        p.role = PITCHER_ROLE_RELIEVER;
+        p.values.overall_value = static_cast<int16_t>(200 - 10 * i);
+        relievers.push_back(&p);
+        team->player_list.add(&p);
+    }
+    PLAYER& hitter = player(POSITION_SHORTSTOP);
+    hitter.values.overall_value = 500;
+    team->player_list.add(&hitter);
+    EXPECT_EQ(nullptr, team->pick_trading_block_player());
+    EXPECT_EQ(nullptr, team->pick_trade_target(POSITION_STARTING_PITCHER));
+    relievers[1]->trade_status = 2;
+    hitter.trade_status = 2;
+    bool seen[5] = {};
+    bool block_seen[2] = {};
+    for (int32_t draw = 0; draw < 60; ++draw) {
+        const PLAYER* target = team->pick_trade_target(POSITION_RELIEVER);
+        ASSERT_TRUE(target == relievers[0] || target == relievers[1]);
+        seen[target == relievers[0] ? 0 : 1] = true;
+        const PLAYER* veteran = team->pick_veteran_trade_target(POSITION_RELIEVER);
+        ASSERT_TRUE(veteran == relievers[2] || veteran == relievers[3]);
+        seen[veteran == relievers[2] ? 2 : 3] = true;
+        // A closer is not drawn: the second.
+        ASSERT_EQ(relievers[1], team->pick_veteran_trade_target(POSITION_CLOSER));
+        ASSERT_EQ(relievers[0], team->pick_trade_target(POSITION_CLOSER));
+        const PLAYER* block = team->pick_trading_block_player();
+        ASSERT_TRUE(block == &hitter || block == relievers[1]);
+        block_seen[block == &hitter ? 0 : 1] = true;
+    }
+    EXPECT_TRUE(seen[0] && seen[1] && seen[2] && seen[3]);
+    EXPECT_TRUE(block_seen[0] && block_seen[1]);
+}
+
 TEST_F(SELECTION, AProspectTradeTargetNeedsFiveCandidates) {
     for (int32_t i = 0; i < 4; ++i) {
         PLAYER& p = player(POSITION_SHORTSTOP);
