@@ -27,6 +27,7 @@
 #include "model/world/nation.h"
 #include "model/world/world.h"
 #include "simulation/day/game_model_services.h"
+#include "simulation/day/world_day.h"
 #include "test_support.h"
 #include "zirk/game_random.h"
 
@@ -213,7 +214,9 @@ void BM_HistoricalTurnover1977(benchmark::State& state) {
         const auto t0 = std::chrono::steady_clock::now();
         update_historical_teams(*database, league);
         const auto t1 = std::chrono::steady_clock::now();
-        recalculate_ratings_from_stats(*database, league, nullptr);
+        recalculate_ratings_from_stats(*database, league, nullptr, [&database](int32_t mode) {
+            WORLD_DAY(*database).run_roster_management_for_all_teams(mode);
+        });
         const auto t2 = std::chrono::steady_clock::now();
         missed = mark_missed_seasons(league);
         const auto t3 = std::chrono::steady_clock::now();
