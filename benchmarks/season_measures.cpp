@@ -1178,26 +1178,47 @@ void BENCH_WORLD::count_activity(SEASON_RUN& run, bool first_day) {
 
 namespace {
 
-// Who is injured today, by the players' places (`injured`, yesterday's on entry); with a run, the injuries
-// that began since yesterday among the pitchers of the league's clubs are counted into it.
-void follow_injuries(DATABASE& db, int32_t league_id, std::vector<uint8_t>& injured, SEASON_RUN* run) {
-    injured.resize(static_cast<size_t>(db.players.get_count()), 0);
-    for (int32_t i = 0; i < db.players.get_count(); ++i) {
-        const PLAYER* player = db.players.get_as<PLAYER>(i);
+// Who is injured today, by the players' places (`injured`, yesterday's on entry; `places` the places it
+// marks); with a run, the injuries that began since yesterday among the pitchers of the league's clubs are
+// counted into it. The walk takes the active players and those marked yesterday, not the players list: that
+// list keeps every retired player ever made, and a day's walk of it would grow with the world's age.
+struct INJURY_WATCH {
+    std::vector<uint8_t> injured;
+    std::vector<int32_t> places;
+    std::vector<uint32_t> seen;  // the day of the walk that last took the place
+    uint32_t day = 0;
+};
+
+void follow_injuries(DATABASE& db, int32_t league_id, INJURY_WATCH& watch, SEASON_RUN* run) {
+    const auto count = static_cast<size_t>(db.players.get_count());
+    watch.injured.resize(count, 0);
+    watch.seen.resize(count, 0);
+    ++watch.day;
+    std::vector<int32_t> yesterday;
+    yesterday.swap(watch.places);
+    const auto follow = [&](int32_t place) {
+        if (place < 0 || static_cast<size_t>(place) >= count || watch.seen[static_cast<size_t>(place)] == watch.day)
+            return;
+        watch.seen[static_cast<size_t>(place)] = watch.day;
+        const PLAYER* player = db.players.get_as<PLAYER>(place);
         const bool now = player != nullptr && player->injury_is_injured != 0 && player->injury_left > 0;
-        const bool began = now && injured[static_cast<size_t>(i)] == 0;
-        injured[static_cast<size_t>(i)] = now ? 1 : 0;
+        const bool began = now && watch.injured[static_cast<size_t>(place)] == 0;
+        watch.injured[static_cast<size_t>(place)] = now ? 1 : 0;
+        if (now) watch.places.push_back(place);
         if (run == nullptr || !began || player->retired != 0 || player->team_id < 1 ||
             player->position != POSITION_PITCHER || player->injury_length < 15)
-            continue;
+            return;
         const auto* team = db.teams.get_as<TEAM>(player->team_id - 1);
-        if (!is_team_of(team, league_id)) continue;
+        if (!is_team_of(team, league_id)) return;
         ++run->pitcher_injuries_15;
         if (player->role == PITCHER_ROLE_STARTER) {
             ++run->starter_injuries_15;
             run->starter_injury_days += player->injury_length;
         }
-    }
+    };
+    for (const int32_t place : yesterday) follow(place);
+    for (int32_t i = 0; i < db.active_players.get_count(); ++i)
+        if (const auto* player = db.active_players.get_as<PLAYER>(i)) follow(player->id - 1);
 }
 
 }  // namespace
@@ -1213,7 +1234,7 @@ bool BENCH_WORLD::simulate_season(SEASON_RUN& run, std::string& error) {
     int32_t season_year = league.season_year;
     if (!activity_.known) count_activity(run, true);
     // The injuries the season opens with (last season's, the spring's) are not among its own.
-    std::vector<uint8_t> injured;
+    INJURY_WATCH injured;
     follow_injuries(db, league.league_id, injured, nullptr);
     // A year of days and some spare: a season that never ends is reported, not waited for.
     for (int32_t days = 0; days < 800; ++days) {
