@@ -143,13 +143,13 @@ std::string write_report_page(const REPORT_REQUEST& request, std::string& folder
 void install_report_makers_as_page_writer() { install_report_page_writer(write_report_page); }
 
 BROWSER_PANEL* show_report_page_in_frame(PANEL_FRAME* frame, LEAGUE_FOLDER folder, const std::string& name,
-                                         int32_t height) {
+                                         int32_t height, int32_t width) {
     if (frame == nullptr || name.empty()) return nullptr;
     const std::string path = report_folder_path(folder);
     if (path.empty()) return nullptr;
     const std::string file = without_folder(name);
-    auto* panel = new BROWSER_PANEL(path, frame->get_centre_width() - 1, height > 0 ? height : frame->get_centre_height(),
-                                    frame, BROWSER_PANEL_PLAIN, file);
+    auto* panel = new BROWSER_PANEL(path, width > 0 ? width : frame->get_centre_width() - 1,
+                                    height > 0 ? height : frame->get_centre_height(), frame, BROWSER_PANEL_PLAIN, file);
     frame->add_child(panel, true);
     return panel;
 }

@@ -511,13 +511,16 @@ void PLAYER_PAGE::build_unwritten_page(const std::string& caption) {
 
 // --- VIZ Player Page ---------------------------------------------------------------------------------
 
-// The player's report page, written now, in a browser panel filling the holder.
+// The player's report page, written now, in a browser panel filling the holder: its full width and its height
+// less one pixel.
 void PLAYER_PAGE::build_report_tab(const PLAYER& player) {
     REPORT_ARGS args;
     args.id = player.id;
     LEAGUE_FOLDER folder = LEAGUE_FOLDER_HTML_PLAYERS;
     report_file_name("make_player_report", args, &folder);
-    report_panel = show_report_page_in_frame(frame, folder, make_player_report(player.id).c_str());
+    report_panel = show_report_page_in_frame(frame, folder, make_player_report(player.id).c_str(),
+                                             std::max(frame->get_centre_height() - 1, 1),
+                                             std::max(frame->get_centre_width(), 1));
     if (report_panel == nullptr) build_unwritten_page(tab_caption(PLAYER_TAB_VIZ));
 }
 

@@ -53,6 +53,9 @@ TEST_F(PlayerReportTabTest, TheReportTabShowsThePlayersReportPage) {
     BROWSER_PANEL* panel = panel_under(shown.frame);
     ASSERT_NE(nullptr, panel);
     EXPECT_EQ("player_3.html", panel->file_name);
+    // The panel fills the holder: its full width and its height less one pixel.
+    EXPECT_EQ(shown.frame->get_centre_width(), panel->width);
+    EXPECT_EQ(shown.frame->get_centre_height() - 1, panel->height);
     EXPECT_TRUE(std::filesystem::exists(page_file));
     EXPECT_EQ(nullptr, shown.unwritten_page_label);
     wm_close_all_dialogs();
