@@ -28,6 +28,7 @@
 #include "mytools/ui_services.h"
 #include "mytools/utility_functions.h"
 #include "pages/lists/profile_panel.h"
+#include "reports/cards/card_files.h"
 #include "reports/cards/picture_builder.h"
 #include "wm_button.h"
 #include "wm_menu.h"
@@ -39,7 +40,6 @@ namespace {
 constexpr int32_t RESULT_HANDLED = 5;
 constexpr int32_t BAR_HEIGHT = 20;
 // The person kind of a coach's baseball cards.
-constexpr int32_t BB_CARD_KIND_COACH = 1;
 
 bool is_commissioner() {
     const HUMAN_MANAGER* manager = current_manager();
@@ -171,10 +171,8 @@ void COACH_PAGE::create_bottom_bar(COACH& shown) {
         picture_menu->add_item("Auto-reload picture", COACH_EVENT_AUTO_RELOAD, page_handle_callback, COACH_EVENT_AUTO_RELOAD, false);
     }
     add_face_picture_submenus(shown);
-    std::string cards_caption = "Baseball Cards";
-    if (const uint16_t count = get_bb_card_count(BB_CARD_KIND_COACH, shown.id); count >= 1)
-        cards_caption += " (" + std::to_string(count) + ")";
-    WM_BUTTON* cards = picture_menu->add_item(cards_caption.c_str(), COACH_EVENT_BASEBALL_CARDS, page_handle_callback,
+    WM_BUTTON* cards = picture_menu->add_item(bb_cards_menu_caption(BB_CARD_KIND_COACH, shown.id).c_str(),
+                                              COACH_EVENT_BASEBALL_CARDS, page_handle_callback,
                                               COACH_EVENT_BASEBALL_CARDS, false);
     // Off for the world; in an online league a manager sees the cards of a fixed picture only.
     const bool cards_off = gs_game_database->cards_enabled == 0;

@@ -24,6 +24,7 @@
 #include "mytools/ui_services.h"
 #include "pages/manager/manager_home_page.h"
 #include "pages/manager/news_subscription.h"
+#include "reports/cards/card_files.h"
 #include "reports/cards/picture_builder.h"
 #include "wm_button.h"
 #include "wm_grid.h"
@@ -41,7 +42,6 @@ constexpr int32_t OPTIONS_ROW_PITCH = 20;
 constexpr int32_t OPTIONS_PICTURE_WIDTH = 40;
 constexpr int32_t OPTIONS_PICTURE_HEIGHT = 60;
 // The card files' kind of a human manager.
-constexpr int32_t BB_CARD_KIND_HUMAN_MANAGER = 2;
 
 // The "Picture" menu's events.
 enum PICTURE_EVENT : int32_t {
@@ -307,10 +307,8 @@ void MANAGER_HOME_PAGE::create_picture_menu(bool may_import_photo) {
         }
     }
     if (get_trace_mode() || developer_tools_enabled()) item(*picture_menu, "Show info", PICTURE_EVENT_INFO, 0);
-    std::string cards_caption = "Baseball Cards";
-    if (manager != nullptr)
-        if (const uint16_t count = get_bb_card_count(BB_CARD_KIND_HUMAN_MANAGER, manager->id); count >= 1)
-            cards_caption += " (" + std::to_string(count) + ")";
+    const std::string cards_caption =
+        manager != nullptr ? bb_cards_menu_caption(BB_CARD_KIND_HUMAN_MANAGER, manager->id) : "Baseball Cards";
     WM_BUTTON* cards = picture_menu->add_item(cards_caption.c_str(), 0, page_handle_callback, PICTURE_EVENT_BASEBALL_CARDS,
                                               false);
     // Off for the world; in an online league a manager who is not its commissioner sees the cards of a fixed

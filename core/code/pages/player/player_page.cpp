@@ -39,8 +39,6 @@
 
 namespace {
 
-// The kind of person of a player's baseball cards.
-constexpr int32_t BB_CARD_KIND_PLAYER = 0;
 
 bool is_commissioner() {
     const HUMAN_MANAGER* manager = current_manager();
@@ -470,12 +468,8 @@ void PLAYER_PAGE::create_holder_area_widgets(PLAYER& player) {
     add_face_picture_submenus(player);
     if (get_trace_mode() || developer_tools_enabled())
         picture_menu->add_item("Show info", 0, page_handle_callback, PLAYER_EVENT_FACE_INFO, false);
-    std::string cards_caption = "Baseball Cards";
-    ensure_bb_card_counts();
-    if (const uint16_t count = get_bb_card_count(BB_CARD_KIND_PLAYER, player.id); count >= 1)
-        cards_caption += " (" + std::to_string(count) + ")";
-    WM_BUTTON* cards =
-        picture_menu->add_item(cards_caption.c_str(), 0, page_handle_callback, PLAYER_EVENT_BASEBALL_CARDS, false);
+    WM_BUTTON* cards = picture_menu->add_item(bb_cards_menu_caption(BB_CARD_KIND_PLAYER, player.id).c_str(), 0,
+                                              page_handle_callback, PLAYER_EVENT_BASEBALL_CARDS, false);
     // Off for the world; in an online league a manager sees the cards of an imported photo only.
     if (cards != nullptr && (db == nullptr || db->cards_enabled == 0 ||
                              (online && !is_commissioner() && !has_imported_photo(player))))

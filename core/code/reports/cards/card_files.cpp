@@ -306,6 +306,13 @@ void ensure_bb_card_counts() {
     update_bb_cards(-1);
 }
 
+std::string bb_cards_menu_caption(int32_t kind, int32_t id) {
+    ensure_bb_card_counts();
+    std::string caption = "Baseball Cards";
+    if (const uint16_t count = get_bb_card_count(kind, id); count >= 1) caption += " (" + std::to_string(count) + ")";
+    return caption;
+}
+
 void update_bb_cards(int32_t year_limit) {
     DATABASE* database = gs_game_database;
     if (database == nullptr) return;

@@ -54,6 +54,12 @@ void update_bb_cards(int32_t year_limit);
 // The card counts are kept in memory (the person records hold no field for them): counted from the card
 // files the first time they are needed for a loaded world, and again after another world was loaded.
 void ensure_bb_card_counts();
+// The person kinds of the card counts.
+constexpr int32_t BB_CARD_KIND_PLAYER = 0;
+constexpr int32_t BB_CARD_KIND_COACH = 1;
+constexpr int32_t BB_CARD_KIND_HUMAN_MANAGER = 2;
+// The caption of a person's "Baseball Cards" menu entry: his card count follows in brackets when he has cards.
+std::string bb_cards_menu_caption(int32_t kind, int32_t id);
 
 // The season's cards (All-Star, awards, Hall of Fame) and the 31 December recount, answered from here.
 void install_bb_card_services();
