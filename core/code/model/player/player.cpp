@@ -7,6 +7,7 @@
 #include "model/player/awards.h"
 #include "model/player/injury.h"
 #include "model/player/player_services.h"
+#include "model/player/split_ratio_edits.h"
 #include "model/scouting/scouting_report.h"
 #include "model/stats/statistics_lines.h"
 #include "model/world/record_lookups.h"
@@ -177,6 +178,12 @@ PLAYER_PROFILE PLAYER::get_rating_profile() const {
 }
 
 void PLAYER::blend_overall_ratings() { ::blend_overall_ratings(ratings, get_rating_profile()); }
+
+void store_edited_split_ratios(PLAYER& player, bool batting_edited, bool pitching_edited) {
+    const SPLIT_RATIOS before = player.ratings.split_ratios;
+    player.store_split_ratios(false);
+    keep_unedited_split_ratios(player.ratings.split_ratios, before, batting_edited, pitching_edited);
+}
 
 void PLAYER::store_split_ratios(bool ignore_pitch_mix) {
     ::store_split_ratios(ratings, get_rating_profile(), ignore_pitch_mix);

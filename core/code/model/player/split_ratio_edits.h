@@ -8,3 +8,8 @@
 // from before, since a ratio read back from rounded ratings drifts a little each time.
 void keep_unedited_split_ratios(SPLIT_RATIOS& ratios, const SPLIT_RATIOS& before, bool batting_edited,
                                 bool pitching_edited);
+
+class PLAYER;
+// The player's split ratios read back from his splits (PLAYER::store_split_ratios), then those an edit left
+// alone and his stuff ratio kept as they were (keep_unedited_split_ratios).
+void store_edited_split_ratios(PLAYER& player, bool batting_edited, bool pitching_edited);

@@ -299,15 +299,6 @@ void set_overall_batting(PLAYER& player, batting_line& line) {
     derive_split_ratings(player.ratings, player.get_rating_profile());
 }
 
-// His split ratios read back from the splits the row set (batting, and pitching with pitching_set), the
-// others and his stuff ratio kept: the projection does not state them, and a ratio read back from rounded
-// splits drifts with every import.
-void store_split_ratios_of_row(PLAYER& player, bool pitching_set) {
-    const SPLIT_RATIOS before = player.ratings.split_ratios;
-    player.store_split_ratios(false);
-    keep_unedited_split_ratios(player.ratings.split_ratios, before, true, pitching_set);
-}
-
 // --- A batting row --------------------------------------------------------------------------------------
 
 int32_t adjusted_speed_for_triples(int32_t speed, double doubles, double triples) {
@@ -400,7 +391,8 @@ void import_batting_row(const DATABASE& database, const USED_ROW& use) {
         RATING_SET& r = player.ratings.true_ratings;
         raise_projected_batting_potential(r.batting_ratings_talent, r.batting_ratings_overall, player.age);
         player.ratings.initial_talent.batting = r.batting_ratings_talent;
-        store_split_ratios_of_row(player, false);
+        // The projection states no pitching splits nor his stuff ratio: those ratios stay his own.
+        store_edited_split_ratios(player, true, false);
         player.apply_split_ratios();
         player.show_true_ratings();
     }
@@ -472,7 +464,8 @@ void import_pitching_row(DATABASE& database, const USED_ROW& use, const BATTING_
     // His splits follow the new overall ratings, else their blend would give him his old control and movement.
     derive_split_ratings(player.ratings, profile);
     apply_stuff_split(player);
-    store_split_ratios_of_row(player, true);
+    // His stuff ratio, which the projection does not state, stays his own.
+    store_edited_split_ratios(player, true, true);
     player.apply_split_ratios();
 
     if (player.age >= 27) {

@@ -372,9 +372,7 @@ void apply_expected_line(DATABASE& database, PLAYER& player, ROW_EXPECTED& expec
     b.hit_by_pitch *= f.hbp;
     // His batting splits keep the shares against each hand that the row gives them and follow the line's
     // overall ratings, which their blend would otherwise replace.
-    const SPLIT_RATIOS before = player.ratings.split_ratios;
-    player.store_split_ratios(false);
-    keep_unedited_split_ratios(player.ratings.split_ratios, before, true, false);
+    store_edited_split_ratios(player, true, false);
     compute_batting_ratings_from_stats(b, ratings.batting_ratings_overall);
     derive_split_ratings(player.ratings, player.get_rating_profile());
 }
@@ -488,9 +486,7 @@ void apply_player_row(DATABASE& database, PLAYER& player, const ROW& row, LEAGUE
     }
     player.best_position_cache = 0;
     // The stuff ratio is the one the row states (or his own), not one read back from his rounded splits.
-    const SPLIT_RATIOS before = player.ratings.split_ratios;
-    player.store_split_ratios(false);
-    keep_unedited_split_ratios(player.ratings.split_ratios, before, true, true);
+    store_edited_split_ratios(player, true, true);
     player.apply_split_ratios();
     if (player.age > 27) {
         r.batting_ratings_talent = r.batting_ratings_overall;
