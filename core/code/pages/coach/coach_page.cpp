@@ -39,7 +39,6 @@ namespace {
 
 constexpr int32_t RESULT_HANDLED = 5;
 constexpr int32_t BAR_HEIGHT = 20;
-// The person kind of a coach's baseball cards.
 
 bool is_commissioner() {
     const HUMAN_MANAGER* manager = current_manager();

@@ -41,7 +41,6 @@ constexpr int32_t OPTIONS_ROW_PITCH = 20;
 // The manager's picture beside the profile's title, in the proportions of a person picture (90 by 135).
 constexpr int32_t OPTIONS_PICTURE_WIDTH = 40;
 constexpr int32_t OPTIONS_PICTURE_HEIGHT = 60;
-// The card files' kind of a human manager.
 
 // The "Picture" menu's events.
 enum PICTURE_EVENT : int32_t {

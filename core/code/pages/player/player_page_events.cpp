@@ -14,6 +14,7 @@
 #include "pages/player/player_stats_view.h"
 #include "mytools/ui_services.h"
 #include "pages/standings/standings_tables.h"
+#include "reports/cards/card_files.h"
 #include "wm_menu.h"
 #include "zirk/engine_messages.h"
 
@@ -63,7 +64,7 @@ int32_t PLAYER_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intpt
         return handle_player_editor_event(code, object);
     if (const int32_t result = handle_picture_event(object, *player, code, value); result >= 0) return result;
     if (code == PLAYER_EVENT_BASEBALL_CARDS) {
-        open_bb_cards_dialog(0, player->id);
+        open_bb_cards_dialog(BB_CARD_KIND_PLAYER, player->id);
         return 0;
     }
     if (code > PLAYER_EVENT_SCOUT_DIRECTOR && code < PLAYER_EVENT_SCOUT_DIRECTOR + 1000000) {
