@@ -206,16 +206,19 @@ OWN_CLUB last_own_club;
 void settle_active_league_and_team() {
     if (!game_is_loaded()) return;
     const HUMAN_MANAGER* manager = current_manager();
+    // The club of the manager's team id: the one he runs, or acts for.
     const TEAM* own = manager != nullptr && manager->team_id > 0 ? gs_game_database->get_team(manager->team_id) : nullptr;
-    // A club the manager no longer runs (he was fired, resigned or moved on) is not left shown as the active
-    // team: the active team goes with him, to his new club or to none.
-    const TEAM* running = managers_team(manager);
-    const int32_t running_id = running != nullptr ? running->team_id : 0;
-    if (last_own_club.database == gs_game_database && manager != nullptr &&
-        last_own_club.manager_id == manager->id && last_own_club.team_id != 0 &&
-        last_own_club.team_id != running_id && local_user().active_team_id == last_own_club.team_id)
-        local_user().active_team_id = running_id;
-    last_own_club = {gs_game_database, manager != nullptr ? manager->id : 0, running_id};
+    const int32_t own_id = own != nullptr ? own->team_id : 0;
+    const int32_t manager_id = manager != nullptr ? manager->id : 0;
+    // The bars follow the manager: when his club changed since they were last built in this world (he was
+    // fired, resigned, took a new job or acts for another club) or another manager took the seat, the club
+    // he has now becomes the active team, with its league; while he has none, no team is.
+    if (last_own_club.database == gs_game_database &&
+        (last_own_club.manager_id != manager_id || last_own_club.team_id != own_id)) {
+        local_user().active_team_id = own_id;
+        if (own != nullptr) local_user().active_league_id = own->league_id;
+    }
+    last_own_club = {gs_game_database, manager_id, own_id};
     if (active_league() == nullptr) {
         const LEAGUE* league = own != nullptr ? gs_game_database->get_league(own->league_id) : nullptr;
         if (league == nullptr || league->deleted != 0) league = gs_game_database->get_top_league();
@@ -630,8 +633,9 @@ void UPPER_AREA_PAGE::fill_team_selector() {
         set_enabled(team_selector, false);
         return;
     }
+    // An unset active team stays unset: the bars name no club while the manager has none, until the user
+    // picks one here.
     const std::vector<TEAM*> teams = top_teams_by_name(league->league_id);
-    if (local_user().active_team_id <= 0 && !teams.empty()) local_user().active_team_id = teams.front()->team_id;
     for (TEAM* team : teams)
         show_logo(team_selector->add_item(full_team_name(*team).c_str(), 0, page_handle_callback, 110000 + team->team_id,
                                           false),
@@ -1077,8 +1081,10 @@ void LOWER_AREA_PAGE::create(WM_SYSTEM*) {
     }
 
     if (loaded && world_is_online() && manager_is_commissioner()) {
+        // The club of his team id: the one he runs or acts for.
         std::string caption = "Act as ";
-        if (const TEAM* own = managers_team(manager)) caption += full_team_name(*own);
+        if (const TEAM* own = manager->team_id > 0 ? gs_game_database->get_team(manager->team_id) : nullptr)
+            caption += full_team_name(*own);
         act_as_menu = new WM_MENU(w - 160, 7, w - 4, h - 4, ss_panel_action_button, caption.c_str(), WM_PLACE_BELOW,
                                   ss_panel_menu_popup, &ss_panel_menu_item, &ss_panel_menu_item_alternate,
                                   &ss_panel_menu_separator, nullptr, nullptr, nullptr);

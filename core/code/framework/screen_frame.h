@@ -171,7 +171,9 @@ WORLD* loaded_world();
 HUMAN_MANAGER* current_manager();
 // A loaded world whose leagues do not hold the remembered active league (a new world, or another world than the
 // one played last) makes the league of the manager's club active, else its top league; without an active team
-// the manager's club becomes it.
+// the manager's club becomes it. When the manager's club changed since the bars were last built (a firing, a
+// new job, acting for another club) or another manager took the seat, the club he has now becomes the active
+// team with its league, and no team while he has none.
 void settle_active_league_and_team();
 bool manager_is_commissioner();
 // Not an online league, or its commissioner.

@@ -156,6 +156,8 @@ int32_t MANAGER_AVAILABLE_JOBS_PAGE::handle_page(WM_SCREEN_OBJECT*, intptr_t eve
         if (team == nullptr) return 0;
         take_job(*database, *manager, *team);
         wm_close_all_dialogs();
+        // Every area is built again: the bars name and open his new club.
+        wm_refresh_all_areas();
         open_page(MANAGER_HOME_PAGE_ID, -1, MANAGER_TAB_HOME);
         return 11;
     }

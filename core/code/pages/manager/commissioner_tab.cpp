@@ -154,8 +154,6 @@ void MANAGER_HOME_PAGE::set_automator_log(const std::string& text) {
 void MANAGER_HOME_PAGE::create_commissioner_tab() {
     DATABASE* database = gs_game_database;
     if (database == nullptr || database->world == nullptr) return;
-    // The team file handling follows the program's setting.
-    database->world->team_file_after_import = current_app_settings().handle_team_files_after_import;
     const int32_t width = panel->get_centre_width();
     const int32_t height = std::max(panel->get_centre_height() - 1, 40);
     const int32_t links_width = std::max(width / 3 - 8, 60);

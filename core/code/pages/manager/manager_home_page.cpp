@@ -10,6 +10,7 @@
 #include "browser/help_engine.h"
 #include "database/database.h"
 #include "framework/app_framework.h"
+#include "framework/app_settings.h"
 #include "framework/hyper_text.h"
 #include "framework/global_commands.h"
 #include "framework/local_user.h"
@@ -295,6 +296,8 @@ void MANAGER_HOME_PAGE::create_page() {
         error_msgbox("MANAGER_HOME_PAGE::create_page - unable to set title");
         return;
     }
+    // The world's team file handling follows the program's setting, for the automator panel and its runs.
+    database->world->team_file_after_import = current_app_settings().handle_team_files_after_import;
     switch (tab_item_id) {
     case MANAGER_TAB_COMMISSIONER: create_commissioner_tab(); break;
     case MANAGER_TAB_OPTIONS: create_options_tab(); break;

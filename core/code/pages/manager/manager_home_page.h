@@ -118,7 +118,8 @@ private:
     int32_t handle_password_event(WM_SCREEN_OBJECT* object, int32_t event);
     int32_t apply_commissioner_mode(bool wanted);
     void open_password_dialog(int32_t slot, const char* title, const char* prompt, int32_t ok, int32_t cancel);
-    std::string typed_password(int32_t slot);
+    // The text typed into the slot's dialog; the slot forgets the dialog unless it is kept open.
+    std::string typed_password(int32_t slot, bool keep_dialog = false);
     void create_commissioner_tab();
     void create_commish_links(int32_t width, int32_t height);
     void create_automator_panel(int32_t x, int32_t width, int32_t height);

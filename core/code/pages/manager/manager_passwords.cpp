@@ -2,6 +2,7 @@
 // commissioner password and the switch of his commissioner rights. Every password field shows stars.
 #include <string>
 
+#include "database/account_data_files.h"
 #include "database/database.h"
 #include "framework/dialog_base.h"
 #include "framework/page_factory.h"
@@ -37,19 +38,33 @@ int32_t count_commissioners(DATABASE& database) {
     return count;
 }
 
+// The active team that names the manager as its human manager, or null.
+const TEAM* team_naming(DATABASE& database, const HUMAN_MANAGER& manager) {
+    for (int32_t i = 0; i < database.teams.get_count(); ++i) {
+        const auto* team = database.teams.get_as<TEAM>(i);
+        if (team != nullptr && team->inactive == 0 && team->human_team != 0 && team->human_id == manager.id) return team;
+    }
+    return nullptr;
+}
+
 // A manager who gave up his rights keeps the team that names him as its human manager (its organisation and
 // league with it); without one he leaves any team.
 void settle_team_after_rights(DATABASE& database, HUMAN_MANAGER& manager) {
     if (manager.is_commissioner()) return;
-    for (int32_t i = 0; i < database.teams.get_count(); ++i) {
-        const auto* team = database.teams.get_as<TEAM>(i);
-        if (team == nullptr || team->inactive != 0 || team->human_team == 0 || team->human_id != manager.id) continue;
+    if (const TEAM* team = team_naming(database, manager)) {
         manager.team_id = team->team_id;
         manager.organization_id = team->parent_team_id != 0 ? team->parent_team_id : team->team_id;
         manager.league_id = team->league_id;
         return;
     }
     manager.retire();
+}
+
+// The bars are built again with the manager's new rights: the commissioner's menus and the act-as menus come
+// or go.
+void refresh_bars() {
+    for (int32_t index : {WM_AREA_UPPER, WM_AREA_LOWER})
+        if (WM_SCREEN_AREA* bar = wm_area(index)) bar->refresh_requested = 1;
 }
 
 }  // namespace
@@ -65,11 +80,11 @@ void MANAGER_HOME_PAGE::open_password_dialog(int32_t slot, const char* title, co
     password_dialogs[slot == 1 ? 0 : 1] = dialog;
 }
 
-std::string MANAGER_HOME_PAGE::typed_password(int32_t slot) {
+std::string MANAGER_HOME_PAGE::typed_password(int32_t slot, bool keep_dialog) {
     ENTER_TEXT_DIALOG*& dialog = password_dialogs[slot == 1 ? 0 : 1];
     std::string text;
     if (dialog != nullptr && dialog->get_field() != nullptr) text = dialog->get_field()->get_text();
-    dialog = nullptr;
+    if (!keep_dialog) dialog = nullptr;
     return text;
 }
 
@@ -168,13 +183,29 @@ int32_t MANAGER_HOME_PAGE::handle_password_event(WM_SCREEN_OBJECT* object, int32
         return apply_commissioner_mode(wanted);
     }
     case 31: {
-        const std::string text = typed_password(1);
+        const std::string text = typed_password(1, true);
         if (!world.password.check_password(text.c_str())) {
+            password_dialogs[0] = nullptr;
             open_message_box(0, "Error!", "Wrong Commish Password entered!");
             request_refresh();
+            refresh_bars();
             return 4;
         }
-        apply_commissioner_mode(pending_commissioner_mode != 0);
+        // The only commissioner of an online league keeps his rights, and the dialog stays open.
+        if (manager->is_commissioner() && world.online_league_mode != 0 && count_commissioners(*database) <= 1) {
+            open_message_box(0, "Error!", "You are the only commish in online league mode.");
+            return 0;
+        }
+        password_dialogs[0] = nullptr;
+        manager->set_commissioner_rights(!manager->is_commissioner());
+        // Without his rights he runs the team that names him as its human manager, in its league.
+        if (!manager->is_commissioner()) {
+            if (const TEAM* team = team_naming(*database, *manager)) {
+                manager->team_id = team->team_id;
+                manager->league_id = team->league_id;
+            }
+        }
+        refresh_bars();
         return 4;
     }
     case 32:
@@ -216,6 +247,10 @@ int32_t MANAGER_HOME_PAGE::apply_commissioner_mode(bool wanted) {
         manager->set_commissioner_rights(wanted);
         settle_team_after_rights(*database, *manager);
     }
+    // The online league's account data are read for the new rights (the commissioner's file only for a
+    // commissioner), and the bars and the page show them.
+    load_accounts_data(*database);
+    refresh_bars();
     request_refresh();
     return 0;
 }

@@ -1205,6 +1205,23 @@ TEST_F(KeysLowerBar, TheCommissionersActAsMenuShowsItsArrow) {
     ASSERT_TRUE(arrow.has_pixels());
     EXPECT_EQ(menu->icon.get_width(), arrow.get_width());
     EXPECT_EQ(menu->icon.get_height(), arrow.get_height());
+
+    // Acting for another club, both bars name that club; acting for none, no club.
+    WM_SCRIPT sender("", 0, 0, 9, 9, 255, -1, -1, 0xFFFFFFFFu, 0, true, 0);
+    const TEAM* other = database_->get_team(3);
+    ASSERT_NE(other, nullptr);
+    const std::string other_name = std::string(other->name.c_str()) + " " + other->nickname.c_str();
+    EXPECT_EQ(lower_area_page->handle(&sender, -1024, other->team_id), 0);
+    wm_close_all_dialogs();
+    frame(2);
+    ASSERT_NE(lower_area_page->act_as_menu, nullptr);
+    EXPECT_EQ(std::string(lower_area_page->act_as_menu->get_text()), "Act as " + other_name);
+    EXPECT_EQ(std::string(upper_area_page->team_menu->get_text()), other_name);
+    EXPECT_EQ(lower_area_page->handle(&sender, -1024, 0), 0);
+    frame(2);
+    ASSERT_NE(lower_area_page->act_as_menu, nullptr);
+    EXPECT_EQ(std::string(lower_area_page->act_as_menu->get_text()), "Act as ");
+    EXPECT_STREQ(upper_area_page->team_menu->get_text(), "Select Team");
     database_->world->online_league_mode = 0;
 }
 

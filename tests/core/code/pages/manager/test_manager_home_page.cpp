@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/app_settings.h"
 #include "framework/hyper_text.h"
 #include "manager_home_fixture.h"
 #include "mytools/enum_position_texts.h"
@@ -74,6 +75,14 @@ TEST_F(ManagerHomePage, FrameTabsTitleAndLink) {
     EXPECT_NE(home()->owner_box, nullptr);
     EXPECT_NE(home()->play_box, nullptr);
     EXPECT_NE(home()->timeline_box, nullptr);
+
+    // Every build, of any tab, takes the program's team file handling into the world for the automator.
+    const int32_t handling = current_app_settings().handle_team_files_after_import;
+    current_app_settings().handle_team_files_after_import = 2;
+    world().team_file_after_import = 0;
+    open_home(MANAGER_TAB_HOME);
+    EXPECT_EQ(world().team_file_after_import, 2);
+    current_app_settings().handle_team_files_after_import = handling;
 
     // A commissioner in a world that is not an online league gets two tabs; tab 3 shows the home tab.
     manager()->set_commissioner_rights(true);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "database/account_data_files.h"
 #include "dialogs/bb_cards_dialog.h"
 #include "database/database.h"
 #include "dialogs/select_file_dialog.h"
@@ -213,6 +214,56 @@ TEST_F(ManagerOptionsTab, CommissionerModeAppliesTheStateAsked) {
     answer_password(" ");
     EXPECT_FALSE(manager()->is_commissioner());
     EXPECT_EQ(manager()->team_id, own);
+}
+
+// Whether the upper bar's manager menu, as last built, offers the commissioner's "Act as... " sub-menu.
+bool bar_offers_acting_as() { return upper_area_page != nullptr && upper_area_page->act_as_menu != nullptr; }
+
+TEST_F(ManagerOptionsTab, CommissionerModeReadsTheAccountDataAgainAndRebuildsTheBars) {
+    // The commissioner's account file holds an upload host; the world has another one by now.
+    manager()->set_commissioner_rights(true);
+    world().league_file_upload.host.assign("upload.example");
+    ASSERT_TRUE(save_accounts_data(database(), true));
+    world().league_file_upload.host.assign("changed");
+    manager()->set_commissioner_rights(false);
+    for (const int32_t bar : {WM_AREA_UPPER, WM_AREA_LOWER}) wm_area(bar)->refresh_requested = 1;
+    open_home(MANAGER_TAB_OPTIONS);
+    ASSERT_FALSE(bar_offers_acting_as());
+
+    // Turned on: the commissioner's account data are his, and the bars offer his menus.
+    set_box(30, true);
+    ASSERT_TRUE(manager()->is_commissioner());
+    EXPECT_STREQ(world().league_file_upload.host.c_str(), "upload.example");
+    EXPECT_TRUE(bar_offers_acting_as());
+    // Turned off: the bars take them away.
+    set_box(30, false);
+    ASSERT_FALSE(manager()->is_commissioner());
+    EXPECT_FALSE(bar_offers_acting_as());
+
+    // Behind the commissioner password: the right one switches the rights and the bars follow.
+    ASSERT_TRUE(world().password.set_password("commish"));
+    world().password.password_given = 0;
+    open_home(MANAGER_TAB_OPTIONS);
+    set_box(30, true);
+    EXPECT_EQ(newest_title(), "Enter Commish Password");
+    answer_password("commish");
+    EXPECT_TRUE(manager()->is_commissioner());
+    EXPECT_TRUE(bar_offers_acting_as());
+
+    // The only commissioner of an online league keeps his rights, and the password dialog stays open.
+    world().online_league_mode = 1;
+    world().password.password_given = 0;
+    open_home(MANAGER_TAB_OPTIONS);
+    set_box(30, false);
+    ASSERT_EQ(newest_title(), "Enter Commish Password");
+    auto* dialog = dynamic_cast<ENTER_TEXT_DIALOG*>(wm_newest_visible_top_level());
+    answer_password("commish");
+    EXPECT_EQ(newest_message(), "You are the only commish in online league mode.");
+    EXPECT_TRUE(manager()->is_commissioner());
+    bool still_open = false;
+    for (WM_SCREEN_OBJECT* window : wm_top_level_list) still_open = still_open || (window == dialog && window->visible != 0);
+    EXPECT_TRUE(still_open) << "the password dialog closed";
+    world().online_league_mode = 0;
 }
 
 TEST_F(ManagerOptionsTab, GameSetupAsksForTheCommissionerPasswordOnce) {
