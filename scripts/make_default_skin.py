@@ -1619,15 +1619,18 @@ def argb(text):
     return ((value >> 16) & 255, (value >> 8) & 255, value & 255, (value >> 24) & 255)
 
 
-def glyph_pixel(mark, alpha):
+def glyph_pixel(mark, ink=None):
+    """The mark's pixels: white and red, or, given an ink (a disabled button's), the whole mark in it. Every
+    pixel of the mark is opaque: the button's ground may be clear, and a mark blended over a clear ground
+    would keep the ground's clear alpha and not be drawn."""
     rows = BAR_GLYPHS[mark].strip("\n").split("\n")
 
     def pixel(x, y):
-        ink = rows[y][x]
-        if ink == "#":
-            return (255, 255, 255, alpha)
-        if ink == "+":
-            return (200, 40, 40, alpha)
+        kind = rows[y][x]
+        if kind == "#":
+            return ink if ink is not None else (255, 255, 255, 255)
+        if kind == "+":
+            return ink if ink is not None else (200, 40, 40, 255)
         return (0, 0, 0, 0)
 
     return pixel
@@ -1640,11 +1643,14 @@ def bar_icon_files(name, look):
     mark = BAR_ICON_STYLES[name]
     plain = look.get("bg", NONE)
     over = look.get("highlight", NONE) if look.get("highlight", NONE) != NONE else plain
-    states = [("", plain, 255), ("_over", over, 255), ("_down", over, 255), ("_disabled", plain, 90)]
+    # A disabled button shows its mark greyed, in the style's disabled text colour.
+    disabled = argb(look.get("disabled_text", NONE) if look.get("disabled_text", NONE) != NONE else "#FF8A8A8A")
+    disabled = disabled[:3] + (255,)
+    states = [("", plain, None), ("_over", over, None), ("_down", over, None), ("_disabled", plain, disabled)]
     files = []
-    for suffix, colour, alpha in states:
+    for suffix, colour, ink in states:
         files.append((base + suffix + ".png", (4, 4), lambda x, y, c=argb(colour): c))
-        files.append((base + suffix + "_colay.png", (16, 16), glyph_pixel(mark, alpha)))
+        files.append((base + suffix + "_colay.png", (16, 16), glyph_pixel(mark, ink)))
     return base, files
 
 

@@ -1,8 +1,9 @@
 // Tests of the default skin: it is what its script writes, it loads and passes the completeness check, and
 // no name that the widgets and the screen frame look up is missing from it; its upper bar draws a page's main
-// title and sub-title on two lines.
+// title and sub-title on two lines, and its bar buttons show their marks greyed when disabled.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -227,6 +228,50 @@ TEST(DefaultSkin, TheUpperBarDrawsTheSubTitleOnTheLineBelowTheMainTitle) {
     local_user() = LOCAL_USER{};
     skin_holder().skin->reset();
     if (!fonts_started) stop_font_system();
+}
+
+// Every bar button shows its mark when it is disabled, greyed: drawn over the bar's colour it differs from the
+// bare bar and from the same button enabled (a mark blended over the button's clear ground kept the clear
+// alpha, and a disabled button was drawn blank).
+TEST(DefaultSkin, EveryBarButtonShowsItsMarkGreyedWhenDisabled) {
+    test_support::PLATFORM_HARNESS harness;
+    ASSERT_TRUE(harness.open_window(1024, 768));
+    test_support::CUSTOM_DATA_ALIASES aliases;
+    install_skin(aliases);
+    wm_system_build();
+    ASSERT_TRUE(load_skin(SKIN, true));
+    IMAGE& screen = wm_target();
+    const auto drawn = [&](WM_BUTTON* button) {
+        screen.reset_clip_rect();
+        screen.fill_rect(0, 0, 31, 31, 0xFF1C3561u, false);
+        if (button != nullptr) button->draw();
+        std::vector<uint32_t> pixels;
+        for (int32_t y = 0; y < 32; ++y) pixels.insert(pixels.end(), screen.row(y), screen.row(y) + 32);
+        return pixels;
+    };
+    const std::vector<uint32_t> bare = drawn(nullptr);
+    const std::string prefix = "bar_", suffix = "_disabled_colay.png";
+    int32_t styles = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(committed_skin() / "images")) {
+        const std::string file = entry.path().filename().string();
+        if (file.rfind(prefix, 0) != 0 || file.size() <= prefix.size() + suffix.size() ||
+            file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        std::string name = file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        SCOPED_TRACE(name);
+        WM_BUTTON button(get_style_set(name.c_str()), 0, nullptr, 0, 0, 31, 31, "", nullptr, 0, WM_BUTTON_CLICK);
+        ASSERT_TRUE(button.is_skinned());
+        const std::vector<uint32_t> enabled = drawn(&button);
+        button.set_enabled(false);
+        const std::vector<uint32_t> disabled = drawn(&button);
+        EXPECT_NE(disabled, bare) << "the disabled button shows no mark";
+        EXPECT_NE(disabled, enabled) << "the disabled mark is not greyed";
+        ++styles;
+    }
+    EXPECT_GE(styles, 20);
+    wm_system_destroy();
+    skin_holder().skin->reset();
 }
 
 // Until the skin has the fonts a composed logo is drawn in, the window's
