@@ -511,8 +511,10 @@ void UPPER_AREA_PAGE::fill_manager_menu() {
     if (world_uses_staff(loaded_world())) manager_menu->add_item("Staff Search & Shortlist", 0, page_handle_callback, 7, false);
     manager_menu->add_item("Explore World", 0, page_handle_callback, 12, false);
     if (!commissioner) return;
+    // The club of his team id: the one he runs, or acts for.
+    const TEAM* current = manager->team_id > 0 ? gs_game_database->get_team(manager->team_id) : nullptr;
     std::string caption = "Act as... ";
-    if (team != nullptr) caption += std::string(" (Currently: ") + team->abbr.c_str() + ")";
+    if (current != nullptr) caption += std::string(" (Currently: ") + current->abbr.c_str() + ")";
     act_as_menu = with_arrow(manager_menu->add_submenu(caption.c_str(), true));
     if (act_as_menu == nullptr) return;
     act_as_menu->add_item("None", 0, page_handle_callback, -1024, false);

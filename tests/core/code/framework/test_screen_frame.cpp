@@ -1217,6 +1217,9 @@ TEST_F(KeysLowerBar, TheCommissionersActAsMenuShowsItsArrow) {
     ASSERT_NE(lower_area_page->act_as_menu, nullptr);
     EXPECT_EQ(std::string(lower_area_page->act_as_menu->get_text()), "Act as " + other_name);
     EXPECT_EQ(std::string(upper_area_page->team_menu->get_text()), other_name);
+    ASSERT_NE(upper_area_page->act_as_menu, nullptr);
+    EXPECT_EQ(std::string(upper_area_page->act_as_menu->get_text()),
+              std::string("Act as...  (Currently: ") + other->abbr.c_str() + ")");
     EXPECT_EQ(lower_area_page->handle(&sender, -1024, 0), 0);
     frame(2);
     ASSERT_NE(lower_area_page->act_as_menu, nullptr);
