@@ -83,6 +83,11 @@ HUMAN_MANAGER* GAME_DATABASE_PLAYER_SERVICES::get_current_human_manager() {
     return gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
 }
 
+void GAME_DATABASE_PLAYER_SERVICES::forget_departed_scout(int32_t coach_id) {
+    if (gs_game_database != nullptr && coach_id > 0 && DATABASE::current_scout_id == coach_id)
+        gs_game_database->update_current_manager_globals();
+}
+
 const ZIRK_STRING& GAME_DATABASE_PLAYER_SERVICES::get_money_string(int32_t amount) {
     return gs_game_database != nullptr ? gs_game_database->get_money_string(amount)
                                        : PLAYER_SERVICES::get_money_string(amount);

@@ -21,6 +21,7 @@ public:
     SCOUTING_REPORT* add_scouting_report(std::unique_ptr<SCOUTING_REPORT> report) override;
     PTRARRAY* get_contract_offers() override;
     HUMAN_MANAGER* get_current_human_manager() override;
+    void forget_departed_scout(int32_t coach_id) override;
     const ZIRK_STRING& get_money_string(int32_t amount) override;
     PTRARRAY* get_trades() override;
     TRADE* get_open_trade(int32_t team_a, int32_t team_b) override;

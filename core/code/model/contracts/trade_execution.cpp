@@ -93,6 +93,9 @@ void TRADE::execute() {
         a.add_transaction(text.c_str(), false, false);
         return;
     }
+    // The players leave for good: every other trade that still names one of them ends. A trade that waited
+    // on waivers takes its players only now, after deals made meanwhile (a club's proposal) named them.
+    player_services().close_overlapping_trades(*this);
 
     const bool same_league_draft =
         a.league_id == b.league_id && league_a != nullptr && league_a->rules_amateur_draft != 0;

@@ -56,6 +56,22 @@ int64_t side_salaries(const TRADE& trade, int32_t side) {
     return sum;
 }
 
+// The trade names a player whom another deal still holds: a club's proposal, which stays open for the
+// manager to answer in its days, or a trade whose players are on waivers until they clear. Neither is
+// sent, so the tradeable test lets their players pass; the talks leave them to their deal.
+bool names_player_of_waiting_deal(const TRADE& trade) {
+    const PTRARRAY* trades = player_services().get_trades();
+    for (int32_t i = 0; trades != nullptr && i < trades->get_count(); ++i) {
+        const TRADE* other = trade_in_list(*trades, i);
+        if (other == nullptr || other == &trade || other->closed != 0) continue;
+        if (other->computer_made == 0 && other->waiting_for_waivers == 0) continue;
+        for (const auto& side : trade.player_ids)
+            for (int32_t id : side)
+                if (id > 0 && other->contains_player(id)) return true;
+    }
+    return false;
+}
+
 int32_t position_count(const TEAM& team, int32_t code) {
     return code >= 0 && code < TEAM_POSITION_COUNTS ? team.organization_position_counts[code] : 0;
 }
@@ -363,7 +379,7 @@ TRADE* TRADE_FINDER::start_trade(TEAM& q, PLAYER& r, TEAM& s, PLAYER& p) {
 
 bool TRADE_FINDER::finish_trade(TRADE& trade, int32_t step, int32_t g0_min, int32_t g1_min, bool sweeten,
                                 bool pick_when_g0_negative, bool pick_only_at_minus_one) {
-    if (!trade.is_legal(true)) return false;
+    if (!trade.is_legal(true) || names_player_of_waiting_deal(trade)) return false;
     for (const int32_t id : trade.team_ids)
         if (const TEAM* team = lookups().team(id)) graded_.push_back(team);
     int32_t g0 = trade.evaluate_side(0);

@@ -38,6 +38,8 @@ LEAGUE* PLAYER_SERVICES::get_top_league() { return find_top_league(lookups().wor
 
 SCOUTING_REPORT* PLAYER_SERVICES::find_scouting_report(int32_t, int32_t) { return nullptr; }
 
+void PLAYER_SERVICES::forget_departed_scout(int32_t) {}
+
 SCOUTING_REPORT* PLAYER_SERVICES::add_scouting_report(std::unique_ptr<SCOUTING_REPORT>) { return nullptr; }
 
 PTRARRAY* PLAYER_SERVICES::get_contract_offers() { return nullptr; }

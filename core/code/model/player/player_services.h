@@ -94,6 +94,9 @@ public:
     virtual PTRARRAY* get_contract_offers();
     // The human manager at the controls; null when none.
     virtual HUMAN_MANAGER* get_current_human_manager();
+    // The coach has left his club: when the pages show the ratings as he scouted them, they show them again
+    // as the manager's organisation now scouts them (its scouting director, else the association).
+    virtual void forget_departed_scout(int32_t coach_id);
     // The amount in the world's currency: "$1,234".
     virtual const ZIRK_STRING& get_money_string(int32_t amount);
     // Asks the storyline engine for a storyline of the trigger about these subjects; false when none started.

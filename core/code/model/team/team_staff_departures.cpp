@@ -71,6 +71,9 @@ void TEAM::release_coach(COACH& coach, bool mark_unemployed) {
         if (slot == TEAM_STAFF_OWNER || slot == TEAM_STAFF_MANAGER || slot == TEAM_STAFF_GENERAL_MANAGER) continue;
         if (staff[slot] == coach.id) staff[slot] = 0;
     }
+    // A scout who has left scouts for the club no more: the pages stop naming him as the one whose ratings
+    // they show.
+    player_services().forget_departed_scout(coach.id);
 }
 
 void TEAM::fire_human_manager() {

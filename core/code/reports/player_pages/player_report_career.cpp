@@ -92,7 +92,7 @@ void set_pitching_columns(TEMPLATES_ENGINE& line, const PITCHING_STATS& s, const
         {"ER", s.er}, {"HR", s.hra}, {"BB", s.bb}, {"K", s.k},   {"CG", s.cg}, {"SHO", s.sho}};
     const std::string p = prefix;
     for (const auto& [token, value] : counts) line.set_token_value((p + token).c_str(), number_text(value).c_str());
-    line.set_token_value((p + "ERA").c_str(), fixed_text(s.era, 2).c_str());
+    line.set_token_value((p + "ERA").c_str(), era_text(s.er, s.ip, s.ipf).c_str());
     line.set_token_value((p + "IP").c_str(), innings_text(s.ip, s.ipf).c_str());
     line.set_token_value((p + "WHIP").c_str(), fixed_text(s.whip, 2).c_str());
     line.set_token_value((p + "BABIP").c_str(), average_text(s.babip).c_str());

@@ -163,7 +163,7 @@ void write_pitching_league(PLAYER& player, const LEAGUE& league, FILE* file) {
             {"Ov1K", p.k},   {"Ov1CG", p.cg}, {"Ov1SHO", p.sho}, {"Ov1QS", p.qs},  {"Ov2SVO", p.svo},
             {"Ov2BS", p.bs}, {"Ov2RA", p.ra}, {"Ov2GF", p.gf}};
         for (const auto& [token, value] : counts) overall->set_token_value(token, number_text(value).c_str());
-        overall->set_token_value("Ov1ERA", fixed_text(p.era, 2).c_str());
+        overall->set_token_value("Ov1ERA", era_text(p.er, p.ip, p.ipf).c_str());
         overall->set_token_value("Ov1IP", innings_text(p.ip, p.ipf).c_str());
         overall->set_token_value("Ov1CGPct", fixed_text(p.cgp * 100.0, 1).c_str());
         overall->set_token_value("Ov1QSPct", fixed_text(p.qsp * 100.0, 1).c_str());
@@ -202,7 +202,7 @@ void write_pitching_league(PLAYER& player, const LEAGUE& league, FILE* file) {
                 {"G", p.g},   {"GS", p.gs}, {"W", p.w},    {"L", p.l},   {"SV", p.s},  {"HA", p.ha},
                 {"R", p.r},   {"ER", p.er}, {"HR", p.hra}, {"BB", p.bb}, {"K", p.k}};
             for (const auto& [token, value] : counts) line->set_token_value(token, number_text(value).c_str());
-            line->set_token_value("ERA", fixed_text(p.era, 2).c_str());
+            line->set_token_value("ERA", era_text(p.er, p.ip, p.ipf).c_str());
             line->set_token_value("IP", innings_text(p.ip, p.ipf).c_str());
             if (written % 2 == 1) line->set_token_value("CLASS", "g");
             append_to_page(line, file);

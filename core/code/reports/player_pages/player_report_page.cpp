@@ -171,7 +171,7 @@ void fill_summary(PLAYER& player, TEMPLATES_ENGINE& page) {
                  {"GS", number_text(p.gs)},
                  {"Rec", number_text(p.w) + "-" + number_text(p.l)},
                  {"SV", number_text(p.s)},
-                 {"ERA", fixed_text(p.era, 2)},
+                 {"ERA", era_text(p.er, p.ip, p.ipf)},
                  {"IP", innings_text(p.ip, p.ipf)},
                  {"HA", number_text(p.ha)},
                  {"HR", number_text(p.hra)},

@@ -467,6 +467,18 @@ void GAME::place_fielder(int32_t side, int16_t index, int32_t position, bool sta
     GAME_PLAYER& block = players[index];
     GAME_SIDE& s = sides[side];
     if (position < 1 || position > 10) return;
+    // Before the game's first pitch a position taken corrects the lineup: he plays from the first pitch at the
+    // one he holds then, and the positions he held until then he never played. Taken again, his position is
+    // not played twice.
+    if (!started && pitch_count == 0 && block.positions_played[0] != 0) {
+        if (block.game_position == position) {
+            s.fielders[position] = index;
+            return;
+        }
+        std::fill(std::begin(block.positions_played), std::end(block.positions_played), uint8_t{0});
+        uint8_t* own = block.player->live_part().positions_played;
+        std::fill(own, own + PLAYER_GAME_POSITIONS, uint8_t{0});
+    }
     block.game_position = static_cast<uint8_t>(position);
     for (uint8_t& entry : block.positions_played) {
         if (entry == 0) {

@@ -136,7 +136,12 @@ void GAME::insert_player_lineup(int16_t index, int32_t side, int32_t slot, int32
             block.substitution_number = s.substitution_count;
             block.position_entered = static_cast<uint8_t>(position);
             block.inning_entered = static_cast<int16_t>(inning());
+            // The player he follows in the slot: its man until now, or, in a place left empty (the man taken
+            // out of the game), the last man who held it.
             block.replaced_player = previous;
+            const std::vector<int16_t>& held = s.slot_players[slot];
+            for (auto it = held.rbegin(); block.replaced_player == NO_GAME_PLAYER && it != held.rend(); ++it)
+                if (*it != index) block.replaced_player = *it;
         }
     }
     if (position == GP_PITCHER && !use_dh) s.pitcher_slot = static_cast<int16_t>(slot);

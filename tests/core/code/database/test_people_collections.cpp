@@ -10,6 +10,7 @@
 
 #include "database/data_file_header.h"
 #include "database/database.h"
+#include "database/database_player_services.h"
 #include "filled_collections.h"
 #include "league_folders.h"
 #include "model/contracts/contract_offer.h"
@@ -140,6 +141,42 @@ TEST_F(PeopleCollections, TheCurrentScoutIsTheOrganisationsDirectorWhileTheScout
         db->update_current_manager_globals();
         EXPECT_EQ(DATABASE::current_scout_id, c.scout) << int(c.scouting_system) << " " << c.team_id;
     }
+    manager->team_id = 0;
+    db->update_current_manager_globals();
+}
+
+// The pages show the ratings as the scout of the manager's organisation has them: once that scout leaves the
+// club (his contract run out), they name him no more and show the organisation's view, here the
+// association's while the club has no director; another club's coach leaving changes nothing.
+TEST_F(PeopleCollections, AScoutWhoLeavesTheClubIsNoLongerTheOneThePagesShow) {
+    ASSERT_TRUE(db->load_human_managers());
+    HUMAN_MANAGER* manager = db->current_human_manager;
+    ASSERT_NE(manager, nullptr);
+    fill_coaches(*db);
+    TEAM* team = add_team("Harbor City", "Gulls", "HCG");
+    TEAM* other = add_team("Port Alder", "Herons", "PAH");
+    COACH* director = db->get_coach(1);
+    COACH* scout = db->get_coach(2);
+    COACH* elsewhere = db->get_coach(3);
+    team->staff[TEAM_STAFF_HEAD_SCOUT] = director->id;
+    team->staff[TEAM_STAFF_SCOUT_0] = scout->id;
+    other->staff[TEAM_STAFF_HEAD_SCOUT] = elsewhere->id;
+    db->world->scouting_system_enabled = 1;
+    manager->team_id = team->id;
+    db->update_current_manager_globals();
+    ASSERT_EQ(DATABASE::current_scout_id, director->id);
+
+    GAME_DATABASE_PLAYER_SERVICES services;
+    install_player_services(&services);
+    other->release_coach(*elsewhere, true);
+    EXPECT_EQ(DATABASE::current_scout_id, director->id);
+    // The manager shows one of his scouts' views; that scout leaves: his director's view comes back.
+    DATABASE::current_scout_id = scout->id;
+    team->release_coach(*scout, true);
+    EXPECT_EQ(DATABASE::current_scout_id, director->id);
+    team->release_coach(*director, true);
+    EXPECT_EQ(DATABASE::current_scout_id, -1) << "no director: the association's view";
+    install_player_services(nullptr);
     manager->team_id = 0;
     db->update_current_manager_globals();
 }

@@ -120,24 +120,33 @@ struct SURPLUS_STEP {
     void (TRADE_FINDER::*run)();
 };
 
-class TradeFinderDesignatedHitterSurplus : public TRADE_WORLD,
+class DesignatedHitterSurplusWorld : public TRADE_WORLD {
+protected:
+    // The seller and its first baseman, whom the buyer wants.
+    PLAYER& make_surplus() {
+        TEAM& seller = team(1);
+        seller.g = 50;
+        seller.pct = 0.4;
+        seller.finances.market = 3;
+        add_player(1, 10, 99, 26);
+        PLAYER& first_baseman = add_player(1, 3, 95, 27);
+        first_baseman.trade_status = 2;
+        add_player(1, 10, 40, 22);
+        // The buyer's first baseman is weak, and it holds a dozen young arms who are all talent.
+        add_player(2, 3, 50, 28);
+        for (int32_t i = 0; i < 12; ++i) {
+            PLAYER& prospect = add_player(2, 1, 110, 20, 12);
+            prospect.values.overall_value = 30;
+        }
+        return first_baseman;
+    }
+};
+
+class TradeFinderDesignatedHitterSurplus : public DesignatedHitterSurplusWorld,
                                            public ::testing::WithParamInterface<SURPLUS_STEP> {};
 
 TEST_P(TradeFinderDesignatedHitterSurplus, OffersTheSecondBestHitter) {
-    TEAM& seller = team(1);
-    seller.g = 50;
-    seller.pct = 0.4;
-    seller.finances.market = 3;
-    add_player(1, 10, 99, 26);
-    PLAYER& first_baseman = add_player(1, 3, 95, 27);
-    first_baseman.trade_status = 2;
-    add_player(1, 10, 40, 22);
-    // The buyer's first baseman is weak, and it holds a dozen young arms who are all talent.
-    add_player(2, 3, 50, 28);
-    for (int32_t i = 0; i < 12; ++i) {
-        PLAYER& prospect = add_player(2, 1, 110, 20, 12);
-        prospect.values.overall_value = 30;
-    }
+    PLAYER& first_baseman = make_surplus();
     zirk_srand(5);
     TRADE_FINDER finder;
     ASSERT_TRUE(finder.prepare(1));
@@ -159,5 +168,40 @@ INSTANTIATE_TEST_SUITE_P(
                       SURPLUS_STEP{"BlockPlayerForProspects",
                                    &TRADE_FINDER::offer_block_player_for_prospects}),
     [](const ::testing::TestParamInfo<SURPLUS_STEP>& info) { return std::string(info.param.name); });
+
+// A player whom another deal still holds stays out of the talks: his club's proposal to a manager stays open
+// for the manager to answer, and a trade waiting on waivers takes him once he clears. A draft the talks left
+// unsent holds nobody.
+struct HOLDING_DEAL {
+    const char* name;
+    uint8_t computer_made;
+    uint8_t waiting_for_waivers;
+    bool traded;
+};
+
+class TradeFinderHeldPlayer : public DesignatedHitterSurplusWorld,
+                              public ::testing::WithParamInterface<HOLDING_DEAL> {};
+
+TEST_P(TradeFinderHeldPlayer, IsTradedOnlyWhenNoWaitingDealHoldsHim) {
+    PLAYER& first_baseman = make_surplus();
+    TRADE& held = services.add_trade(1, 3);
+    held.player_ids[0][0] = first_baseman.id;
+    held.computer_made = GetParam().computer_made;
+    held.waiting_for_waivers = GetParam().waiting_for_waivers;
+    zirk_srand(5);
+    TRADE_FINDER finder;
+    ASSERT_TRUE(finder.prepare(1));
+    finder.offer_veteran_for_prospect();
+    EXPECT_EQ(first_baseman.team_id, GetParam().traded ? 2 : 1);
+    EXPECT_EQ(held.closed, GetParam().traded ? 1 : 0) << "only the trade that takes him ends the deal";
+}
+
+INSTANTIATE_TEST_SUITE_P(Deals, TradeFinderHeldPlayer,
+                         ::testing::Values(HOLDING_DEAL{"OpenProposal", 1, 0, false},
+                                           HOLDING_DEAL{"WaiverTrade", 0, 1, false},
+                                           HOLDING_DEAL{"UnsentDraft", 0, 0, true}),
+                         [](const ::testing::TestParamInfo<HOLDING_DEAL>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -402,6 +402,22 @@ TEST_F(TradeExecution, PlayersAndCashChangeHands) {
     EXPECT_EQ(services.calls("send_trade_news"), 1);
 }
 
+// A trade that waited on waivers is carried out after deals made meanwhile named its players: a club's
+// proposal to a manager for one of them ends with it, a deal without them stays open.
+TEST_F(TradeExecution, EndsTheOtherDealsThatNameItsPlayers) {
+    PLAYER& other = add_player(1, 6, 100, 25);
+    TRADE& proposal = services.add_trade(2, 3);
+    proposal.player_ids[1][0] = b->id;
+    proposal.make_computer_proposal(records.calendar.current_date);
+    TRADE& unrelated = services.add_trade(1, 3);
+    unrelated.player_ids[0][0] = other.id;
+    trade.waiting_for_waivers = 1;
+    trade.execute();
+    EXPECT_EQ(b->organization_id, 1);
+    EXPECT_EQ(proposal.closed, 1) << "the proposal names a player who has left";
+    EXPECT_EQ(unrelated.closed, 0);
+}
+
 // A major-league contract traded off the giving club's 40-man roster needs a 40-man place with his new club;
 // one off its reserves, or a minor-league contract, does not.
 TEST_F(TradeExecution, AMajorContractOffTheFortyManRosterNeedsAFortyManPlace) {

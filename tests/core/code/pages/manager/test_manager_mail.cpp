@@ -206,6 +206,46 @@ TEST_F(ManagerMail, TradeOffersAreAnsweredOnlyWhileTheyStand) {
     EXPECT_EQ(answers(), std::vector<std::string>{"-"});
 }
 
+// Past the trading deadline of a league with waivers a club's proposal is a waiver trade: taken, it puts both
+// sides' players on waivers and goes through only once they clear.
+TEST_F(ManagerMail, AProposalTakenPastTheTradingDeadlineWaitsOnWaivers) {
+    TEAM& other = other_team();
+    LEAGUE* league = database().get_league(team()->league_id);
+    ASSERT_NE(league, nullptr);
+    league->trading_deadline = 1;
+    league->rules_waiver_period_length = 3;
+    const auto player_of = [&](const TEAM& club) -> PLAYER* {
+        for (int32_t i = 0; i < database().players.get_count(); ++i) {
+            auto* candidate = database().players.get_as<PLAYER>(i);
+            if (candidate != nullptr && candidate->organization_id == club.team_id &&
+                candidate->is_on_waivers == 0)
+                return candidate;
+        }
+        return nullptr;
+    };
+    PLAYER* offered = player_of(other);
+    PLAYER* asked = player_of(*team());
+    ASSERT_NE(offered, nullptr);
+    ASSERT_NE(asked, nullptr);
+    auto* proposal = new TRADE();
+    proposal->team_ids[0] = other.team_id;
+    proposal->team_ids[1] = team()->team_id;
+    proposal->player_ids[0][0] = offered->id;
+    proposal->player_ids[1][0] = asked->id;
+    proposal->make_computer_proposal(world().current_date);
+    database().add_trade(proposal);
+    MAIL_MESSAGE* letter_of_proposal = letter("Proposal", proposal->trade_id, true);
+    open_mail(MESSAGE_FILTER_ALL, letter_of_proposal->id);
+    ASSERT_EQ(answers(), (std::vector<std::string>{"Complete Trade", "Reject Trade", "Discuss Trade"}));
+    send(MAIL_EVENT_COMPLETE_TRADE);
+    EXPECT_EQ(proposal->waiting_for_waivers, 0) << "only asked";
+    send(MAIL_EVENT_COMPLETE_CONFIRMED);
+    EXPECT_EQ(proposal->waiting_for_waivers, 1);
+    EXPECT_EQ(proposal->closed, 0);
+    for (PLAYER* p : {offered, asked}) EXPECT_EQ(p->is_on_waivers, 1);
+    EXPECT_EQ(offered->organization_id, other.team_id) << "nobody moves before the waivers clear";
+}
+
 TEST_F(ManagerMail, ContractOptionsAndJobOffersExpire) {
     PLAYER* player = nullptr;
     for (int32_t i = 0; i < database().players.get_count() && player == nullptr; ++i) {

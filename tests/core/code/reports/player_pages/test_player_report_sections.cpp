@@ -2,6 +2,7 @@
 // tables, history log and leader-board appearances.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,47 @@ TEST_F(PlayerReportSectionsTest, SplitsEndWithTheBattingOrderAndTheNightGames) {
         EXPECT_NE(pitching_allowed.end(), std::find(pitching_allowed.begin(), pitching_allowed.end(), split)) << split;
 }
 
+// The splits' earned run average is the page's one figure, 27 x ER / outs: 7 earned runs in two outs read
+// 94.50 and 2 in one out 54.00, where the stored rate of 0.333 an out gave 94.59 and 54.05.
+TEST_F(PlayerReportSectionsTest, SplitsEarnedRunAverageCountsAnOutAsAThirdOfAnInning) {
+    PLAYER* pitcher = pitcher_with_games(2);
+    ASSERT_NE(nullptr, pitcher);
+    struct CASE {
+        int16_t er;
+        uint8_t outs;
+        const char* era;
+        const char* innings;
+    };
+    for (const CASE& c : {CASE{7, 2, "94.50", "0.2"}, CASE{2, 1, "54.00", "0.1"}}) {
+        std::string pitching;
+        {
+            BASIC_PITCHING_STATS line = *pitcher->lists().game_pitching_lines.get_as<BASIC_PITCHING_STATS>(0);
+            LINES_ASIDE aside(pitcher->lists_part().game_pitching_lines);
+            line.ip = 0;
+            line.ipf = c.outs;
+            line.er = c.er;
+            line.g = 1;
+            pitcher->lists_part().game_pitching_lines.add(&line);
+            pitching = section(world->player_page(pitcher->id), "Pitching Splits");
+            LINES_ASIDE::empty(pitcher->lists_part().game_pitching_lines);
+        }
+        // Every split of the one game: its road or home, its surface, its time of day, its month (the season
+        // totals, "Career" and the years before, come from the season lines).
+        const std::regex row("<td class=\"name\">([^<]*)</td>(?:<td>[^<]*</td>){5}<td>([^<]*)</td>");
+        int32_t game_splits = 0;
+        for (auto it = std::sregex_iterator(pitching.begin(), pitching.end(), row);
+             it != std::sregex_iterator(); ++it) {
+            const std::string name = (*it)[1];
+            if (name == "Career" || name == "Last Year" || name == "2 Years Ago") continue;
+            EXPECT_EQ(c.era, (*it)[2].str()) << name;
+            ++game_splits;
+        }
+        EXPECT_GE(game_splits, 4) << pitching;
+        EXPECT_NE(std::string::npos,
+                  pitching.find(std::string("<td>") + c.era + "</td><td>" + c.innings + "</td>"));
+    }
+}
+
 TEST_F(PlayerReportSectionsTest, SituationsSummedInOnePassEqualTheSplitsOneByOne) {
     PLAYER* batter = batter_with_games(10);
     ASSERT_NE(nullptr, batter);
@@ -298,7 +340,7 @@ TEST_F(PlayerReportSectionsTest, CareerTablesTotalSplitSeasonsAndLeagues) {
     EXPECT_EQ(std::string::npos, html.find("Career Postseason Batting Stats")) << "no postseason games";
 }
 
-TEST_F(PlayerReportSectionsTest, FieldingTableFillsTheCatcherColumnsAndAnEmptyTotal) {
+TEST_F(PlayerReportSectionsTest, FieldingTableFillsTheCatcherColumnsAndEndsWithAnEmptyTotalsLine) {
     PLAYER* batter = batter_with_games(0);
     ASSERT_NE(nullptr, batter);
     std::string html;
@@ -332,7 +374,9 @@ TEST_F(PlayerReportSectionsTest, FieldingTableFillsTheCatcherColumnsAndAnEmptyTo
     EXPECT_EQ((std::vector<std::string>{"3"}), catcher_cells);
     EXPECT_NE(std::string::npos, fielding.find("<td>20</td><td>5</td><td>25.0</td></tr>"));
     EXPECT_NE(std::string::npos, fielding.find("<td>1B</td>"));
-    EXPECT_NE(std::string::npos, html.find("<tr class=\"h2\"><td colspan=\"4\">Total</td><td></td><td></td>"));
+    // The table closes with its totals line, always empty: a bar that names no total it does not show.
+    EXPECT_NE(std::string::npos, html.find("<tr class=\"h2\"><td colspan=\"4\"></td><td></td><td></td>"));
+    EXPECT_EQ(std::string::npos, section(html, "Career Fielding Stats", "</body>").find(">Total<"));
 }
 
 TEST_F(PlayerReportSectionsTest, HistoryShowsDatedLinesAsTextKeepingTheProgramsLinks) {

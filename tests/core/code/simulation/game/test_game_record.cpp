@@ -427,6 +427,8 @@ TEST(GameRecord, ChangingALineupSlotsPosition) {
     EXPECT_EQ(unattended_game_error_count(), errors + 1);
 
     GAME_SIDE& side = game->sides[0];
+    // During the game (its first pitch thrown) a position taken is one more played.
+    game->pitch_count = 1;
     const int16_t mover = side.order[2].player;
     const uint8_t old_position = side.order[2].position;
     int32_t holder_slot = -1;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "game_fixture.h"
 #include "model/player/player.h"
@@ -376,6 +377,61 @@ TEST_F(SUBSTITUTIONS, ARemovedRunnerIsReplacedOnHisBaseAndAnInvalidSlotChangesNo
     game->insert_player_lineup(reserve(0, 12), 0, 9, GP_LEFT_FIELD);
     EXPECT_EQ(away.order[0].player, before.player);
     EXPECT_EQ(away.order[0].position, before.position);
+}
+
+// A manager's hurt batter leaves his place in the order empty for the manager to fill: the pinch hitter he
+// puts there follows the hurt man, whom his box-score note names.
+TEST_F(SUBSTITUTIONS, APinchHitterInAPlaceLeftEmptyFollowsTheManWhoLeftIt) {
+    start(true);
+    GAME_SIDE& away = game->sides[0];
+    away.human_substitutions = 1;
+    game->quick_mode = 0;
+    const int32_t slot = slot_of_position(0, GP_SHORTSTOP);
+    const int16_t hurt = away.order[slot].player;
+    game->players[hurt].injured_in_game = 1;
+    game->replace_removed_player(0, hurt);
+    ASSERT_EQ(away.order[slot].player, NO_GAME_PLAYER) << "the manager fills the place";
+    const int16_t hitter = reserve(0, 12);
+    game->insert_player_lineup(hitter, 0, slot, GP_PINCH_HITTER);
+    EXPECT_EQ(game->players[hitter].substitution_number, 1);
+    EXPECT_EQ(game->players[hitter].replaced_player, hurt);
+}
+
+// Until the game's first pitch a position the manager gives corrects his lineup: a player plays the position
+// he holds at the first pitch, once, and what he held before it is not among his positions played. From the
+// first pitch on, each position he takes is one more.
+TEST_F(SUBSTITUTIONS, PositionsGivenBeforeTheFirstPitchCorrectTheLineup) {
+    start(true);
+    GAME_SIDE& away = game->sides[0];
+    const int32_t second = slot_of_position(0, GP_SECOND_BASE);
+    const int32_t third = slot_of_position(0, GP_THIRD_BASE);
+    const int16_t a = away.order[second].player;
+    const int16_t b = away.order[third].player;
+    const auto played = [&](int16_t index) {
+        std::vector<int32_t> positions;
+        for (uint8_t code : game->players[index].positions_played)
+            if (code != 0) positions.push_back(code);
+        return positions;
+    };
+    ASSERT_EQ(game->pitch_count, 0);
+    // The second baseman goes to third and back to second; the third baseman takes second and then third.
+    game->change_lineup_defense(0, second, GP_THIRD_BASE);
+    game->change_lineup_defense(0, third, GP_SECOND_BASE);
+    game->change_lineup_defense(0, second, GP_SECOND_BASE);
+    game->change_lineup_defense(0, third, GP_THIRD_BASE);
+    EXPECT_EQ(played(a), std::vector<int32_t>{GP_SECOND_BASE});
+    EXPECT_EQ(played(b), std::vector<int32_t>{GP_THIRD_BASE});
+    game->change_lineup_defense(0, second, GP_THIRD_BASE);
+    game->change_lineup_defense(0, third, GP_SECOND_BASE);
+    EXPECT_EQ(played(a), std::vector<int32_t>{GP_THIRD_BASE});
+    const uint8_t* own = game->players[a].player->live_part().positions_played;
+    EXPECT_EQ(std::count(own, own + PLAYER_GAME_POSITIONS, GP_SECOND_BASE), 0) << "his own record agrees";
+    EXPECT_EQ(away.fielders[GP_THIRD_BASE], a);
+    EXPECT_EQ(away.fielders[GP_SECOND_BASE], b);
+
+    game->pitch_count = 1;
+    game->change_lineup_defense(0, second, GP_SECOND_BASE);
+    EXPECT_EQ(played(a), (std::vector<int32_t>{GP_THIRD_BASE, GP_SECOND_BASE}));
 }
 
 TEST_F(SUBSTITUTIONS, TheLateDefensiveReplacementNeedsALeadOfOneToThreeAndABetterGlove) {
