@@ -132,6 +132,7 @@ REPLAY_PAGE::~REPLAY_PAGE() {
 
 void REPLAY_PAGE::set_entry(size_t index) {
     entry_index = index;
+    play_result_shown = false;
     entry = replay != nullptr && index < replay->entries.size() ? replay->entries[index].get() : nullptr;
 }
 
@@ -149,7 +150,7 @@ void REPLAY_PAGE::message(const char* title, const std::string& text, bool error
 void REPLAY_PAGE::create(WM_SYSTEM*) {
     frame = nullptr;
     box_score_panel = nullptr;
-    inning_label = lineup_title = matchup_box = field_view = ball_label = pbp_box = empty_notice = nullptr;
+    inning_label = lineup_title = matchup_box = field_view = marker_layer = ball_label = pbp_box = empty_notice = nullptr;
     std::fill(std::begin(team_cells), std::end(team_cells), nullptr);
     for (auto& side : inning_cells) std::fill(std::begin(side), std::end(side), nullptr);
     for (auto& side : total_cells) std::fill(std::begin(side), std::end(side), nullptr);
@@ -271,7 +272,8 @@ void REPLAY_PAGE::create_scoreboard_panel(WM_SCREEN_OBJECT& holder) {
 void REPLAY_PAGE::update_scoreboard() {
     if (entry == nullptr || inning_label == nullptr) return;
     inning_label->set_text(((entry->batting_side == 0 ? "Top " : "Btm ") + std::to_string(entry->inning)).c_str());
-    const int32_t counts[3] = {entry->balls, entry->strikes, entry->outs};
+    const GAME_REPLAY_BOARD board = shown_board();
+    const int32_t counts[3] = {board.balls, board.strikes, board.outs};
     for (int32_t i = 0; i < 3; ++i) count_cells[i]->set_text(std::to_string(counts[i]).c_str());
     const int32_t first = first_inning_column(entry->inning);
     const uint32_t digits = get_style_set("YELLOW_DIGIT_BIG").fg_colour;
@@ -284,7 +286,7 @@ void REPLAY_PAGE::update_scoreboard() {
             std::string cell;
             // The line score keeps REPLAY_INNINGS innings a side: later columns stay empty.
             const int32_t runs = inning >= 1 && inning <= REPLAY_INNINGS
-                                     ? entry->inning_runs[static_cast<size_t>(side)][static_cast<size_t>(inning - 1)]
+                                     ? board.inning_runs[static_cast<size_t>(side)][static_cast<size_t>(inning - 1)]
                                      : -1;
             if (runs >= 0 && inning < entry->inning) cell = std::to_string(runs);
             if (runs >= 0 && inning == entry->inning) {
@@ -295,8 +297,8 @@ void REPLAY_PAGE::update_scoreboard() {
             inning_cells[side][column]->set_text(cell.c_str());
             inning_cells[side][column]->set_text_colour(inning == entry->inning && side == entry->batting_side ? bright : digits);
         }
-        const int32_t totals[3] = {entry->runs[static_cast<size_t>(side)], entry->hits[static_cast<size_t>(side)],
-                                   entry->errors[static_cast<size_t>(side)]};
+        const int32_t totals[3] = {board.runs[static_cast<size_t>(side)], board.hits[static_cast<size_t>(side)],
+                                   board.errors[static_cast<size_t>(side)]};
         for (int32_t i = 0; i < 3; ++i) total_cells[side][i]->set_text(std::to_string(totals[i]).c_str());
     }
     const std::string batting_name = entry->batting_side == 0 ? replay->away_name.c_str() : replay->home_name.c_str();
@@ -373,6 +375,24 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
         }
         add_field_header(*field_view, width, sides, "VIZ Replay");
     }
+    // The players' cards and name tags stand on a layer of their own under the ball, refilled when the play has
+    // been told.
+    marker_layer = add_game_label(*field_view, "BLANK", 0, 0, width + 2, height + 2, "");
+    place_markers();
+    ball_label = add_ball_label(*field_view);
+}
+
+GAME_REPLAY_BOARD REPLAY_PAGE::shown_board() const {
+    if (entry == nullptr) return GAME_REPLAY_BOARD{};
+    return play_result_shown ? entry->after : board_before(*entry);
+}
+
+void REPLAY_PAGE::place_markers() {
+    cards.clear();
+    name_tags.clear();
+    if (marker_layer == nullptr || entry == nullptr) return;
+    marker_layer->delete_children(false, true);
+    const GAME_REPLAY_BOARD board = shown_board();
     // The players: a card for each and a name tag shown while the play runs.
     const PARK_COORDINATES* points = park != nullptr ? &park->day : nullptr;
     const TEAM* batting_team = teams_known ? teams[entry->batting_side != 0 ? 1 : 0] : nullptr;
@@ -382,6 +402,7 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
         if (!entry->fielder_names[position].is_empty())
             fielders.emplace_back(field_to_screen(points->positions_x[position], field_scale_x),
                                   field_to_screen(points->positions_y[position], field_scale_y));
+    WM_SCRIPT& layer = *marker_layer;
     const auto place = [&](int32_t px, int32_t py, int32_t id, const std::string& name, int32_t code) {
         if (name.empty()) return;
         const bool fielder = code <= 9;
@@ -396,13 +417,11 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
         const PLAYER* player = teams_known && gs_game_database != nullptr ? gs_game_database->get_player(id) : nullptr;
         const IMAGE* cut = player != nullptr && local_user().show_player_photos != 0 ? photo_of(*player, fielder ? 10 : 11)
                                                                                       : nullptr;
-        WM_SCRIPT* card = nullptr;
+        WM_SCRIPT* card = add_game_label(layer, "BLANK", x, y, x + 170, y + 52, "");
         if (cut != nullptr) {
-            card = add_game_label(*field_view, "BLANK", x, y, x + 170, y + 52, "");
             add_photo_card_face(*card, *cut, batting_team, fielder);
         } else {
-            card = add_game_label(*field_view, fielder ? "PLAYER_DEFENDING_NO_PICTURE" : "PLAYER_ATTACKING_NO_PICTURE", x, y,
-                                  x + 170, y + 52, "");
+            add_plain_card_face(*card, batting_team, fielder);
         }
         // The name drags the marker: dropped on the field it moves the park's point of that marker.
         WM_BUTTON* name_button = add_game_button(*card, "DEFAULT", 0, fielder ? 8 : 51, fielder ? 1 : 15, fielder ? 130 : 165,
@@ -410,7 +429,7 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
         if (batting_team != nullptr) name_button->set_text_colour(0xFF000000u | static_cast<uint32_t>(get_text_color(*batting_team)));
         name_button->set_drag_callback(replay_marker_drop, code, 0, 4);
         cards.push_back(card);
-        auto* tag = add_game_label(*field_view, "VERDANA_WHITE_BP", tag_x + 40, tag_y + 15,
+        auto* tag = add_game_label(layer, "VERDANA_WHITE_BP", tag_x + 40, tag_y + 15,
                                    tag_x + 40 + 8 * static_cast<int32_t>(name.size()), tag_y + 29, name);
         tag->hide();
         name_tags.push_back(tag);
@@ -420,29 +439,28 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
             if (const PLAYER* player = gs_game_database->get_player(id)) return std::string(player->get_short_name(false).c_str());
         return std::string(stored.c_str());
     };
-    if (points != nullptr) {
-        const size_t slot = std::min<size_t>(entry->batter_slot, 8);
-        const bool left = entry->batter_bats_left != 0;
+    if (points == nullptr) return;
+    const size_t slot = std::min<size_t>(entry->batter_slot, 8);
+    const bool left = entry->batter_bats_left != 0;
+    // The batter who reached base on the play told stands on his base alone.
+    if (!(play_result_shown && batter_on_base(*entry, board)))
         place(left ? points->batter_left_x : points->batter_right_x, left ? points->batter_left_y : points->batter_right_y,
               entry->lineup_ids[slot], shown_name(entry->lineup_ids[slot], entry->lineup_names[slot]), left ? 10 : 11);
-        for (size_t base = 0; base < 3; ++base)
-            if (!entry->runner_names[base].is_empty())
-                place(points->bases_x[base], points->bases_y[base], entry->runner_ids[base],
-                      shown_name(entry->runner_ids[base], entry->runner_names[base]), 12 + static_cast<int32_t>(base));
-        for (size_t position = 1; position <= 9; ++position)
-            place(points->positions_x[position], points->positions_y[position], entry->fielder_ids[position],
-                  shown_name(entry->fielder_ids[position], entry->fielder_names[position]), static_cast<int32_t>(position));
-        // The fence distances at their labels (ball locations 79 to 85), shown with the name tags.
-        for (int32_t fence = 0; fence < 7; ++fence) {
-            const int32_t x = field_to_screen(points->ball_locations_x[79 + fence] - (fence == 6 ? 28 : 0), field_scale_x);
-            const int32_t y = field_to_screen(points->ball_locations_y[79 + fence], field_scale_y);
-            auto* distance = add_game_label(*field_view, "VERDANA_WHITE_BP", x, y, x + 30, y + 14,
-                                   std::to_string(park->distances[fence]));
-            distance->hide();
-            name_tags.push_back(distance);
-        }
+    for (size_t base = 0; base < 3; ++base)
+        if (!board.runner_names[base].is_empty())
+            place(points->bases_x[base], points->bases_y[base], board.runner_ids[base],
+                  shown_name(board.runner_ids[base], board.runner_names[base]), 12 + static_cast<int32_t>(base));
+    for (size_t position = 1; position <= 9; ++position)
+        place(points->positions_x[position], points->positions_y[position], entry->fielder_ids[position],
+              shown_name(entry->fielder_ids[position], entry->fielder_names[position]), static_cast<int32_t>(position));
+    // The fence distances at their labels (ball locations 79 to 85), shown with the name tags.
+    for (int32_t fence = 0; fence < 7; ++fence) {
+        const int32_t x = field_to_screen(points->ball_locations_x[79 + fence] - (fence == 6 ? 28 : 0), field_scale_x);
+        const int32_t y = field_to_screen(points->ball_locations_y[79 + fence], field_scale_y);
+        auto* distance = add_game_label(layer, "VERDANA_WHITE_BP", x, y, x + 30, y + 14, std::to_string(park->distances[fence]));
+        distance->hide();
+        name_tags.push_back(distance);
     }
-    ball_label = add_ball_label(*field_view);
 }
 
 void REPLAY_PAGE::create_replay_controls(WM_SCREEN_OBJECT& holder, int32_t holder_height) {
@@ -800,6 +818,8 @@ int32_t REPLAY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intp
     switch (event) {
         case GS_CONTINUE:
             if (entry == nullptr) return 0;
+            // The play is told again from its pitch.
+            play_result_shown = false;
             update_scoreboard();
             update_advance_controls(true);
             play_in_progress = true;
@@ -921,6 +941,11 @@ int32_t REPLAY_PAGE::monitor() {
             }
             play_in_progress = false;
             waiting_for_continue = true;
+            // The play told, the field and the board show what it left: its runners on their bases (the batter who
+            // reached alone on his), its runs, hits and errors, the outs and the count after its pitch.
+            play_result_shown = true;
+            update_scoreboard();
+            place_markers();
             if (continue_hint != nullptr) continue_hint->show();
             KEY_QUEUE::clear();
             input_state.last_key = -1;

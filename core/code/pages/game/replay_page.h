@@ -100,6 +100,9 @@ public:
 
     // The playing of the current entry.
     bool play_in_progress = false;
+    // The field and the board show what the current entry's play left: from the end of its lines until another
+    // entry comes up or the play is shown again; before, they show the bases and the board its pitch is made in.
+    bool play_result_shown = false;
     bool waiting_for_continue = false;
     int32_t pbp_line_index = -1;
     uint32_t pbp_line_time = 0;
@@ -128,6 +131,7 @@ public:
     WM_SCRIPT* lineup_rows[9] = {};
     WM_SCRIPT* matchup_box = nullptr;
     WM_SCRIPT* field_view = nullptr;
+    WM_SCRIPT* marker_layer = nullptr;  // the players' cards and name tags on the field
     std::vector<WM_SCRIPT*> cards;      // the players' cards (their names drag them), hidden while a play is shown
     std::vector<WM_SCRIPT*> name_tags;  // the name tags and fence distances, shown while a play is shown
     WM_SCRIPT* ball_label = nullptr;
@@ -151,6 +155,10 @@ private:
     void create_scoreboard_panel(WM_SCREEN_OBJECT& holder);
     void create_matchup_panel(WM_SCREEN_OBJECT& holder, int32_t height);
     void create_field_view(WM_SCREEN_OBJECT& holder, int32_t width, int32_t height);
+    // The bases and the board shown: as the current entry's pitch is made, or as its play left them.
+    GAME_REPLAY_BOARD shown_board() const;
+    // The cards and name tags of the shown board's players, in place of those on the field.
+    void place_markers();
     void create_replay_controls(WM_SCREEN_OBJECT& holder, int32_t holder_height);
     void create_options_panel(WM_SCREEN_OBJECT& holder, int32_t width, int32_t height);
     void create_box_score(WM_SCREEN_OBJECT& holder, int32_t width);

@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -1016,4 +1019,176 @@ TEST_F(REPLAY_PAGE_TEST, APresetSpeedReplacesTheTypedDelay) {
         page()->frame->selected_id = REPLAY_TAB_BROADCAST;
         act(page()->handle(page()->frame, 0, 0));
     }
+}
+
+namespace {
+
+// What the game showed when a play was recorded: the bases (the short names by base, "" for an empty one) and the
+// runs, hits and errors of both sides, as the pitch was made and as the play left them, and the batter's name.
+struct TOLD_PLAY {
+    std::array<std::string, 3> bases_before;
+    std::array<std::string, 3> bases_after;
+    std::array<int32_t, 6> board_before = {};  // runs, hits, errors of the visitors, then of the home side
+    std::array<int32_t, 6> board_after = {};
+    std::string batter;
+};
+
+class UserRoadsSavedReplay : public REPLAY_PAGE_TEST {
+protected:
+    static std::array<std::string, 3> bases_of(const GAME& game, const int16_t (&runners)[3]) {
+        std::array<std::string, 3> names;
+        for (size_t base = 0; base < 3; ++base)
+            if (const PLAYER* player = game.player_of(runners[base])) names[base] = player->get_short_name(false).c_str();
+        return names;
+    }
+    static std::array<int32_t, 6> board_of(const SCHEDULED_GAME& game) {
+        return {game.runs0, game.hits0, game.errors0, game.runs1, game.hits1, game.errors1};
+    }
+
+    // Plays the world's first scheduled game to its end with the computer on both sides, noting what the game
+    // showed at each play its replay records; the deleted game leaves its replay file.
+    int32_t record_noting_plays(std::vector<TOLD_PLAY>& plays) {
+        WORLD& world = *database_->world;
+        SCHEDULED_GAME* scheduled = nullptr;
+        for (int32_t i = 0; i < world.scheduled_games.get_count() && scheduled == nullptr; ++i) {
+            auto* game = world.scheduled_games.get_as<SCHEDULED_GAME>(i);
+            if (game != nullptr && game->played == 0 && game->deleted == 0) scheduled = game;
+        }
+        if (scheduled == nullptr) return 0;
+        zirk_srand(49);
+        std::unique_ptr<GAME> game = start_live_game(*scheduled);
+        if (game == nullptr) return 0;
+        for (GAME_SIDE& side : game->sides)
+            side.human_offense_calls = side.human_alignment = side.human_defense_calls = side.human_substitutions =
+                side.human_baserunning = 0;
+        game->setup.replay_setting = 0;
+        game->start_game();
+        game->detailed_game = 1;
+        const auto recorded = [&] {
+            const GAME_WATCH* watch = commentary_presentation().watch(*game);
+            return watch != nullptr && watch->replay != nullptr ? watch->replay->entries.size() : 0;
+        };
+        // Step by step as the live game screen plays it: the bases the pitch is made on and the batter once the
+        // managers' calls are made, the bases the play leaves once it is played, the runs once they are booked.
+        for (int32_t guard = 0; !game->game_over && guard < 200000; ++guard) {
+            const std::array<int32_t, 6> board = board_of(*scheduled);
+            const size_t before = recorded();
+            for (int32_t phase = 1; phase <= 4; ++phase) game->play_next_step(phase);
+            const std::array<std::string, 3> bases_before = bases_of(*game, game->runners);
+            const PLAYER* batter = game->player_of(game->batter);
+            game->play_next_step(5);
+            const std::array<std::string, 3> bases_after = bases_of(*game, game->runners);
+            game->play_next_step(6);
+            for (size_t entry = before; entry < recorded(); ++entry) {
+                TOLD_PLAY play;
+                // A second entry of the step (the game's end) follows the board its play left.
+                play.bases_before = entry == before ? bases_before : plays.back().bases_after;
+                play.board_before = entry == before ? board : plays.back().board_after;
+                play.bases_after = bases_after;
+                play.board_after = board_of(*scheduled);
+                play.batter = batter != nullptr ? batter->get_short_name(false).c_str() : "";
+                plays.push_back(play);
+            }
+        }
+        game->finish_game();
+        const int32_t id = scheduled->game_id;
+        game.reset();
+        return id;
+    }
+
+    // The field's cards by their drag codes: the batter's (10, 11) and the runners' (12 to 14) names.
+    static std::string batter_card() {
+        std::string name;
+        for (const auto& [code, text] : card_names())
+            if (code == 10 || code == 11) name = text;
+        return name;
+    }
+    static std::array<std::string, 3> runner_cards() {
+        std::array<std::string, 3> names;
+        for (const auto& [code, text] : card_names())
+            if (code >= 12 && code <= 14) names[static_cast<size_t>(code - 12)] = text;
+        return names;
+    }
+    static std::vector<std::pair<int32_t, std::string>> card_names() {
+        std::vector<std::pair<int32_t, std::string>> names;
+        for (WM_SCRIPT* card : page()->cards) {
+            std::vector<WM_SCREEN_OBJECT*> all;
+            collect(card, all);
+            for (WM_SCREEN_OBJECT* object : all)
+                if (auto* name = dynamic_cast<WM_BUTTON*>(object); name != nullptr && name->drag_callback != nullptr)
+                    names.emplace_back(static_cast<int32_t>(name->drag_value1), name->get_text());
+        }
+        return names;
+    }
+    static std::array<int32_t, 6> board_shown() {
+        std::array<int32_t, 6> board = {};
+        for (int32_t side = 0; side < 2; ++side)
+            for (int32_t total = 0; total < 3; ++total)
+                board[static_cast<size_t>(side * 3 + total)] = std::atoi(page()->total_cells[side][total]->get_text());
+        return board;
+    }
+};
+
+}  // namespace
+
+// A replay saved from a played game and opened by "Watch Saved Replay", stepped play by play: at each stop before
+// a play is told the field and the board are those its pitch was made in (the batter at the plate, the runners
+// and the score the last play left); once its lines are told, those the play left (a batter who reached stands on
+// his base alone, the play's runs and hits counted). No stop shows a play's result before its lines.
+TEST_F(UserRoadsSavedReplay, EveryStopShowsTheBasesScoreAndCardsOfThePlayJustTold) {
+    std::vector<TOLD_PLAY> plays;
+    const int32_t id = record_noting_plays(plays);
+    ASSERT_NE(id, 0);
+    ASSERT_TRUE(replays().file_exists(replay_file_name(id).c_str()));
+    // "Watch Saved Replay" of the upper bar: the chooser on the replays folder, the game's file confirmed.
+    WM_BUTTON sender(get_style_set("PANEL_ACTION_BUTTON"), 0, nullptr, 0, 0, 10, 10, "Menu", nullptr, 0, WM_BUTTON_CLICK);
+    dispatch_frame_command(&sender, 99, 0);
+    frame(2);
+    auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(chooser, nullptr);
+    chooser->file_name = "replay_" + std::to_string(id);
+    ASSERT_EQ(act(replay_chooser_callback(chooser, 100, 0)), 10);
+    ASSERT_NE(page(), nullptr);
+    ASSERT_TRUE(page()->teams_known);
+    ASSERT_EQ(page()->replay->entries.size(), plays.size());
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    local_user().live_game_pauses = 1;
+    int32_t reached = 0;
+    int32_t scored = 0;
+    int32_t hits = 0;
+    for (size_t i = 0; i < plays.size(); ++i) {
+        SCOPED_TRACE("play " + std::to_string(i));
+        ASSERT_EQ(page()->entry_index, i);
+        ASSERT_FALSE(page()->waiting_for_continue);
+        const TOLD_PLAY& play = plays[i];
+        // Waiting for "At Bat".
+        EXPECT_EQ(board_shown(), play.board_before);
+        EXPECT_EQ(runner_cards(), play.bases_before);
+        EXPECT_EQ(batter_card(), play.batter);
+        play_entry();
+        ASSERT_TRUE(page()->waiting_for_continue);
+        std::vector<std::string> told;
+        for (const GAME_PBP& line : page()->entry->lines) told.push_back(line.text);
+        EXPECT_EQ(page()->shown_lines, told);
+        // Its lines told.
+        EXPECT_EQ(board_shown(), play.board_after);
+        EXPECT_EQ(runner_cards(), play.bases_after);
+        const bool on_base = std::find(play.bases_after.begin(), play.bases_after.end(), play.batter) != play.bases_after.end();
+        EXPECT_EQ(batter_card(), on_base ? "" : play.batter) << "a batter who reached stands on his base alone";
+        for (WM_SCRIPT* card : page()->cards) EXPECT_NE(card->visible, 0);
+        reached += on_base ? 1 : 0;
+        scored += play.board_after[0] + play.board_after[3] != play.board_before[0] + play.board_before[3] ? 1 : 0;
+        hits += play.board_after[1] + play.board_after[4] != play.board_before[1] + play.board_before[4] ? 1 : 0;
+        if (i + 1 == plays.size()) break;
+        harness.window().tap_key(VK_SPACE);
+        frame(3);
+    }
+    EXPECT_GT(reached, 5);
+    EXPECT_GT(scored, 0);
+    EXPECT_GT(hits, 5);
+    // Past the last play the field and the board stay those of the game's end.
+    harness.window().tap_key(VK_SPACE);
+    frame(3);
+    EXPECT_EQ(page()->entry_index, plays.size() - 1);
+    EXPECT_EQ(board_shown(), plays.back().board_after);
 }
