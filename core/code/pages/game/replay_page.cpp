@@ -11,6 +11,7 @@
 #include "browser/report_page_writer.h"
 #include "database/database.h"
 #include "framework/dialog_base.h"
+#include "framework/grid_rows.h"
 #include "framework/local_user.h"
 #include "framework/panel_frame.h"
 #include "framework/screen_frame.h"
@@ -163,6 +164,8 @@ void REPLAY_PAGE::create(WM_SYSTEM*) {
     controls_box = nullptr;
     continue_button = at_bat_button = half_inning_button = inning_button = leave_button = continue_hint = nullptr;
     save_dialog = nullptr;
+    options_grid = nullptr;
+    typed_delay = nullptr;
     ball_flying = false;
     if (replay == nullptr) return;
     LOCAL_USER& user = local_user();
@@ -551,45 +554,75 @@ void REPLAY_PAGE::create_options_panel(WM_SCREEN_OBJECT& holder, int32_t width, 
     // Any speed but "Custom" sets the delay from itself and the mode, as the live game's options do.
     user.pbp_custom_delay = pbp_delay_setting(user.pbp_speed, user.pbp_delay_mode, user.pbp_custom_delay);
     const int32_t gap = get_skin_constant("MIDDLE_AREA_PANEL_X_GAP");
-    const int32_t box_width = (width - 3 * gap) / 4 + 20;
-    auto* box = add_game_label(holder, "BOX_STATS", 0, 0, std::max(box_width, 320), height - 1, "");
-    add_game_label(*box, "DEFAULT", 4, 1, 200, 19, "Game Options");
-    int32_t y = 24;
-    const auto heading = [&](const char* text) {
-        add_game_label(*box, "VERDANA_BLACK_BOLD", 2, y, box->width - 4, y + 17, text);
-        y += 18;
+    const int32_t right = (width - 3 * gap) / 4 + 20;
+    auto* box = add_game_label(holder, "BOX_STATS", 0, 0, right, height - 1, "");
+    add_game_label(*box, "WHITE_TRANSPARENT_BACKGROUND", 2, 22, box->width - 3, box->height - 6, "");
+    add_game_label(*box, "DEFAULT", 4, 1, -1, 19, "Game Options")->label_flags |= WM_LABEL_LEFT;
+    static const int16_t one[1] = {1};
+    static const int16_t two[2] = {1, 1};
+    options_grid = new WM_GRID(2, 24, box->width - 2, box->height - 2, 18, 1, one, get_style_set("GRID_WHITE_FILL_LINES"),
+                               get_style_set("TABLE_SCROLLBAR"), nullptr, 0);
+    box->add_child(options_grid, true);
+    WM_GRID& grid = *options_grid;
+    const auto text_cell = [](const char* style, const char* text, uint32_t alignment) {
+        auto* cell = new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text);
+        cell->label_flags = (cell->label_flags & ~(WM_LABEL_LEFT | WM_LABEL_RIGHT)) | alignment;
+        return cell;
     };
-    const auto row = [&](const char* caption, int32_t event, const std::vector<std::pair<const char*, int32_t>>& items,
-                         int32_t chosen, bool enabled) {
-        add_game_label(*box, "VERDANA_BLUE_BOLD", 4, y, 150, y + 17, caption);
-        auto* list = new WM_LIST_BOX(get_style_set("HTML_LIST_BOX_ITEM"), get_style_set("HTML_LIST_BOX_POPUP"),
+    const auto heading = [&](const char* text) {
+        append_grid_row(grid, {text_cell("VERDANA_BLACK_BOLD", text, 0)}, one);
+    };
+    const auto list = [&](int32_t event, const std::vector<std::pair<const char*, int32_t>>& items, int32_t chosen,
+                          bool enabled) {
+        auto* made = new WM_LIST_BOX(get_style_set("HTML_LIST_BOX_ITEM"), get_style_set("HTML_LIST_BOX_POPUP"),
                                      get_style_set("HTML_LIST_BOX_READOUT"), &get_style_set("HTML_LIST_BOX_ITEM_ALTERNATE"),
-                                     152, y, box->width - 6, y + 17, page_handle_callback, event, 0);
-        box->add_child(list, true);
-        for (const auto& [text, value] : items) list->add_item(text, value, false);
-        list->select_value(chosen, true);
-        if (!enabled) list->set_enabled(false);
-        y += 18;
-        return list;
+                                     0, 0, 10, 15, page_handle_callback, event, 0);
+        for (const auto& [text, value] : items) made->add_item(text, value, false);
+        made->select_value(chosen, true);
+        made->set_enabled(enabled);
+        return made;
+    };
+    // A caption of its own above a list across the row.
+    const auto wide_row = [&](const char* caption, WM_SCREEN_OBJECT* cell) {
+        append_grid_row(grid, {text_cell("VERDANA_BLUE_BOLD", caption, WM_LABEL_LEFT)}, one);
+        append_grid_row(grid, {cell}, one);
+    };
+    // A caption and its control side by side.
+    const auto row = [&](const char* caption, WM_SCREEN_OBJECT* cell) {
+        append_grid_row(grid, {text_cell("VERDANA_BLUE_BOLD", caption, WM_LABEL_LEFT), cell}, two);
     };
     heading("General Game Options");
-    row("Show Player Photos", RS_SHOW_PHOTOS, {{"No, just info ", 0}, {"Yes, photos on the field", 1}},
-        user.show_player_photos, true);
-    row("Show Field Header", RS_SHOW_HEADER, {{"No header", 0}, {"Yes, show header", 1}}, user.show_field_header, true);
-    y += 18;
+    wide_row("Show Player Photos", list(RS_SHOW_PHOTOS, {{"No, just info ", 0}, {"Yes, photos on the field", 1}},
+                                        user.show_player_photos != 0 ? 1 : 0, true));
+    wide_row("Show Field Header",
+             list(RS_SHOW_HEADER, {{"No header", 0}, {"Yes, show header", 1}}, user.show_field_header != 0 ? 1 : 0, true));
+    append_grid_row(grid, {nullptr}, one);
     heading("Play by Play Options");
-    row("Game Sound", RS_GAME_SOUND, {{"Disabled", 0}, {"Enabled", 1}}, user.in_game_sound, true);
-    row("Ball Animation", GS_BALL_ANIMATION, {{"Disabled", 0}, {"Enabled", 1}}, user.ball_animation, user.pbp_box == 0);
-    row("PbP Box", GS_BIG_BOX, {{"Normal", 0}, {"Big", 1}}, user.pbp_box, true);
+    row("Game Sound", list(RS_GAME_SOUND, {{"Disabled", 0}, {"Enabled", 1}}, user.in_game_sound != 0 ? 1 : 0, true));
+    row("Ball Animation", list(GS_BALL_ANIMATION, {{"Disabled", 0}, {"Enabled", 1}}, user.ball_animation != 0 ? 1 : 0,
+                               user.pbp_box == 0));
+    row("PbP Box", list(GS_BIG_BOX, {{"Normal", 0}, {"Big", 1}}, user.pbp_box != 0 ? 1 : 0, true));
     std::vector<std::pair<const char*, int32_t>> speeds;
     for (int32_t speed : {PBP_SPEED_INSTANT, 0, 1, 2, 3, 4, PBP_SPEED_CUSTOM}) speeds.emplace_back(pbp_speed_name(speed), speed);
-    row("PbP Speed", GS_SPEED, speeds, user.pbp_speed, true);
-    row("Delay Mode", GS_DELAY_MODE, {{"Per Line", 0}, {"Per Character", 1}}, user.pbp_delay_mode, true);
+    row("PbP Speed", list(GS_SPEED, speeds, user.pbp_speed, true));
+    row("Delay Mode", list(GS_DELAY_MODE, {{"Per Line", 0}, {"Per Character", 1}}, user.pbp_delay_mode, true));
     if (user.pbp_speed == PBP_SPEED_CUSTOM) {
-        add_game_label(*box, "VERDANA_BLUE_BOLD", 4, y, 150, y + 17, "Delay Millisec.");
-        typed_delay = new TEXT_BOX_BASE(skin_holder(), 152, y, 202, y + 17, std::to_string(user.pbp_custom_delay).c_str(),
-                                        10, nullptr, 0, "VERDANA_BLACK", page_handle_callback, GS_TYPED_DELAY, 0);
-        box->add_child(typed_delay, true);
+        // The typed delay in a field 50 wide at the left of its cell (the cell keeps the field's size).
+        auto* field = new FIXED_SIZE_WM_SCRIPT(get_style_set("BLANK"), "");
+        field->width = 50;
+        field->height = 16;
+        typed_delay = new TEXT_BOX_BASE(skin_holder(), 0, 0, 49, 15, std::to_string(user.pbp_custom_delay).c_str(), 10,
+                                        nullptr, TEXT_BOX_SELECTABLE | TEXT_BOX_EDITABLE | TEXT_BOX_NOTIFY_CHANGES,
+                                        "VERDANA_BLACK", page_handle_callback, GS_TYPED_DELAY, 0);
+        field->add_child(typed_delay, true);
+        row("Delay Millisec.", field);
+    }
+    // A caption longer than its half of the row takes a smaller letter rather than a cut.
+    for (int32_t r = 0; r < grid.get_row_count(); ++r) {
+        auto* caption = dynamic_cast<WM_SCRIPT*>(grid.get_cell(r, 0));
+        const WM_GRID_ROW* laid = grid.get_row(r);
+        if (caption == nullptr || laid == nullptr || laid->x_end_scrolled.empty()) continue;
+        fit_font_to_box(*caption, laid->x_end_scrolled[0] - laid->x_start_scrolled[0] + 1, caption->height);
     }
 }
 

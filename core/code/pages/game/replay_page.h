@@ -146,6 +146,7 @@ public:
     WM_GRID* pbp_grid = nullptr;  // the play's lines, one row each (a long line wrapped), scrolled back at will
     WM_BUTTON* continue_hint = nullptr;
     WM_SCRIPT* empty_notice = nullptr;
+    WM_GRID* options_grid = nullptr;  // "Game Options"
     TEXT_BOX_BASE* typed_delay = nullptr;
     ENTER_TEXT_DIALOG* save_dialog = nullptr;
     std::string pending_save_name;  // the typed name waiting for the answer whether to replace the file

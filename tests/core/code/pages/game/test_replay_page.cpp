@@ -46,6 +46,7 @@
 #include "zirk/wav_cache.h"
 #include "wm_grid.h"
 #include "wm_menu.h"
+#include "wm_skin_access.h"
 #include "zirk/game_random.h"
 #include "zirk/input_key_queue.h"
 #include "zirk/input_keys.h"
@@ -374,9 +375,12 @@ TEST_F(LiveGameReplayPage, TheLineupBoardAndPanelsAreReadableAndThePlayersShowTh
     for (size_t position = 1; position <= 9; ++position) cards_with_photos += has_picture(entry.fielder_ids[position]);
     ASSERT_NE(page()->field_view, nullptr);
     EXPECT_GT(cards_with_photos, 2);
-    // The field's own picture (the park's) and the ball's come on top of the cards' three each.
-    EXPECT_GE(images_in(page()->field_view), 3 * cards_with_photos);
-    EXPECT_LE(images_in(page()->field_view), 3 * cards_with_photos + 2);
+    // A photo card has three pictures (card, name plate, photo), a card without a photo two (card, name plate);
+    // the field's own picture (the park's) and the ball's come on top.
+    const int32_t plain_cards = static_cast<int32_t>(page()->cards.size()) - cards_with_photos;
+    EXPECT_GT(plain_cards, 0);
+    EXPECT_GE(images_in(page()->field_view), 3 * cards_with_photos + 2 * plain_cards);
+    EXPECT_LE(images_in(page()->field_view), 3 * cards_with_photos + 2 * plain_cards + 2);
 }
 
 TEST_F(REPLAY_PAGE_TEST, LinesComeAtThePaceOfTheOptionsAndTheCrowdRisesWithTheCues) {
@@ -483,6 +487,67 @@ TEST_F(REPLAY_PAGE_TEST, StepButtonsJumpsAndKeysMoveThroughTheEntries) {
     EXPECT_NE(game_button("Inning"), nullptr);
 }
 
+// The "Game Options" box of the replay: its light panel and, as on the live game's options, a grid of rows: the
+// headings across, "Show Player Photos" and "Show Field Header" each a caption above its list across the row, the
+// play-by-play options a caption beside its list.
+TEST_F(REPLAY_PAGE_TEST, TheOptionsListStandsInAGridOfCaptionAndListRows) {
+    local_user().pbp_speed = PBP_SPEED_CUSTOM;
+    local_user().pbp_custom_delay = 7;
+    ASSERT_NE(open_made(made_replay({{0, 1}})), nullptr);
+    page()->frame->selected_id = REPLAY_TAB_OPTIONS;
+    act(page()->handle(page()->frame, 0, 0));
+    WM_GRID* grid = page()->options_grid;
+    ASSERT_NE(grid, nullptr);
+    WM_SCREEN_OBJECT* box = grid->get_parent();
+    ASSERT_NE(box, nullptr);
+    const int32_t gap = get_skin_constant("MIDDLE_AREA_PANEL_X_GAP");
+    EXPECT_EQ(box->width, (page()->frame->get_centre_width() - 3 * gap) / 4 + 20 + 1);
+    bool panel = false;
+    for (WM_SCREEN_OBJECT* child : box->get_children())
+        if (auto* script = dynamic_cast<WM_SCRIPT*>(child); script != nullptr && child->x == box->x + 2 &&
+                                                           child->y == box->y + 22 && child->width == box->width - 4 &&
+                                                           child->height == box->height - 27)
+            panel = true;
+    EXPECT_TRUE(panel) << "the light panel under the grid";
+    EXPECT_EQ(grid->x, box->x + 2);
+    EXPECT_EQ(grid->y, box->y + 24);
+    const auto text_of = [&](int32_t row, int32_t column) {
+        auto* cell = dynamic_cast<WM_SCRIPT*>(grid->get_cell(row, column));
+        std::string text = cell != nullptr && cell->get_text() != nullptr ? std::string(cell->get_text()) : std::string();
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        return text;
+    };
+    const auto list_of = [&](int32_t row, int32_t column) {
+        auto* list = dynamic_cast<WM_LIST_BOX*>(grid->get_cell(row, column));
+        return list != nullptr ? static_cast<int32_t>(list->change_user_data) : 0;
+    };
+    struct ROW {
+        int32_t columns;
+        const char* caption;
+        int32_t event;  // of the list in the row's last column; 0 none
+    } rows[] = {{1, "General Game Options", 0}, {1, "Show Player Photos", 0}, {1, "", RS_SHOW_PHOTOS},
+                {1, "Show Field Header", 0},    {1, "", RS_SHOW_HEADER},      {1, "", 0},
+                {1, "Play by Play Options", 0}, {2, "Game Sound", RS_GAME_SOUND}, {2, "Ball Animation", GS_BALL_ANIMATION},
+                {2, "PbP Box", GS_BIG_BOX},     {2, "PbP Speed", GS_SPEED},   {2, "Delay Mode", GS_DELAY_MODE},
+                {2, "Delay Millisec.", 0}};
+    ASSERT_EQ(grid->get_row_count(), 13);
+    for (int32_t r = 0; r < 13; ++r) {
+        SCOPED_TRACE(r);
+        const ROW& row = rows[r];
+        ASSERT_NE(grid->get_row(r), nullptr);
+        EXPECT_EQ(grid->get_row(r)->column_count, row.columns);
+        if (row.event == 0 || row.columns == 2) EXPECT_EQ(text_of(r, 0), row.caption);
+        if (row.event != 0) EXPECT_EQ(list_of(r, row.columns - 1), row.event);
+    }
+    ASSERT_NE(page()->typed_delay, nullptr);
+    EXPECT_EQ(page()->typed_delay->width, 50);
+    // The field takes what is typed into it.
+    click(*page()->typed_delay);
+    harness.window().type_text("5");
+    frame(2);
+    EXPECT_EQ(local_user().pbp_custom_delay, 75) << page()->typed_delay->get_text();
+}
+
 TEST_F(REPLAY_PAGE_TEST, AnItemClickedInTheOptionsListSetsItsValue) {
     ASSERT_NE(open_made(made_replay({{0, 1}, {0, 1}})), nullptr);
     page()->frame->selected_id = REPLAY_TAB_OPTIONS;
@@ -497,12 +562,15 @@ TEST_F(REPLAY_PAGE_TEST, AnItemClickedInTheOptionsListSetsItsValue) {
                           CASE{RS_SHOW_PHOTOS, 0, &LOCAL_USER::show_player_photos},
                           CASE{RS_SHOW_HEADER, 1, &LOCAL_USER::show_field_header}}) {
         SCOPED_TRACE(std::to_string(c.event) + " " + std::to_string(c.value));
-        std::vector<WM_SCREEN_OBJECT*> all;
-        collect(wm_area(WM_AREA_GAME), all);
+        // The lists stand in the options grid's cells.
+        WM_GRID* grid = page()->options_grid;
+        ASSERT_NE(grid, nullptr);
         WM_LIST_BOX* list = nullptr;
-        for (WM_SCREEN_OBJECT* object : all)
-            if (auto* found = dynamic_cast<WM_LIST_BOX*>(object); found != nullptr && found->change_user_data == c.event)
-                list = found;
+        for (int32_t r = 0; r < grid->get_row_count(); ++r)
+            for (int32_t column = 0; column < 2; ++column)
+                if (auto* found = dynamic_cast<WM_LIST_BOX*>(grid->get_cell(r, column));
+                    found != nullptr && found->change_user_data == c.event)
+                    list = found;
         ASSERT_NE(list, nullptr);
         click(*list);
         WM_BUTTON* item = nullptr;
@@ -996,6 +1064,54 @@ TEST_F(REPLAY_PAGE_TEST, TheControlsShowTheClubsLogosAndTheLongPlayScrollsBackTo
     EXPECT_FALSE(page()->teams_known);
     EXPECT_EQ(logos(), 0);
     EXPECT_EQ(header(), std::make_pair(0, true));
+}
+
+// Without photos the replay's cards are the plain cards with their name plates over them: in the side at bat's
+// colour while the clubs are the replay's, as the skin has them otherwise.
+TEST_F(REPLAY_PAGE_TEST, ThePlainCardsCarryTheirNamePlateInTheColourOfTheSideAtBat) {
+    local_user().show_player_photos = 0;
+    TEAM* away = database_->get_team(1);
+    ASSERT_NE(away, nullptr);
+    away->background_color = 0x0000B000;
+    struct CASE {
+        const char* what;
+        bool known;
+    } cases[] = {{"clubs known", true}, {"clubs not known", false}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto replay = made_replay({{0, 1}});
+        if (c.known) {
+            const TEAM* home = database_->get_team(2);
+            replay->away_team_id = away->team_id;
+            replay->home_team_id = home->team_id;
+            replay->away_name = get_full_name(*away, true);
+            replay->home_name = get_full_name(*home, true);
+        }
+        ASSERT_NE(open_made(std::move(replay)), nullptr);
+        ASSERT_EQ(page()->teams_known, c.known);
+        ASSERT_EQ(page()->cards.size(), 10u) << "the batter and nine fielders";
+        for (size_t i = 0; i < page()->cards.size(); ++i) {
+            SCOPED_TRACE(i);
+            const bool fielder = i > 0;
+            std::vector<const WM_IMAGE*> pictures;
+            for (WM_SCREEN_OBJECT* child : page()->cards[i]->get_children())
+                if (const auto* shown = dynamic_cast<const WM_IMAGE*>(child)) pictures.push_back(shown);
+            ASSERT_EQ(pictures.size(), 2u);
+            const IMAGE& plate = pictures[1]->image;
+            ASSERT_TRUE(plate.has_pixels());
+            const uint32_t pixel = plate.row(fielder ? 10 : 26)[fielder ? 69 : 108];
+            const uint32_t red = (pixel >> 16) & 0xff;
+            const uint32_t green = (pixel >> 8) & 0xff;
+            if (c.known) {
+                EXPECT_GT(green, 100u) << std::hex << pixel;
+                EXPECT_LT(red, 20u) << std::hex << pixel;
+            } else {
+                const IMAGE& skin = get_skin_image(fielder ? "PLAYER_DEFENDING_TEXT_NO_PICTURE" : "PLAYER_ATTACKING_TEXT_NO_PICTURE");
+                EXPECT_EQ(pixel, skin.row(fielder ? 10 : 26)[fielder ? 69 : 108]);
+            }
+        }
+        act(page()->handle(nullptr, GS_LEAVE_GAME, 0));
+    }
 }
 
 // The options list of the replay: a preset speed puts its own delay into the typed value; "Custom" keeps the
