@@ -132,10 +132,12 @@ void card_face(const GAME& game, WM_SCREEN_OBJECT& card, const PLAYER& player, c
 // A card's name: a click opens the player's views; dragged, it moves the park's point of the card (drag value
 // code) where the cards take drops.
 WM_BUTTON* name_button(const FIELD_CARDS& cards, WM_SCREEN_OBJECT& card, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                       const std::string& text, const PLAYER& player, int32_t code) {
+                       const std::string& text, const PLAYER& player, int32_t code, const TEAM* team) {
     auto* made = new WM_BUTTON(get_style_set("PLAYER_CELL"), GLOBAL_OPEN_PLAYER, page_handle_callback, x1, y1, x2, y2,
                                text.c_str(), nullptr, player.id, WM_BUTTON_CLICK);
     card.add_child(made, true);
+    // The name in the club's text colour on its plate of the club's colour.
+    if (team != nullptr) made->set_text_colour(0xFF000000u | static_cast<uint32_t>(get_text_color(*team)));
     if (cards.drop != nullptr) made->set_drag_callback(cards.drop, code, 0, 4);
     return made;
 }
@@ -193,7 +195,8 @@ void batter_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, int16_t
     if (card == nullptr) return;
     // The batter's point by his side of the plate (base -2 the left-handed box), a runner's by his base.
     const int32_t code = base >= 0 ? 12 + base : base == -2 ? 10 : 11;
-    name_button(cards, *card, 51, 15, 165, 38, player->get_full_name(false).c_str(), *player, code);
+    name_button(cards, *card, 51, 15, 165, 38, player->get_full_name(false).c_str(), *player, code,
+                game.sides[game.batting_side].team);
     const RATING_SET& shown = player->ratings.shown_ratings;
     if (base < 0) {
         const PLAYER* pitcher = game.player_of(game.pitcher);
@@ -213,7 +216,8 @@ void fielder_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, int32_
     const PLAYER* player = game.player_of(game.get_lineup_player(position));
     WM_SCRIPT* card = new_card(game, cards, px, py, player, true);
     if (card == nullptr) return;
-    name_button(cards, *card, 8, 1, 130, 19, fielder_card_caption(game, position), *player, position);
+    name_button(cards, *card, 8, 1, 130, 19, fielder_card_caption(game, position), *player, position,
+                game.sides[game.fielding_side].team);
     const FIELDING_RATINGS& fielding = player->ratings.shown_ratings.fielding_ratings;
     // The line under the name, within (8, 17) to (130, 32).
     const std::string code = get_lineup_position_code(position).c_str();
@@ -259,6 +263,7 @@ void fill_cards(GAME& game, FIELD_CARDS& cards) {
     cards.pictures_without_photo.clear();
     WM_SCRIPT& box = *cards.box;
     const int32_t w = cards.width;
+    add_game_label(box, "WHITE_BACKGROUND", 0, 0, w + 2, 73, "");
     // The park's picture, or the plain field while the park has none.
     if (!add_park_picture(box, game.setup.park, w, cards.height))
         add_game_label(box, "FIELD_BACKGROUND", 1, 1, w, cards.height, "");

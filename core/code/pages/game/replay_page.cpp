@@ -18,6 +18,7 @@
 #include "framework/text_box.h"
 #include "mytools/file_name_texts.h"
 #include "mytools/random_draws.h"
+#include "mytools/ui_services.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
@@ -223,20 +224,28 @@ void REPLAY_PAGE::create_scoreboard_panel(WM_SCREEN_OBJECT& holder) {
     inning_label = add_game_label(*board, "VERDANA_YELLOW", 2, 2, 46, 22, "");
     const int32_t first = first_inning_column(entry->inning);
     for (int32_t column = 0; column < 9; ++column)
-        add_game_label(*board, "VERDANA_WHITE", 50 + column * 20, 2, 68 + column * 20, 22, std::to_string(first + column));
+        add_game_label(*board, "VERDANA_WHITE", 50 + column * 20, 2, 67 + column * 20, 22, std::to_string(first + column));
     const int32_t x = 50 + 9 * 20;
     add_game_label(*board, "VERDANA_WHITE", x + 26, 2, x + 54, 22, "R");
     add_game_label(*board, "VERDANA_WHITE", x + 56, 2, x + 84, 22, "H");
     add_game_label(*board, "VERDANA_WHITE", x + 86, 2, x + 114, 22, "E");
+    // A cell of the board: its figures in the digits' style, as high as the cell.
+    const auto digits_cell = [&](int32_t x1, int32_t y1, int32_t x2, const std::string& text, uint32_t alignment) {
+        WM_SCRIPT& cell = *add_game_label(*board, "DISPLAY_CELL", x1, y1, x2, y1 + 20, "");
+        WM_SCRIPT* figures = add_game_label(cell, "YELLOW_DIGIT_BIG", 1, 0, cell.width - 2, 20, text);
+        figures->label_flags = (figures->label_flags & ~(WM_LABEL_LEFT | WM_LABEL_RIGHT)) | alignment;
+        fit_font_to_height(*figures, figures->height);
+        return figures;
+    };
     for (int32_t side = 0; side < 2; ++side) {
         const int32_t y = 24 + side * 22;
-        team_cells[side] = add_game_label(*board, "DISPLAY_CELL", 2, y, 46, y + 20,
-                                 side == 0 ? replay->away_abbr.c_str() : replay->home_abbr.c_str());
+        team_cells[side] = digits_cell(2, y, 46, side == 0 ? replay->away_abbr.c_str() : replay->home_abbr.c_str(), 0);
+        // An abbreviation wider than its cell takes a smaller font, not a cut.
+        fit_font_to_box(*team_cells[side], team_cells[side]->width, team_cells[side]->height);
         for (int32_t column = 0; column < 9; ++column)
-            inning_cells[side][column] =
-                add_game_label(*board, "DISPLAY_CELL", 50 + column * 20, y, 68 + column * 20, y + 20, "");
+            inning_cells[side][column] = digits_cell(50 + column * 20, y, 67 + column * 20, "", 0);
         for (int32_t total = 0; total < 3; ++total)
-            total_cells[side][total] = add_game_label(*board, "DISPLAY_CELL", x + 26 + total * 30, y, x + 54 + total * 30, y + 20, "");
+            total_cells[side][total] = digits_cell(x + 26 + total * 30, y, x + 53 + total * 30, "", WM_LABEL_RIGHT);
     }
     // The count: each caption up to its cell.
     static const char* const captions[] = {"Balls", "Strikes", "Outs"};
@@ -310,7 +319,7 @@ void REPLAY_PAGE::update_scoreboard() {
         std::string name = entry->lineup_names[static_cast<size_t>(slot)].c_str();
         if (teams_known && gs_game_database != nullptr)
             if (const PLAYER* player = gs_game_database->get_player(entry->lineup_ids[static_cast<size_t>(slot)]))
-                name = player->get_short_name(true).c_str();
+                name = player->get_short_name(false).c_str();
         lineup_rows[slot]->set_text((std::to_string(slot + 1) + " " + name).c_str());
         // The batter's slot in the yellow, the others dark on the white box.
         lineup_rows[slot]->set_text_colour(
@@ -365,6 +374,7 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
     field_scale_x = width / 640.0;
     field_scale_y = height / 480.0;
     field_view = add_game_label(holder, "GREY_BACKGROUND", 355, 0, width + 357, height + 2, "");
+    add_game_label(*field_view, "WHITE_BACKGROUND", 0, 0, width + 2, 73, "");
     add_park_picture(*field_view, park, width, height);
     const LOCAL_USER& user = local_user();
     if (user.show_field_header) {
@@ -439,7 +449,7 @@ void REPLAY_PAGE::place_markers() {
     };
     const auto shown_name = [&](int32_t id, const ZIRK_STRING& stored) {
         if (teams_known && gs_game_database != nullptr)
-            if (const PLAYER* player = gs_game_database->get_player(id)) return std::string(player->get_short_name(false).c_str());
+            if (const PLAYER* player = gs_game_database->get_player(id)) return std::string(player->get_short_name(true).c_str());
         return std::string(stored.c_str());
     };
     if (points == nullptr) return;
@@ -642,7 +652,11 @@ void REPLAY_PAGE::create_box_score(WM_SCREEN_OBJECT& holder, int32_t width) {
                     if (std::fclose(file) == 0 && written) name = "temp.html";
                 }
     }
-    box_score_panel = show_report_page_in_frame(frame, LEAGUE_FOLDER_HTML_BOX_SCORES, name);
+    if (name.empty()) return;
+    // The page fills the frame's holder.
+    box_score_panel = show_report_page_in_frame(frame, LEAGUE_FOLDER_HTML_BOX_SCORES, name, frame->get_centre_height() - 1,
+                                                frame->get_centre_width() - 1);
+    if (box_score_panel == nullptr) error_msgbox("BROWSER_PAGE::create_page - unable to create browser_panel");
 }
 
 void REPLAY_PAGE::move_marker_point(int32_t code, int32_t dx, int32_t dy, int32_t drop_x, int32_t drop_y) {

@@ -2881,6 +2881,13 @@ TEST_F(GAME_PAGE_TEST, TheBroadcastFieldShowsThePlayersCardsAndTheirNamesOpenThe
         EXPECT_GT(visitors ? green : blue, 100u) << std::hex << pixel;
         EXPECT_LT(visitors ? blue : green, 20u) << std::hex << pixel;
         EXPECT_LT(red, 20u) << std::hex << pixel;
+        // The name on it in the club's text colour.
+        const TEAM& club = *game.sides[visitors ? 0 : 1].team;
+        const WM_BUTTON* name = nullptr;
+        for (WM_SCREEN_OBJECT* child : cards.full[i]->get_children())
+            if (const auto* found = dynamic_cast<const WM_BUTTON*>(child)) name = found;
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text_colour, 0xFF000000u | static_cast<uint32_t>(get_text_color(club))) << name->get_text();
     }
     // A fielder's rating line stands under his name, within (8, 17) to (130, 32) of his card.
     int32_t lines = 0;

@@ -341,8 +341,10 @@ TEST_F(LiveGameReplayPage, TheLineupBoardAndPanelsAreReadableAndThePlayersShowTh
         WM_SCRIPT* row = page()->lineup_rows[slot];
         ASSERT_NE(row, nullptr);
         const std::string text = row->get_text();
-        EXPECT_EQ(text.rfind(std::to_string(slot + 1) + " ", 0), 0u) << text;
-        EXPECT_GT(text.size(), 4u) << "slot " << slot + 1 << " has no name";
+        // The slot and the player's short name in its dotted form, "3 J.Smith".
+        const PLAYER* batter = database_->get_player(entry.lineup_ids[static_cast<size_t>(slot)]);
+        ASSERT_NE(batter, nullptr);
+        EXPECT_EQ(text, std::to_string(slot + 1) + " " + batter->get_short_name(false).c_str());
         EXPECT_EQ(row->text_colour, slot == entry.batter_slot ? yellow : dark) << text;
         EXPECT_LE(row->font_y_sz, 16) << "the row's font fits its height";
     }
@@ -815,6 +817,9 @@ TEST_F(REPLAY_PAGE_TEST, SaveAsCleansTheNameAsksBeforeReplacingAndKeepsTheBoxSco
     ASSERT_NE(page()->box_score_panel, nullptr);
     ASSERT_NE(page()->box_score_panel->browser, nullptr);
     EXPECT_EQ(page()->box_score_panel->browser->name, "temp.html");
+    // The page fills the frame's holder, a pixel short each way.
+    EXPECT_EQ(page()->box_score_panel->width, page()->frame->get_centre_width() - 1);
+    EXPECT_EQ(page()->box_score_panel->height, page()->frame->get_centre_height() - 1);
 }
 
 TEST_F(REPLAY_PAGE_TEST, LeaveReplayDeletesTheReplayAndBringsBackTheScreen) {
@@ -1139,7 +1144,7 @@ TEST_F(REPLAY_PAGE_TEST, APresetSpeedReplacesTheTypedDelay) {
 
 namespace {
 
-// What the game showed when a play was recorded: the bases (the short names by base, "" for an empty one) and the
+// What the game showed when a play was recorded: the bases (the short names, "J. Smith", by base; "" for an empty one) and the
 // runs, hits and errors of both sides, as the pitch was made and as the play left them, and the batter's name.
 struct TOLD_PLAY {
     std::array<std::string, 3> bases_before;
@@ -1154,7 +1159,7 @@ protected:
     static std::array<std::string, 3> bases_of(const GAME& game, const int16_t (&runners)[3]) {
         std::array<std::string, 3> names;
         for (size_t base = 0; base < 3; ++base)
-            if (const PLAYER* player = game.player_of(runners[base])) names[base] = player->get_short_name(false).c_str();
+            if (const PLAYER* player = game.player_of(runners[base])) names[base] = player->get_short_name(true).c_str();
         return names;
     }
     static std::array<int32_t, 6> board_of(const SCHEDULED_GAME& game) {
@@ -1202,7 +1207,7 @@ protected:
                 play.board_before = entry == before ? board : plays.back().board_after;
                 play.bases_after = bases_after;
                 play.board_after = board_of(*scheduled);
-                play.batter = batter != nullptr ? batter->get_short_name(false).c_str() : "";
+                play.batter = batter != nullptr ? batter->get_short_name(true).c_str() : "";
                 plays.push_back(play);
             }
         }
