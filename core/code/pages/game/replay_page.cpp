@@ -388,9 +388,9 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
         }
         add_field_header(*field_view, width, sides, "VIZ Replay");
     }
-    // The players' cards and name tags stand on a layer of their own under the ball, refilled when the play has
-    // been told.
-    marker_layer = add_game_label(*field_view, "BLANK", 0, 0, width + 2, height + 2, "");
+    // The players' cards and name tags stand on a clear layer of their own under the ball, refilled when the play
+    // has been told.
+    marker_layer = add_game_label(*field_view, "PLAYER_CELL", 0, 0, width + 2, height + 2, "");
     place_markers();
     ball_label = add_ball_label(*field_view);
 }
@@ -430,7 +430,7 @@ void REPLAY_PAGE::place_markers() {
         const PLAYER* player = teams_known && gs_game_database != nullptr ? gs_game_database->get_player(id) : nullptr;
         const IMAGE* cut = player != nullptr && local_user().show_player_photos != 0 ? photo_of(*player, fielder ? 10 : 11)
                                                                                       : nullptr;
-        WM_SCRIPT* card = add_game_label(layer, "BLANK", x, y, x + 170, y + 52, "");
+        WM_SCRIPT* card = add_game_label(layer, "PLAYER_CELL", x, y, x + 170, y + 52, "");
         if (cut != nullptr) {
             add_photo_card_face(*card, *cut, batting_team, fielder);
         } else {
@@ -526,7 +526,8 @@ void REPLAY_PAGE::create_replay_controls(WM_SCREEN_OBJECT& holder, int32_t holde
     add_game_label(*pbp_box, "DEFAULT", 4, 0, 200, 20, "Play-by-Play")->label_flags |= WM_LABEL_LEFT;
     // The lines in a grid that scrolls back through the play (a row every 15 pixels, 19 on a large screen).
     pbp_grid = add_pbp_grid(*pbp_box, 4, 24, pbp_box->width - 8, pbp_box->height - 3, large_screen() ? 19 : 15);
-    continue_hint = add_game_button(*pbp_box, "VERDANA_WHITE_BOLD_SMALL", GS_CONTINUE_HINT, 0, 6, pbp_box->width - 4, -1,
+    // The prompt in the title strip's dark letters (white ones would not show on the light strip).
+    continue_hint = add_game_button(*pbp_box, "DEFAULT", GS_CONTINUE_HINT, 0, 6, pbp_box->width - 4, -1,
                                     local_user().live_game_pauses ? "Hit any key or click mouse to continue." : "");
     continue_hint->hide();
     // A rebuild while a play is shown shows its lines so far again.
@@ -764,8 +765,11 @@ REPLAY_SAVE_RESULT save_replay_as(GAME_REPLAY& replay, const std::string& typed,
         if (const FOLDER* boxes = gs_game_database->get_folder(LEAGUE_FOLDER_HTML_BOX_SCORES))
             replay.box_score_html =
                 ZIRK_STRING(read_box_score_text(*boxes, ("game_box_" + std::to_string(replay.game_id) + ".html").c_str()).c_str());
-    const REPLAY_SAVE_RESULT result = save_replay(replay, *folder, name.c_str(), replace);
-    if (result == REPLAY_EXISTS) {
+    // A file that does not open is reported by the opener itself.
+    const REPLAY_SAVE_RESULT result = save_replay(replay, *folder, name.c_str(), replace, false);
+    if (result == REPLAY_NOT_OPENED) {
+        shown.clear();
+    } else if (result == REPLAY_EXISTS) {
         shown = "A replay of this name exists already. Do you want to replace it?";
     } else if (result == REPLAY_NOT_WRITTEN) {
         shown = "The replay could not be saved as \"" + name + "\".";
@@ -812,6 +816,7 @@ int32_t handle_replay_saving(WM_PAGE_BASE& page, int32_t event, GAME_REPLAY* rep
                 ask_before_replacing_replay(page, shown);
                 return 0;
             case REPLAY_NOT_WRITTEN: message("Error!", shown); return 0;
+            case REPLAY_NOT_OPENED: return 0;
             default: message("Information", shown); return 0;
         }
     };

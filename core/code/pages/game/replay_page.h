@@ -64,7 +64,8 @@ std::string read_box_score_text(const FOLDER& folder, const char* name);
 
 // "Save Replay as..." of the replay viewer and the live game: the typed name + ".rpl", made a valid file name,
 // in the league's replays folder, with the game's box score embedded when the replay holds none. shown gets
-// the text to show: "File saved as:" and the path, the question before replacing, or the error.
+// the text to show: "File saved as:" and the path, the question before replacing, or the error; nothing for a
+// file that does not open, which the opener reports in its own box.
 REPLAY_SAVE_RESULT save_replay_as(GAME_REPLAY& replay, const std::string& typed, bool replace, std::string& shown);
 // The name dialog (OK RS_SAVE_OK, Cancel RS_SAVE_CANCEL) and the question before replacing (Yes RS_REPLACE_YES,
 // No RS_REPLACE_NO), top-level objects of the page.

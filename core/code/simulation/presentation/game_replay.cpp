@@ -272,13 +272,13 @@ std::unique_ptr<GAME_REPLAY> load_replay(const FOLDER& folder, const char* name)
     return replay;
 }
 
-REPLAY_SAVE_RESULT save_replay(GAME_REPLAY& replay, const FOLDER& folder, const char* name, bool overwrite) {
+REPLAY_SAVE_RESULT save_replay(GAME_REPLAY& replay, const FOLDER& folder, const char* name, bool overwrite, bool quiet) {
     ZIRK_STRING valid(name != nullptr ? name : "");
     make_valid_file_name(valid, false);
     if (valid.is_empty()) return REPLAY_NOT_WRITTEN;
     if (!overwrite && folder.file_exists(valid.c_str())) return REPLAY_EXISTS;
-    DATA_FILE* file = open_data_file_savely(folder, valid.c_str(), SAVELY_WRITE, true);
-    if (file == nullptr) return REPLAY_NOT_WRITTEN;
+    DATA_FILE* file = open_data_file_savely(folder, valid.c_str(), SAVELY_WRITE, quiet);
+    if (file == nullptr) return REPLAY_NOT_OPENED;
     const bool written = replay.put_to_data_device(*file);
     const bool closed = close_data_file(&file);
     return written && closed ? REPLAY_SAVED : REPLAY_NOT_WRITTEN;

@@ -112,10 +112,13 @@ extern const char* const REPLAY_LOAD_FAILED;
 // damaged.
 std::unique_ptr<GAME_REPLAY> load_replay(const FOLDER& folder, const char* name);
 
-enum REPLAY_SAVE_RESULT : int32_t { REPLAY_SAVED = 0, REPLAY_EXISTS = 1, REPLAY_NOT_WRITTEN = 2 };
+enum REPLAY_SAVE_RESULT : int32_t { REPLAY_SAVED = 0, REPLAY_EXISTS = 1, REPLAY_NOT_WRITTEN = 2, REPLAY_NOT_OPENED = 3 };
 // Writes the replay into the folder under the name made a valid file name (so it stays inside the folder).
-// An existing file is replaced only with overwrite; without, it is left and REPLAY_EXISTS answered.
-REPLAY_SAVE_RESULT save_replay(GAME_REPLAY& replay, const FOLDER& folder, const char* name, bool overwrite);
+// An existing file is replaced only with overwrite; without, it is left and REPLAY_EXISTS answered. A file that
+// no try opens is REPLAY_NOT_OPENED, its report logged (quiet) or shown in an error box; one opened but not
+// written whole is REPLAY_NOT_WRITTEN.
+REPLAY_SAVE_RESULT save_replay(GAME_REPLAY& replay, const FOLDER& folder, const char* name, bool overwrite,
+                               bool quiet = true);
 
 // Whether the game records a replay: it is followed in detail and the world's "Save Replays from..." covers it.
 bool records_replay(const GAME& game);

@@ -2870,6 +2870,10 @@ TEST_F(GAME_PAGE_TEST, TheBroadcastFieldShowsThePlayersCardsAndTheirNamesOpenThe
             if (const auto* shown = dynamic_cast<const WM_IMAGE*>(child)) pictures.push_back(shown);
         ASSERT_EQ(pictures.size(), 2u);
         EXPECT_EQ(pictures[0], cards.pictures_without_photo[i]);
+        // The card's frame is clear: its pictures show on the field.
+        const auto* frame_of_card = dynamic_cast<const WM_SCRIPT*>(cards.full[i]);
+        ASSERT_NE(frame_of_card, nullptr);
+        EXPECT_FALSE(wm_has_colour(frame_of_card->background_colour));
         const IMAGE& plate = pictures[1]->image;
         ASSERT_TRUE(plate.has_pixels());
         // The middle of the name's strip.

@@ -648,6 +648,10 @@ TEST_F(REPLAY_PAGE_TEST, TheFieldShowsTheDayPictureOfTheReplaysParkOrOfTheFirstP
         EXPECT_EQ(shown->image.get_height(), page()->field_height);
         EXPECT_TRUE(park_pictures::near(park_pictures::centre_of(shown->image), c.expected))
             << std::hex << park_pictures::centre_of(shown->image);
+        // The players' cards stand on a clear layer and clear frames: the picture shows around them.
+        ASSERT_NE(page()->marker_layer, nullptr);
+        EXPECT_FALSE(wm_has_colour(page()->marker_layer->background_colour));
+        for (WM_SCRIPT* card : page()->cards) EXPECT_FALSE(wm_has_colour(card->background_colour));
         act(page()->handle(nullptr, GS_LEAVE_GAME, 0));
     }
 }
@@ -799,13 +803,19 @@ TEST_F(REPLAY_PAGE_TEST, SaveAsCleansTheNameAsksBeforeReplacingAndKeepsTheBoxSco
     act(page()->handle(nullptr, RS_REPLACE_YES, 0));
     EXPECT_EQ(std::string(load_replay(replays(), cleaned.c_str())->title.c_str()), "Changed Title");
     wm_close_all_dialogs();
-    // A folder that cannot be written: an error box, not a success.
+    // A folder that cannot be written: the opener's error box, not a success, and nothing more.
     if (geteuid() != 0) {
         const std::string path = replays().get_os_path();
         chmod(path.c_str(), 0500);
+        page()->last_message.clear();
         save_as("unwritable");
         chmod(path.c_str(), 0700);
-        EXPECT_EQ(page()->last_message.rfind("The replay could not be saved", 0), 0u) << page()->last_message;
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(std::string(box->get_text_box()->get_text()).rfind("open_data_file_savely - could not open file '", 0),
+                  0u)
+            << box->get_text_box()->get_text();
+        EXPECT_TRUE(page()->last_message.empty()) << page()->last_message;
         EXPECT_FALSE(replays().file_exists("unwritable.rpl"));
         wm_close_all_dialogs();
     }
