@@ -3048,8 +3048,9 @@ TEST_F(GAME_PAGE_TEST, TheFieldShowsTheParksDayOrNightPictureByTheStartTime) {
     // The field's picture is the widget's copy of the park's, scaled to the field.
     const auto field_picture = [&]() -> const WM_IMAGE* {
         const FIELD_CARDS& cards = page()->field_cards;
-        if (cards.box == nullptr || cards.box->get_children().empty()) return nullptr;
-        return dynamic_cast<const WM_IMAGE*>(cards.box->get_children().front());
+        // The box's first child is the white band under the header, the picture comes over it.
+        if (cards.box == nullptr || cards.box->get_children().size() < 2) return nullptr;
+        return dynamic_cast<const WM_IMAGE*>(cards.box->get_children()[1]);
     };
     const auto field_colour = [&]() -> uint32_t {
         const WM_IMAGE* shown = field_picture();
