@@ -1106,6 +1106,29 @@ PARK_PAGE_IMAGES = [
 IMAGES.extend(PARK_PAGE_IMAGES)
 
 
+def plain_card(colour):
+    """The card of a player without a photo: a panel of the colour with a lighter edge."""
+    light = tuple(min(255, c + 60) for c in colour)
+
+    def pixel(x, y):
+        edge = x in (0, 170) or y in (0, 52)
+        return light + (255,) if edge else colour + (224,)
+
+    return pixel
+
+
+# The cards without a photo and their name plates, which the game screens recolour by the club.
+PLAIN_CARD_IMAGES = [
+    ("PLAYER_ATTACKING_NO_PICTURE", "player_attacking_no_picture.png", (171, 53), plain_card((31, 79, 154))),
+    ("PLAYER_ATTACKING_TEXT_NO_PICTURE", "player_attacking_text_no_picture.png", (171, 53),
+     park_marker((180, 40, 40), ATTACKING_STRIP, "text")),
+    ("PLAYER_DEFENDING_NO_PICTURE", "player_defending_no_picture.png", (171, 53), plain_card((144, 32, 32))),
+    ("PLAYER_DEFENDING_TEXT_NO_PICTURE", "player_defending_text_no_picture.png", (171, 53),
+     park_marker((200, 200, 200), DEFENDING_STRIP, "text")),
+]
+IMAGES.extend(PLAIN_CARD_IMAGES)
+
+
 # --- The in-program browser's table shadow: a soft black edge right of and below a table.
 SHADOW = 5
 
@@ -1591,8 +1614,7 @@ GAME_VIEW_IMAGES = [
 IMAGES.extend(GAME_VIEW_IMAGES)
 GAME_VIEW_PICTURE_STYLES = {name: file for name, file, _, _ in GAME_VIEW_IMAGES}
 GAME_VIEW_STYLES = list(GAME_VIEW_PICTURE_STYLES) + [
-    "WIDGET_TITLE", "FIELD_BACKGROUND", "VERDANA_WHITE_BP", "PLAYER_ATTACKING_NO_PICTURE",
-    "PLAYER_DEFENDING_NO_PICTURE"]
+    "WIDGET_TITLE", "FIELD_BACKGROUND", "VERDANA_WHITE_BP"]
 OTHER_STYLES.extend(name for name in GAME_VIEW_STYLES if name not in GLOBAL_STYLES and name not in OTHER_STYLES)
 _look_of_before_game_views = look_of
 
@@ -1606,10 +1628,6 @@ def look_of(name):
         return {"bg": "#FF2E7A3C", "fg": "#FFFFFFFF"}
     if name == "VERDANA_WHITE_BP":
         return {"fg": "#FFFFFFFF", "bg": "#A0000000", "bold": 1, "font": 11, "left": 1}
-    if name == "PLAYER_ATTACKING_NO_PICTURE":
-        return {"bg": "#E01F4F9A", "fg": "#FFFFFFFF", "draw_border": 1}
-    if name == "PLAYER_DEFENDING_NO_PICTURE":
-        return {"bg": "#E0902020", "fg": "#FFFFFFFF", "draw_border": 1}
     return _look_of_before_game_views(name)
 
 

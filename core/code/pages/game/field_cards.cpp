@@ -53,16 +53,44 @@ int32_t scaled(int32_t point, int32_t size, int32_t reference) {
     return static_cast<int32_t>(std::lround(point * static_cast<double>(size) / reference));
 }
 
-// A rating on its display scale in the style of its grade.
-void rating_cell(WM_SCREEN_OBJECT& card, int32_t x1, int32_t x2, int32_t rating, int32_t scale_kind) {
-    const int32_t scale = rating_scales[scale_kind];
-    const int16_t value = static_cast<int16_t>(rating);
-    const int16_t display = UTILITY_FUNCTIONS::get_rating_value(value, scale);
-    const WM_STYLE_SET& style = scale_kind == RATING_SCALE_ACTUAL ? get_actual_rating_style_set(display)
-                                                                  : get_other_rating_style_set(display);
-    auto* cell = new WM_SCRIPT(style, x1, 34, x2, 49, UTILITY_FUNCTIONS::get_rating_string(value, scale));
-    card.add_child(cell, true);
+// One cell of a card's rating line: a caption, or a rating on its display scale in the style of its grade.
+struct RATING_LINE_CELL {
+    std::string caption;
+    int32_t rating = 0;
+    int32_t scale_kind = -1;  // -1: the caption
+};
+
+// A card's rating line from (x1, y1) to (x2, y2): one row of left-aligned cells, each as wide as its weight's share
+// of the line.
+void rating_line(WM_SCREEN_OBJECT& card, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const std::vector<int32_t>& weights,
+                 const std::vector<RATING_LINE_CELL>& cells) {
+    int32_t total = 0;
+    for (const int32_t weight : weights) total += weight;
+    const int32_t width = x2 - x1 + 1;
+    int32_t before = 0;
+    for (size_t i = 0; i < cells.size() && i < weights.size() && total > 0; ++i) {
+        const int32_t left = x1 + before * width / total;
+        before += weights[i];
+        const int32_t right = x1 + before * width / total - 1;
+        const RATING_LINE_CELL& cell = cells[i];
+        WM_SCRIPT* made = nullptr;
+        if (cell.scale_kind < 0) {
+            made = add_game_label(card, "PLAYER_CELL", left, y1, right, y2, cell.caption);
+        } else {
+            const int32_t scale = rating_scales[cell.scale_kind];
+            const int16_t value = static_cast<int16_t>(cell.rating);
+            const int16_t display = UTILITY_FUNCTIONS::get_rating_value(value, scale);
+            const WM_STYLE_SET& style = cell.scale_kind == RATING_SCALE_ACTUAL ? get_actual_rating_style_set(display)
+                                                                               : get_other_rating_style_set(display);
+            made = new WM_SCRIPT(style, left, y1, right, y2, UTILITY_FUNCTIONS::get_rating_string(value, scale));
+            card.add_child(made, true);
+        }
+        made->label_flags = (made->label_flags & ~WM_LABEL_RIGHT) | WM_LABEL_LEFT;
+    }
 }
+
+RATING_LINE_CELL caption_cell(const std::string& caption) { return RATING_LINE_CELL{caption, 0, -1}; }
+RATING_LINE_CELL rating_value_cell(int32_t rating, int32_t scale_kind) { return RATING_LINE_CELL{"", rating, scale_kind}; }
 
 // The players' round-cut photos of the game shown, kept while it is shown: the cards are filled again at every
 // plate appearance, a photo is loaded once (null: he has none).
@@ -95,9 +123,7 @@ void card_face(const GAME& game, WM_SCREEN_OBJECT& card, const PLAYER& player, c
                FIELD_CARDS& cards) {
     const IMAGE* cut = local_user().show_player_photos != 0 ? round_photo(game, player, fielder ? 10 : 11) : nullptr;
     if (cut == nullptr) {
-        cards.pictures_without_photo.push_back(
-            add_game_label(card, fielder ? "PLAYER_DEFENDING_NO_PICTURE" : "PLAYER_ATTACKING_NO_PICTURE", 0, 0, CARD_WIDTH - 1,
-                  CARD_HEIGHT - 1, ""));
+        cards.pictures_without_photo.push_back(add_plain_card_face(card, team, fielder));
         return;
     }
     add_photo_card_face(card, *cut, team, fielder);
@@ -106,10 +132,12 @@ void card_face(const GAME& game, WM_SCREEN_OBJECT& card, const PLAYER& player, c
 // A card's name: a click opens the player's views; dragged, it moves the park's point of the card (drag value
 // code) where the cards take drops.
 WM_BUTTON* name_button(const FIELD_CARDS& cards, WM_SCREEN_OBJECT& card, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                       const std::string& text, const PLAYER& player, int32_t code) {
+                       const std::string& text, const PLAYER& player, int32_t code, const TEAM* team) {
     auto* made = new WM_BUTTON(get_style_set("PLAYER_CELL"), GLOBAL_OPEN_PLAYER, page_handle_callback, x1, y1, x2, y2,
                                text.c_str(), nullptr, player.id, WM_BUTTON_CLICK);
     card.add_child(made, true);
+    // The name in the club's text colour on its plate of the club's colour.
+    if (team != nullptr) made->set_text_colour(0xFF000000u | static_cast<uint32_t>(get_text_color(*team)));
     if (cards.drop != nullptr) made->set_drag_callback(cards.drop, code, 0, 4);
     return made;
 }
@@ -138,7 +166,7 @@ WM_SCRIPT* new_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, cons
     card_origin(cards, px, py, x, y);
     const int32_t left = x + dx;
     const int32_t top = y + dy;
-    WM_SCRIPT* card = add_game_label(*cards.box, "BLANK", left, top, left + CARD_WIDTH - 1, top + CARD_HEIGHT - 1, "");
+    WM_SCRIPT* card = add_game_label(*cards.box, "PLAYER_CELL", left, top, left + CARD_WIDTH - 1, top + CARD_HEIGHT - 1, " ");
     cards.full.push_back(card);
     card_face(game, *card, *player, game.sides[fielder ? game.fielding_side : game.batting_side].team, fielder, cards);
     compact_card(cards, x, y, *player);
@@ -167,21 +195,20 @@ void batter_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, int16_t
     if (card == nullptr) return;
     // The batter's point by his side of the plate (base -2 the left-handed box), a runner's by his base.
     const int32_t code = base >= 0 ? 12 + base : base == -2 ? 10 : 11;
-    name_button(cards, *card, 51, 15, 165, 38, player->get_full_name(false).c_str(), *player, code);
+    name_button(cards, *card, 51, 15, 165, 38, player->get_full_name(false).c_str(), *player, code,
+                game.sides[game.batting_side].team);
     const RATING_SET& shown = player->ratings.shown_ratings;
     if (base < 0) {
         const PLAYER* pitcher = game.player_of(game.pitcher);
         const BATTING_RATINGS& against =
             pitcher != nullptr && pitcher->throws == 2 ? shown.batting_ratings_vsl : shown.batting_ratings_vsr;
-        add_game_label(*card, "PLAYER_CELL", 50, 34, 84, 49, "CON:");
-        rating_cell(*card, 85, 108, against.contact, RATING_SCALE_ACTUAL);
-        add_game_label(*card, "PLAYER_CELL", 109, 34, 143, 49, "POW:");
-        rating_cell(*card, 144, 168, against.power, RATING_SCALE_ACTUAL);
+        rating_line(*card, 50, 34, 168, 49, {6, 4, 6, 4},
+                    {caption_cell("CON:"), rating_value_cell(against.contact, RATING_SCALE_ACTUAL), caption_cell("POW:"),
+                     rating_value_cell(against.power, RATING_SCALE_ACTUAL)});
     } else {
-        add_game_label(*card, "PLAYER_CELL", 50, 34, 82, 49, "SPE:");
-        rating_cell(*card, 83, 107, shown.running_ratings.speed, RATING_SCALE_OTHER);
-        add_game_label(*card, "PLAYER_CELL", 108, 34, 140, 49, "STE:");
-        rating_cell(*card, 141, 165, shown.running_ratings.stealing, RATING_SCALE_OTHER);
+        rating_line(*card, 50, 34, 165, 49, {5, 4, 5, 4},
+                    {caption_cell("SPE:"), rating_value_cell(shown.running_ratings.speed, RATING_SCALE_OTHER),
+                     caption_cell("STE:"), rating_value_cell(shown.running_ratings.stealing, RATING_SCALE_OTHER)});
     }
 }
 
@@ -189,22 +216,26 @@ void fielder_card(GAME& game, FIELD_CARDS& cards, int32_t px, int32_t py, int32_
     const PLAYER* player = game.player_of(game.get_lineup_player(position));
     WM_SCRIPT* card = new_card(game, cards, px, py, player, true);
     if (card == nullptr) return;
-    name_button(cards, *card, 8, 1, 130, 19, fielder_card_caption(game, position), *player, position);
+    name_button(cards, *card, 8, 1, 130, 19, fielder_card_caption(game, position), *player, position,
+                game.sides[game.fielding_side].team);
     const FIELDING_RATINGS& fielding = player->ratings.shown_ratings.fielding_ratings;
+    // The line under the name, within (8, 17) to (130, 32).
+    const std::string code = get_lineup_position_code(position).c_str();
     if (position == GP_PITCHER) {
-        add_game_label(*card, "PLAYER_CELL", 8, 17, 130, 32, pitcher_card_line(game));
+        WM_SCRIPT* line = add_game_label(*card, "PLAYER_CELL", 8, 17, 130, 32, pitcher_card_line(game));
+        line->label_flags = (line->label_flags & ~WM_LABEL_RIGHT) | WM_LABEL_LEFT;
     } else if (position == GP_CATCHER) {
-        add_game_label(*card, "PLAYER_CELL", 8, 34, 100, 49, "Catcher Arm: ");
-        rating_cell(*card, 101, 130, fielding.catcher_arm, RATING_SCALE_OTHER);
+        rating_line(*card, 8, 17, 130, 32, {10, 3},
+                    {caption_cell("Catcher Arm: "), rating_value_cell(fielding.catcher_arm, RATING_SCALE_OTHER)});
     } else if (position <= GP_SHORTSTOP) {
-        add_game_label(*card, "PLAYER_CELL", 8, 34, 100, 49,
-              std::string(get_lineup_position_code(position).c_str()) + " - Defense: ");
-        rating_cell(*card, 101, 130, player->get_position_rating_current(position, true), RATING_SCALE_OTHER);
+        rating_line(*card, 8, 17, 130, 32, {10, 3},
+                    {caption_cell(code + " - Defense: "),
+                     rating_value_cell(player->get_position_rating_current(position, true), RATING_SCALE_OTHER)});
     } else {
-        add_game_label(*card, "PLAYER_CELL", 8, 34, 34, 49, std::string(get_lineup_position_code(position).c_str()) + ":");
-        rating_cell(*card, 35, 64, player->get_position_rating_current(position, true), RATING_SCALE_OTHER);
-        add_game_label(*card, "PLAYER_CELL", 65, 34, 98, 49, "Arm:");
-        rating_cell(*card, 99, 130, fielding.outfield_arm, RATING_SCALE_OTHER);
+        rating_line(*card, 8, 17, 130, 32, {4, 5, 5, 4},
+                    {caption_cell(code + ":"),
+                     rating_value_cell(player->get_position_rating_current(position, true), RATING_SCALE_OTHER),
+                     caption_cell("Arm:"), rating_value_cell(fielding.outfield_arm, RATING_SCALE_OTHER)});
     }
 }
 
@@ -232,6 +263,7 @@ void fill_cards(GAME& game, FIELD_CARDS& cards) {
     cards.pictures_without_photo.clear();
     WM_SCRIPT& box = *cards.box;
     const int32_t w = cards.width;
+    add_game_label(box, "WHITE_BACKGROUND", 0, 0, w + 2, 73, "");
     // The park's picture, or the plain field while the park has none.
     if (!add_park_picture(box, game.setup.park, w, cards.height))
         add_game_label(box, "FIELD_BACKGROUND", 1, 1, w, cards.height, "");
@@ -292,14 +324,30 @@ std::unique_ptr<IMAGE> load_card_photo(const PLAYER& player, int32_t top) {
     return shown;
 }
 
-void add_photo_card_face(WM_SCREEN_OBJECT& card, const IMAGE& cut, const TEAM* team, bool fielder) {
-    picture(card, 0, 0, CARD_WIDTH, CARD_HEIGHT, get_skin_image(fielder ? "PLAYER_DEFENDING" : "PLAYER_ATTACKING"));
+namespace {
+
+// The card's name plate: the skin's picture recoloured by the club, its red taking the club's background colour.
+void name_plate(WM_SCREEN_OBJECT& card, const char* name, const TEAM* team) {
     IMAGE plate;
-    plate.copy_from(get_skin_image(fielder ? "PLAYER_DEFENDING_TEXT" : "PLAYER_ATTACKING_TEXT"));
+    plate.copy_from(get_skin_image(name));
     if (plate.has_pixels() && team != nullptr)
         plate.recolour_channels(0xFF000000u | static_cast<uint32_t>(get_background_color(*team)), 0, 0, true);
     picture(card, 0, 0, CARD_WIDTH, CARD_HEIGHT, plate);
+}
+
+}  // namespace
+
+void add_photo_card_face(WM_SCREEN_OBJECT& card, const IMAGE& cut, const TEAM* team, bool fielder) {
+    picture(card, 0, 0, CARD_WIDTH, CARD_HEIGHT, get_skin_image(fielder ? "PLAYER_DEFENDING" : "PLAYER_ATTACKING"));
+    name_plate(card, fielder ? "PLAYER_DEFENDING_TEXT" : "PLAYER_ATTACKING_TEXT", team);
     picture(card, fielder ? 121 : 2, 0, 46, 51, cut);
+}
+
+WM_IMAGE* add_plain_card_face(WM_SCREEN_OBJECT& card, const TEAM* team, bool fielder) {
+    WM_IMAGE* shown = picture(card, 0, 0, CARD_WIDTH, CARD_HEIGHT,
+                              get_skin_image(fielder ? "PLAYER_DEFENDING_NO_PICTURE" : "PLAYER_ATTACKING_NO_PICTURE"));
+    name_plate(card, fielder ? "PLAYER_DEFENDING_TEXT_NO_PICTURE" : "PLAYER_ATTACKING_TEXT_NO_PICTURE", team);
+    return shown;
 }
 
 void add_field_header(WM_SCREEN_OBJECT& box, int32_t width, const FIELD_HEADER_SIDE (&sides)[2], const char* caption) {

@@ -20,6 +20,7 @@ class PLAYER;
 class TEAM;
 class WM_BUTTON;
 class WM_GRID;
+class WM_IMAGE;
 class WM_SCREEN_OBJECT;
 class WM_SCRIPT;
 
@@ -99,7 +100,7 @@ struct FIELD_CARDS {
     WM_SCRIPT* ball = nullptr;  // the ball's label (add_ball_label); none when the game is over
     std::vector<WM_SCREEN_OBJECT*> full;     // shown between plays
     std::vector<WM_SCREEN_OBJECT*> compact;  // shown while a play runs, with the wall distances
-    std::vector<WM_SCREEN_OBJECT*> pictures_without_photo;  // the plain cards (tests read them)
+    std::vector<WM_SCREEN_OBJECT*> pictures_without_photo;  // the plain cards' pictures (tests read them)
     int32_t width = 0;
     int32_t height = 0;
     // What the cards show: the batter, the runners and the fielders by game index; rebuilt when it changes.
@@ -127,3 +128,6 @@ std::unique_ptr<IMAGE> load_card_photo(const PLAYER& player, int32_t top);
 // A photo card's face on a card of 171 x 53: the card image, its name plate recoloured by the team (none: as it
 // is) and the round-cut photo, at the left for a batter or runner, at the right for a fielder.
 void add_photo_card_face(WM_SCREEN_OBJECT& card, const IMAGE& cut, const TEAM* team, bool fielder);
+// A card's face without a photo: the plain card image with its name plate recoloured by the team (none: as it is).
+// The card's picture.
+WM_IMAGE* add_plain_card_face(WM_SCREEN_OBJECT& card, const TEAM* team, bool fielder);

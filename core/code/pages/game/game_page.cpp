@@ -734,7 +734,8 @@ int32_t GAME_PAGE::build_options_list(WM_SCREEN_OBJECT& holder, int32_t w, int32
     row("Delay Mode", list(GS_DELAY_MODE, {{"Per Line", 0}, {"Per Character", 1}}, user.pbp_delay_mode, true));
     if (typed_delay_option_enabled(user.pbp_speed)) {
         typed_delay = new TEXT_BOX_BASE(skin_holder(), 0, 0, 60, 15, std::to_string(user.pbp_custom_delay).c_str(), 9,
-                                        "0123456789", 0, "DIALOG_INPUT", page_handle_callback, GS_TYPED_DELAY, 0);
+                                        "0123456789", TEXT_BOX_SELECTABLE | TEXT_BOX_EDITABLE | TEXT_BOX_NOTIFY_CHANGES,
+                                        "DIALOG_INPUT", page_handle_callback, GS_TYPED_DELAY, 0);
         row("Delay Millisec.", typed_delay);
     }
 

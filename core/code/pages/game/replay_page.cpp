@@ -11,12 +11,14 @@
 #include "browser/report_page_writer.h"
 #include "database/database.h"
 #include "framework/dialog_base.h"
+#include "framework/grid_rows.h"
 #include "framework/local_user.h"
 #include "framework/panel_frame.h"
 #include "framework/screen_frame.h"
 #include "framework/text_box.h"
 #include "mytools/file_name_texts.h"
 #include "mytools/random_draws.h"
+#include "mytools/ui_services.h"
 #include "model/player/player.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
@@ -132,6 +134,7 @@ REPLAY_PAGE::~REPLAY_PAGE() {
 
 void REPLAY_PAGE::set_entry(size_t index) {
     entry_index = index;
+    play_result_shown = false;
     entry = replay != nullptr && index < replay->entries.size() ? replay->entries[index].get() : nullptr;
 }
 
@@ -149,7 +152,7 @@ void REPLAY_PAGE::message(const char* title, const std::string& text, bool error
 void REPLAY_PAGE::create(WM_SYSTEM*) {
     frame = nullptr;
     box_score_panel = nullptr;
-    inning_label = lineup_title = matchup_box = field_view = ball_label = pbp_box = empty_notice = nullptr;
+    inning_label = lineup_title = matchup_box = field_view = marker_layer = ball_label = pbp_box = empty_notice = nullptr;
     std::fill(std::begin(team_cells), std::end(team_cells), nullptr);
     for (auto& side : inning_cells) std::fill(std::begin(side), std::end(side), nullptr);
     for (auto& side : total_cells) std::fill(std::begin(side), std::end(side), nullptr);
@@ -162,6 +165,8 @@ void REPLAY_PAGE::create(WM_SYSTEM*) {
     controls_box = nullptr;
     continue_button = at_bat_button = half_inning_button = inning_button = leave_button = continue_hint = nullptr;
     save_dialog = nullptr;
+    options_grid = nullptr;
+    typed_delay = nullptr;
     ball_flying = false;
     if (replay == nullptr) return;
     LOCAL_USER& user = local_user();
@@ -219,20 +224,28 @@ void REPLAY_PAGE::create_scoreboard_panel(WM_SCREEN_OBJECT& holder) {
     inning_label = add_game_label(*board, "VERDANA_YELLOW", 2, 2, 46, 22, "");
     const int32_t first = first_inning_column(entry->inning);
     for (int32_t column = 0; column < 9; ++column)
-        add_game_label(*board, "VERDANA_WHITE", 50 + column * 20, 2, 68 + column * 20, 22, std::to_string(first + column));
+        add_game_label(*board, "VERDANA_WHITE", 50 + column * 20, 2, 67 + column * 20, 22, std::to_string(first + column));
     const int32_t x = 50 + 9 * 20;
     add_game_label(*board, "VERDANA_WHITE", x + 26, 2, x + 54, 22, "R");
     add_game_label(*board, "VERDANA_WHITE", x + 56, 2, x + 84, 22, "H");
     add_game_label(*board, "VERDANA_WHITE", x + 86, 2, x + 114, 22, "E");
+    // A cell of the board: its figures in the digits' style, as high as the cell.
+    const auto digits_cell = [&](int32_t x1, int32_t y1, int32_t x2, const std::string& text, uint32_t alignment) {
+        WM_SCRIPT& cell = *add_game_label(*board, "DISPLAY_CELL", x1, y1, x2, y1 + 20, "");
+        WM_SCRIPT* figures = add_game_label(cell, "YELLOW_DIGIT_BIG", 1, 0, cell.width - 2, 20, text);
+        figures->label_flags = (figures->label_flags & ~(WM_LABEL_LEFT | WM_LABEL_RIGHT)) | alignment;
+        fit_font_to_height(*figures, figures->height);
+        return figures;
+    };
     for (int32_t side = 0; side < 2; ++side) {
         const int32_t y = 24 + side * 22;
-        team_cells[side] = add_game_label(*board, "DISPLAY_CELL", 2, y, 46, y + 20,
-                                 side == 0 ? replay->away_abbr.c_str() : replay->home_abbr.c_str());
+        team_cells[side] = digits_cell(2, y, 46, side == 0 ? replay->away_abbr.c_str() : replay->home_abbr.c_str(), 0);
+        // An abbreviation wider than its cell takes a smaller font, not a cut.
+        fit_font_to_box(*team_cells[side], team_cells[side]->width, team_cells[side]->height);
         for (int32_t column = 0; column < 9; ++column)
-            inning_cells[side][column] =
-                add_game_label(*board, "DISPLAY_CELL", 50 + column * 20, y, 68 + column * 20, y + 20, "");
+            inning_cells[side][column] = digits_cell(50 + column * 20, y, 67 + column * 20, "", 0);
         for (int32_t total = 0; total < 3; ++total)
-            total_cells[side][total] = add_game_label(*board, "DISPLAY_CELL", x + 26 + total * 30, y, x + 54 + total * 30, y + 20, "");
+            total_cells[side][total] = digits_cell(x + 26 + total * 30, y, x + 53 + total * 30, "", WM_LABEL_RIGHT);
     }
     // The count: each caption up to its cell.
     static const char* const captions[] = {"Balls", "Strikes", "Outs"};
@@ -271,7 +284,8 @@ void REPLAY_PAGE::create_scoreboard_panel(WM_SCREEN_OBJECT& holder) {
 void REPLAY_PAGE::update_scoreboard() {
     if (entry == nullptr || inning_label == nullptr) return;
     inning_label->set_text(((entry->batting_side == 0 ? "Top " : "Btm ") + std::to_string(entry->inning)).c_str());
-    const int32_t counts[3] = {entry->balls, entry->strikes, entry->outs};
+    const GAME_REPLAY_BOARD board = shown_board();
+    const int32_t counts[3] = {board.balls, board.strikes, board.outs};
     for (int32_t i = 0; i < 3; ++i) count_cells[i]->set_text(std::to_string(counts[i]).c_str());
     const int32_t first = first_inning_column(entry->inning);
     const uint32_t digits = get_style_set("YELLOW_DIGIT_BIG").fg_colour;
@@ -284,7 +298,7 @@ void REPLAY_PAGE::update_scoreboard() {
             std::string cell;
             // The line score keeps REPLAY_INNINGS innings a side: later columns stay empty.
             const int32_t runs = inning >= 1 && inning <= REPLAY_INNINGS
-                                     ? entry->inning_runs[static_cast<size_t>(side)][static_cast<size_t>(inning - 1)]
+                                     ? board.inning_runs[static_cast<size_t>(side)][static_cast<size_t>(inning - 1)]
                                      : -1;
             if (runs >= 0 && inning < entry->inning) cell = std::to_string(runs);
             if (runs >= 0 && inning == entry->inning) {
@@ -295,8 +309,8 @@ void REPLAY_PAGE::update_scoreboard() {
             inning_cells[side][column]->set_text(cell.c_str());
             inning_cells[side][column]->set_text_colour(inning == entry->inning && side == entry->batting_side ? bright : digits);
         }
-        const int32_t totals[3] = {entry->runs[static_cast<size_t>(side)], entry->hits[static_cast<size_t>(side)],
-                                   entry->errors[static_cast<size_t>(side)]};
+        const int32_t totals[3] = {board.runs[static_cast<size_t>(side)], board.hits[static_cast<size_t>(side)],
+                                   board.errors[static_cast<size_t>(side)]};
         for (int32_t i = 0; i < 3; ++i) total_cells[side][i]->set_text(std::to_string(totals[i]).c_str());
     }
     const std::string batting_name = entry->batting_side == 0 ? replay->away_name.c_str() : replay->home_name.c_str();
@@ -305,7 +319,7 @@ void REPLAY_PAGE::update_scoreboard() {
         std::string name = entry->lineup_names[static_cast<size_t>(slot)].c_str();
         if (teams_known && gs_game_database != nullptr)
             if (const PLAYER* player = gs_game_database->get_player(entry->lineup_ids[static_cast<size_t>(slot)]))
-                name = player->get_short_name(true).c_str();
+                name = player->get_short_name(false).c_str();
         lineup_rows[slot]->set_text((std::to_string(slot + 1) + " " + name).c_str());
         // The batter's slot in the yellow, the others dark on the white box.
         lineup_rows[slot]->set_text_colour(
@@ -360,6 +374,7 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
     field_scale_x = width / 640.0;
     field_scale_y = height / 480.0;
     field_view = add_game_label(holder, "GREY_BACKGROUND", 355, 0, width + 357, height + 2, "");
+    add_game_label(*field_view, "WHITE_BACKGROUND", 0, 0, width + 2, 73, "");
     add_park_picture(*field_view, park, width, height);
     const LOCAL_USER& user = local_user();
     if (user.show_field_header) {
@@ -373,6 +388,24 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
         }
         add_field_header(*field_view, width, sides, "VIZ Replay");
     }
+    // The players' cards and name tags stand on a clear layer of their own under the ball, refilled when the play
+    // has been told.
+    marker_layer = add_game_label(*field_view, "PLAYER_CELL", 0, 0, width + 2, height + 2, "");
+    place_markers();
+    ball_label = add_ball_label(*field_view);
+}
+
+GAME_REPLAY_BOARD REPLAY_PAGE::shown_board() const {
+    if (entry == nullptr) return GAME_REPLAY_BOARD{};
+    return play_result_shown ? entry->after : board_before(*entry);
+}
+
+void REPLAY_PAGE::place_markers() {
+    cards.clear();
+    name_tags.clear();
+    if (marker_layer == nullptr || entry == nullptr) return;
+    marker_layer->delete_children(false, true);
+    const GAME_REPLAY_BOARD board = shown_board();
     // The players: a card for each and a name tag shown while the play runs.
     const PARK_COORDINATES* points = park != nullptr ? &park->day : nullptr;
     const TEAM* batting_team = teams_known ? teams[entry->batting_side != 0 ? 1 : 0] : nullptr;
@@ -382,6 +415,7 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
         if (!entry->fielder_names[position].is_empty())
             fielders.emplace_back(field_to_screen(points->positions_x[position], field_scale_x),
                                   field_to_screen(points->positions_y[position], field_scale_y));
+    WM_SCRIPT& layer = *marker_layer;
     const auto place = [&](int32_t px, int32_t py, int32_t id, const std::string& name, int32_t code) {
         if (name.empty()) return;
         const bool fielder = code <= 9;
@@ -396,13 +430,11 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
         const PLAYER* player = teams_known && gs_game_database != nullptr ? gs_game_database->get_player(id) : nullptr;
         const IMAGE* cut = player != nullptr && local_user().show_player_photos != 0 ? photo_of(*player, fielder ? 10 : 11)
                                                                                       : nullptr;
-        WM_SCRIPT* card = nullptr;
+        WM_SCRIPT* card = add_game_label(layer, "PLAYER_CELL", x, y, x + 170, y + 52, "");
         if (cut != nullptr) {
-            card = add_game_label(*field_view, "BLANK", x, y, x + 170, y + 52, "");
             add_photo_card_face(*card, *cut, batting_team, fielder);
         } else {
-            card = add_game_label(*field_view, fielder ? "PLAYER_DEFENDING_NO_PICTURE" : "PLAYER_ATTACKING_NO_PICTURE", x, y,
-                                  x + 170, y + 52, "");
+            add_plain_card_face(*card, batting_team, fielder);
         }
         // The name drags the marker: dropped on the field it moves the park's point of that marker.
         WM_BUTTON* name_button = add_game_button(*card, "DEFAULT", 0, fielder ? 8 : 51, fielder ? 1 : 15, fielder ? 130 : 165,
@@ -410,39 +442,38 @@ void REPLAY_PAGE::create_field_view(WM_SCREEN_OBJECT& holder, int32_t width_avai
         if (batting_team != nullptr) name_button->set_text_colour(0xFF000000u | static_cast<uint32_t>(get_text_color(*batting_team)));
         name_button->set_drag_callback(replay_marker_drop, code, 0, 4);
         cards.push_back(card);
-        auto* tag = add_game_label(*field_view, "VERDANA_WHITE_BP", tag_x + 40, tag_y + 15,
+        auto* tag = add_game_label(layer, "VERDANA_WHITE_BP", tag_x + 40, tag_y + 15,
                                    tag_x + 40 + 8 * static_cast<int32_t>(name.size()), tag_y + 29, name);
         tag->hide();
         name_tags.push_back(tag);
     };
     const auto shown_name = [&](int32_t id, const ZIRK_STRING& stored) {
         if (teams_known && gs_game_database != nullptr)
-            if (const PLAYER* player = gs_game_database->get_player(id)) return std::string(player->get_short_name(false).c_str());
+            if (const PLAYER* player = gs_game_database->get_player(id)) return std::string(player->get_short_name(true).c_str());
         return std::string(stored.c_str());
     };
-    if (points != nullptr) {
-        const size_t slot = std::min<size_t>(entry->batter_slot, 8);
-        const bool left = entry->batter_bats_left != 0;
+    if (points == nullptr) return;
+    const size_t slot = std::min<size_t>(entry->batter_slot, 8);
+    const bool left = entry->batter_bats_left != 0;
+    // The batter who reached base on the play told stands on his base alone.
+    if (!(play_result_shown && batter_on_base(*entry, board)))
         place(left ? points->batter_left_x : points->batter_right_x, left ? points->batter_left_y : points->batter_right_y,
               entry->lineup_ids[slot], shown_name(entry->lineup_ids[slot], entry->lineup_names[slot]), left ? 10 : 11);
-        for (size_t base = 0; base < 3; ++base)
-            if (!entry->runner_names[base].is_empty())
-                place(points->bases_x[base], points->bases_y[base], entry->runner_ids[base],
-                      shown_name(entry->runner_ids[base], entry->runner_names[base]), 12 + static_cast<int32_t>(base));
-        for (size_t position = 1; position <= 9; ++position)
-            place(points->positions_x[position], points->positions_y[position], entry->fielder_ids[position],
-                  shown_name(entry->fielder_ids[position], entry->fielder_names[position]), static_cast<int32_t>(position));
-        // The fence distances at their labels (ball locations 79 to 85), shown with the name tags.
-        for (int32_t fence = 0; fence < 7; ++fence) {
-            const int32_t x = field_to_screen(points->ball_locations_x[79 + fence] - (fence == 6 ? 28 : 0), field_scale_x);
-            const int32_t y = field_to_screen(points->ball_locations_y[79 + fence], field_scale_y);
-            auto* distance = add_game_label(*field_view, "VERDANA_WHITE_BP", x, y, x + 30, y + 14,
-                                   std::to_string(park->distances[fence]));
-            distance->hide();
-            name_tags.push_back(distance);
-        }
+    for (size_t base = 0; base < 3; ++base)
+        if (!board.runner_names[base].is_empty())
+            place(points->bases_x[base], points->bases_y[base], board.runner_ids[base],
+                  shown_name(board.runner_ids[base], board.runner_names[base]), 12 + static_cast<int32_t>(base));
+    for (size_t position = 1; position <= 9; ++position)
+        place(points->positions_x[position], points->positions_y[position], entry->fielder_ids[position],
+              shown_name(entry->fielder_ids[position], entry->fielder_names[position]), static_cast<int32_t>(position));
+    // The fence distances at their labels (ball locations 79 to 85), shown with the name tags.
+    for (int32_t fence = 0; fence < 7; ++fence) {
+        const int32_t x = field_to_screen(points->ball_locations_x[79 + fence] - (fence == 6 ? 28 : 0), field_scale_x);
+        const int32_t y = field_to_screen(points->ball_locations_y[79 + fence], field_scale_y);
+        auto* distance = add_game_label(layer, "VERDANA_WHITE_BP", x, y, x + 30, y + 14, std::to_string(park->distances[fence]));
+        distance->hide();
+        name_tags.push_back(distance);
     }
-    ball_label = add_ball_label(*field_view);
 }
 
 void REPLAY_PAGE::create_replay_controls(WM_SCREEN_OBJECT& holder, int32_t holder_height) {
@@ -495,7 +526,8 @@ void REPLAY_PAGE::create_replay_controls(WM_SCREEN_OBJECT& holder, int32_t holde
     add_game_label(*pbp_box, "DEFAULT", 4, 0, 200, 20, "Play-by-Play")->label_flags |= WM_LABEL_LEFT;
     // The lines in a grid that scrolls back through the play (a row every 15 pixels, 19 on a large screen).
     pbp_grid = add_pbp_grid(*pbp_box, 4, 24, pbp_box->width - 8, pbp_box->height - 3, large_screen() ? 19 : 15);
-    continue_hint = add_game_button(*pbp_box, "VERDANA_WHITE_BOLD_SMALL", GS_CONTINUE_HINT, 0, 6, pbp_box->width - 4, -1,
+    // The prompt in the title strip's dark letters (white ones would not show on the light strip).
+    continue_hint = add_game_button(*pbp_box, "DEFAULT", GS_CONTINUE_HINT, 0, 6, pbp_box->width - 4, -1,
                                     local_user().live_game_pauses ? "Hit any key or click mouse to continue." : "");
     continue_hint->hide();
     // A rebuild while a play is shown shows its lines so far again.
@@ -533,45 +565,75 @@ void REPLAY_PAGE::create_options_panel(WM_SCREEN_OBJECT& holder, int32_t width, 
     // Any speed but "Custom" sets the delay from itself and the mode, as the live game's options do.
     user.pbp_custom_delay = pbp_delay_setting(user.pbp_speed, user.pbp_delay_mode, user.pbp_custom_delay);
     const int32_t gap = get_skin_constant("MIDDLE_AREA_PANEL_X_GAP");
-    const int32_t box_width = (width - 3 * gap) / 4 + 20;
-    auto* box = add_game_label(holder, "BOX_STATS", 0, 0, std::max(box_width, 320), height - 1, "");
-    add_game_label(*box, "DEFAULT", 4, 1, 200, 19, "Game Options");
-    int32_t y = 24;
-    const auto heading = [&](const char* text) {
-        add_game_label(*box, "VERDANA_BLACK_BOLD", 2, y, box->width - 4, y + 17, text);
-        y += 18;
+    const int32_t right = (width - 3 * gap) / 4 + 20;
+    auto* box = add_game_label(holder, "BOX_STATS", 0, 0, right, height - 1, "");
+    add_game_label(*box, "WHITE_TRANSPARENT_BACKGROUND", 2, 22, box->width - 3, box->height - 6, "");
+    add_game_label(*box, "DEFAULT", 4, 1, -1, 19, "Game Options")->label_flags |= WM_LABEL_LEFT;
+    static const int16_t one[1] = {1};
+    static const int16_t two[2] = {1, 1};
+    options_grid = new WM_GRID(2, 24, box->width - 2, box->height - 2, 18, 1, one, get_style_set("GRID_WHITE_FILL_LINES"),
+                               get_style_set("TABLE_SCROLLBAR"), nullptr, 0);
+    box->add_child(options_grid, true);
+    WM_GRID& grid = *options_grid;
+    const auto text_cell = [](const char* style, const char* text, uint32_t alignment) {
+        auto* cell = new WM_SCRIPT(get_style_set(style), 0, 0, 10, 10, text);
+        cell->label_flags = (cell->label_flags & ~(WM_LABEL_LEFT | WM_LABEL_RIGHT)) | alignment;
+        return cell;
     };
-    const auto row = [&](const char* caption, int32_t event, const std::vector<std::pair<const char*, int32_t>>& items,
-                         int32_t chosen, bool enabled) {
-        add_game_label(*box, "VERDANA_BLUE_BOLD", 4, y, 150, y + 17, caption);
-        auto* list = new WM_LIST_BOX(get_style_set("HTML_LIST_BOX_ITEM"), get_style_set("HTML_LIST_BOX_POPUP"),
+    const auto heading = [&](const char* text) {
+        append_grid_row(grid, {text_cell("VERDANA_BLACK_BOLD", text, 0)}, one);
+    };
+    const auto list = [&](int32_t event, const std::vector<std::pair<const char*, int32_t>>& items, int32_t chosen,
+                          bool enabled) {
+        auto* made = new WM_LIST_BOX(get_style_set("HTML_LIST_BOX_ITEM"), get_style_set("HTML_LIST_BOX_POPUP"),
                                      get_style_set("HTML_LIST_BOX_READOUT"), &get_style_set("HTML_LIST_BOX_ITEM_ALTERNATE"),
-                                     152, y, box->width - 6, y + 17, page_handle_callback, event, 0);
-        box->add_child(list, true);
-        for (const auto& [text, value] : items) list->add_item(text, value, false);
-        list->select_value(chosen, true);
-        if (!enabled) list->set_enabled(false);
-        y += 18;
-        return list;
+                                     0, 0, 10, 15, page_handle_callback, event, 0);
+        for (const auto& [text, value] : items) made->add_item(text, value, false);
+        made->select_value(chosen, true);
+        made->set_enabled(enabled);
+        return made;
+    };
+    // A caption of its own above a list across the row.
+    const auto wide_row = [&](const char* caption, WM_SCREEN_OBJECT* cell) {
+        append_grid_row(grid, {text_cell("VERDANA_BLUE_BOLD", caption, WM_LABEL_LEFT)}, one);
+        append_grid_row(grid, {cell}, one);
+    };
+    // A caption and its control side by side.
+    const auto row = [&](const char* caption, WM_SCREEN_OBJECT* cell) {
+        append_grid_row(grid, {text_cell("VERDANA_BLUE_BOLD", caption, WM_LABEL_LEFT), cell}, two);
     };
     heading("General Game Options");
-    row("Show Player Photos", RS_SHOW_PHOTOS, {{"No, just info ", 0}, {"Yes, photos on the field", 1}},
-        user.show_player_photos, true);
-    row("Show Field Header", RS_SHOW_HEADER, {{"No header", 0}, {"Yes, show header", 1}}, user.show_field_header, true);
-    y += 18;
+    wide_row("Show Player Photos", list(RS_SHOW_PHOTOS, {{"No, just info ", 0}, {"Yes, photos on the field", 1}},
+                                        user.show_player_photos != 0 ? 1 : 0, true));
+    wide_row("Show Field Header",
+             list(RS_SHOW_HEADER, {{"No header", 0}, {"Yes, show header", 1}}, user.show_field_header != 0 ? 1 : 0, true));
+    append_grid_row(grid, {nullptr}, one);
     heading("Play by Play Options");
-    row("Game Sound", RS_GAME_SOUND, {{"Disabled", 0}, {"Enabled", 1}}, user.in_game_sound, true);
-    row("Ball Animation", GS_BALL_ANIMATION, {{"Disabled", 0}, {"Enabled", 1}}, user.ball_animation, user.pbp_box == 0);
-    row("PbP Box", GS_BIG_BOX, {{"Normal", 0}, {"Big", 1}}, user.pbp_box, true);
+    row("Game Sound", list(RS_GAME_SOUND, {{"Disabled", 0}, {"Enabled", 1}}, user.in_game_sound != 0 ? 1 : 0, true));
+    row("Ball Animation", list(GS_BALL_ANIMATION, {{"Disabled", 0}, {"Enabled", 1}}, user.ball_animation != 0 ? 1 : 0,
+                               user.pbp_box == 0));
+    row("PbP Box", list(GS_BIG_BOX, {{"Normal", 0}, {"Big", 1}}, user.pbp_box != 0 ? 1 : 0, true));
     std::vector<std::pair<const char*, int32_t>> speeds;
     for (int32_t speed : {PBP_SPEED_INSTANT, 0, 1, 2, 3, 4, PBP_SPEED_CUSTOM}) speeds.emplace_back(pbp_speed_name(speed), speed);
-    row("PbP Speed", GS_SPEED, speeds, user.pbp_speed, true);
-    row("Delay Mode", GS_DELAY_MODE, {{"Per Line", 0}, {"Per Character", 1}}, user.pbp_delay_mode, true);
+    row("PbP Speed", list(GS_SPEED, speeds, user.pbp_speed, true));
+    row("Delay Mode", list(GS_DELAY_MODE, {{"Per Line", 0}, {"Per Character", 1}}, user.pbp_delay_mode, true));
     if (user.pbp_speed == PBP_SPEED_CUSTOM) {
-        add_game_label(*box, "VERDANA_BLUE_BOLD", 4, y, 150, y + 17, "Delay Millisec.");
-        typed_delay = new TEXT_BOX_BASE(skin_holder(), 152, y, 202, y + 17, std::to_string(user.pbp_custom_delay).c_str(),
-                                        10, nullptr, 0, "VERDANA_BLACK", page_handle_callback, GS_TYPED_DELAY, 0);
-        box->add_child(typed_delay, true);
+        // The typed delay in a field 50 wide at the left of its cell (the cell keeps the field's size).
+        auto* field = new FIXED_SIZE_WM_SCRIPT(get_style_set("BLANK"), "");
+        field->width = 50;
+        field->height = 16;
+        typed_delay = new TEXT_BOX_BASE(skin_holder(), 0, 0, 49, 15, std::to_string(user.pbp_custom_delay).c_str(), 10,
+                                        nullptr, TEXT_BOX_SELECTABLE | TEXT_BOX_EDITABLE | TEXT_BOX_NOTIFY_CHANGES,
+                                        "VERDANA_BLACK", page_handle_callback, GS_TYPED_DELAY, 0);
+        field->add_child(typed_delay, true);
+        row("Delay Millisec.", field);
+    }
+    // A caption longer than its half of the row takes a smaller letter rather than a cut.
+    for (int32_t r = 0; r < grid.get_row_count(); ++r) {
+        auto* caption = dynamic_cast<WM_SCRIPT*>(grid.get_cell(r, 0));
+        const WM_GRID_ROW* laid = grid.get_row(r);
+        if (caption == nullptr || laid == nullptr || laid->x_end_scrolled.empty()) continue;
+        fit_font_to_box(*caption, laid->x_end_scrolled[0] - laid->x_start_scrolled[0] + 1, caption->height);
     }
 }
 
@@ -591,7 +653,11 @@ void REPLAY_PAGE::create_box_score(WM_SCREEN_OBJECT& holder, int32_t width) {
                     if (std::fclose(file) == 0 && written) name = "temp.html";
                 }
     }
-    box_score_panel = show_report_page_in_frame(frame, LEAGUE_FOLDER_HTML_BOX_SCORES, name);
+    if (name.empty()) return;
+    // The page fills the frame's holder.
+    box_score_panel = show_report_page_in_frame(frame, LEAGUE_FOLDER_HTML_BOX_SCORES, name, frame->get_centre_height() - 1,
+                                                frame->get_centre_width() - 1);
+    if (box_score_panel == nullptr) error_msgbox("BROWSER_PAGE::create_page - unable to create browser_panel");
 }
 
 void REPLAY_PAGE::move_marker_point(int32_t code, int32_t dx, int32_t dy, int32_t drop_x, int32_t drop_y) {
@@ -699,8 +765,11 @@ REPLAY_SAVE_RESULT save_replay_as(GAME_REPLAY& replay, const std::string& typed,
         if (const FOLDER* boxes = gs_game_database->get_folder(LEAGUE_FOLDER_HTML_BOX_SCORES))
             replay.box_score_html =
                 ZIRK_STRING(read_box_score_text(*boxes, ("game_box_" + std::to_string(replay.game_id) + ".html").c_str()).c_str());
-    const REPLAY_SAVE_RESULT result = save_replay(replay, *folder, name.c_str(), replace);
-    if (result == REPLAY_EXISTS) {
+    // A file that does not open is reported by the opener itself.
+    const REPLAY_SAVE_RESULT result = save_replay(replay, *folder, name.c_str(), replace, false);
+    if (result == REPLAY_NOT_OPENED) {
+        shown.clear();
+    } else if (result == REPLAY_EXISTS) {
         shown = "A replay of this name exists already. Do you want to replace it?";
     } else if (result == REPLAY_NOT_WRITTEN) {
         shown = "The replay could not be saved as \"" + name + "\".";
@@ -747,6 +816,7 @@ int32_t handle_replay_saving(WM_PAGE_BASE& page, int32_t event, GAME_REPLAY* rep
                 ask_before_replacing_replay(page, shown);
                 return 0;
             case REPLAY_NOT_WRITTEN: message("Error!", shown); return 0;
+            case REPLAY_NOT_OPENED: return 0;
             default: message("Information", shown); return 0;
         }
     };
@@ -800,6 +870,8 @@ int32_t REPLAY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event_value, intp
     switch (event) {
         case GS_CONTINUE:
             if (entry == nullptr) return 0;
+            // The play is told again from its pitch.
+            play_result_shown = false;
             update_scoreboard();
             update_advance_controls(true);
             play_in_progress = true;
@@ -921,6 +993,11 @@ int32_t REPLAY_PAGE::monitor() {
             }
             play_in_progress = false;
             waiting_for_continue = true;
+            // The play told, the field and the board show what it left: its runners on their bases (the batter who
+            // reached alone on his), its runs, hits and errors, the outs and the count after its pitch.
+            play_result_shown = true;
+            update_scoreboard();
+            place_markers();
             if (continue_hint != nullptr) continue_hint->show();
             KEY_QUEUE::clear();
             input_state.last_key = -1;

@@ -64,7 +64,8 @@ std::string read_box_score_text(const FOLDER& folder, const char* name);
 
 // "Save Replay as..." of the replay viewer and the live game: the typed name + ".rpl", made a valid file name,
 // in the league's replays folder, with the game's box score embedded when the replay holds none. shown gets
-// the text to show: "File saved as:" and the path, the question before replacing, or the error.
+// the text to show: "File saved as:" and the path, the question before replacing, or the error; nothing for a
+// file that does not open, which the opener reports in its own box.
 REPLAY_SAVE_RESULT save_replay_as(GAME_REPLAY& replay, const std::string& typed, bool replace, std::string& shown);
 // The name dialog (OK RS_SAVE_OK, Cancel RS_SAVE_CANCEL) and the question before replacing (Yes RS_REPLACE_YES,
 // No RS_REPLACE_NO), top-level objects of the page.
@@ -100,6 +101,9 @@ public:
 
     // The playing of the current entry.
     bool play_in_progress = false;
+    // The field and the board show what the current entry's play left: from the end of its lines until another
+    // entry comes up or the play is shown again; before, they show the bases and the board its pitch is made in.
+    bool play_result_shown = false;
     bool waiting_for_continue = false;
     int32_t pbp_line_index = -1;
     uint32_t pbp_line_time = 0;
@@ -128,6 +132,7 @@ public:
     WM_SCRIPT* lineup_rows[9] = {};
     WM_SCRIPT* matchup_box = nullptr;
     WM_SCRIPT* field_view = nullptr;
+    WM_SCRIPT* marker_layer = nullptr;  // the players' cards and name tags on the field
     std::vector<WM_SCRIPT*> cards;      // the players' cards (their names drag them), hidden while a play is shown
     std::vector<WM_SCRIPT*> name_tags;  // the name tags and fence distances, shown while a play is shown
     WM_SCRIPT* ball_label = nullptr;
@@ -142,6 +147,7 @@ public:
     WM_GRID* pbp_grid = nullptr;  // the play's lines, one row each (a long line wrapped), scrolled back at will
     WM_BUTTON* continue_hint = nullptr;
     WM_SCRIPT* empty_notice = nullptr;
+    WM_GRID* options_grid = nullptr;  // "Game Options"
     TEXT_BOX_BASE* typed_delay = nullptr;
     ENTER_TEXT_DIALOG* save_dialog = nullptr;
     std::string pending_save_name;  // the typed name waiting for the answer whether to replace the file
@@ -151,6 +157,10 @@ private:
     void create_scoreboard_panel(WM_SCREEN_OBJECT& holder);
     void create_matchup_panel(WM_SCREEN_OBJECT& holder, int32_t height);
     void create_field_view(WM_SCREEN_OBJECT& holder, int32_t width, int32_t height);
+    // The bases and the board shown: as the current entry's pitch is made, or as its play left them.
+    GAME_REPLAY_BOARD shown_board() const;
+    // The cards and name tags of the shown board's players, in place of those on the field.
+    void place_markers();
     void create_replay_controls(WM_SCREEN_OBJECT& holder, int32_t holder_height);
     void create_options_panel(WM_SCREEN_OBJECT& holder, int32_t width, int32_t height);
     void create_box_score(WM_SCREEN_OBJECT& holder, int32_t width);

@@ -52,7 +52,24 @@ bool io_line(DATA_IO& io, GAME_PBP& line) {
 
 }  // namespace
 
-bool GAME_REPLAY_ENTRY::serialize(DATA_IO& io) {
+bool GAME_REPLAY_BOARD::serialize(DATA_IO& io) {
+    for (ZIRK_STRING& name : runner_names) io(name);
+    for (int32_t& id : runner_ids) io(id);
+    io(outs);
+    io(balls);
+    io(strikes);
+    io(runs[0]);
+    io(runs[1]);
+    io(hits[0]);
+    io(hits[1]);
+    io(errors[0]);
+    io(errors[1]);
+    for (auto& side : inning_runs)
+        for (uint8_t& runs_of_inning : side) io(runs_of_inning);
+    return io.ok();
+}
+
+bool GAME_REPLAY_ENTRY::serialize(DATA_IO& io, int32_t version) {
     io(batting_side);
     io(inning);
     io(ball_x);
@@ -92,21 +109,133 @@ bool GAME_REPLAY_ENTRY::serialize(DATA_IO& io) {
     }
     for (GAME_PBP& line : lines)
         if (!io_line(io, line)) return false;
+    if (version >= REPLAY_BOARD_AFTER_VERSION) after.serialize(io);
     return io.ok();
 }
 
+GAME_REPLAY_BOARD board_before(const GAME_REPLAY_ENTRY& entry) {
+    GAME_REPLAY_BOARD board;
+    board.runner_names = entry.runner_names;
+    board.runner_ids = entry.runner_ids;
+    board.outs = entry.outs;
+    board.balls = entry.balls;
+    board.strikes = entry.strikes;
+    board.runs = entry.runs;
+    board.hits = entry.hits;
+    board.errors = entry.errors;
+    board.inning_runs = entry.inning_runs;
+    return board;
+}
+
+bool batter_on_base(const GAME_REPLAY_ENTRY& entry, const GAME_REPLAY_BOARD& board) {
+    const size_t slot = std::min<size_t>(entry.batter_slot, 8);
+    const int32_t id = entry.lineup_ids[slot];
+    const ZIRK_STRING& name = entry.lineup_names[slot];
+    for (size_t base = 0; base < 3; ++base) {
+        // Without ids (a replay made by hand) the names tell.
+        const bool same = id != 0 ? board.runner_ids[base] == id
+                                  : !name.is_empty() && std::string(board.runner_names[base].c_str()) == name.c_str();
+        if (same) return true;
+    }
+    return false;
+}
+
+namespace {
+
+void set_before(GAME_REPLAY_ENTRY& entry, const GAME_REPLAY_BOARD& board) {
+    entry.runner_names = board.runner_names;
+    entry.runner_ids = board.runner_ids;
+    entry.outs = board.outs;
+    entry.balls = board.balls;
+    entry.strikes = board.strikes;
+    entry.runs = board.runs;
+    entry.hits = board.hits;
+    entry.errors = board.errors;
+    entry.inning_runs = board.inning_runs;
+}
+
+// The entries of the first form keep the bases and the score their play left, with the outs and the count before
+// the pitch. The board after the play is that one, with the outs and the count the next pitch of the same half
+// inning (of the same batter) is made in, three outs before another half inning; the board before the pitch has
+// the bases and the score the entry before left (empty bases in a new half inning) and the entry's own outs and
+// count.
+void split_first_form_boards(std::vector<std::unique_ptr<GAME_REPLAY_ENTRY>>& entries) {
+    const size_t count = entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        GAME_REPLAY_ENTRY& entry = *entries[i];
+        entry.after = board_before(entry);
+        if (i + 1 < count) {
+            const GAME_REPLAY_ENTRY& next = *entries[i + 1];
+            const bool same_half = next.inning == entry.inning && next.batting_side == entry.batting_side;
+            entry.after.outs = same_half ? next.outs : 3;
+            if (same_half && next.batter_slot == entry.batter_slot) {
+                entry.after.balls = next.balls;
+                entry.after.strikes = next.strikes;
+            }
+        }
+    }
+    for (size_t i = count; i-- > 0;) {
+        GAME_REPLAY_ENTRY& entry = *entries[i];
+        GAME_REPLAY_BOARD before;
+        if (i > 0) {
+            const GAME_REPLAY_ENTRY& previous = *entries[i - 1];
+            before = previous.after;
+            if (previous.inning != entry.inning || previous.batting_side != entry.batting_side) {
+                before.runner_names = {};
+                before.runner_ids = {};
+            }
+        }
+        before.outs = entry.outs;
+        before.balls = entry.balls;
+        before.strikes = entry.strikes;
+        set_before(entry, before);
+    }
+}
+
+// The title of the first form, whose length the reader has taken already.
+bool read_title_of_length(DATA_IO& io, int32_t length, ZIRK_STRING& title) {
+    if (length < 0 || !count_fits(io.device(), length, 1)) {
+        io.fail();
+        return false;
+    }
+    std::string text(static_cast<size_t>(length), '\0');
+    if (!io.io_bytes(text.data(), length)) return false;
+    title = ZIRK_STRING(text.c_str());
+    return true;
+}
+
+}  // namespace
+
 bool GAME_REPLAY::get_from_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::READING, 0);
+    DATA_IO io(device, DATA_IO::READING, REPLAY_VERSION);
     return serialize(io);
 }
 
 bool GAME_REPLAY::put_to_data_device(DATA_DEVICE& device) {
-    DATA_IO io(device, DATA_IO::WRITING, 0);
+    DATA_IO io(device, DATA_IO::WRITING, REPLAY_VERSION);
     return serialize(io);
 }
 
 bool GAME_REPLAY::serialize(DATA_IO& io) {
-    io(title);
+    // The file's version comes first: the mark and the version; a file of the first form begins with its title.
+    int32_t version = REPLAY_VERSION;
+    if (io.writing()) {
+        int32_t mark = REPLAY_VERSION_MARK;
+        io(mark);
+        io(version);
+        io(title);
+    } else {
+        int32_t head = 0;
+        if (!io(head)) return false;
+        if (head == REPLAY_VERSION_MARK) {
+            // A version this program does not know is refused rather than read wrong.
+            if (io(version) && (version < REPLAY_BOARD_AFTER_VERSION || version > REPLAY_VERSION)) io.fail();
+            io(title);
+        } else {
+            version = REPLAY_FIRST_VERSION;
+            read_title_of_length(io, head, title);
+        }
+    }
     io(crowd_volume);
     io(park_id);
     io(away_team_id);
@@ -125,8 +254,9 @@ bool GAME_REPLAY::serialize(DATA_IO& io) {
     }
     for (int32_t i = 0; i < count && io.ok(); ++i) {
         if (io.reading()) entries.push_back(std::make_unique<GAME_REPLAY_ENTRY>());
-        entries[static_cast<size_t>(i)]->serialize(io);
+        entries[static_cast<size_t>(i)]->serialize(io, version);
     }
+    if (io.ok() && io.reading() && version < REPLAY_BOARD_AFTER_VERSION) split_first_form_boards(entries);
     return io.ok();
 }
 
@@ -142,13 +272,13 @@ std::unique_ptr<GAME_REPLAY> load_replay(const FOLDER& folder, const char* name)
     return replay;
 }
 
-REPLAY_SAVE_RESULT save_replay(GAME_REPLAY& replay, const FOLDER& folder, const char* name, bool overwrite) {
+REPLAY_SAVE_RESULT save_replay(GAME_REPLAY& replay, const FOLDER& folder, const char* name, bool overwrite, bool quiet) {
     ZIRK_STRING valid(name != nullptr ? name : "");
     make_valid_file_name(valid, false);
     if (valid.is_empty()) return REPLAY_NOT_WRITTEN;
     if (!overwrite && folder.file_exists(valid.c_str())) return REPLAY_EXISTS;
-    DATA_FILE* file = open_data_file_savely(folder, valid.c_str(), SAVELY_WRITE, true);
-    if (file == nullptr) return REPLAY_NOT_WRITTEN;
+    DATA_FILE* file = open_data_file_savely(folder, valid.c_str(), SAVELY_WRITE, quiet);
+    if (file == nullptr) return REPLAY_NOT_OPENED;
     const bool written = replay.put_to_data_device(*file);
     const bool closed = close_data_file(&file);
     return written && closed ? REPLAY_SAVED : REPLAY_NOT_WRITTEN;
@@ -220,29 +350,56 @@ void record_replay_entry(GAME_REPLAY& replay, size_t& lines_taken, const std::ve
                     entry->lineup_ids[static_cast<size_t>(slot)]);
         entry->lineup_positions[static_cast<size_t>(slot)] = order.position;
     }
+    // The board the play leaves: the runners on base now, the outs and the count after the pitch, the runs booked.
+    GAME_REPLAY_BOARD& after = entry->after;
     for (int32_t base = 0; base < 3; ++base) {
         const int16_t runner = game.runners[base];
         take_player(runner == NO_GAME_PLAYER ? nullptr : game.player_of(runner),
-                    entry->runner_names[static_cast<size_t>(base)], entry->runner_ids[static_cast<size_t>(base)]);
+                    after.runner_names[static_cast<size_t>(base)], after.runner_ids[static_cast<size_t>(base)]);
     }
+    after.outs = low_byte(game.outs);
+    after.balls = low_byte(game.balls);
+    after.strikes = low_byte(game.strikes);
+    if (scheduled != nullptr) {
+        after.runs = {scheduled->runs0, scheduled->runs1};
+        after.hits = {scheduled->hits0, scheduled->hits1};
+        after.errors = {scheduled->errors0, scheduled->errors1};
+        // Only the first innings of a very long game fit.
+        for (int32_t side = 0; side < 2; ++side)
+            for (int32_t inning = 0; inning < REPLAY_INNINGS && inning < SCHEDULED_GAME::MAX_INNINGS; ++inning)
+                after.inning_runs[static_cast<size_t>(side)][static_cast<size_t>(inning)] =
+                    scheduled->line_score[side][inning];
+    }
+    // The board the pitch is made in: the runners and the count at the step's start, and the score the last entry
+    // left (nothing scores between two steps; the game's first pitch starts from an empty board). A second entry
+    // of the same step (the game's end after a play) follows its play's board.
+    const GAME_REPLAY_ENTRY* previous = replay.entries.empty() ? nullptr : replay.entries.back().get();
+    entry->step = game.step_count;
+    GAME_REPLAY_BOARD before;
+    if (previous != nullptr && previous->step == game.step_count) {
+        before = previous->after;
+    } else {
+        if (previous != nullptr) {
+            before.runs = previous->after.runs;
+            before.hits = previous->after.hits;
+            before.errors = previous->after.errors;
+            before.inning_runs = previous->after.inning_runs;
+        }
+        for (int32_t base = 0; base < 3; ++base) {
+            const int16_t runner = game.runners_before[base];
+            take_player(runner == NO_GAME_PLAYER ? nullptr : game.player_of(runner),
+                        before.runner_names[static_cast<size_t>(base)], before.runner_ids[static_cast<size_t>(base)]);
+        }
+        before.outs = low_byte(game.outs_before);
+        before.balls = low_byte(game.balls_before);
+        before.strikes = low_byte(game.strikes_before);
+    }
+    set_before(*entry, before);
     entry->batter_slot = low_byte(batting_side.batting_slot);
     entry->is_foul = game.foul_flight_shown != 0 ? 1 : 0;
     entry->batter_bats_left = game.batter_left_side != 0 ? 1 : 0;
     entry->batting_side = static_cast<uint8_t>(batting);
     entry->fielding_side = batting == 1 ? 0 : 1;
-    entry->outs = low_byte(game.outs_before);
-    entry->balls = low_byte(game.balls_before);
-    entry->strikes = low_byte(game.strikes_before);
-    if (scheduled != nullptr) {
-        entry->inning = scheduled->innings;
-        entry->runs = {scheduled->runs0, scheduled->runs1};
-        entry->hits = {scheduled->hits0, scheduled->hits1};
-        entry->errors = {scheduled->errors0, scheduled->errors1};
-        // Only the first innings of a very long game fit.
-        for (int32_t side = 0; side < 2; ++side)
-            for (int32_t inning = 0; inning < REPLAY_INNINGS && inning < SCHEDULED_GAME::MAX_INNINGS; ++inning)
-                entry->inning_runs[static_cast<size_t>(side)][static_cast<size_t>(inning)] =
-                    scheduled->line_score[side][inning];
-    }
+    if (scheduled != nullptr) entry->inning = scheduled->innings;
     replay.entries.push_back(std::move(entry));
 }

@@ -19,7 +19,24 @@ class GAME;
 // The innings of each side a replay entry keeps; a longer game's later innings are left out.
 constexpr int32_t REPLAY_INNINGS = 40;
 
-// The field and the scoreboard after one play, with the lines and cues of that play.
+// The bases and the board of a play, as the play leaves them: the runners on base, the outs and the count after
+// the pitch, and the runs (booked), hits and errors with the line score.
+struct GAME_REPLAY_BOARD {
+    std::array<ZIRK_STRING, 3> runner_names;  // first, second, third; empty for an empty base
+    std::array<int32_t, 3> runner_ids = {};
+    uint8_t outs = 0;
+    uint8_t balls = 0;
+    uint8_t strikes = 0;
+    std::array<uint8_t, 2> runs = {};
+    std::array<uint8_t, 2> hits = {};
+    std::array<uint8_t, 2> errors = {};
+    std::array<std::array<uint8_t, REPLAY_INNINGS>, 2> inning_runs = {};
+
+    bool serialize(DATA_IO& io);
+};
+
+// One play: its lines and cues, the field and the scoreboard as its pitch is made, and (after) the bases and the
+// board it leaves.
 struct GAME_REPLAY_ENTRY {
     std::vector<GAME_PBP> lines;
     int16_t ball_x = 0;
@@ -32,7 +49,7 @@ struct GAME_REPLAY_ENTRY {
     std::array<int32_t, 10> fielder_ids = {};
     std::array<int32_t, 9> lineup_ids = {};
     std::array<uint8_t, 9> lineup_positions = {};
-    std::array<ZIRK_STRING, 3> runner_names;  // first, second, third after the play; empty for an empty base
+    std::array<ZIRK_STRING, 3> runner_names;  // first, second, third as the pitch is made; empty for an empty base
     std::array<int32_t, 3> runner_ids = {};
     uint8_t batter_slot = 0;
     uint8_t is_foul = 0;
@@ -43,13 +60,29 @@ struct GAME_REPLAY_ENTRY {
     uint8_t outs = 0;  // the outs and the count before the pitch
     uint8_t balls = 0;
     uint8_t strikes = 0;
-    std::array<uint8_t, 2> runs = {};  // the scoreboard after the play, its runs booked
+    std::array<uint8_t, 2> runs = {};  // the scoreboard before the play
     std::array<uint8_t, 2> hits = {};
     std::array<uint8_t, 2> errors = {};
     std::array<std::array<uint8_t, REPLAY_INNINGS>, 2> inning_runs = {};
+    GAME_REPLAY_BOARD after;
+    int32_t step = 0;  // not stored: the game's step that recorded the entry
 
-    bool serialize(DATA_IO& io);
+    // The stored form of the replay's version (see GAME_REPLAY).
+    bool serialize(DATA_IO& io, int32_t version);
 };
+
+// The entry's bases and board as its pitch is made.
+GAME_REPLAY_BOARD board_before(const GAME_REPLAY_ENTRY& entry);
+// Whether the entry's batter stands on a base of the board (he reached on the play).
+bool batter_on_base(const GAME_REPLAY_ENTRY& entry, const GAME_REPLAY_BOARD& board);
+
+// The stored forms of a replay file. The first form holds one board an entry, the bases and score its play left
+// with the outs and the count before the pitch; the second begins with REPLAY_VERSION_MARK and the version and
+// holds the board before the pitch and the board after the play.
+constexpr int32_t REPLAY_FIRST_VERSION = 1;
+constexpr int32_t REPLAY_BOARD_AFTER_VERSION = 2;
+constexpr int32_t REPLAY_VERSION = REPLAY_BOARD_AFTER_VERSION;
+constexpr int32_t REPLAY_VERSION_MARK = -1;
 
 // A recorded game: its title, teams and park, and the entries in play order.
 class GAME_REPLAY final : public DATA_DEVICE_CLIENT {
@@ -79,10 +112,13 @@ extern const char* const REPLAY_LOAD_FAILED;
 // damaged.
 std::unique_ptr<GAME_REPLAY> load_replay(const FOLDER& folder, const char* name);
 
-enum REPLAY_SAVE_RESULT : int32_t { REPLAY_SAVED = 0, REPLAY_EXISTS = 1, REPLAY_NOT_WRITTEN = 2 };
+enum REPLAY_SAVE_RESULT : int32_t { REPLAY_SAVED = 0, REPLAY_EXISTS = 1, REPLAY_NOT_WRITTEN = 2, REPLAY_NOT_OPENED = 3 };
 // Writes the replay into the folder under the name made a valid file name (so it stays inside the folder).
-// An existing file is replaced only with overwrite; without, it is left and REPLAY_EXISTS answered.
-REPLAY_SAVE_RESULT save_replay(GAME_REPLAY& replay, const FOLDER& folder, const char* name, bool overwrite);
+// An existing file is replaced only with overwrite; without, it is left and REPLAY_EXISTS answered. A file that
+// no try opens is REPLAY_NOT_OPENED, its report logged (quiet) or shown in an error box; one opened but not
+// written whole is REPLAY_NOT_WRITTEN.
+REPLAY_SAVE_RESULT save_replay(GAME_REPLAY& replay, const FOLDER& folder, const char* name, bool overwrite,
+                               bool quiet = true);
 
 // Whether the game records a replay: it is followed in detail and the world's "Save Replays from..." covers it.
 bool records_replay(const GAME& game);

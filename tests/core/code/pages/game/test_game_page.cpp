@@ -1310,8 +1310,14 @@ TEST_F(GAME_PAGE_TEST, TheOptionsEnableTheirRowsAndTheDesignatedHitterPreparesTh
         // "Delay Millisec." is a row of the list only with "Custom".
         EXPECT_EQ(page()->typed_delay != nullptr, c.typed);
     }
+    local_user().pbp_custom_delay = 7;
     act(page()->handle(nullptr, GS_SPEED, PBP_SPEED_CUSTOM));
     ASSERT_NE(page()->typed_delay, nullptr);
+    // The field takes what is typed into it.
+    click(*page()->typed_delay);
+    harness.window().type_text("5");
+    frame(2);
+    EXPECT_EQ(local_user().pbp_custom_delay, 75) << page()->typed_delay->get_text();
     // A typed delay that is not a number is no delay.
     page()->typed_delay->set_text("x5");
     page()->handle(page()->typed_delay, GS_TYPED_DELAY, 0);
@@ -2839,6 +2845,9 @@ TEST_F(GAME_PAGE_TEST, TheBroadcastFieldShowsThePlayersCardsAndTheirNamesOpenThe
     EXPECT_EQ(height, 500);
     local_user().show_player_photos = 0;
     ASSERT_NE(open_from_day_cell(), nullptr);
+    // The clubs' colours: the visitors' green, the home side's blue.
+    page()->game->sides[0].team->background_color = 0x0000B000;
+    page()->game->sides[1].team->background_color = 0x000000B0;
     local_user().pbp_speed = PBP_SPEED_INSTANT;
     ASSERT_NE(start(), nullptr);
     for (int32_t i = 0; i < 40 && (page()->game->batter == NO_GAME_PLAYER || page()->state.step_phase < 2); ++i)
@@ -2851,6 +2860,57 @@ TEST_F(GAME_PAGE_TEST, TheBroadcastFieldShowsThePlayersCardsAndTheirNamesOpenThe
     for (const int16_t runner : game.runners) runners += runner != NO_GAME_PLAYER ? 1 : 0;
     EXPECT_EQ(cards.full.size(), 1 + runners + 9);
     EXPECT_EQ(cards.pictures_without_photo.size(), cards.full.size());
+    // Without photos each card is the plain card with its name plate over it in its club's colour: the batter's
+    // and the runners' in the side at bat's, the fielders' in the fielding side's.
+    for (size_t i = 0; i < cards.full.size(); ++i) {
+        SCOPED_TRACE(i);
+        const bool fielder = i >= cards.full.size() - 9;
+        std::vector<const WM_IMAGE*> pictures;
+        for (WM_SCREEN_OBJECT* child : cards.full[i]->get_children())
+            if (const auto* shown = dynamic_cast<const WM_IMAGE*>(child)) pictures.push_back(shown);
+        ASSERT_EQ(pictures.size(), 2u);
+        EXPECT_EQ(pictures[0], cards.pictures_without_photo[i]);
+        // The card's frame is clear: its pictures show on the field.
+        const auto* frame_of_card = dynamic_cast<const WM_SCRIPT*>(cards.full[i]);
+        ASSERT_NE(frame_of_card, nullptr);
+        EXPECT_FALSE(wm_has_colour(frame_of_card->background_colour));
+        const IMAGE& plate = pictures[1]->image;
+        ASSERT_TRUE(plate.has_pixels());
+        // The middle of the name's strip.
+        const uint32_t pixel = plate.row(fielder ? 10 : 26)[fielder ? 69 : 108];
+        const uint32_t green = (pixel >> 8) & 0xff;
+        const uint32_t blue = pixel & 0xff;
+        const uint32_t red = (pixel >> 16) & 0xff;
+        const bool visitors = (game.batting_side == 0) != fielder;
+        EXPECT_GT(visitors ? green : blue, 100u) << std::hex << pixel;
+        EXPECT_LT(visitors ? blue : green, 20u) << std::hex << pixel;
+        EXPECT_LT(red, 20u) << std::hex << pixel;
+        // The name on it in the club's text colour.
+        const TEAM& club = *game.sides[visitors ? 0 : 1].team;
+        const WM_BUTTON* name = nullptr;
+        for (WM_SCREEN_OBJECT* child : cards.full[i]->get_children())
+            if (const auto* found = dynamic_cast<const WM_BUTTON*>(child)) name = found;
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text_colour, 0xFF000000u | static_cast<uint32_t>(get_text_color(club))) << name->get_text();
+    }
+    // A fielder's rating line stands under his name, within (8, 17) to (130, 32) of his card.
+    int32_t lines = 0;
+    for (size_t i = cards.full.size() - 8; i < cards.full.size(); ++i) {
+        const WM_SCREEN_OBJECT& card = *cards.full[i];
+        for (WM_SCREEN_OBJECT* child : card.get_children()) {
+            const auto* cell = dynamic_cast<const WM_SCRIPT*>(child);
+            if (cell == nullptr || dynamic_cast<const WM_BUTTON*>(child) != nullptr || cell->get_text() == nullptr ||
+                std::string(cell->get_text()).empty())
+                continue;
+            EXPECT_GE(cell->x - card.x, 8) << cell->get_text();
+            EXPECT_LE(cell->x + cell->width - 1 - card.x, 130) << cell->get_text();
+            EXPECT_GE(cell->y - card.y, 17) << cell->get_text();
+            EXPECT_LE(cell->y + cell->height - 1 - card.y, 32) << cell->get_text();
+            ++lines;
+        }
+    }
+    EXPECT_GE(lines, 8 * 2) << "a caption and a rating on each card but the pitcher's";
+    EXPECT_TRUE(game_shows("Catcher Arm: "));
     EXPECT_EQ(cards.compact.size(), cards.full.size() + 7);  // the short names and the seven wall distances
     for (WM_SCREEN_OBJECT* card : cards.full) EXPECT_NE(card->visible, 0);
     for (WM_SCREEN_OBJECT* tag : cards.compact) EXPECT_EQ(tag->visible, 0);
@@ -2988,8 +3048,9 @@ TEST_F(GAME_PAGE_TEST, TheFieldShowsTheParksDayOrNightPictureByTheStartTime) {
     // The field's picture is the widget's copy of the park's, scaled to the field.
     const auto field_picture = [&]() -> const WM_IMAGE* {
         const FIELD_CARDS& cards = page()->field_cards;
-        if (cards.box == nullptr || cards.box->get_children().empty()) return nullptr;
-        return dynamic_cast<const WM_IMAGE*>(cards.box->get_children().front());
+        // The box's first child is the white band under the header, the picture comes over it.
+        if (cards.box == nullptr || cards.box->get_children().size() < 2) return nullptr;
+        return dynamic_cast<const WM_IMAGE*>(cards.box->get_children()[1]);
     };
     const auto field_colour = [&]() -> uint32_t {
         const WM_IMAGE* shown = field_picture();

@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -43,6 +46,7 @@
 #include "zirk/wav_cache.h"
 #include "wm_grid.h"
 #include "wm_menu.h"
+#include "wm_skin_access.h"
 #include "zirk/game_random.h"
 #include "zirk/input_key_queue.h"
 #include "zirk/input_keys.h"
@@ -337,8 +341,10 @@ TEST_F(LiveGameReplayPage, TheLineupBoardAndPanelsAreReadableAndThePlayersShowTh
         WM_SCRIPT* row = page()->lineup_rows[slot];
         ASSERT_NE(row, nullptr);
         const std::string text = row->get_text();
-        EXPECT_EQ(text.rfind(std::to_string(slot + 1) + " ", 0), 0u) << text;
-        EXPECT_GT(text.size(), 4u) << "slot " << slot + 1 << " has no name";
+        // The slot and the player's short name in its dotted form, "3 J.Smith".
+        const PLAYER* batter = database_->get_player(entry.lineup_ids[static_cast<size_t>(slot)]);
+        ASSERT_NE(batter, nullptr);
+        EXPECT_EQ(text, std::to_string(slot + 1) + " " + batter->get_short_name(false).c_str());
         EXPECT_EQ(row->text_colour, slot == entry.batter_slot ? yellow : dark) << text;
         EXPECT_LE(row->font_y_sz, 16) << "the row's font fits its height";
     }
@@ -371,9 +377,12 @@ TEST_F(LiveGameReplayPage, TheLineupBoardAndPanelsAreReadableAndThePlayersShowTh
     for (size_t position = 1; position <= 9; ++position) cards_with_photos += has_picture(entry.fielder_ids[position]);
     ASSERT_NE(page()->field_view, nullptr);
     EXPECT_GT(cards_with_photos, 2);
-    // The field's own picture (the park's) and the ball's come on top of the cards' three each.
-    EXPECT_GE(images_in(page()->field_view), 3 * cards_with_photos);
-    EXPECT_LE(images_in(page()->field_view), 3 * cards_with_photos + 2);
+    // A photo card has three pictures (card, name plate, photo), a card without a photo two (card, name plate);
+    // the field's own picture (the park's) and the ball's come on top.
+    const int32_t plain_cards = static_cast<int32_t>(page()->cards.size()) - cards_with_photos;
+    EXPECT_GT(plain_cards, 0);
+    EXPECT_GE(images_in(page()->field_view), 3 * cards_with_photos + 2 * plain_cards);
+    EXPECT_LE(images_in(page()->field_view), 3 * cards_with_photos + 2 * plain_cards + 2);
 }
 
 TEST_F(REPLAY_PAGE_TEST, LinesComeAtThePaceOfTheOptionsAndTheCrowdRisesWithTheCues) {
@@ -480,6 +489,67 @@ TEST_F(REPLAY_PAGE_TEST, StepButtonsJumpsAndKeysMoveThroughTheEntries) {
     EXPECT_NE(game_button("Inning"), nullptr);
 }
 
+// The "Game Options" box of the replay: its light panel and, as on the live game's options, a grid of rows: the
+// headings across, "Show Player Photos" and "Show Field Header" each a caption above its list across the row, the
+// play-by-play options a caption beside its list.
+TEST_F(REPLAY_PAGE_TEST, TheOptionsListStandsInAGridOfCaptionAndListRows) {
+    local_user().pbp_speed = PBP_SPEED_CUSTOM;
+    local_user().pbp_custom_delay = 7;
+    ASSERT_NE(open_made(made_replay({{0, 1}})), nullptr);
+    page()->frame->selected_id = REPLAY_TAB_OPTIONS;
+    act(page()->handle(page()->frame, 0, 0));
+    WM_GRID* grid = page()->options_grid;
+    ASSERT_NE(grid, nullptr);
+    WM_SCREEN_OBJECT* box = grid->get_parent();
+    ASSERT_NE(box, nullptr);
+    const int32_t gap = get_skin_constant("MIDDLE_AREA_PANEL_X_GAP");
+    EXPECT_EQ(box->width, (page()->frame->get_centre_width() - 3 * gap) / 4 + 20 + 1);
+    bool panel = false;
+    for (WM_SCREEN_OBJECT* child : box->get_children())
+        if (auto* script = dynamic_cast<WM_SCRIPT*>(child); script != nullptr && child->x == box->x + 2 &&
+                                                           child->y == box->y + 22 && child->width == box->width - 4 &&
+                                                           child->height == box->height - 27)
+            panel = true;
+    EXPECT_TRUE(panel) << "the light panel under the grid";
+    EXPECT_EQ(grid->x, box->x + 2);
+    EXPECT_EQ(grid->y, box->y + 24);
+    const auto text_of = [&](int32_t row, int32_t column) {
+        auto* cell = dynamic_cast<WM_SCRIPT*>(grid->get_cell(row, column));
+        std::string text = cell != nullptr && cell->get_text() != nullptr ? std::string(cell->get_text()) : std::string();
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        return text;
+    };
+    const auto list_of = [&](int32_t row, int32_t column) {
+        auto* list = dynamic_cast<WM_LIST_BOX*>(grid->get_cell(row, column));
+        return list != nullptr ? static_cast<int32_t>(list->change_user_data) : 0;
+    };
+    struct ROW {
+        int32_t columns;
+        const char* caption;
+        int32_t event;  // of the list in the row's last column; 0 none
+    } rows[] = {{1, "General Game Options", 0}, {1, "Show Player Photos", 0}, {1, "", RS_SHOW_PHOTOS},
+                {1, "Show Field Header", 0},    {1, "", RS_SHOW_HEADER},      {1, "", 0},
+                {1, "Play by Play Options", 0}, {2, "Game Sound", RS_GAME_SOUND}, {2, "Ball Animation", GS_BALL_ANIMATION},
+                {2, "PbP Box", GS_BIG_BOX},     {2, "PbP Speed", GS_SPEED},   {2, "Delay Mode", GS_DELAY_MODE},
+                {2, "Delay Millisec.", 0}};
+    ASSERT_EQ(grid->get_row_count(), 13);
+    for (int32_t r = 0; r < 13; ++r) {
+        SCOPED_TRACE(r);
+        const ROW& row = rows[r];
+        ASSERT_NE(grid->get_row(r), nullptr);
+        EXPECT_EQ(grid->get_row(r)->column_count, row.columns);
+        if (row.event == 0 || row.columns == 2) EXPECT_EQ(text_of(r, 0), row.caption);
+        if (row.event != 0) EXPECT_EQ(list_of(r, row.columns - 1), row.event);
+    }
+    ASSERT_NE(page()->typed_delay, nullptr);
+    EXPECT_EQ(page()->typed_delay->width, 50);
+    // The field takes what is typed into it.
+    click(*page()->typed_delay);
+    harness.window().type_text("5");
+    frame(2);
+    EXPECT_EQ(local_user().pbp_custom_delay, 75) << page()->typed_delay->get_text();
+}
+
 TEST_F(REPLAY_PAGE_TEST, AnItemClickedInTheOptionsListSetsItsValue) {
     ASSERT_NE(open_made(made_replay({{0, 1}, {0, 1}})), nullptr);
     page()->frame->selected_id = REPLAY_TAB_OPTIONS;
@@ -494,12 +564,15 @@ TEST_F(REPLAY_PAGE_TEST, AnItemClickedInTheOptionsListSetsItsValue) {
                           CASE{RS_SHOW_PHOTOS, 0, &LOCAL_USER::show_player_photos},
                           CASE{RS_SHOW_HEADER, 1, &LOCAL_USER::show_field_header}}) {
         SCOPED_TRACE(std::to_string(c.event) + " " + std::to_string(c.value));
-        std::vector<WM_SCREEN_OBJECT*> all;
-        collect(wm_area(WM_AREA_GAME), all);
+        // The lists stand in the options grid's cells.
+        WM_GRID* grid = page()->options_grid;
+        ASSERT_NE(grid, nullptr);
         WM_LIST_BOX* list = nullptr;
-        for (WM_SCREEN_OBJECT* object : all)
-            if (auto* found = dynamic_cast<WM_LIST_BOX*>(object); found != nullptr && found->change_user_data == c.event)
-                list = found;
+        for (int32_t r = 0; r < grid->get_row_count(); ++r)
+            for (int32_t column = 0; column < 2; ++column)
+                if (auto* found = dynamic_cast<WM_LIST_BOX*>(grid->get_cell(r, column));
+                    found != nullptr && found->change_user_data == c.event)
+                    list = found;
         ASSERT_NE(list, nullptr);
         click(*list);
         WM_BUTTON* item = nullptr;
@@ -575,6 +648,10 @@ TEST_F(REPLAY_PAGE_TEST, TheFieldShowsTheDayPictureOfTheReplaysParkOrOfTheFirstP
         EXPECT_EQ(shown->image.get_height(), page()->field_height);
         EXPECT_TRUE(park_pictures::near(park_pictures::centre_of(shown->image), c.expected))
             << std::hex << park_pictures::centre_of(shown->image);
+        // The players' cards stand on a clear layer and clear frames: the picture shows around them.
+        ASSERT_NE(page()->marker_layer, nullptr);
+        EXPECT_FALSE(wm_has_colour(page()->marker_layer->background_colour));
+        for (WM_SCRIPT* card : page()->cards) EXPECT_FALSE(wm_has_colour(card->background_colour));
         act(page()->handle(nullptr, GS_LEAVE_GAME, 0));
     }
 }
@@ -726,13 +803,19 @@ TEST_F(REPLAY_PAGE_TEST, SaveAsCleansTheNameAsksBeforeReplacingAndKeepsTheBoxSco
     act(page()->handle(nullptr, RS_REPLACE_YES, 0));
     EXPECT_EQ(std::string(load_replay(replays(), cleaned.c_str())->title.c_str()), "Changed Title");
     wm_close_all_dialogs();
-    // A folder that cannot be written: an error box, not a success.
+    // A folder that cannot be written: the opener's error box, not a success, and nothing more.
     if (geteuid() != 0) {
         const std::string path = replays().get_os_path();
         chmod(path.c_str(), 0500);
+        page()->last_message.clear();
         save_as("unwritable");
         chmod(path.c_str(), 0700);
-        EXPECT_EQ(page()->last_message.rfind("The replay could not be saved", 0), 0u) << page()->last_message;
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(std::string(box->get_text_box()->get_text()).rfind("open_data_file_savely - could not open file '", 0),
+                  0u)
+            << box->get_text_box()->get_text();
+        EXPECT_TRUE(page()->last_message.empty()) << page()->last_message;
         EXPECT_FALSE(replays().file_exists("unwritable.rpl"));
         wm_close_all_dialogs();
     }
@@ -744,6 +827,9 @@ TEST_F(REPLAY_PAGE_TEST, SaveAsCleansTheNameAsksBeforeReplacingAndKeepsTheBoxSco
     ASSERT_NE(page()->box_score_panel, nullptr);
     ASSERT_NE(page()->box_score_panel->browser, nullptr);
     EXPECT_EQ(page()->box_score_panel->browser->name, "temp.html");
+    // The page fills the frame's holder, a pixel short each way.
+    EXPECT_EQ(page()->box_score_panel->width, page()->frame->get_centre_width() - 1);
+    EXPECT_EQ(page()->box_score_panel->height, page()->frame->get_centre_height() - 1);
 }
 
 TEST_F(REPLAY_PAGE_TEST, LeaveReplayDeletesTheReplayAndBringsBackTheScreen) {
@@ -995,6 +1081,54 @@ TEST_F(REPLAY_PAGE_TEST, TheControlsShowTheClubsLogosAndTheLongPlayScrollsBackTo
     EXPECT_EQ(header(), std::make_pair(0, true));
 }
 
+// Without photos the replay's cards are the plain cards with their name plates over them: in the side at bat's
+// colour while the clubs are the replay's, as the skin has them otherwise.
+TEST_F(REPLAY_PAGE_TEST, ThePlainCardsCarryTheirNamePlateInTheColourOfTheSideAtBat) {
+    local_user().show_player_photos = 0;
+    TEAM* away = database_->get_team(1);
+    ASSERT_NE(away, nullptr);
+    away->background_color = 0x0000B000;
+    struct CASE {
+        const char* what;
+        bool known;
+    } cases[] = {{"clubs known", true}, {"clubs not known", false}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto replay = made_replay({{0, 1}});
+        if (c.known) {
+            const TEAM* home = database_->get_team(2);
+            replay->away_team_id = away->team_id;
+            replay->home_team_id = home->team_id;
+            replay->away_name = get_full_name(*away, true);
+            replay->home_name = get_full_name(*home, true);
+        }
+        ASSERT_NE(open_made(std::move(replay)), nullptr);
+        ASSERT_EQ(page()->teams_known, c.known);
+        ASSERT_EQ(page()->cards.size(), 10u) << "the batter and nine fielders";
+        for (size_t i = 0; i < page()->cards.size(); ++i) {
+            SCOPED_TRACE(i);
+            const bool fielder = i > 0;
+            std::vector<const WM_IMAGE*> pictures;
+            for (WM_SCREEN_OBJECT* child : page()->cards[i]->get_children())
+                if (const auto* shown = dynamic_cast<const WM_IMAGE*>(child)) pictures.push_back(shown);
+            ASSERT_EQ(pictures.size(), 2u);
+            const IMAGE& plate = pictures[1]->image;
+            ASSERT_TRUE(plate.has_pixels());
+            const uint32_t pixel = plate.row(fielder ? 10 : 26)[fielder ? 69 : 108];
+            const uint32_t red = (pixel >> 16) & 0xff;
+            const uint32_t green = (pixel >> 8) & 0xff;
+            if (c.known) {
+                EXPECT_GT(green, 100u) << std::hex << pixel;
+                EXPECT_LT(red, 20u) << std::hex << pixel;
+            } else {
+                const IMAGE& skin = get_skin_image(fielder ? "PLAYER_DEFENDING_TEXT_NO_PICTURE" : "PLAYER_ATTACKING_TEXT_NO_PICTURE");
+                EXPECT_EQ(pixel, skin.row(fielder ? 10 : 26)[fielder ? 69 : 108]);
+            }
+        }
+        act(page()->handle(nullptr, GS_LEAVE_GAME, 0));
+    }
+}
+
 // The options list of the replay: a preset speed puts its own delay into the typed value; "Custom" keeps the
 // typed one.
 TEST_F(REPLAY_PAGE_TEST, APresetSpeedReplacesTheTypedDelay) {
@@ -1016,4 +1150,176 @@ TEST_F(REPLAY_PAGE_TEST, APresetSpeedReplacesTheTypedDelay) {
         page()->frame->selected_id = REPLAY_TAB_BROADCAST;
         act(page()->handle(page()->frame, 0, 0));
     }
+}
+
+namespace {
+
+// What the game showed when a play was recorded: the bases (the short names, "J. Smith", by base; "" for an empty one) and the
+// runs, hits and errors of both sides, as the pitch was made and as the play left them, and the batter's name.
+struct TOLD_PLAY {
+    std::array<std::string, 3> bases_before;
+    std::array<std::string, 3> bases_after;
+    std::array<int32_t, 6> board_before = {};  // runs, hits, errors of the visitors, then of the home side
+    std::array<int32_t, 6> board_after = {};
+    std::string batter;
+};
+
+class UserRoadsSavedReplay : public REPLAY_PAGE_TEST {
+protected:
+    static std::array<std::string, 3> bases_of(const GAME& game, const int16_t (&runners)[3]) {
+        std::array<std::string, 3> names;
+        for (size_t base = 0; base < 3; ++base)
+            if (const PLAYER* player = game.player_of(runners[base])) names[base] = player->get_short_name(true).c_str();
+        return names;
+    }
+    static std::array<int32_t, 6> board_of(const SCHEDULED_GAME& game) {
+        return {game.runs0, game.hits0, game.errors0, game.runs1, game.hits1, game.errors1};
+    }
+
+    // Plays the world's first scheduled game to its end with the computer on both sides, noting what the game
+    // showed at each play its replay records; the deleted game leaves its replay file.
+    int32_t record_noting_plays(std::vector<TOLD_PLAY>& plays) {
+        WORLD& world = *database_->world;
+        SCHEDULED_GAME* scheduled = nullptr;
+        for (int32_t i = 0; i < world.scheduled_games.get_count() && scheduled == nullptr; ++i) {
+            auto* game = world.scheduled_games.get_as<SCHEDULED_GAME>(i);
+            if (game != nullptr && game->played == 0 && game->deleted == 0) scheduled = game;
+        }
+        if (scheduled == nullptr) return 0;
+        zirk_srand(49);
+        std::unique_ptr<GAME> game = start_live_game(*scheduled);
+        if (game == nullptr) return 0;
+        for (GAME_SIDE& side : game->sides)
+            side.human_offense_calls = side.human_alignment = side.human_defense_calls = side.human_substitutions =
+                side.human_baserunning = 0;
+        game->setup.replay_setting = 0;
+        game->start_game();
+        game->detailed_game = 1;
+        const auto recorded = [&] {
+            const GAME_WATCH* watch = commentary_presentation().watch(*game);
+            return watch != nullptr && watch->replay != nullptr ? watch->replay->entries.size() : 0;
+        };
+        // Step by step as the live game screen plays it: the bases the pitch is made on and the batter once the
+        // managers' calls are made, the bases the play leaves once it is played, the runs once they are booked.
+        for (int32_t guard = 0; !game->game_over && guard < 200000; ++guard) {
+            const std::array<int32_t, 6> board = board_of(*scheduled);
+            const size_t before = recorded();
+            for (int32_t phase = 1; phase <= 4; ++phase) game->play_next_step(phase);
+            const std::array<std::string, 3> bases_before = bases_of(*game, game->runners);
+            const PLAYER* batter = game->player_of(game->batter);
+            game->play_next_step(5);
+            const std::array<std::string, 3> bases_after = bases_of(*game, game->runners);
+            game->play_next_step(6);
+            for (size_t entry = before; entry < recorded(); ++entry) {
+                TOLD_PLAY play;
+                // A second entry of the step (the game's end) follows the board its play left.
+                play.bases_before = entry == before ? bases_before : plays.back().bases_after;
+                play.board_before = entry == before ? board : plays.back().board_after;
+                play.bases_after = bases_after;
+                play.board_after = board_of(*scheduled);
+                play.batter = batter != nullptr ? batter->get_short_name(true).c_str() : "";
+                plays.push_back(play);
+            }
+        }
+        game->finish_game();
+        const int32_t id = scheduled->game_id;
+        game.reset();
+        return id;
+    }
+
+    // The field's cards by their drag codes: the batter's (10, 11) and the runners' (12 to 14) names.
+    static std::string batter_card() {
+        std::string name;
+        for (const auto& [code, text] : card_names())
+            if (code == 10 || code == 11) name = text;
+        return name;
+    }
+    static std::array<std::string, 3> runner_cards() {
+        std::array<std::string, 3> names;
+        for (const auto& [code, text] : card_names())
+            if (code >= 12 && code <= 14) names[static_cast<size_t>(code - 12)] = text;
+        return names;
+    }
+    static std::vector<std::pair<int32_t, std::string>> card_names() {
+        std::vector<std::pair<int32_t, std::string>> names;
+        for (WM_SCRIPT* card : page()->cards) {
+            std::vector<WM_SCREEN_OBJECT*> all;
+            collect(card, all);
+            for (WM_SCREEN_OBJECT* object : all)
+                if (auto* name = dynamic_cast<WM_BUTTON*>(object); name != nullptr && name->drag_callback != nullptr)
+                    names.emplace_back(static_cast<int32_t>(name->drag_value1), name->get_text());
+        }
+        return names;
+    }
+    static std::array<int32_t, 6> board_shown() {
+        std::array<int32_t, 6> board = {};
+        for (int32_t side = 0; side < 2; ++side)
+            for (int32_t total = 0; total < 3; ++total)
+                board[static_cast<size_t>(side * 3 + total)] = std::atoi(page()->total_cells[side][total]->get_text());
+        return board;
+    }
+};
+
+}  // namespace
+
+// A replay saved from a played game and opened by "Watch Saved Replay", stepped play by play: at each stop before
+// a play is told the field and the board are those its pitch was made in (the batter at the plate, the runners
+// and the score the last play left); once its lines are told, those the play left (a batter who reached stands on
+// his base alone, the play's runs and hits counted). No stop shows a play's result before its lines.
+TEST_F(UserRoadsSavedReplay, EveryStopShowsTheBasesScoreAndCardsOfThePlayJustTold) {
+    std::vector<TOLD_PLAY> plays;
+    const int32_t id = record_noting_plays(plays);
+    ASSERT_NE(id, 0);
+    ASSERT_TRUE(replays().file_exists(replay_file_name(id).c_str()));
+    // "Watch Saved Replay" of the upper bar: the chooser on the replays folder, the game's file confirmed.
+    WM_BUTTON sender(get_style_set("PANEL_ACTION_BUTTON"), 0, nullptr, 0, 0, 10, 10, "Menu", nullptr, 0, WM_BUTTON_CLICK);
+    dispatch_frame_command(&sender, 99, 0);
+    frame(2);
+    auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(chooser, nullptr);
+    chooser->file_name = "replay_" + std::to_string(id);
+    ASSERT_EQ(act(replay_chooser_callback(chooser, 100, 0)), 10);
+    ASSERT_NE(page(), nullptr);
+    ASSERT_TRUE(page()->teams_known);
+    ASSERT_EQ(page()->replay->entries.size(), plays.size());
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    local_user().live_game_pauses = 1;
+    int32_t reached = 0;
+    int32_t scored = 0;
+    int32_t hits = 0;
+    for (size_t i = 0; i < plays.size(); ++i) {
+        SCOPED_TRACE("play " + std::to_string(i));
+        ASSERT_EQ(page()->entry_index, i);
+        ASSERT_FALSE(page()->waiting_for_continue);
+        const TOLD_PLAY& play = plays[i];
+        // Waiting for "At Bat".
+        EXPECT_EQ(board_shown(), play.board_before);
+        EXPECT_EQ(runner_cards(), play.bases_before);
+        EXPECT_EQ(batter_card(), play.batter);
+        play_entry();
+        ASSERT_TRUE(page()->waiting_for_continue);
+        std::vector<std::string> told;
+        for (const GAME_PBP& line : page()->entry->lines) told.push_back(line.text);
+        EXPECT_EQ(page()->shown_lines, told);
+        // Its lines told.
+        EXPECT_EQ(board_shown(), play.board_after);
+        EXPECT_EQ(runner_cards(), play.bases_after);
+        const bool on_base = std::find(play.bases_after.begin(), play.bases_after.end(), play.batter) != play.bases_after.end();
+        EXPECT_EQ(batter_card(), on_base ? "" : play.batter) << "a batter who reached stands on his base alone";
+        for (WM_SCRIPT* card : page()->cards) EXPECT_NE(card->visible, 0);
+        reached += on_base ? 1 : 0;
+        scored += play.board_after[0] + play.board_after[3] != play.board_before[0] + play.board_before[3] ? 1 : 0;
+        hits += play.board_after[1] + play.board_after[4] != play.board_before[1] + play.board_before[4] ? 1 : 0;
+        if (i + 1 == plays.size()) break;
+        harness.window().tap_key(VK_SPACE);
+        frame(3);
+    }
+    EXPECT_GT(reached, 5);
+    EXPECT_GT(scored, 0);
+    EXPECT_GT(hits, 5);
+    // Past the last play the field and the board stay those of the game's end.
+    harness.window().tap_key(VK_SPACE);
+    frame(3);
+    EXPECT_EQ(page()->entry_index, plays.size() - 1);
+    EXPECT_EQ(board_shown(), plays.back().board_after);
 }

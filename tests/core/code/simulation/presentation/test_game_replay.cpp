@@ -128,6 +128,16 @@ std::unique_ptr<GAME_REPLAY> full_replay() {
         entry->inning_runs[0][static_cast<size_t>(inning)] = static_cast<uint8_t>(inning % 3);
         entry->inning_runs[1][static_cast<size_t>(inning)] = static_cast<uint8_t>(inning % 5);
     }
+    entry->after.runner_names[1] = "A. Two";
+    entry->after.runner_ids[1] = 402;
+    entry->after.outs = 3;
+    entry->after.balls = 4;
+    entry->after.strikes = 1;
+    entry->after.runs = {6, 5};
+    entry->after.hits = {11, 10};
+    entry->after.errors = {1, 3};
+    entry->after.inning_runs = entry->inning_runs;
+    entry->after.inning_runs[0][6] = 2;
     replay->entries.push_back(std::move(entry));
     auto silent = std::make_unique<GAME_REPLAY_ENTRY>();
     silent->batting_side = 1;
@@ -154,6 +164,10 @@ TEST(GameReplay, EveryFieldReadsBackEntryForEntry) {
     EXPECT_EQ(std::string(entry.runner_names[2].c_str()), "R. Three");
     EXPECT_TRUE(entry.runner_names[1].is_empty());
     EXPECT_EQ(entry.inning_runs[1][REPLAY_INNINGS - 1], (REPLAY_INNINGS - 1) % 5);
+    EXPECT_EQ(std::string(entry.after.runner_names[1].c_str()), "A. Two");
+    EXPECT_EQ(entry.after.runner_ids[1], 402);
+    EXPECT_EQ(entry.after.runs, (std::array<uint8_t, 2>{6, 5}));
+    EXPECT_EQ(entry.after.inning_runs[0][6], 2);
     // The other side fields, whatever was in memory.
     EXPECT_EQ(entry.fielding_side, 1);
     EXPECT_EQ(back->entries[1]->fielding_side, 0);
@@ -173,30 +187,131 @@ TEST(GameReplay, EveryFieldReadsBackEntryForEntry) {
 }
 
 TEST(GameReplay, TheStoredFormByteForByte) {
-    // The empty replay: eleven header fields, then an entry count of 0.
+    // The empty replay: the mark and the version, eleven header fields, then an entry count of 0.
     GAME_REPLAY empty;
     empty.game_id = 0x01020304;
     const std::string bytes = stored(empty);
-    ASSERT_EQ(bytes.size(), 4u * 11 + 4);
+    ASSERT_EQ(bytes.size(), 4u * 13 + 4);
+    EXPECT_EQ(bytes.substr(0, 8), std::string("\xff\xff\xff\xff\x02\x00\x00\x00", 8)) << "the version first";
     EXPECT_EQ(bytes.substr(bytes.size() - 4), std::string(4, '\0'));
-    EXPECT_EQ(bytes.substr(4 * 9, 4), std::string("\x04\x03\x02\x01", 4)) << "the game id, little-endian";
+    EXPECT_EQ(bytes.substr(8 + 4 * 9, 4), std::string("\x04\x03\x02\x01", 4)) << "the game id, little-endian";
     ASSERT_NE(read_back(bytes), nullptr);
     EXPECT_TRUE(read_back(bytes)->entries.empty());
 
-    // An entry without names or lines: the reserved bytes are 0, even when the stored ones were not.
+    // An entry without names or lines: the reserved bytes are 0, even when the stored ones were not; the board
+    // after the play follows the lines.
     GAME_REPLAY one;
     one.entries.push_back(std::make_unique<GAME_REPLAY_ENTRY>());
     one.entries[0]->inning_runs[1][REPLAY_INNINGS - 1] = 0x7f;
+    one.entries[0]->after.runs = {0x21, 0x22};
+    one.entries[0]->after.inning_runs[1][REPLAY_INNINGS - 1] = 0x6e;
     std::string entry_bytes = stored(one);
-    const size_t entry_start = 4u * 11 + 4;
+    const size_t entry_start = 8 + 4u * 11 + 4;
     const size_t reserved = entry_start + 2 + 4 + 3 + 19 * 4 + 19 * 4 + 9 + 3 * 4 + 3 * 4 + 4 + 8 + 80;
-    ASSERT_EQ(entry_bytes.size(), reserved + 10 + 4);
+    const size_t after = reserved + 10 + 4;
+    ASSERT_EQ(entry_bytes.size(), after + 3 * 4 + 3 * 4 + 3 + 6 + 80);
     EXPECT_EQ(entry_bytes[reserved - 1], '\x7f') << "the last inning of the home side's line score";
     EXPECT_EQ(entry_bytes.substr(reserved, 10), std::string(10, '\0'));
+    EXPECT_EQ(entry_bytes.substr(after + 24 + 3, 2), "\x21\x22") << "the runs after the play";
+    EXPECT_EQ(entry_bytes.back(), '\x6e') << "the last inning of the home side's line score after the play";
     entry_bytes.replace(reserved, 10, std::string(10, '\x55'));
     auto back = read_back(entry_bytes);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(stored(*back).substr(reserved, 10), std::string(10, '\0'));
+    EXPECT_EQ(back->entries[0]->after.runs, (std::array<uint8_t, 2>{0x21, 0x22}));
+
+    // A version this program does not know, or a damaged mark, is no replay.
+    std::string newer = bytes;
+    newer[4] = '\x03';
+    EXPECT_EQ(read_back(newer), nullptr);
+    std::string marked = bytes;
+    marked[0] = '\xfe';
+    EXPECT_EQ(read_back(marked), nullptr);
+}
+
+// The bytes of a replay in the first stored form: no version, the title first, the entries without their board
+// after the play.
+std::string first_form(GAME_REPLAY& replay) {
+    MESSAGE message;
+    DATA_IO io(message, DATA_IO::WRITING, REPLAY_FIRST_VERSION);
+    io(replay.title);
+    io(replay.crowd_volume);
+    io(replay.park_id);
+    io(replay.away_team_id);
+    io(replay.home_team_id);
+    io(replay.away_name);
+    io(replay.home_name);
+    io(replay.away_abbr);
+    io(replay.home_abbr);
+    io(replay.game_id);
+    io(replay.box_score_html);
+    int32_t count = static_cast<int32_t>(replay.entries.size());
+    io(count);
+    for (auto& entry : replay.entries) entry->serialize(io, REPLAY_FIRST_VERSION);
+    EXPECT_TRUE(io.ok());
+    const uint8_t* bytes = message.get_buffer();
+    const int32_t size = message.get_length();
+    const int32_t header = size - message.tell();
+    return std::string(reinterpret_cast<const char*>(bytes) + header, static_cast<size_t>(size - header));
+}
+
+// A file of the first form holds one board an entry: the bases and the score its play left, with the outs and the
+// count before its pitch. Read, each entry's play leaves that board, with the outs and count of the next pitch of
+// its half inning (three outs before another half); its pitch is made on the bases and score the entry before
+// left (empty bases in a new half inning).
+TEST(GameReplay, AFileOfTheFirstFormReadsWithTheBoardsBeforeAndAfterEachPlay) {
+    auto replay = std::make_unique<GAME_REPLAY>();
+    replay->title = "Apr 3, 2010, Alder Owls vs. Birch Bees";
+    replay->game_id = 12;
+    struct ROW {
+        uint8_t side, inning, slot, outs, balls, strikes;
+        int32_t on_first;
+        uint8_t away_runs, away_hits;
+    };
+    // A ball, a single, a strikeout for the third out; the home side's first pitch.
+    const ROW rows[] = {{0, 1, 0, 2, 0, 0, 0, 0, 0}, {0, 1, 0, 2, 1, 0, 101, 0, 1}, {0, 1, 1, 2, 0, 2, 101, 0, 1},
+                        {1, 1, 0, 0, 0, 0, 0, 0, 1}};
+    for (const ROW& row : rows) {
+        auto entry = std::make_unique<GAME_REPLAY_ENTRY>();
+        entry->batting_side = row.side;
+        entry->inning = row.inning;
+        entry->batter_slot = row.slot;
+        entry->outs = row.outs;
+        entry->balls = row.balls;
+        entry->strikes = row.strikes;
+        entry->runner_ids[0] = row.on_first;
+        if (row.on_first != 0) entry->runner_names[0] = "R. Runner";
+        entry->runs = {row.away_runs, 0};
+        entry->hits = {row.away_hits, 0};
+        entry->inning_runs[0][0] = row.away_runs;
+        replay->entries.push_back(std::move(entry));
+    }
+    auto back = read_back(first_form(*replay));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(std::string(back->title.c_str()), "Apr 3, 2010, Alder Owls vs. Birch Bees");
+    EXPECT_EQ(back->game_id, 12);
+    ASSERT_EQ(back->entries.size(), 4u);
+    struct EXPECTED {
+        int32_t before_on_first, after_on_first;
+        uint8_t before_hits, after_hits, outs_before, outs_after, balls_after;
+    } expected[] = {{0, 0, 0, 0, 2, 2, 1}, {0, 101, 0, 1, 2, 2, 1}, {101, 101, 1, 1, 2, 3, 0}, {0, 0, 1, 1, 0, 0, 0}};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const GAME_REPLAY_ENTRY& entry = *back->entries[i];
+        EXPECT_EQ(entry.runner_ids[0], expected[i].before_on_first);
+        EXPECT_EQ(entry.after.runner_ids[0], expected[i].after_on_first);
+        EXPECT_EQ(entry.hits[0], expected[i].before_hits);
+        EXPECT_EQ(entry.after.hits[0], expected[i].after_hits);
+        EXPECT_EQ(entry.outs, expected[i].outs_before);
+        EXPECT_EQ(entry.after.outs, expected[i].outs_after);
+        EXPECT_EQ(entry.after.balls, expected[i].balls_after);
+    }
+    EXPECT_TRUE(back->entries[1]->runner_names[0].is_empty());
+    EXPECT_EQ(std::string(back->entries[2]->runner_names[0].c_str()), "R. Runner");
+    // Saved again, it is a file of the current form that reads the same.
+    auto again = read_back(stored(*back));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(stored(*again), stored(*back));
 }
 
 TEST(GameReplay, ADamagedFileFailsAtTheFirstShortRead) {
@@ -301,14 +416,16 @@ TEST(GameReplay, ARecordedGameKeepsItsLinesOnceInStepOrder) {
     record_replay_entry(long_game, taken, watch->commentary, *game);
     ASSERT_EQ(long_game.entries.size(), 1u);
     EXPECT_EQ(long_game.entries[0]->inning, 41);
-    EXPECT_EQ(long_game.entries[0]->inning_runs[0][REPLAY_INNINGS - 1], 1);
+    EXPECT_EQ(long_game.entries[0]->after.inning_runs[0][REPLAY_INNINGS - 1], 1);
     EXPECT_EQ(taken, watch->commentary.size());
 }
 
-// An entry is the field and the board as its play leaves them, so that they agree with the lines it tells: taken
-// while the half inning goes on, its runners are those on base after the step and its runs, hits and errors
-// (and its inning's runs) those the board shows then, the play's runs booked.
-TEST(GameReplay, AnEntryHoldsTheBasesAndTheBoardAfterItsPlay) {
+// An entry holds the field and the board twice, so that a replay shows each play's result once its lines are told
+// and not before: as its pitch is made (the runners at the step's start, the outs and the count before the pitch,
+// the runs, hits and errors before the play) and as the play leaves them (the runners on base after the step, the
+// outs and the count after the pitch, the play's runs booked). The board before a pitch is the board the last one
+// left.
+TEST(GameReplay, AnEntryHoldsTheBasesAndTheBoardBeforeItsPitchAndAfterItsPlay) {
     FIXTURE fixture;
     SCHEDULED_GAME* scheduled = fixture.add_game(GT_REGULAR);
     std::unique_ptr<GAME> game = recording_game(fixture, scheduled, 43);
@@ -316,10 +433,21 @@ TEST(GameReplay, AnEntryHoldsTheBasesAndTheBoardAfterItsPlay) {
     int32_t compared = 0;
     int32_t moved = 0;
     int32_t scored = 0;
+    int32_t hit = 0;
+    const auto ids_of = [&](const int16_t (&bases)[3]) {
+        std::array<int32_t, 3> ids = {};
+        for (size_t base = 0; base < 3; ++base) {
+            const PLAYER* on_base = game->player_of(bases[base]);
+            ids[base] = on_base != nullptr ? on_base->id : 0;
+        }
+        return ids;
+    };
     for (int32_t guard = 0; !game->game_over && guard < 200000; ++guard) {
-        const uint8_t runs_before = static_cast<uint8_t>(scheduled->runs0 + scheduled->runs1);
-        int16_t bases_before[3];
-        std::copy(std::begin(game->runners), std::end(game->runners), bases_before);
+        const std::array<uint8_t, 2> runs_before = {scheduled->runs0, scheduled->runs1};
+        const std::array<uint8_t, 2> hits_before = {scheduled->hits0, scheduled->hits1};
+        const std::array<uint8_t, 2> errors_before = {scheduled->errors0, scheduled->errors1};
+        const uint8_t inning_runs_before[2] = {scheduled->line_score[0][scheduled->innings - 1],
+                                               scheduled->line_score[1][scheduled->innings - 1]};
         game->play_next_step(0);
         const GAME_WATCH* watch = commentary_presentation().watch(*game);
         ASSERT_NE(watch, nullptr);
@@ -327,23 +455,43 @@ TEST(GameReplay, AnEntryHoldsTheBasesAndTheBoardAfterItsPlay) {
         const GAME_REPLAY_ENTRY& entry = *watch->replay->entries.back();
         if (game->game_over || entry.batting_side != game->batting_side || entry.inning != scheduled->innings) continue;
         SCOPED_TRACE(compared);
-        for (int32_t base = 0; base < 3; ++base) {
-            const PLAYER* on_base = game->player_of(game->runners[base]);
-            EXPECT_EQ(entry.runner_ids[static_cast<size_t>(base)], on_base != nullptr ? on_base->id : 0) << base;
-            moved += game->runners[base] != bases_before[base] ? 1 : 0;
-        }
-        EXPECT_EQ(entry.runs, (std::array<uint8_t, 2>{scheduled->runs0, scheduled->runs1}));
-        EXPECT_EQ(entry.hits, (std::array<uint8_t, 2>{scheduled->hits0, scheduled->hits1}));
-        EXPECT_EQ(entry.errors, (std::array<uint8_t, 2>{scheduled->errors0, scheduled->errors1}));
         const size_t side = entry.batting_side;
-        EXPECT_EQ(entry.inning_runs[side][static_cast<size_t>(entry.inning - 1)],
-                  scheduled->line_score[side][entry.inning - 1]);
-        scored += scheduled->runs0 + scheduled->runs1 != runs_before ? 1 : 0;
+        const size_t inning = static_cast<size_t>(entry.inning - 1);
+        // Before the pitch.
+        EXPECT_EQ(entry.runner_ids, ids_of(game->runners_before));
+        EXPECT_EQ(entry.outs, game->outs_before);
+        EXPECT_EQ(entry.balls, game->balls_before);
+        EXPECT_EQ(entry.strikes, game->strikes_before);
+        EXPECT_EQ(entry.runs, runs_before);
+        EXPECT_EQ(entry.hits, hits_before);
+        EXPECT_EQ(entry.errors, errors_before);
+        EXPECT_EQ(entry.inning_runs[side][inning], inning_runs_before[side]);
+        // After the play.
+        const GAME_REPLAY_BOARD& after = entry.after;
+        EXPECT_EQ(after.runner_ids, ids_of(game->runners));
+        EXPECT_EQ(after.outs, game->outs);
+        // The count of a plate appearance that goes on (the next batter's starts from none).
+        if (entry.batter_slot == game->sides[side].batting_slot) {
+            EXPECT_EQ(after.balls, game->balls);
+            EXPECT_EQ(after.strikes, game->strikes);
+        }
+        EXPECT_EQ(after.runs, (std::array<uint8_t, 2>{scheduled->runs0, scheduled->runs1}));
+        EXPECT_EQ(after.hits, (std::array<uint8_t, 2>{scheduled->hits0, scheduled->hits1}));
+        EXPECT_EQ(after.errors, (std::array<uint8_t, 2>{scheduled->errors0, scheduled->errors1}));
+        EXPECT_EQ(after.inning_runs[side][inning], scheduled->line_score[side][inning]);
+        moved += after.runner_ids != entry.runner_ids ? 1 : 0;
+        scored += after.runs != entry.runs ? 1 : 0;
+        hit += after.hits != entry.hits ? 1 : 0;
         ++compared;
     }
     EXPECT_GT(compared, 100);
     EXPECT_GT(moved, 10) << "plays that moved the runners";
     EXPECT_GT(scored, 0) << "plays that scored a run within the half inning";
+    EXPECT_GT(hit, 5) << "hits";
+    // The last entry's play leaves the final score.
+    const GAME_WATCH* watch = commentary_presentation().watch(*game);
+    EXPECT_EQ(watch->replay->entries.back()->after.runs, (std::array<uint8_t, 2>{scheduled->runs0, scheduled->runs1}));
+    EXPECT_EQ(watch->replay->entries.back()->after.hits, (std::array<uint8_t, 2>{scheduled->hits0, scheduled->hits1}));
 }
 
 class ReplayFile : public league_folders::LEAGUE_FOLDERS {};
