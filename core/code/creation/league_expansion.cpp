@@ -10,6 +10,7 @@
 #include "creation/team_creation.h"
 #include "database/database.h"
 #include "database/text_logs.h"
+#include "development/league_player_supply.h"
 #include "development/player_generator.h"
 #include "model/league/league.h"
 #include "model/league/league_codes.h"
@@ -58,22 +59,12 @@ void top_up_free_agents(DATABASE& database, LEAGUE& league) {
     PTRARRAY signable{0, 0};
     league.get_free_agents(signable);
     for (int32_t missing = target - signable.get_count(); missing > 0; --missing) {
+        // The professional kind of the yearly free agents, of the low band.
         std::unique_ptr<PLAYER> made =
-            create_random_player(0, database, CREATION_PROFESSIONAL, &league, nullptr, false, false, false);
+            create_random_player(0, database, CREATION_FREE_AGENT, &league, nullptr, true, false, false);
         if (!made) continue;
         PLAYER* player = made.release();
-        player->playing_level = 0;
-        player->is_active = player->is_on_secondary = player->is_on_dl = player->is_on_dl60 = 0;
-        player->mlb_service_years = player->secondary_service_years = player->pro_service_years = 0;
-        player->mlb_service_days = player->secondary_service_days = player->pro_service_days = 0;
-        player->mlb_service_days_this_year = player->secondary_service_days_this_year = 0;
-        player->pro_service_days_this_year = 0;
-        player->years_protected_from_rule_5 = 0;
-        player->is_on_waivers = player->designated_for_assignment = 0;
-        player->trade_status = 0;
-        player->claimed_team_id = 0;
-        player->options_used = 0;
-        player->has_received_arbitration = player->was_traded = 0;
+        clear_roster_status(*player);
         player->free_agent = 1;
         player->draft_eligible = 0;
         database.add_player(player);

@@ -230,9 +230,11 @@ void create_default_colors_and_logo(DATABASE& database, TEAM& team) {
     randomize_uniform_colors(team);
     // The colours as a load takes them (fully opaque), so that the world goes on alike saved or not.
     normalize_colors_as_loaded(team);
-    // The face pictures' cap and jersey of the team in its new colours.
+    // The team's jersey and cap pictures in its new colours: the jersey's is written for the world at once
+    // (an older one of the team would stand in for it otherwise), and both are kept for the face pictures.
     if (myfacegen != nullptr) {
         team.clear_uniform_cache();
+        myfacegen->build_team_jersey_texture(team, team.default_jersey_id);
         myfacegen->cap_texture(&team);
     }
 }

@@ -98,8 +98,7 @@ TEAM* create_league_team(DATABASE& database, LEAGUE& league, int32_t s, int32_t 
     create_initial_staff(database, *team, true);
     if (league.parent_league_id == 0) create_new_owner(database, *team);
     league.draft.make_random_draft_order();
-    // The finances of a new team, which measure its owner's spending too.
-    if (league.parent_league_id == 0 && league.rules_financials != 0) league.setup_team_finances(team, false, true);
+    league.setup_created_team_finances(*team, false);
     return team;
 }
 
@@ -116,9 +115,8 @@ TEAM* create_expansion_team(DATABASE& database, LEAGUE& league, const EXPANSION_
     give_random_park(database, *team);
     create_initial_staff(database, *team, false);
     if (league.parent_league_id == 0 && league.rules_financials != 0) {
-        // The owner comes first: the new team's budget follows his spending.
+        league.setup_created_team_finances(*team, true);
         create_new_owner(database, *team);
-        league.setup_team_finances(team, false, true);
     }
     return team;
 }

@@ -16,16 +16,17 @@ class TEAM;
 // create_random_team (a random city of the league's nation as its name,
 // nickname, colours and logo, a random ballpark), the park's weather, its
 // first staff, an owner in a top league, the league's draft order made anew
-// and, in a top league with financial rules, a new team's finances
-// (LEAGUE::setup_team_finances). Null, nothing changed, when the division
-// does not exist.
+// and, in a top league with financial rules, a created team's finances
+// (LEAGUE::setup_created_team_finances). Null, nothing changed, when the
+// division does not exist.
 TEAM* create_league_team(DATABASE& database, LEAGUE& league, int32_t sub_league_index, int32_t division_index,
                          int32_t parent_team_id);
 // The team the entry describes (its names; its division code is sub-league
 // index x 100 + division index), marked as an expansion team: added to the
 // database and the division, the city of its name in the league's nation,
 // colours and logo, a random ballpark, its first staff; in a top league with
-// financial rules an owner and a new team's finances. The draft order stays.
+// financial rules an expansion team's finances, then an owner. The draft
+// order stays.
 // Null, nothing changed, when the division does not exist.
 TEAM* create_expansion_team(DATABASE& database, LEAGUE& league, const EXPANSION_TEAM_ENTRY& entry);
 

@@ -725,6 +725,9 @@ public:
     // The trades the computer's six offer steps made or proposed, one
     // counter per step (not stored).
     int32_t computer_trade_counts[COMPUTER_TRADE_STEPS] = {};
+    // The players the retirement passes retired (not stored): [0] in a league's season-end pass, [1] in the
+    // pass without a league; a hidden retiree removed from the game takes one off [1].
+    int32_t retirement_counts[2] = {};
     // What the games of this session simulated, counted as it happened (not stored).
     SIMULATION_TALLIES simulation_tallies;
     // Set at construction: a team whose logo file is missing may have one

@@ -270,12 +270,13 @@ bool DATABASE::check_league_conditions(const PTRARRAY& conditions, LEAGUE* leagu
         if (code >= 7 && code <= 15 && world == nullptr) return false;
         const CALENDAR_DATE today = world != nullptr ? world->current_date : CALENDAR_DATE();
         switch (code) {
+            // Value 0 asks the league to be out of the phase; any other value always holds.
             case 1:
-                return value == 1 || league->league_state != LEAGUE_STATE_REGULAR_SEASON;
+                return value != 0 || league->league_state != LEAGUE_STATE_REGULAR_SEASON;
             case 2:
-                return value == 1 || league->league_state != LEAGUE_STATE_OFFSEASON;
+                return value != 0 || league->league_state != LEAGUE_STATE_OFFSEASON;
             case 3:
-                return value == 1 || league->league_state != LEAGUE_STATE_SPRING_TRAINING;
+                return value != 0 || league->league_state != LEAGUE_STATE_SPRING_TRAINING;
             case 4:
                 return league->season_year >= value;
             case 5:
@@ -302,7 +303,9 @@ bool DATABASE::check_league_conditions(const PTRARRAY& conditions, LEAGUE* leagu
             case 15:
                 return today.day == value;
             case 16:
-                return flag_is(condition, league->parent_league_id != 0);
+                // 1 a minor league, 0 not; any other value always holds.
+                if (value != 0 && value != 1) return true;
+                return (value == 1) == (league->parent_league_id != 0);
             case 17:
                 return league->league_level == value;
             default:

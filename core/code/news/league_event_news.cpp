@@ -205,7 +205,7 @@ std::string expansion_clubs(const LEAGUE& league) {
     std::vector<std::string> names;
     for (int32_t i = 0; i < teams.get_count(); ++i) {
         const TEAM* team = teams.get_as<TEAM>(i);
-        if (team != nullptr && team->added_later != 0) names.push_back(club_name(*team, true));
+        if (team != nullptr && team->expansion_team != 0) names.push_back(club_name(*team, true));
     }
     std::string text;
     for (size_t i = 0; i < names.size(); ++i) {

@@ -202,7 +202,8 @@ bool compose(LEAGUE& league, int32_t change, bool increase, int32_t value, ARTIC
             int32_t i = 0;
             for (int32_t k = 0; k < teams.get_count(); ++k) {
                 const TEAM* team = teams.get_as<TEAM>(k);
-                if (team == nullptr || team->added_later == 0) continue;
+                // The clubs that await their expansion draft.
+                if (team == nullptr || team->expansion_team == 0) continue;
                 const std::string token = "%t" + number(++i);
                 replace_first(a.body, token.c_str(), club_name(*team, true));
                 replace_first(a.short_line, token.c_str(), club_name(*team, true));

@@ -210,6 +210,10 @@ void NEWS_PLAYER_SERVICES::send_league_evolution_news(LEAGUE& league, int32_t ch
     ::send_league_evolution_news(league, change, increase, value);
 }
 
+void NEWS_PLAYER_SERVICES::send_top_prospects_news(const PTRARRAY& ranked, LEAGUE& league) {
+    ::send_top_prospects_news(ranked, league);
+}
+
 void NEWS_PLAYER_SERVICES::send_compensation_given_letter(PLAYER& player, TEAM& signing_team,
                                                           TEAM& former_team, int32_t round) {
     ::send_compensation_given_letter(player, signing_team, former_team, round);

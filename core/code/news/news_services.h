@@ -58,6 +58,7 @@ public:
     void send_draft_concluded_letter(TEAM& team) override;
     void send_rule5_loss_letter(TEAM& team, PLAYER& player) override;
     void send_league_evolution_news(LEAGUE& league, int32_t change, bool increase, int32_t value) override;
+    void send_top_prospects_news(const PTRARRAY& ranked, LEAGUE& league) override;
     void send_compensation_received_letter(PLAYER& player, TEAM& signing_team, TEAM& former_team,
                                            int32_t round) override;
     void send_claim_withdrawn_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player) override;

@@ -148,18 +148,6 @@ TEXT_GAME_VIEW* token_game(const TEXT_CATEGORY& category) {
 int64_t get_unknown_token_count() { return unknown_tokens; }
 void reset_unknown_token_count() { unknown_tokens = 0; }
 
-// Whether another active club of the world carries the team's nickname.
-static bool nickname_is_shared(const TEAM& team) {
-    if (gs_game_database == nullptr) return false;
-    const PTRARRAY& teams = gs_game_database->teams;
-    for (int32_t i = 0; i < teams.get_count(); ++i) {
-        const auto* other = teams.get_as<TEAM>(i);
-        if (other == nullptr || other == &team || other->allstar_team != 0 || other->inactive != 0) continue;
-        if (std::strcmp(other->nickname.c_str(), team.nickname.c_str()) == 0) return true;
-    }
-    return false;
-}
-
 void expand_unknown_token(const char* name, ZIRK_STRING& value) {
     ++unknown_tokens;
     value.assign(name);
@@ -452,16 +440,7 @@ void expand_team_token(TEXT_CATEGORY& category, const char* name, ZIRK_STRING& v
             }
             break;
         case NICKNAME:
-            if (team->nickname.is_empty()) {
-                value.assign(team->name.c_str());
-            } else if (nickname_is_shared(*team)) {
-                // Two clubs of the world answer to it: the reader is told which.
-                value.assign(team->name.c_str());
-                value.append(" ");
-                value.append(team->nickname.c_str());
-            } else {
-                value.assign(team->nickname.c_str());
-            }
+            value.assign(team->nickname.is_empty() ? team->name.c_str() : team->nickname.c_str());
             break;
         case LINK:
             value.assign(get_link_tag(*team, false, false).c_str());

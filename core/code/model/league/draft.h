@@ -130,10 +130,6 @@ public:
     // 1..rounds.
     int32_t count_team_picks_in_round(int32_t team_id, int32_t round) const;
 
-    // The team still holds its own pick of the round: false beyond the
-    // draft's rounds; in round 1 also false when the pick lies in the first
-    // half of the round (picks 1 .. the league's teams / 2) (draft_pick_holding.cpp).
-    bool team_holds_pick(int32_t round, int32_t team_id) const;
     // Append a record; false when memory ran out.
     bool add_traded_pick(int32_t from_team_id, int32_t to_team_id, int32_t round, uint8_t traded);
     bool add_supplemental_pick(int32_t team_id, int32_t sort_value);
@@ -173,8 +169,11 @@ public:
     int32_t get_overall_pick() const;
     // The league's slot bonus of the current pick.
     int32_t get_current_slot_bonus() const;
-    // The team may give away its pick of the round (first-round picks in the
-    // top half of the order are protected).
+    // The team may give away its pick of the round: false beyond the draft's
+    // rounds or when its trades left it none; in round 1 also false when the
+    // pick lies in the first half of the order (picks 1 .. the league's teams
+    // / 2), the order brought up to date by record first unless the draft is
+    // today. Free-agent compensation asks it.
     bool can_give_up_pick(int32_t round, int32_t team_id);
     // Order by the teams' records, worst first (random when no team has one
     // and there is no order yet); supplemental picks highest value first.

@@ -360,6 +360,11 @@ public:
     // budget, cash (0 .. a fifth of the cash maximum) and scouting budgets.
     // A new team gets at least market 6 and plans for half again its payroll.
     void setup_team_finances(TEAM* only_team, bool draft_budget_mode, bool new_team);
+    // The financial start of a team just created in this league (expansion: one the expansion wizard or the
+    // automatic expansion described): the market the league's average payroll gives (an expansion team's two
+    // classes lower), fans, ticket price, last season's gate, merchandising and expenses, budget, cash and
+    // scouting budget. For a top league with financial rules only.
+    void setup_created_team_finances(TEAM& team, bool expansion);
     // The market class 0..20 of the payroll against the reference payroll.
     static int32_t get_market_size(int64_t reference, int64_t payroll);
     // Home attendance a game for the fan interest (get_attendance_base).
@@ -528,10 +533,10 @@ public:
     // Start of the off-season, in a world with scouting: the scouting association's report on every
     // visible player of the league is made or refreshed, behind a progress window.
     void run_association_scouting();
-    // Opening Day of a top league: the under-26 players without major-league service of its
-    // organisations (not of a feeder league) ranked into ranked, best first, by their values as young
-    // players of last season; each gets his rank (every other player of the organisations loses his) and
-    // the best 100 a history line.
+    // Opening Day of a top league, the end of its inaugural draft and the game set-up: the under-26 players
+    // without major-league service of its organisations (not of a feeder league) ranked into ranked, best
+    // first, by their values as young players of last season; each gets his rank (every other player of the
+    // organisations loses his), the best 100 a history line, and the list its article.
     void rank_top_prospects(PTRARRAY& ranked);
 
     // --- Hall of Fame (league_hall_of_fame.cpp) -------------------------------

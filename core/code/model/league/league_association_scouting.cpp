@@ -1,6 +1,6 @@
 // LEAGUE: how players are seen from outside the clubs. The scouting association's reports on the
-// league's players at the start of the off-season, and the yearly list of the best young players of a
-// top league's organisations on Opening Day.
+// league's players at the start of the off-season, and the list of the best young players of a top league's
+// organisations with its article (on Opening Day, after the inaugural draft and from the game set-up).
 #include <memory>
 #include <string>
 
@@ -75,4 +75,5 @@ void LEAGUE::rank_top_prospects(PTRARRAY& ranked) {
             player->add_history_line(line.c_str());
         }
     }
+    player_services().send_top_prospects_news(ranked, *this);
 }

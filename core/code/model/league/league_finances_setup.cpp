@@ -118,7 +118,9 @@ void LEAGUE::setup_team_finances(TEAM* only_team, bool draft_budget_mode, bool n
             now.scouting_minor = 20;
             now.scouting_amateur = 30;
             now.scouting_international = 10;
-            if (rules_foreigner_limit == -1) {
+            // No international scouting where the league takes no foreigners or the world keeps no hidden
+            // players abroad.
+            if (rules_foreigner_limit == -1 || world->hidden_players_enabled == 0) {
                 now.scouting_amateur = 40;
                 now.scouting_international = 0;
             }
@@ -171,4 +173,90 @@ void LEAGUE::setup_team_finances(TEAM* only_team, bool draft_budget_mode, bool n
         cash = std::min<int64_t>(cash, static_cast<uint32_t>(rules_cash_maximum) / 5);
         now.cash = clamp_to_int32(cash);
     }
+}
+
+void LEAGUE::setup_created_team_finances(TEAM& team, bool expansion) {
+    if (parent_league_id != 0 || rules_financials == 0) return;
+    const int64_t u = money_round_step > 0 ? money_round_step : 1;
+    PTRARRAY teams{0, 0};
+    get_teams(teams);
+    bool listed = false;
+    for (int32_t t = 0; t < teams.get_count() && !listed; ++t) listed = teams.get_as<TEAM>(t) == &team;
+    if (!listed) teams.add(&team);
+    int64_t payrolls = 0;
+    for (int32_t t = 0; t < teams.get_count(); ++t) {
+        TEAM& member = *teams.get_as<TEAM>(t);
+        payrolls += member.get_player_payroll(true, false) + member.get_staff_payroll();
+    }
+    const int64_t average = round64(static_cast<double>(payrolls) / teams.get_count());
+    FINANCIAL_BLOCK& now = team.finances;
+    FINANCIAL_BLOCK& last = team.last_finances;
+
+    // An average payroll against itself is class 6 (0 without payrolls); an expansion club starts two lower.
+    int32_t market = get_market_size(average, average);
+    if (expansion) market = std::max(market - 2, 0);
+    now.market = static_cast<int16_t>(market);
+    now.media_contract = get_media_contract_for_market(market);
+    now.media_contract_expires = historical_league != 0 ? 1 : random_1_to_n(3);
+    if (expansion) {
+        now.fan_interest = 70;
+        now.fan_loyalty = static_cast<int16_t>(std::clamp(random_1_to_n(5) + 4, 2, 10));
+    } else {
+        now.fan_interest = static_cast<int16_t>(std::min((market - 5) * random_1_to_n(7) + 60, 95));
+        now.fan_loyalty = static_cast<int16_t>(
+            std::clamp(round_to_int(now.fan_interest / 10.0) + random_1_to_n(5) - 3, 2, 10));
+    }
+    double price = rules_average_ticket_price;
+    if (!expansion) {
+        if (now.fan_interest > 80) price *= 1.1;
+        if (now.fan_interest < 40) price *= 0.9;
+        if (now.fan_interest < 20) price *= 0.9;
+    }
+    now.ticket_price = price;
+
+    int64_t attendance = get_attendance_for_interest(now.fan_interest);
+    const PARK* park = team.park_id != 0 ? lookups().park(team.park_id) : nullptr;
+    if (park != nullptr && attendance > park->capacity) attendance = round64(0.99 * park->capacity);
+    const int32_t games = rules_schedule_games_per_team;
+    last.gate_revenue = clamp_to_int32(
+        static_cast<int64_t>(static_cast<double>(static_cast<int64_t>(games / 2) * attendance) * price));
+    last.attendance = clamp_to_int32(round64(games * 0.5 * static_cast<double>(attendance)));
+    now.media_revenue = now.media_contract;
+    last.media_revenue = now.media_contract;
+    last.player_expenses = clamp_to_int32(average);
+    last.staff_expenses = 0;
+
+    const WORLD* world = lookups().world();
+    if (world != nullptr && world->scouting_system_enabled != 0) {
+        now.scouting_budget = rules_average_scouting_budget;
+        now.scouting_major = 40;
+        now.scouting_minor = 20;
+        now.scouting_amateur = 30;
+        now.scouting_international = 10;
+        if (!expansion && (rules_foreigner_limit == -1 || world->hidden_players_enabled == 0)) {
+            now.scouting_amateur = 40;
+            now.scouting_international = 0;
+        }
+    }
+
+    const double fans = expansion ? 0.079 : now.fan_interest / 100.0 * 0.07 + 0.03;
+    int64_t merchandising = round64((((market - 5) / 50.0 + 1.0) * (now.fan_loyalty / 10.0) * 2.5 + 4.0) *
+                                    rules_average_ticket_price * fans * static_cast<double>(last.attendance));
+    if (games != 0) merchandising = round64(static_cast<double>(merchandising) * 162.0 / games);
+    last.merchandising_revenue = clamp_to_int32(merchandising);
+
+    const int64_t income = int64_t{last.media_revenue} + last.merchandising_revenue + last.gate_revenue;
+    now.budget = clamp_to_int32(floor_to_step(income, 10 * u));
+    last.budget = now.budget;
+
+    const auto balance = [&]() {
+        return int64_t{last.playoff_revenue} + last.cash + income - last.scouting_budget -
+               last.stadium_expenses - average;
+    };
+    const int64_t opening = balance();
+    now.cash = clamp_to_int32(std::max<int64_t>(opening, 0));
+    if (opening >= 0 && rules_revenue_sharing != 0 && opening > rules_cash_maximum)
+        last.cash = rules_cash_maximum;
+    now.previous_balance = clamp_to_int32(expansion ? balance() : opening);
+    now.cash = clamp_to_int32(std::min<int64_t>(now.cash, rules_cash_maximum / 5));
 }

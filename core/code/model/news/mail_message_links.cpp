@@ -97,7 +97,8 @@ void MAIL_MESSAGE::expand_team_links(ZIRK_STRING& text, const PTRARRAY& teams, b
     if (text.is_empty() || teams.get_count() == 0) return;
     for (int32_t i = 0; i < teams.get_count(); ++i) {
         const TEAM* team = teams.get_as<TEAM>(i);
-        if (team == nullptr || team->inactive != 0) continue;
+        // A club out of league play, or an All-Star team, is not linked.
+        if (team == nullptr || team->inactive != 0 || team->allstar_team != 0) continue;
         std::vector<std::string> forms;
         if (!team->nickname.is_empty()) add_form(forms, get_full_name(*team, true).c_str());
         add_form(forms, team->name.c_str());

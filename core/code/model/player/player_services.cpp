@@ -278,6 +278,10 @@ void PLAYER_SERVICES::send_league_evolution_news(LEAGUE&, int32_t, bool, int32_t
     record_stand_in("send_league_evolution_news");
 }
 
+void PLAYER_SERVICES::send_top_prospects_news(const PTRARRAY&, LEAGUE&) {
+    record_stand_in("send_top_prospects_news");
+}
+
 void PLAYER_SERVICES::send_owner_change_news(TEAM&, COACH*, COACH&, bool) {
     record_stand_in("send_owner_change_news");
 }

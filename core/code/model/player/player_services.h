@@ -251,6 +251,8 @@ public:
     // The news of a change of the league's evolution (the change type, raised
     // or lowered, the value the news tells).
     virtual void send_league_evolution_news(LEAGUE& league, int32_t change, bool increase, int32_t value);
+    // The article of the league's list of its best prospects (the ranked players, best first).
+    virtual void send_top_prospects_news(const PTRARRAY& ranked, LEAGUE& league);
     // The club's new owner (died: the old owner's son took over; else a sale).
     virtual void send_owner_change_news(TEAM& team, COACH* old_owner, COACH& new_owner, bool died);
     // To the club's human manager: next season's budget, the owner's goal

@@ -437,7 +437,7 @@ bool TEAM::add_player(PLAYER* player, const CONTRACT_OFFER* offer, int32_t seaso
             int32_t round = 0;
             if (compensation_class == COMPENSATION_CLASS_A) {
                 for (int32_t r = 1; r <= draft.rounds && round == 0; ++r)
-                    if (draft.team_holds_pick(r, team_id)) round = r;
+                    if (draft.can_give_up_pick(r, team_id)) round = r;
             }
             if (round > 0) {
                 draft.add_traded_pick(team_id, former->team_id, round, 0);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -51,31 +50,6 @@ CALENDAR_DATE default_allstar_date(const CALENDAR_DATE& start, int32_t highest_d
     for (int32_t i = 0; i < 7 && date.is_set() && date.get_day_of_week() != 2; ++i) date.add_days(1);
     date.add_days(1);
     return date;
-}
-
-// The line of the file's first element, behind its declaration and the
-// comments before it (1 when the file cannot be read).
-int32_t first_element_line(const FOLDER& folder, const char* name) {
-    FILE* file = folder.open_file(name, "rb");
-    if (file == nullptr) return 1;
-    std::string head;
-    char chunk[4096];
-    for (size_t got = std::fread(chunk, 1, sizeof chunk, file); got > 0; got = std::fread(chunk, 1, sizeof chunk, file)) {
-        head.append(chunk, got);
-        if (head.size() > 65536) break;
-    }
-    std::fclose(file);
-    size_t at = 0;
-    while ((at = head.find('<', at)) != std::string::npos) {
-        if (head.compare(at, 4, "<!--") == 0) {
-            at = head.find("-->", at);
-        } else if (at + 1 < head.size() && head[at + 1] != '?' && head[at + 1] != '!') {
-            break;
-        }
-        if (at != std::string::npos) ++at;
-    }
-    const size_t end = at == std::string::npos ? head.size() : at;
-    return 1 + static_cast<int32_t>(std::count(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
 }
 
 int16_t ascending(int32_t a, int32_t b) { return a == b ? 0 : (a < b ? -1 : 1); }
@@ -161,18 +135,12 @@ void SCHEDULE_PARSER::start_tag(const char* name, const char** attributes) {
             game.type = value;
         }
     }
-    game.line = line_;
     values_.games.push_back(game);
     values_.highest_day = std::max(values_.highest_day, game.day);
 }
 
 void SCHEDULE_PARSER::end_tag(const char* name) {
     if (name != nullptr && same_name(name, "SCHEDULE") && !failed_) finished_ = true;
-}
-
-void SCHEDULE_PARSER::character_data(const char* text, int32_t) {
-    for (const char* c = text; c != nullptr && *c != '\0'; ++c)
-        if (*c == '\n') ++line_;
 }
 
 void SCHEDULE_PARSER::report_error(const char* message, const char* context, int32_t line) {
@@ -229,7 +197,6 @@ void SCHEDULE_IMPORTER::report_error(const char* text) {
 bool SCHEDULE_IMPORTER::import() {
     clear();
     SCHEDULE_PARSER parser(values_);
-    parser.start_at_line(first_element_line(folder_, file_name_.c_str()));
     const bool parsed = parser.parse_file(folder_, file_name_.c_str());
     if (!parsed || !parser.finished()) {
         // A file not read to its end (a syntax error, or a file cut short)
@@ -288,6 +255,11 @@ bool SCHEDULE_IMPORTER::check(LEAGUE& league, std::vector<int32_t>& numbering) {
         report_error("The loaded schedule has a different setting for 'Interleague' as the current league.");
         return false;
     }
+    // The reader already takes a weekday outside 1..7 as none.
+    if (values_.start_day_of_week < 0 || values_.start_day_of_week > 7) {
+        report_error("The parameter start_day_of_week in the loaded schedule is invalid!");
+        return false;
+    }
     // The key is compared as the historical league will be once it has the
     // file's balanced setting.
     const uint8_t kept_balanced = league.rules_schedule_balanced;
@@ -322,8 +294,6 @@ bool SCHEDULE_IMPORTER::check(LEAGUE& league, std::vector<int32_t>& numbering) {
         return false;
     }
     const int32_t team_count = league.get_team_count(sub_league_index_);
-    // The games each numbered team plays (the All-Star game aside).
-    std::vector<int32_t> games_of(static_cast<size_t>(listed) + 1, 0);
     for (const SCHEDULE_FILE_GAME& game : values_.games) {
         std::string problem;
         const auto team_of_league = [&](int32_t number) {
@@ -357,16 +327,10 @@ bool SCHEDULE_IMPORTER::check(LEAGUE& league, std::vector<int32_t>& numbering) {
             problem = "A team must not play itself";
         } else if (!team_of_league(game.home) || !team_of_league(game.away)) {
             problem = "The team is not a team of the league";
-        } else if (game.type != GT_ALLSTAR) {
-            for (const int32_t number : {game.home, game.away}) {
-                if (problem.empty() && ++games_of[static_cast<size_t>(number)] > league_games)
-                    problem = "Team ID " + std::to_string(number) + " has more games than the " +
-                              std::to_string(league_games) + " games per team of the league";
-            }
         }
         if (!problem.empty()) {
-            const std::string text = "Error importing schedule file '" + std::string(file_name_.c_str()) +
-                                     "' - line " + std::to_string(game.line) + ": " + problem;
+            const std::string text =
+                "Error importing schedule file '" + std::string(file_name_.c_str()) + "' - " + problem;
             report_error(text.c_str());
             return false;
         }
@@ -540,16 +504,17 @@ bool export_schedule(int32_t league_id, const FOLDER* folder, const char* file_n
     start_day.set_date(league->start_date.month, league->start_date.year, league->start_date.day);
     for (int32_t i = 0; i < games.get_count(); ++i) {
         const SCHEDULED_GAME* game = games.get_as<SCHEDULED_GAME>(i);
-        // A team without a number: an All-Star game's (its own teams) is written as -1, any other game is left
-        // out.
+        // The All-Star game is written with the teams 0 (its own teams have no numbers); any other game
+        // whose team has no number is left out.
         const auto a = number_of.find(game->away_team);
         const auto h = number_of.find(game->home_team);
-        if (game->game_type != GT_ALLSTAR && (a == number_of.end() || h == number_of.end())) {
+        const bool allstar = game->game_type == GT_ALLSTAR;
+        if (!allstar && (a == number_of.end() || h == number_of.end())) {
             error_msgbox("export_schedule - could not find team id");
             continue;
         }
-        const int32_t away = a != number_of.end() ? a->second : -1;
-        const int32_t home = h != number_of.end() ? h->second : -1;
+        const int32_t away = allstar ? 0 : a->second;
+        const int32_t home = allstar ? 0 : h->second;
         // Day 1 is the start date, whatever the length of the years between.
         const int32_t day = CALENDAR_DATE::get_days_difference(game->get_date(), start_day) + 1;
         text += "\t\t<GAME day=\"" + std::to_string(day) + "\" time=\"" + std::to_string(game->time) +

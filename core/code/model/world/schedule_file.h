@@ -29,7 +29,6 @@ struct SCHEDULE_FILE_GAME {
     int32_t time = 0;
     int32_t day = 0;
     int32_t type = 0;
-    int32_t line = 0;  // of the file, for the messages
 };
 
 // The values a schedule file holds, with their defaults for absent attributes.
@@ -59,10 +58,6 @@ public:
     // Keeps the message and line and shows the "XML parsing error" box with the
     // text at the error; the file is a user's file, so the program goes on.
     void report_error(const char* message, const char* context, int32_t line) override;
-    // The text between elements: its line ends give the line of the next GAME.
-    void character_data(const char* text, int32_t length) override;
-    // The line of the file's first element (behind its declaration).
-    void start_at_line(int32_t line) { line_ = line; }
 
     // The SCHEDULE end tag was read: the file was read to its end.
     bool finished() const { return finished_; }
@@ -76,7 +71,6 @@ private:
     bool failed_ = false;
     std::string error_message_;
     int32_t error_line_ = 0;
-    int32_t line_ = 1;
 };
 
 // The team ids of a league's teams in the order that numbers them in a file

@@ -223,7 +223,7 @@ void DRAFT_NEGOTIATION_PAGE::create_page() {
     std::string intro =
         "The players listed below have been drafted by you and did not sign yet. You have until %d to sign the players. "
         "Unsigned players will return to the draft next year, and your team will get a replacement pick if the player was "
-        "drafted in the first three rounds.";
+        "drafted in the first five rounds.";
     intro = with_all_replaced(intro, "%d", format_date_string(deadline->start_date, 2).c_str());
     append_wrapped_text_row(*list_grid, intro);
     std::vector<WM_SCREEN_OBJECT*> header;

@@ -91,7 +91,8 @@ void WORLD_DAY::execute_new_day_event(LEAGUE_EVENT& event, LEAGUE& league) {
             break;
         case EVENT_FIRST_YEAR_DRAFT: {
             league.next_draft_type = 0;
-            league.draft_signing_deadline_pending = 1;
+            // From the draft on, the sixth round's picks carry a slot bonus as well.
+            league.draftees_awaiting_signing = 1;
             services_.prepare_first_year_draft(league);
             delete_txt_file(TXT_LEAGUE_DRAFT_LOG, league.league_id, 0);
             break;

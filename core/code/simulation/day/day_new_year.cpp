@@ -173,7 +173,7 @@ bool WORLD_DAY::decides_to_retire(PLAYER& player, int32_t league_id, LEAGUE* lea
     if (const TEAM* team = database_.get_team(organisation))
         organisation_league = database_.get_league(team->league_id);
     if (organisation_league == nullptr) {
-        if (last_played >= 1 && last_played < year - 1) return true;
+        if (last_played >= 1 && last_played < year - 1 && player.injury_is_injured == 0) return true;
         if (age >= 27 && coin()) return true;
         if (age >= 29 && coin()) return true;
         return age >= 31;
@@ -248,6 +248,7 @@ void WORLD_DAY::remove_player_altogether(PLAYER& player, bool count_and_replace)
         if (active.get(i) == &player) active.remove_at(i);
     database_.delete_player(&player);
     if (!count_and_replace) return;
+    --database_.retirement_counts[1];
     for (int32_t n = 0; n < world_->nations.get_count(); ++n) {
         NATION* nation = world_->nations.get_as<NATION>(n);
         if (nation != nullptr && nation->remove_player_id(id)) nation->add_generated_player(database_);
@@ -255,7 +256,6 @@ void WORLD_DAY::remove_player_altogether(PLAYER& player, bool count_and_replace)
 }
 
 bool WORLD_DAY::retire_player(PLAYER& player, int32_t league_id, LEAGUE* league) {
-    (void)league_id;
     if (player.hidden != 0) {
         remove_player_altogether(player, true);
         return true;
@@ -270,6 +270,7 @@ bool WORLD_DAY::retire_player(PLAYER& player, int32_t league_id, LEAGUE* league)
     }
     const bool inducted = induct_at_retirement(player, league);
     player.clear_injury();
+    ++database_.retirement_counts[league_id != 0 ? 0 : 1];
     TEAM* team = database_.get_team(player.team_id);
     const std::string name = std::string(position_text(player)) + " " + player.get_html_link_text().c_str();
     if (team != nullptr) {

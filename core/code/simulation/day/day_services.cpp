@@ -249,7 +249,6 @@ void DAY_SERVICES::publish_draft_pool(LEAGUE& league) {
     league.amateur_draft.make_draft_order_by_record();
     create_draft_pool(league);
     league.set_draft_bonus_demands();
-    if (league.advanced_draftee_signing != 0) league.set_team_draft_budgets();
 }
 
 void DAY_SERVICES::create_draft_pool(LEAGUE& league) {
@@ -338,7 +337,6 @@ void DAY_SERVICES::prepare_opening_day(LEAGUE& league) { league.set_owner_expect
 void DAY_SERVICES::rank_top_prospects(LEAGUE& league) {
     PTRARRAY ranked;
     league.rank_top_prospects(ranked);
-    send_top_prospects_news(ranked, league);
 }
 
 void DAY_SERVICES::select_all_stars(LEAGUE& league) { league.select_allstars(true); }

@@ -122,13 +122,19 @@ bool WORLD_GAME_SERVICES::repair_roster(TEAM& team, LEAGUE&, int32_t mode) {
     return true;
 }
 
-void WORLD_GAME_SERVICES::crown_champion(LEAGUE& league, const SCHEDULED_GAME& game, int32_t winner_team_id) {
+void WORLD_GAME_SERVICES::crown_champion(LEAGUE& league, const SCHEDULED_GAME& game, int32_t winner_team_id,
+                                         const GAME* played) {
     DATABASE* database = gs_game_database;
     if (database == nullptr) return;
     TEAM* visitors = database->get_team(game.away_team);
     TEAM* home = database->get_team(game.home_team);
     if (visitors == nullptr || home == nullptr) return;
-    send_playoff_game_news(league, *visitors, *home, game.runs0, game.runs1, nullptr);
+    if (played != nullptr) {
+        const GAME_TEXT_VIEW view(*played);
+        send_playoff_game_news(league, *visitors, *home, game.runs0, game.runs1, &view);
+    } else {
+        send_playoff_game_news(league, *visitors, *home, game.runs0, game.runs1, nullptr);
+    }
     // The champion's storyline.
     if (TEAM* champion = database->get_team(winner_team_id))
         player_services().start_storyline(STORYLINE_TRIGGER_CHAMPIONSHIP, champion, &league, nullptr);

@@ -29,7 +29,8 @@ public:
     // organisation's free-agent signings (the league's market listed anew) run first.
     bool repair_roster(TEAM& team, LEAGUE& league, int32_t mode) override;
     // The championship article of the game that decided the final.
-    void crown_champion(LEAGUE& league, const SCHEDULED_GAME& game, int32_t winner_team_id) override;
+    void crown_champion(LEAGUE& league, const SCHEDULED_GAME& game, int32_t winner_team_id,
+                        const GAME* played) override;
     // The feat articles of a finished game of the regular season, spring
     // training or the playoffs, and (regular season, before the streaks) the
     // career milestones its players reached in the league.

@@ -126,7 +126,7 @@ void GAME::record_game_result() {
         const LEAGUE_PLAYOFFS& playoffs = league->league_playoffs;
         if (was_open && series->finished && playoffs.round == playoffs.max_round - 1 &&
             league->parent_league_id <= 0) {
-            services->crown_champion(*league, *scheduled_game, series->winner);
+            services->crown_champion(*league, *scheduled_game, series->winner, this);
         }
     }
 }

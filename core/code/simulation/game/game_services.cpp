@@ -280,7 +280,7 @@ bool GAME_SERVICES::record_playoff_result(LEAGUE& league, int32_t winner_id, int
     return league.record_playoff_result(winner_id, loser_id);
 }
 
-void GAME_SERVICES::crown_champion(LEAGUE&, const SCHEDULED_GAME&, int32_t) {}
+void GAME_SERVICES::crown_champion(LEAGUE&, const SCHEDULED_GAME&, int32_t, const GAME*) {}
 
 void GAME_SERVICES::report_game_feats(GAME&, bool) {}
 

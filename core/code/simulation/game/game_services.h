@@ -152,8 +152,10 @@ public:
     virtual bool record_playoff_result(LEAGUE& league, int32_t winner_id, int32_t loser_id);
     // The league's All-Star game was won by the team.
     virtual void record_allstar_result(LEAGUE& league, int32_t winning_team_id);
-    // The league-champion article and storyline of the game that decided the final.
-    virtual void crown_champion(LEAGUE& league, const SCHEDULED_GAME& game, int32_t winner_team_id);
+    // The league-champion article and storyline of the game that decided the final (the game, when given,
+    // for the article's texts).
+    virtual void crown_champion(LEAGUE& league, const SCHEDULED_GAME& game, int32_t winner_team_id,
+                                const GAME* played);
 
     // --- The news of a finished game -------------------------------------------------------
     // The outstanding performances and career marks of a finished game: asked

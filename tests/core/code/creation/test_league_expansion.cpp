@@ -128,6 +128,25 @@ TEST(LeagueExpansion, TwoTeamsJoinWithAffiliatesFreeAgentsAndTheirOwnDraft) {
     }
 }
 
+// The free agents made for an expansion are of the kind of the yearly free agents: early in their careers.
+TEST(LeagueExpansion, TheFreeAgentsMadeForTheNewTeamsAreEarlyInTheirCareers) {
+    FARM_WORLD w(growing_farm("Expansion free agents"));
+    ASSERT_TRUE(w.ready());
+    LEAGUE& top = *w.top;
+    // Nobody is left on the market: the expansion makes every free agent it wants.
+    PTRARRAY market{0, 0};
+    top.get_free_agents(market);
+    for (int32_t i = 0; i < market.get_count(); ++i) market.get_as<PLAYER>(i)->free_agent = 0;
+    ASSERT_TRUE(expand_league_by_two_teams(*w.database, top));
+    top.get_free_agents(market);
+    ASSERT_GE(market.get_count(), 60);
+    for (int32_t i = 0; i < market.get_count(); ++i) {
+        const PLAYER* player = market.get_as<PLAYER>(i);
+        EXPECT_LE(player->age, 30) << player->id;
+        EXPECT_EQ(player->mlb_service_years, 0) << player->id;
+    }
+}
+
 TEST(LeagueExpansion, AnExpansionThatCannotBeMadeChangesNothing) {
     FARM_WORLD w(growing_farm("No expansion"));
     ASSERT_TRUE(w.ready());

@@ -81,13 +81,19 @@ TEST(TeamCreation, GenericAndExpansionTeamsWithTheirFirstFinances) {
     EXPECT_NE(created->park_id, 0);
     EXPECT_NE(created->staff[TEAM_STAFF_OWNER], 0);
     EXPECT_STRNE(created->name.c_str(), "Team");
-    // A new team's finances: at least market 6 (the league's media contract, fan interest 72), budgeted by
-    // its owner, who was hired before.
+    // A created team's finances: the market of the league's average payroll, 6 (the league's media contract),
+    // fan interest 60 and one to seven points more, a budget of last season's income.
     EXPECT_EQ(created->finances.market, 6);
     EXPECT_EQ(created->finances.media_contract, 10000000);
-    EXPECT_EQ(created->finances.fan_interest, 72);
-    EXPECT_EQ(created->finances.budget % 1000, 0);
-    EXPECT_EQ(created->last_finances.budget, created->finances.budget);
+    EXPECT_GE(created->finances.fan_interest, 61);
+    EXPECT_LE(created->finances.fan_interest, 67);
+    const FINANCIAL_BLOCK& last = created->last_finances;
+    EXPECT_EQ(last.media_revenue, 10000000);
+    EXPECT_EQ(created->finances.budget,
+              (int64_t{last.media_revenue} + last.merchandising_revenue + last.gate_revenue) / 1000 * 1000);
+    EXPECT_EQ(last.budget, created->finances.budget);
+    EXPECT_GT(last.player_expenses, 0);  // the league's average payroll
+    EXPECT_EQ(last.staff_expenses, 0);
     EXPECT_LE(created->finances.cash, top.rules_cash_maximum / 5);
     // Nobody else's names changed.
     for (const auto& [id, name] : before) {
@@ -103,10 +109,14 @@ TEST(TeamCreation, GenericAndExpansionTeamsWithTheirFirstFinances) {
     EXPECT_EQ(expansion->expansion_team, 1);
     EXPECT_EQ(expansion->sub_league_id, 1);
     EXPECT_EQ(top.get_division(1, 1)->get_team_id(top.get_division(1, 1)->get_team_count() - 1), expansion->team_id);
-    // An expansion team's finances are a new team's too.
-    EXPECT_EQ(expansion->finances.market, 6);
-    EXPECT_EQ(expansion->finances.media_contract, 10000000);
-    EXPECT_EQ(expansion->finances.fan_interest, 72);
+    // An expansion team starts two market classes lower (70% of the league's media contract), with fan
+    // interest 70 and a loyalty of 5 to 9; its owner comes after its finances.
+    EXPECT_EQ(expansion->finances.market, 4);
+    EXPECT_EQ(expansion->finances.media_contract, 7000000);
+    EXPECT_EQ(expansion->finances.fan_interest, 70);
+    EXPECT_GE(expansion->finances.fan_loyalty, 5);
+    EXPECT_LE(expansion->finances.fan_loyalty, 9);
+    EXPECT_DOUBLE_EQ(expansion->finances.ticket_price, top.rules_average_ticket_price);
     EXPECT_NE(expansion->staff[TEAM_STAFF_OWNER], 0);
     // A division that does not exist makes nothing.
     EXPECT_EQ(create_expansion_team(*w.database, top, entry_of("Nowhere", 7)), nullptr);
@@ -122,7 +132,7 @@ TEST(TeamCreation, GenericAndExpansionTeamsWithTheirFirstFinances) {
     for (const CASE& c : {CASE{162, 100, 81, 81.0, 1000}, CASE{161, 100, 80, 80.5, 1000}, CASE{162, 0, 81, 81.0, 10}}) {
         top.rules_schedule_games_per_team = static_cast<int16_t>(c.games);
         top.money_round_step = c.step;
-        top.setup_team_finances(created, false, true);
+        top.setup_created_team_finances(*created, false);
         const int64_t e = expected_attendance(top, *created);
         EXPECT_EQ(created->last_finances.attendance, std::llround(c.attendance_games * static_cast<double>(e)))
             << c.games;
@@ -130,7 +140,7 @@ TEST(TeamCreation, GenericAndExpansionTeamsWithTheirFirstFinances) {
                   static_cast<int32_t>(static_cast<double>(c.gate_games * e) * created->finances.ticket_price))
             << c.games;
         EXPECT_EQ(created->finances.budget % c.budget_multiple, 0) << c.step;
-        EXPECT_EQ(created->finances.fan_interest, 72);
+        EXPECT_LE(created->finances.fan_interest, 67);
     }
 
     // In a minor league: no owner and no finances.

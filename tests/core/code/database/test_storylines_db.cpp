@@ -174,8 +174,10 @@ TEST_F(StorylinesDb, LeagueAndDateConditions) {
         {2010, 4, 2011, false},                        // league_year_min: season 2010 >= 2011
         {2010, 5, 2011, true},  {2010, 1, 0, false},   // in_season 0 while the league is in its season
         {2010, 1, 1, true},     {2010, 2, 0, true},    // in_offseason 0: not in the off-season
+        {2010, 1, 2, true},     {2010, 1, -1, true},   // any value but 0 holds
         {2010, 16, 0, true},                           // is_minor_league 0: no parent league
         {2010, 16, 1, false},   {2010, 17, 1, true},
+        {2010, 16, 2, true},                           // any value but 0 and 1 holds
         {2010, 99, 5, true},  // unknown codes hold
     };
     for (const ROW& row : rows) {

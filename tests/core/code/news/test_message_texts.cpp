@@ -100,6 +100,9 @@ TEST_F(MessageTexts, TeamLinksAndPlainText) {
     EXPECT_EQ(linked_teams("Carlow Owls", true), "<a href=\"../teams/team_1.html\">Carlow Owls</a>");
     team(2)->inactive = 1;
     EXPECT_EQ(linked_teams("Harbor"), "Harbor");
+    // Nor is an All-Star team.
+    team(1)->allstar_team = 1;
+    EXPECT_EQ(linked_teams("The Carlow Owls won"), "The Carlow Owls won");
 
     message.subject = "Big win for <Carlow Owls:team#1>";
     ZIRK_STRING plain;

@@ -114,6 +114,20 @@ TEST_F(SeasonArticles, DraftEventsNameThePoolAsItStandsThatDay) {
     EXPECT_NE(body(1).find("-year-old shortstop out of high-school."), std::string::npos) << body(1);
 }
 
+// The clubs of an expansion are those still marked for their expansion draft, not every club added since the
+// world was made (an earlier expansion's club keeps that mark).
+TEST_F(SeasonArticles, ExpansionArticlesNameTheClubsAwaitingTheirExpansionDraft) {
+    ASSERT_TRUE(load_marker_texts_with_text({80, 384}));
+    team(1)->added_later = 1;
+    team(2)->expansion_team = 1;
+    send_league_event_news(7, *league);
+    ASSERT_EQ(count(), 1);
+    EXPECT_EQ(body(0), "C384<Harbor Hawks>");
+    send_league_evolution_news(*league, EVOLUTION_EXPANSION, true, 0);
+    ASSERT_EQ(count(), 2);
+    EXPECT_NE(body(1).find("The new teams are the Harbor Hawks and the %t2."), std::string::npos) << body(1);
+}
+
 TEST_F(SeasonArticles, AwardsPickTheirCategoriesAndSummaries) {
     ASSERT_TRUE(load_marker_texts({32, 33, 34, 35, 36, 37, 38, 39, 46, 47, 52, 53, 54, 55, 56, 57, 58, 59, 92, 93, 94,
                                    95}));

@@ -125,11 +125,12 @@ TEST_F(TextTokens, AValueHoldingATokenIsExpandedAgain) {
     for (const auto& c : cases) EXPECT_EQ(expand(c.text, c.args), c.expected) << c.text;
 }
 
-TEST_F(TextTokens, ANicknameAnotherClubSharesIsGivenWithItsPlace) {
+TEST_F(TextTokens, ANicknameIsTheNicknameAloneWhenAnotherClubSharesIt) {
     EXPECT_EQ(expand("[%teamnickname] beat the [%team#2nickname]", {club(1), club(2)}), "Owls beat the Hawks");
     team(2)->nickname = "Owls";
-    EXPECT_EQ(expand("[%teamnickname] beat the [%team#2nickname]", {club(1), club(2)}),
-              "Carlow Owls beat the Harbor Owls");
+    EXPECT_EQ(expand("[%teamnickname] beat the [%team#2nickname]", {club(1), club(2)}), "Owls beat the Owls");
+    team(2)->nickname = "";
+    EXPECT_EQ(expand("[%team#2nickname]", {club(1), club(2)}), "Harbor");
 }
 
 // A name that holds its own token is expanded again until the nesting ends, and comes out blank: no token

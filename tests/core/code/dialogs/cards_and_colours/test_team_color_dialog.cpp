@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../pages/world_page_fixture.h"
+#include "creation/team_colours.h"
 #include "database/database.h"
 #include "dialogs/select_colour_dialog.h"
 #include "dialogs/team_color_dialog.h"
@@ -318,6 +319,17 @@ TEST_F(TeamUniformsTest, TheCapJerseyAndPreviewAreDrawnAndTheUniformControlsAct)
     dialog->handle_code(TEAM_COLOR_DIALOG::CODE_BEARDS);
     dialog->handle_code(TEAM_COLOR_DIALOG::CODE_OK);
     EXPECT_EQ(member->face->needs_regeneration, 1);
+}
+
+// New team colours render the team's jersey picture at once: the face pictures show no jersey of the colours
+// before.
+TEST_F(TeamUniformsTest, NewTeamColoursWriteTheJerseyPictureAtOnce) {
+    FOLDER& jerseys = *database_->get_folder(LEAGUE_FOLDER_JERSEYS);
+    const std::string jersey_file = get_jersey_texture_file_name(*team).c_str();
+    if (jerseys.file_exists(jersey_file.c_str())) ASSERT_TRUE(jerseys.delete_file(jersey_file.c_str()));
+    create_default_colors_and_logo(*database_, *team);
+    EXPECT_TRUE(jerseys.file_exists(jersey_file.c_str()));
+    ASSERT_NE(team->uniform_cache, nullptr);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ PLAYER& young_player(SEASON_RECORDS& records, int32_t league_id, int32_t talent)
 
 TEST(LeagueYoungPlayerList, OnlyTheOrganisationsUnderTwentySixWithoutServiceAreRankedAndTheRestReset) {
     SEASON_RECORDS records;
+    FAKE_PLAYER_SERVICES services;
     LEAGUE& top = records.add_league("Top");
     top.abbr = "TL";
     top.season_year = 2030;
@@ -77,6 +78,10 @@ TEST(LeagueYoungPlayerList, OnlyTheOrganisationsUnderTwentySixWithoutServiceAreR
     EXPECT_EQ(records.lines_of(TXT_PLAYER_HISTORY, players[1]->id),
               std::vector<std::string>{std::string("Named the #1 prospect in the TL by ") + TOP_PROSPECTS_PUBLICATION +
                                        "."});
+    // Every ranking publishes its list, whoever asks for it.
+    EXPECT_EQ(services.stand_ins("send_top_prospects_news"), 1);
+    top.rank_top_prospects(ranked);
+    EXPECT_EQ(services.stand_ins("send_top_prospects_news"), 2);
 }
 
 TEST(LeagueYoungPlayerList, OnlyTheBestHundredGetAHistoryLineAndNoneWhileTheLogsAreSuspended) {

@@ -157,6 +157,27 @@ TEST_F(LeagueMoney, TeamFinancesOfANewLeague) {
     EXPECT_EQ(team->finances.media_contract, 30000000);
 }
 
+// The scouting money of a new league: the international share goes to the amateurs where the league takes no
+// foreigners or the world keeps no players abroad to be found.
+TEST_F(LeagueMoney, NoInternationalScoutingWhereNobodyAbroadIsFound) {
+    const struct {
+        int16_t foreigner_limit;
+        uint8_t hidden_players;
+        int32_t amateur;
+        int32_t international;
+    } cases[] = {{0, 1, 30, 10}, {-1, 1, 40, 0}, {0, 0, 40, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.foreigner_limit << " " << int{c.hidden_players});
+        league->rules_foreigner_limit = c.foreigner_limit;
+        world.calendar.hidden_players_enabled = c.hidden_players;
+        league->setup_team_finances(nullptr, false, false);
+        EXPECT_EQ(team->finances.scouting_major, 40);
+        EXPECT_EQ(team->finances.scouting_minor, 20);
+        EXPECT_EQ(team->finances.scouting_amateur, c.amateur);
+        EXPECT_EQ(team->finances.scouting_international, c.international);
+    }
+}
+
 // The owner's spending trait sets the opening budget: a good year's income is held to the planned spending
 // times 1.1 plus a hundredth per point of the trait, and to 1.1 times it without an owner.
 TEST_F(LeagueMoney, TheOwnersSpendingSetsTheOpeningBudget) {

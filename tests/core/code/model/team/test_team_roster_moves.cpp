@@ -489,6 +489,32 @@ TEST_F(COMPENSATION, TheFormerTeamGetsTheFirstPickStillHeldAndASupplementalPick)
     EXPECT_EQ(third.free_agent_type, 3);
 }
 
+// Whether the signing team's first-round pick is protected is judged in the order the teams' records give,
+// not in an order stored before.
+TEST_F(COMPENSATION, TheFirstRoundPickIsJudgedInTheOrderByRecord) {
+    DRAFT& draft = major->amateur_draft;
+    draft.add_pick(1, 1, parent->team_id);
+    const auto last_season = [](TEAM& team, double pct) {
+        auto* history = new TEAM_HISTORY;
+        history->pct = pct;
+        team.histories().add(history);
+    };
+    // Six teams (picks 1 to 3 protected); the signing team had the best record and picks fourth.
+    last_season(*parent, 0.7);
+    for (const double pct : {0.4, 0.45}) {
+        TEAM& other = world.add_team(major->league_id);
+        last_season(other, pct);
+        major->get_division(0, 0)->add_team_id(other.team_id);
+    }
+    CONTRACT_OFFER offer;
+    offer.years = 1;
+    PLAYER& player = departing(3);
+    ASSERT_TRUE(parent->add_player(&player, &offer, 0, true, false, false));
+    ASSERT_EQ(draft.traded_picks.get_count(), 1);
+    EXPECT_EQ(draft.get_traded_pick(0)->round, 1);
+    EXPECT_EQ(draft.get_traded_pick(0)->to_team_id, former->team_id);
+}
+
 TEST_F(COMPENSATION, HumanRunTeamsHearOfIt) {
     PLAYER_SERVICES services;
     install_player_services(&services);
@@ -503,16 +529,15 @@ TEST_F(COMPENSATION, HumanRunTeamsHearOfIt) {
     install_player_services(nullptr);
 }
 
-TEST_F(ROSTERS, TeamHoldsPickTests) {
+TEST_F(ROSTERS, APickGivenAwayOrBeyondTheRoundsCannotBeGivenUp) {
     DRAFT& draft = major->amateur_draft;
     draft.rounds = 3;
     draft.league_id = major->league_id;
-    EXPECT_TRUE(draft.team_holds_pick(1, parent->team_id));
-    EXPECT_FALSE(draft.team_holds_pick(4, parent->team_id));
-    EXPECT_FALSE(draft.team_holds_pick(0, parent->team_id));
+    EXPECT_TRUE(draft.can_give_up_pick(1, parent->team_id));
+    EXPECT_FALSE(draft.can_give_up_pick(4, parent->team_id));
     draft.add_traded_pick(parent->team_id, 9, 2, 1);
-    EXPECT_FALSE(draft.team_holds_pick(2, parent->team_id));
-    EXPECT_TRUE(draft.team_holds_pick(2, 9));
+    EXPECT_FALSE(draft.can_give_up_pick(2, parent->team_id));
+    EXPECT_TRUE(draft.can_give_up_pick(2, 9));
 }
 
 }  // namespace

@@ -122,10 +122,6 @@ TEST_F(ScheduleFiles, RefusedFilesLeaveTheLeagueAlone) {
         bool teams_elsewhere = false;  // the league's teams name another league
     };
     const std::string game = "\t\t<GAME day=\"1\" time=\"1905\" away=\"1\" home=\"2\" />\n";
-    std::string five_games;
-    for (int32_t day = 1; day <= 5; ++day)
-        five_games += "\t\t<GAME day=\"" + std::to_string(day) + "\" away=\"" + std::to_string(day % 2 + 1) +
-                      "\" home=\"" + std::to_string(2 - day % 2) + "\" />\n";
     const std::vector<CASE> cases = {
         {file(game, "", 154),
          "The number of 'Games Per Team' is 154. This does not match the number in your league settings, "
@@ -135,25 +131,22 @@ TEST_F(ScheduleFiles, RefusedFilesLeaveTheLeagueAlone) {
          "The parameter start_day in the loaded schedule is invalid for the given month!"},
         {file(game, " start_day=\"3\""), "The parameter start_month in the loaded schedule is invalid!"},
         {file("\t\t<GAME day=\"1\" away=\"0\" home=\"2\" />\n"),
-         "Error importing schedule file 'x.lsdl' - line 5: Team ID must not be less than 1"},
+         "Error importing schedule file 'x.lsdl' - Team ID must not be less than 1"},
         {file("\t\t<GAME day=\"1\" away=\"70000\" home=\"2\" />\n"),
          "The greatest team ID in the schedule file is greater than the number of teams in your league or "
          "sub "
          "league."},
         {file("\t\t<GAME day=\"70000\" away=\"1\" home=\"2\" />\n"),
-         "Error importing schedule file 'x.lsdl' - line 5: Game day must not be greater than 32767"},
+         "Error importing schedule file 'x.lsdl' - Game day must not be greater than 32767"},
         {file("\t\t<GAME day=\"0\" away=\"1\" home=\"2\" />\n"),
-         "Error importing schedule file 'x.lsdl' - line 5: Game day must not be less than 1"},
+         "Error importing schedule file 'x.lsdl' - Game day must not be less than 1"},
         {file("\t\t<GAME day=\"1\" time=\"2400\" away=\"1\" home=\"2\" />\n"),
-         "Error importing schedule file 'x.lsdl' - line 5: Time must not be greater than 2359"},
+         "Error importing schedule file 'x.lsdl' - Time must not be greater than 2359"},
         {file("\t\t<GAME day=\"1\" away=\"1\" home=\"2\" type=\"5\" />\n"),
-         "Error importing schedule file 'x.lsdl' - line 5: Game type must not be greater than 4"},
+         "Error importing schedule file 'x.lsdl' - Game type must not be greater than 4"},
         {file("\t\t<GAME day=\"1\" away=\"3\" home=\"4\" />\n\t\t<GAME day=\"2\" away=\"2\" home=\"2\" />\n"),
-         "Error importing schedule file 'x.lsdl' - line 6: A team must not play itself"},
-        {file(game), "Error importing schedule file 'x.lsdl' - line 5: The team is not a team of the league", true},
-        {file(five_games),
-         "Error importing schedule file 'x.lsdl' - line 9: Team ID 1 has more games than the 4 games per team of "
-         "the league"},
+         "Error importing schedule file 'x.lsdl' - A team must not play itself"},
+        {file(game), "Error importing schedule file 'x.lsdl' - The team is not a team of the league", true},
     };
     for (const CASE& c : cases) {
         write("x.lsdl", c.text);
@@ -298,13 +291,17 @@ TEST_F(ScheduleFiles, ExportThenImportGivesTheSameSeason) {
     records.add_game(league->league_id, 12, 7, date(2, 3, 2033));
     records.add_game(league->league_id, 3, 1, date(5, 11, 2032), GT_PLAYOFF);
     records.add_game(league->league_id, 13, 14, date(3, 1, 2033), GT_ALLSTAR);
+    // The playoff games come beside the 4 games a team plays in the season: team 1 has 7 games in all.
+    for (int32_t day = 10; day <= 14; ++day)
+        records.add_game(league->league_id, day % 2 == 0 ? 1 : 5, day % 2 == 0 ? 5 : 1, date(day, 3, 2033),
+                         GT_PLAYOFF);
     const auto before = schedule();
     ASSERT_TRUE(export_schedule(league->league_id, &folder, "season.lsdl"));
     const std::string text = test_support::read_file(temp.file("season.lsdl"));
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n\r\n<SCHEDULE type=\"", 0), 0u);
     EXPECT_NE(text.find("\t\t<GAME day=\"1\" time=\"1305\" away=\""), std::string::npos);
-    // The All-Star teams have no numbers in the file.
-    EXPECT_NE(text.find("\t\t<GAME day=\"64\" time=\"0\" away=\"-1\" home=\"-1\" type=\"4\" />\r\n"),
+    // The All-Star game is written with the teams 0.
+    EXPECT_NE(text.find("\t\t<GAME day=\"64\" time=\"0\" away=\"0\" home=\"0\" type=\"4\" />\r\n"),
               std::string::npos);
     // 28 February 2033 is the 120th day of a season begun on 1 November 2032
     // (day of the year 306 of a leap year: adding 365 would give 119).

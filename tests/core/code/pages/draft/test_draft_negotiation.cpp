@@ -409,6 +409,8 @@ TEST_F(UserRoadsDraftSigningPeriod, TheTalksAreOfferedUntilTheDeadlineAndGoneAft
         ASSERT_NE(page, nullptr);
         ASSERT_NE(page->list_grid, nullptr);
         EXPECT_TRUE(page_says(until));
+        // The rounds whose unsigned picks the signing deadline compensates.
+        EXPECT_TRUE(page_says("a replacement pick if the player was drafted in the first five rounds."));
         EXPECT_FALSE(page_says(SIGNING_PERIOD_CLOSED_TEXT));
     }
     // The deadline has passed (its event is over, the next day has come): no item, and the page lists nobody.

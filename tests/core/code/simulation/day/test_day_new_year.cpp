@@ -171,6 +171,22 @@ TEST_F(NewYear, WhoRetires) {
         p.team_id = p.organization_id = p.last_organization_id = p.last_team_id = 0;
         p.free_agent = 1;
     };
+    // A player of the league without a club whose last season was 2027.
+    const auto out_since_2027 = [](PLAYER& p, bool injured) {
+        p.team_id = p.organization_id = p.last_organization_id = p.last_team_id = 0;
+        p.position = 6;
+        p.age = 26;
+        p.experience = 5;
+        p.injury_is_injured = injured ? 1 : 0;
+        p.injury_left = injured ? 30 : 0;
+        auto* line = new BASIC_BATTING_STATS;
+        line->year = 2027;
+        line->league_id = 1;
+        line->level_id = 1;
+        line->split_id = STATS_SPLIT_OVERALL;
+        line->g = 100;
+        p.lists_part().season_batting_lines.add(line);
+    };
     const CASE cases[] = {
         {"an ordinary 28-year-old", 1, [](PLAYER&, RECORDING_DAY_SERVICES&) {}, false},
         {"career-ending injury through a long contract", 1,
@@ -228,6 +244,10 @@ TEST_F(NewYear, WhoRetires) {
              p.age = 26;
          },
          false},
+        {"no organisation league: out of the game since 2027", 1,
+         [&](PLAYER& p, RECORDING_DAY_SERVICES&) { out_since_2027(p, false); }, true},
+        {"no organisation league: out since 2027, but injured", 1,
+         [&](PLAYER& p, RECORDING_DAY_SERVICES&) { out_since_2027(p, true); }, false},
         {"less than two years of experience", 0,
          [&](PLAYER& p, RECORDING_DAY_SERVICES&) {
              free_agent(p);
@@ -246,9 +266,13 @@ TEST_F(NewYear, WhoRetires) {
         p.contract.is_major = 0;
         p.contract.years = 0;
         c.set_up(p, answers);
+        const bool had_team = p.team_id != 0;
         pass.process_retirements(c.league_id);
         EXPECT_EQ(p.retired, c.retires ? 1 : 0) << c.what;
-        if (c.retires && c.league_id != 0) {
+        // The league's pass counts its retirees apart from the new year's.
+        EXPECT_EQ(world.database->retirement_counts[0], c.retires && c.league_id != 0 ? 1 : 0) << c.what;
+        EXPECT_EQ(world.database->retirement_counts[1], c.retires && c.league_id == 0 ? 1 : 0) << c.what;
+        if (c.retires && c.league_id != 0 && had_team) {
             EXPECT_EQ(world.database->get_team(1)->is_on_roster(p.id), false) << c.what;
             EXPECT_EQ(p.injury_career_ending, 0) << c.what;
         }
@@ -411,6 +435,8 @@ TEST_F(NewYear, AHiddenFreeAgentWhoRetiresIsDeletedAndReplacedInHisNationsPool) 
     const PLAYER& replacement = player(id);
     EXPECT_EQ(replacement.hidden, 0);
     EXPECT_EQ(replacement.age, 17);
+    // A hidden retiree is taken off the count of the pass without a league.
+    EXPECT_EQ(w.database->retirement_counts[1], -1);
 }
 
 // The day driver's own answers to the retirement rules, read from the league's levels and the player's

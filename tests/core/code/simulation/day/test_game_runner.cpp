@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -307,6 +308,42 @@ TEST_F(RUNNER, GhostPlayersFillAnIncompleteMinorLeagueRosterForOneGame) {
     install_player_services(nullptr);
 }
 
+// The championship article is told from the game that decided the final: its texts read the game.
+TEST_F(RUNNER, TheChampionshipArticleReadsTheDecidingGame) {
+    std::filesystem::create_directories(temp.file("text"));
+    ASSERT_TRUE(test_support::write_file(
+        temp.file("text/english.xml"),
+        "<TEXT_FILE><TEXT_CATEGORY id=\"438\"><TEXT_OBJECT id=\"43801\" text=\"Champions\"/></TEXT_CATEGORY>"
+        "<TEXT_CATEGORY id=\"439\"><TEXT_OBJECT id=\"43901\" text=\"Final score [%game score].\"/>"
+        "</TEXT_CATEGORY></TEXT_FILE>"));
+    TEXT_ENGINE engine;
+    gs_text_engine = &engine;
+    ASSERT_TRUE(engine.my_load_text_file(nullptr));
+    LEAGUE& league = *database->get_league(1);
+    league.league_playoffs.max_round = 1;
+    league.league_playoffs.round = 0;
+    add_game(1, 2, 1900);
+    GAME_OPTIONS options;
+    GAME_SETUP setup;
+    ASSERT_TRUE(make_game_setup(*database, scheduled(0), true, options, setup));
+    {
+        GAME game(options, setup);
+        world_game_services().crown_champion(league, scheduled(0), 2, &game);
+    }
+    world_game_services().crown_champion(league, scheduled(0), 2, nullptr);
+    gs_text_engine = nullptr;
+    std::vector<std::string> bodies;
+    for (int32_t i = 0; i < database->messages.get_count(); ++i) {
+        const auto* message = database->messages.get_as<MAIL_MESSAGE>(i);
+        if (message != nullptr && std::string(message->subject.c_str()) == "Champions")
+            bodies.push_back(message->body.c_str());
+    }
+    // Without the game its token is a blank.
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_NE(bodies[0], "Final score  .");
+    EXPECT_EQ(bodies[1], "Final score  .");
+}
+
 // The game's news starts its storylines: the champion's with the club, a brawl's with both of its players.
 TEST_F(RUNNER, AChampionAndABrawlStartTheirStorylines) {
     ASSERT_TRUE(database->storyline_engine);
@@ -332,7 +369,7 @@ TEST_F(RUNNER, AChampionAndABrawlStartTheirStorylines) {
     };
     LEAGUE& league = *database->get_league(1);
     add_game(1, 2, 1900);
-    world_game_services().crown_champion(league, scheduled(0), 2);
+    world_game_services().crown_champion(league, scheduled(0), 2, nullptr);
     const MAIL_MESSAGE* champion = story("Story 31");
     ASSERT_NE(champion, nullptr);
     EXPECT_STREQ(champion->body.c_str(), "The Home Hosts won it all.");

@@ -129,6 +129,16 @@ TEST_F(DayDriver, ADraftNobodyHumanMakesIsCompletedTheSameEvening) {
     EXPECT_EQ(services.count("auto draft 4 @02/02/2030"), 1);
 }
 
+// The morning of the first-year player draft: drafted players will await signing (the sixth round's picks
+// carry a slot bonus from now on); the signing deadline is scheduled only when the draft ends.
+TEST_F(DayDriver, TheDraftsMorningMarksItsPlayersAsAwaitingSigning) {
+    w.world().add_league_event(date(2, 2, 2030), EVENT_FIRST_YEAR_DRAFT, 1, "Draft");
+    ASSERT_EQ(w.league->draftees_awaiting_signing, 0);
+    EXPECT_TRUE(day.simulate_day(false));
+    EXPECT_EQ(w.league->draftees_awaiting_signing, 1);
+    EXPECT_EQ(w.league->draft_signing_deadline_pending, 0);
+}
+
 TEST_F(DayDriver, TheYearTurnsInItsFixedOrder) {
     w.world().current_date = date(31, 12, 2030);
     w.world().auto_save = 1;  // yearly
@@ -432,6 +442,22 @@ TEST(SeasonEraData, TheSeasonsCloseAndTheDraftPoolTakeTheirYearsEraData) {
         season_day.publish_draft_pool(league);
         EXPECT_DOUBLE_EQ(league.player_creation_modifier_contact, c.follows ? 1.1 : 0.75) << c.what;
     }
+}
+
+// The published pool brings its prospects' bonus demands; the teams' draft budgets, those of a draft with
+// fixed budgets, are the draft page's to set.
+TEST(DraftPool, ThePublishedPoolLeavesTheTeamsDraftBudgetsAlone) {
+    DAY_WORLD w{8, 5};
+    LEAGUE& league = *w.league;
+    league.rules_financials = 1;
+    league.advanced_draftee_signing = 1;
+    league.draft_value_baseline = 4000000;
+    TEAM& team = *w.database->get_team(1);
+    team.draft_budget = 3500000;
+    DAY_SERVICES season_day;
+    season_day.publish_draft_pool(league);
+    EXPECT_EQ(team.draft_budget, 3500000);
+    EXPECT_EQ(league.draft_value_baseline, 4000000);
 }
 
 // A world closed with a notice the user has not read yet, and another opened in the same run: the notice
