@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the program's default skin, "wexo default", into data/skins/.
+"""Writes the program's default skin, "fenwold default", into data/skins/.
 
 Every style file comes from one table of look families below: a style name is
 given a family by the rules of FAMILY_RULES (first match wins), and the words
@@ -20,7 +20,7 @@ import struct
 import sys
 import zlib
 
-SKIN_NAME = "wexo default"
+SKIN_NAME = "fenwold default"
 FONT = "DejaVuSans"
 BOLD_FONT = "DejaVuSans-Bold"
 

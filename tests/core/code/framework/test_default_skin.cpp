@@ -37,7 +37,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const SKIN = "wexo default";
+const char* const SKIN = "fenwold default";
 
 fs::path committed_skin() { return fs::path(test_support::source_folder()) / "data" / "skins" / SKIN; }
 

@@ -346,7 +346,7 @@ TEST_F(ManagerHomePage, AdviceOfANewGameUntilItsFirstDay) {
                                    0),
               0u);
     EXPECT_NE(advice[0].text.find("You can also set when to stop auto-play, for example on a player injury.\n\nIf "
-                                  "you're new to WEXO, you might want to check out our tutorial page on "),
+                                  "you're new to Fenwold Baseball, you might want to check out our tutorial page on "),
               std::string::npos);
     EXPECT_NE(advice[0].text.find(". You can press F1 on any page for detailed help about that page!"),
               std::string::npos);
