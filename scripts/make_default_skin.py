@@ -1676,6 +1676,10 @@ def main():
         # The skin's pictures folder seen from the style file's folder.
         images_path = "$HERE" + "/.." * (file.count("/")) + "/images"
         look = look_of(name)
+        if name.endswith("MENU_SEPARATOR"):
+            # A menu's separator is a thin etched line between its items, not a row of its own: the picture's
+            # height is the separator row's height.
+            look["image"] = "menu_separator"
         if name in BAR_ICON_STYLES:
             look["image"], files = bar_icon_files(name, look)
             # A bar button's ground may be clear, its mark small: a click anywhere on the button counts.
@@ -1693,6 +1697,9 @@ def main():
     for _, file, size, pixel in IMAGES:
         width, height = size if isinstance(size, tuple) else (size, size)
         write(os.path.join(skin, "images", file), png_bytes(width, height, pixel))
+    separator = FAMILIES["separator"]
+    write(os.path.join(skin, "images", "menu_separator.png"),
+          png_bytes(4, 5, lambda x, y: argb(separator["fg"] if y == 2 else separator["bg"])))
     print(f"{skin}: {written} style files, {len(DIALOG_CONSTANTS) + len(LAYOUT_CONSTANTS)} constants, "
           f"{len(COLOURS)} colours, {len(IMAGES)} pictures, {icon_files} bar button pictures")
 

@@ -22,6 +22,7 @@
 #include "wm_debug_dialog.h"
 #include "wm_dialog.h"
 #include "wm_grid.h"
+#include "wm_image_set.h"
 #include "wm_menu.h"
 #include "wm_progress_bar.h"
 #include "wm_script.h"
@@ -101,6 +102,14 @@ TEST(DefaultSkin, ItLoadsAndNoNameTheWidgetsLookUpIsMissing) {
     menu->add_item("one", 1, nullptr, 0, false);
     menu->add_item("two", 2, nullptr, 0, true);
     area.add_child(menu);
+    // A menu's separator is a thin line between items, not an empty row of an item's height.
+    for (const char* separator : {"DIALOG_MENU_SEPARATOR", "FLOATING_MENU_SEPARATOR", "MENU_BAR_MENU_SEPARATOR",
+                                  "PANEL_MENU_SEPARATOR", "USER_STATUS_MENU_SEPARATOR"}) {
+        const WM_IMAGE_SET* line = get_style_set(separator).get_skin_image(0);
+        ASSERT_NE(line, nullptr) << separator;
+        EXPECT_LT(line->get_strip_height(), WM_GRID::get_grid_row_height(get_style_set("DIALOG_MENU_ITEM")) / 2)
+            << separator;
+    }
     area.add_child(new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), 0, nullptr, 10, 400, 200, 20, "text", 0));
     area.add_child(new WM_PROGRESS_BAR(get_style_set("DIALOG_PROGRESS_BAR"), 10, 450, 300, 24, 10));
     CALENDAR_DATE date;

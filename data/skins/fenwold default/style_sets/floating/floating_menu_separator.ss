@@ -1,7 +1,7 @@
 name
 	FLOATING_MENU_SEPARATOR
 image_filename
-	
+	menu_separator
 image_path
 	$HERE/../../images
 shading_type
