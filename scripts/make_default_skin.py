@@ -1665,6 +1665,10 @@ def style_file_of(name):
     return f"style_sets/{group}/{name.lower()}.ss"
 
 
+# The height of a menu's rows in the program's type (a separator row takes its picture's height).
+MENU_ROW_HEIGHT = 17
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "data")
@@ -1677,9 +1681,11 @@ def main():
         images_path = "$HERE" + "/.." * (file.count("/")) + "/images"
         look = look_of(name)
         if name.endswith("MENU_SEPARATOR"):
-            # A menu's separator is a thin etched line between its items, not a row of its own: the picture's
-            # height is the separator row's height.
+            # A menu's separator is an etched line across the menu's own ground between its items, not a
+            # filled row that reads as an empty highlighted item. Its picture is as high as a menu row in the
+            # program's type, so the items stand where they stood.
             look["image"] = "menu_separator"
+            look["bg"] = NONE
         if name in BAR_ICON_STYLES:
             look["image"], files = bar_icon_files(name, look)
             # A bar button's ground may be clear, its mark small: a click anywhere on the button counts.
@@ -1699,7 +1705,7 @@ def main():
         write(os.path.join(skin, "images", file), png_bytes(width, height, pixel))
     separator = FAMILIES["separator"]
     write(os.path.join(skin, "images", "menu_separator.png"),
-          png_bytes(4, 5, lambda x, y: argb(separator["fg"] if y == 2 else separator["bg"])))
+          png_bytes(4, MENU_ROW_HEIGHT, lambda x, y: argb(separator["fg"] if y == MENU_ROW_HEIGHT // 2 else NONE)))
     print(f"{skin}: {written} style files, {len(DIALOG_CONSTANTS) + len(LAYOUT_CONSTANTS)} constants, "
           f"{len(COLOURS)} colours, {len(IMAGES)} pictures, {icon_files} bar button pictures")
 

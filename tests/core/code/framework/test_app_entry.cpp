@@ -427,7 +427,7 @@ TEST_F(AppEntryTest, AWindowWithoutStylesOfItsOwnWearsTheSkinsDialogStyles) {
 // Points the browser test (tests/e2e/test_browser_click.sh) clicks on the default skin's screen. (Its
 // third point, "Yes", sits where the buttons sized to their captions in the program's fonts put it.)
 constexpr int32_t PROGRAM_MENU_POINT[2] = {181, 95};
-constexpr int32_t QUIT_ITEM_POINT[2] = {200, 331};
+constexpr int32_t QUIT_ITEM_POINT[2] = {200, 366};
 
 bool lies_in(const WM_SCREEN_OBJECT& object, const int32_t (&point)[2]) {
     return point[0] >= object.x && point[0] < object.x + object.width && point[1] >= object.y &&

@@ -102,13 +102,18 @@ TEST(DefaultSkin, ItLoadsAndNoNameTheWidgetsLookUpIsMissing) {
     menu->add_item("one", 1, nullptr, 0, false);
     menu->add_item("two", 2, nullptr, 0, true);
     area.add_child(menu);
-    // A menu's separator is a thin line between items, not an empty row of an item's height.
+    // A menu's separator is an etched line across the menu's own ground, not a filled row that reads as an
+    // empty highlighted item.
     for (const char* separator : {"DIALOG_MENU_SEPARATOR", "FLOATING_MENU_SEPARATOR", "MENU_BAR_MENU_SEPARATOR",
                                   "PANEL_MENU_SEPARATOR", "USER_STATUS_MENU_SEPARATOR"}) {
-        const WM_IMAGE_SET* line = get_style_set(separator).get_skin_image(0);
+        const WM_STYLE_SET& style = get_style_set(separator);
+        EXPECT_EQ(style.bg_colour >> 24, 0u) << separator;
+        const WM_IMAGE_SET* line = style.get_skin_image(0);
         ASSERT_NE(line, nullptr) << separator;
-        EXPECT_LT(line->get_strip_height(), WM_GRID::get_grid_row_height(get_style_set("DIALOG_MENU_ITEM")) / 2)
-            << separator;
+        ASSERT_NE(line->mid_mid, nullptr) << separator;
+        const IMAGE& picture = *line->mid_mid;
+        EXPECT_EQ(picture.row(0)[0] >> 24, 0u) << separator;
+        EXPECT_EQ(picture.row(picture.get_height() / 2)[0] >> 24, 0xFFu) << separator;
     }
     area.add_child(new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), 0, nullptr, 10, 400, 200, 20, "text", 0));
     area.add_child(new WM_PROGRESS_BAR(get_style_set("DIALOG_PROGRESS_BAR"), 10, 450, 300, 24, 10));

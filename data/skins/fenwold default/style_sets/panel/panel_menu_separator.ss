@@ -9,7 +9,7 @@ shading_type
 fg_colour
 	#FF9A9A9A
 bg_colour
-	#FFEDEDED
+	#00000000
 fading_colour
 	#00000000
 highlight_colour
