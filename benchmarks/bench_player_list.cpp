@@ -100,14 +100,14 @@ void open_screen() {
     settings.height = 768;
     open_main_window(settings);
     namespace fs = std::filesystem;
-    const fs::path source = fs::path(test_support::source_folder()) / "data" / "skins" / "wexo default";
-    const fs::path target = fs::path(bench_world().aliases.temp.path()) / "skins" / "wexo default";
+    const fs::path source = fs::path(test_support::source_folder()) / "data" / "skins" / "fenwold default";
+    const fs::path target = fs::path(bench_world().aliases.temp.path()) / "skins" / "fenwold default";
     fs::create_directories(target);
     fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     fs::remove(target / "skin.bin");
     test_support::copy_program_fonts((target / "fonts").string());
     wm_system_build();
-    load_skin("wexo default", true);
+    load_skin("fenwold default", true);
     load_wexo_style_sets();
 }
 

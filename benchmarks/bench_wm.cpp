@@ -114,9 +114,9 @@ fs::path install_default_skin() {
     static fs::path root;
     if (!root.empty()) return root;
     root = fs::temp_directory_path() / ("fenwold_bench_skin_" + std::to_string(::getpid()));
-    const fs::path target = root / "skins" / "wexo default";
+    const fs::path target = root / "skins" / "fenwold default";
     fs::create_directories(target);
-    fs::copy(fs::path(FENWOLD_SOURCE_DIR) / "data" / "skins" / "wexo default", target,
+    fs::copy(fs::path(FENWOLD_SOURCE_DIR) / "data" / "skins" / "fenwold default", target,
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     fs::remove(target / "skin.bin");
     // The program's fonts, which the build puts beside the program.
@@ -130,17 +130,17 @@ fs::path install_default_skin() {
 void BM_SkinBuiltFromFolder(benchmark::State& state) {
     open_screen();
     install_default_skin();
-    for (auto _ : state) benchmark::DoNotOptimize(load_skin("wexo default", true));
+    for (auto _ : state) benchmark::DoNotOptimize(load_skin("fenwold default", true));
 }
 BENCHMARK(BM_SkinBuiltFromFolder)->Unit(benchmark::kMillisecond);
 
 void BM_SkinReadFromCache(benchmark::State& state) {
     open_screen();
     const fs::path root = install_default_skin();
-    load_skin("wexo default", true);
-    for (auto _ : state) benchmark::DoNotOptimize(load_skin("wexo default", false));
+    load_skin("fenwold default", true);
+    for (auto _ : state) benchmark::DoNotOptimize(load_skin("fenwold default", false));
     state.counters["skin.bin bytes"] =
-        static_cast<double>(fs::file_size(root / "skins" / "wexo default" / "skin.bin"));
+        static_cast<double>(fs::file_size(root / "skins" / "fenwold default" / "skin.bin"));
 }
 BENCHMARK(BM_SkinReadFromCache)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the program's default skin, "wexo default", into data/skins/.
+"""Writes the program's default skin, "fenwold default", into data/skins/.
 
 Every style file comes from one table of look families below: a style name is
 given a family by the rules of FAMILY_RULES (first match wins), and the words
@@ -20,7 +20,7 @@ import struct
 import sys
 import zlib
 
-SKIN_NAME = "wexo default"
+SKIN_NAME = "fenwold default"
 FONT = "DejaVuSans"
 BOLD_FONT = "DejaVuSans-Bold"
 
@@ -1689,6 +1689,10 @@ def style_file_of(name):
     return f"style_sets/{group}/{name.lower()}.ss"
 
 
+# The height of a menu's rows in the program's type (a separator row takes its picture's height).
+MENU_ROW_HEIGHT = 17
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "data")
@@ -1700,6 +1704,12 @@ def main():
         # The skin's pictures folder seen from the style file's folder.
         images_path = "$HERE" + "/.." * (file.count("/")) + "/images"
         look = look_of(name)
+        if name.endswith("MENU_SEPARATOR"):
+            # A menu's separator is an etched line across the menu's own ground between its items, not a
+            # filled row that reads as an empty highlighted item. Its picture is as high as a menu row in the
+            # program's type, so the items stand where they stood.
+            look["image"] = "menu_separator"
+            look["bg"] = NONE
         if name in BAR_ICON_STYLES:
             look["image"], files = bar_icon_files(name, look)
             # A bar button's ground may be clear, its mark small: a click anywhere on the button counts.
@@ -1717,6 +1727,9 @@ def main():
     for _, file, size, pixel in IMAGES:
         width, height = size if isinstance(size, tuple) else (size, size)
         write(os.path.join(skin, "images", file), png_bytes(width, height, pixel))
+    separator = FAMILIES["separator"]
+    write(os.path.join(skin, "images", "menu_separator.png"),
+          png_bytes(4, MENU_ROW_HEIGHT, lambda x, y: argb(separator["fg"] if y == MENU_ROW_HEIGHT // 2 else NONE)))
     print(f"{skin}: {written} style files, {len(DIALOG_CONSTANTS) + len(LAYOUT_CONSTANTS)} constants, "
           f"{len(COLOURS)} colours, {len(IMAGES)} pictures, {icon_files} bar button pictures")
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end test of the in-program browser and the help in a browser: a saved world played for 115 days,
 # opened through "Continue"; the played game's line in the upper bar's day cell opens the browser page
-# (page 26) on the game's box score page, shown in its "WEXO BROWSER" frame with the page's blue header banner
+# (page 26) on the game's box score page, shown in its "FENWOLD BASEBALL BROWSER" frame with the page's blue header banner
 # and the scoreboard's navy date bar (a box score that was not written shows the white "Page not found"); a click on
 # the visiting club's logo shows its team page, and the upper bar's Back the box score again; F1 opens the help
 # window on the browser page's help; "OK" closes it; the program menu quits with status 0.
@@ -12,7 +12,7 @@ setup_run "$@"
 
 # Points of the default skin's 1024 x 768 screen, and the colours the pages show there.
 PLAYED_GAME=390,29            # the day cell's "Loss at Detroit, 2-5" of the day before
-FRAME_STRIP=300,125           # the browser page's "WEXO BROWSER" strip
+FRAME_STRIP=300,125           # the browser page's "FENWOLD BASEBALL BROWSER" strip
 PAGE_AREA=500,500             # the page shown in the browser
 BOX_BANNER=440,145            # the box score's header banner
 SCOREBOARD_DATE=300,215       # the scoreboard's date bar

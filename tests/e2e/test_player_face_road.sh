@@ -43,8 +43,8 @@ for face in "$images"/player_*.png; do
   fi
 done
 [ -n "$shown" ] || fail "the player page does not show a drawn face ($(ls "$images" | head -5))"
-skin_photo="$(dirname "$FENWOLD")/../../data/skins/wexo default/images/default_player_photo.png"
-[ -f "$skin_photo" ] || skin_photo="$E2E_DIR/../../data/skins/wexo default/images/default_player_photo.png"
+skin_photo="$(dirname "$FENWOLD")/../../data/skins/fenwold default/images/default_player_photo.png"
+[ -f "$skin_photo" ] || skin_photo="$E2E_DIR/../../data/skins/fenwold default/images/default_player_photo.png"
 if [ -f "$skin_photo" ] && python3 "$E2E_DIR/png_region_match.py" "$SCRATCH/player.png" "$skin_photo" $PICTURE_CORNER >/dev/null 2>&1; then
   fail "the player page shows the default photo"
 fi

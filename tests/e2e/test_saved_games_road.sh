@@ -3,7 +3,7 @@
 # (its folder follows) and the start screen's "Continue" opens it under its new name, making no folder of the
 # old one. The game menu's "Save Game" writes its world.dat; "Backup Game..." and "Start backup" make its
 # backup set, which Load Game's "Restore from backup" lists and restores into a new saved game, "Restored",
-# that Load Game then opens. "Import WEXO 10 Game" finds, through its file chooser, the world.dat of a league
+# that Load Game then opens. "Import Fenwold Baseball 10 Game" finds, through its file chooser, the world.dat of a league
 # folder of the previous program generation (made by the fixture from the saved world) and imports it as
 # "Imported", which opens. The three saved worlds are the same world.
 set -u
@@ -24,7 +24,7 @@ IMPORT=216,526
 PROGRAM_MENU=181,95
 SAVE_GAME_ITEM=193,199
 BACKUP_ITEM=206,218
-MAIN_SCREEN_ITEM=216,478   # "WEXO Main Screen"
+MAIN_SCREEN_ITEM=216,478   # "Fenwold Baseball Main Screen"
 START_BACKUP=255,372
 BOX_OK=698,452             # "OK" of the box that tells how the backup or the restore went
 FIRST_BACKUP_SET=211,313

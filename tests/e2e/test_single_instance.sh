@@ -22,7 +22,7 @@ kill -0 "$FIRST" 2>/dev/null || fail "the first copy ended"
 # With "tracemode" the run keeps its trace log in the "debug" folder of the user data (where the
 # preference files go once the start-up found that folder), one "yyyy/mm/dd hh:mm:ss name: text" line
 # per entry.
-trace="$FENWOLD_HOME/data/fenwold/debug/wexo_trace.txt"
+trace="$FENWOLD_HOME/data/fenwold/debug/fenwold_trace.txt"
 grep -Eq '^[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} application_entry: Fenwold Baseball 11 started' "$trace" ||
   fail "no start-up line in the trace log: $(cat "$trace" 2>&1)"
 

@@ -103,7 +103,7 @@ world=$(find "$FENWOLD_HOME" -type d -name 'Road.lg' | head -1)
 [ -n "$world" ] && [ -s "$world/world.dat" ] || fail "no saved world Road.lg"
 cmp -s "$world/human_managers.dat" "$PRESET/human_managers.dat" &&
   fail "the new world was not saved with its manager"
-trace=$(find "$FENWOLD_HOME" -name wexo_trace.txt | head -1)
+trace=$(find "$FENWOLD_HOME" -name fenwold_trace.txt | head -1)
 [ -n "$trace" ] || fail "no trace log"
 echo "created after $((SECONDS - ROAD_START)) s" >"$SCRATCH/steps.log"
 

@@ -23,7 +23,7 @@
 
 namespace test_support {
 
-inline constexpr char DEFAULT_SKIN_NAME[] = "wexo default";
+inline constexpr char DEFAULT_SKIN_NAME[] = "fenwold default";
 
 // The test run's skin folder (skins/<name> and cache/<name>/skin.bin in it), or empty when the run has none.
 inline std::filesystem::path test_run_skin() {

@@ -60,7 +60,7 @@ protected:
     // The trace log written under the scratch folder ("" when none).
     std::string log_text() const {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(temp.path()))
-            if (entry.path().filename() == "wexo_trace.txt")
+            if (entry.path().filename() == "fenwold_trace.txt")
                 return test_support::read_file(entry.path().string());
         return "";
     }

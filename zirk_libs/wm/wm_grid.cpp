@@ -468,8 +468,11 @@ bool WM_GRID::get_cell_position(int32_t column, int32_t row_index, int32_t& x1, 
         top += h + extra_for(k, spare, total) + cell_style.y_spacing;
     }
     if (row_index > last_drawn) {
-        for (int32_t r = std::max(first, last_drawn + 1); r < row_index; ++r)
-            top += row_height + cell_style.y_spacing;
+        // Rows below the drawn ones keep their own heights (a menu's thin separator rows among its items).
+        for (int32_t r = std::max(first, last_drawn + 1); r < row_index; ++r) {
+            const WM_GRID_ROW* below = get_row(r);
+            top += (below != nullptr ? below->height : row_height) + cell_style.y_spacing;
+        }
     }
     const int32_t extra = extra_for(row_index - first, spare, total);
     x1 = x + left;

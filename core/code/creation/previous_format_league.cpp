@@ -28,8 +28,8 @@
 #include "zirk/zirk_string.h"
 
 const char* const LEGACY_IMPORT_LEAGUE_FAILED =
-    "League import failed - can only import WEXO 6/6.5 leagues which are on Opening Day! Also, if this in an "
-    "online league, clear the password from within WEXO 6 first!";
+    "League import failed - can only import Fenwold Baseball 6/6.5 leagues which are on Opening Day! Also, if this in an "
+    "online league, clear the password from within Fenwold Baseball 6 first!";
 const char* const LEGACY_IMPORT_TEAMS_FAILED = "League import failed - Could not import teams!";
 const char* const LEGACY_IMPORT_PLAYERS_FAILED = "League import failed - Could not import players!";
 const char* const LEGACY_IMPORT_PARKS_FAILED = "League import failed - Could not import ballparks!";
@@ -438,7 +438,7 @@ int32_t import_previous_format_league(DATABASE& database, const FOLDER& folder, 
     const ZIRK_STRING_BULK_LOAD bulk_load;
     // The six steps under the progress window, which closes however the import ends.
     UI_SERVICES& ui = ui_services();
-    ui.show_progress_dialog("Please wait...", "Importing WEXO 6 League", 6, false);
+    ui.show_progress_dialog("Please wait...", "Importing Fenwold Baseball 6 League", 6, false);
     struct CLOSE_PROGRESS {
         UI_SERVICES& ui;
         ~CLOSE_PROGRESS() { ui.close_progress_dialog(); }

@@ -46,7 +46,7 @@ void import_legacy_parks(DATABASE& database, int32_t league_id, const LEGACY_REC
 bool import_legacy_schedule(DATABASE& database, int32_t league_id, const FOLDER& folder);
 void import_legacy_schedule(DATABASE& database, int32_t league_id, const LEGACY_RECORDS& days);
 
-// The whole import from the folder under the progress window "Importing WEXO 6 League" (six steps, one
+// The whole import from the folder under the progress window "Importing Fenwold Baseball 6 League" (six steps, one
 // after each part taken over): the new league's id, or 0 with the database unchanged. message receives
 // the text to show the user (the failing file's, or "Import Complete!").
 int32_t import_previous_format_league(DATABASE& database, const FOLDER& folder, std::string& message);

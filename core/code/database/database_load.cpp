@@ -204,7 +204,7 @@ bool DATABASE::load_database(bool check_world) {
     delete league_settings;
     league_settings = new (std::nothrow) CONFIG_FILE(settings_folder, "db.cfg", true);
     if (league_settings == nullptr) {
-        error_msgbox("WEXO could not open or create the database settings folder.");
+        error_msgbox("Fenwold Baseball could not open or create the database settings folder.");
     } else {
         read_switch(*league_settings, "storylines_enabled", storylines_enabled);
         read_switch(*league_settings, "bb_cards_enabled", cards_enabled);
@@ -248,7 +248,7 @@ bool DATABASE::load_database(bool check_world) {
         if (!ask_ok(
                 "Database Problem",
                 "A problem occurred the last time you saved, and your saved game may have been corrupted.",
-                "Click OK to have WEXO restore your game to the state of the last previous successful save. "
+                "Click OK to have Fenwold Baseball restore your game to the state of the last previous successful save. "
                 "Click Cancel to return to the previous screen without loading the saved game.",
                 "db_save_flag_is_set")) {
             return false;
@@ -294,7 +294,7 @@ bool DATABASE::load_database(bool check_world) {
         const bool have_backup = gs_dat_file_mode == DAT_FILE_MODE_AUTO_SAVE &&
                                  backup.enter_folder(AUTO_SAVE_FOLDER_NAME, false) && backup.file_exists("world.dat");
         if (!get_league_folder()->file_exists("world.dat") && !have_backup) {
-            error_msgbox("WEXO cannot load this database because the file world.dat is missing!");
+            error_msgbox("Fenwold Baseball cannot load this database because the file world.dat is missing!");
             return false;
         }
         // Only a header that reads whole names another program; a damaged
@@ -303,8 +303,8 @@ bool DATABASE::load_database(bool check_world) {
         if (generation >= 0 && generation != DAT_FILE_PROGRAM_VERSION &&
             world_file_format_in(*get_league_folder()) >= 0) {
             error_msgbox(
-                "WEXO cannot load this database because it has been created with an earlier version of "
-                "WEXO. Please use the 'Import WEXO 10' button to import the database.");
+                "Fenwold Baseball cannot load this database because it has been created with an earlier version of "
+                "Fenwold Baseball. Please use the 'Import Fenwold Baseball 10' button to import the database.");
             return false;
         }
     }
@@ -323,14 +323,14 @@ bool DATABASE::load_database(bool check_world) {
                 "Database Problem", "A problem occurred while loading the league files.",
                 "Click OK to save the current files in a folder named 'incident' inside your league folder "
                 "now "
-                "and to let WEXO try to restore your game to the state of the last previous successful save. "
+                "and to let Fenwold Baseball try to restore your game to the state of the last previous successful save. "
                 "Click Cancel to return to the previous screen.",
                 "problem_occurred_while_loading_league")) {
             return false;
         }
         if (save_db_incident_files()) {
             if (!ask_ok("Incident Files Saved",
-                        "WEXO saved the potentially damaged database files in a folder named 'incident' "
+                        "Fenwold Baseball saved the potentially damaged database files in a folder named 'incident' "
                         "inside your "
                         "league folder.",
                         "Click OK to restore the league files, or Cancel to restore the files manually.",
@@ -358,7 +358,7 @@ bool DATABASE::load_database(bool check_world) {
             return false;
         }
         restored_on_load = 1;
-        tell("Database Restored", "WEXO restored the league files from the auto-save folder.",
+        tell("Database Restored", "Fenwold Baseball restored the league files from the auto-save folder.",
              "Click OK to try loading your saved game from the last valid save.", "auto_save_restored");
         result = load_database_files();
         if (!result) {

@@ -164,7 +164,7 @@ bool write_critical_files(DATABASE& database) {
     const bool transaction = gs_dat_file_mode == DAT_FILE_MODE_AUTO_SAVE;
 
     if (transaction) {
-        trace("'auto backup' mode active. WEXO will save the .dat files in a transaction.");
+        trace("'auto backup' mode active. Fenwold Baseball will save the .dat files in a transaction.");
         if (save_marker_exists(settings) && holds_complete_world(auto_save)) {
             // An interrupted save left the marker: "auto-save" holds the last
             // good world, and the league folder may not. Keep both as they are.
@@ -248,10 +248,10 @@ bool write_critical_files(DATABASE& database) {
         log_always(recorded ? "The end of the save is recorded in db_save_done.txt"
                             : "Could not record the end of the save in db_save_done.txt");
         msgbox("Please read",
-               recorded ? "Your game has been saved, but WEXO could not remove the file "
+               recorded ? "Your game has been saved, but Fenwold Baseball could not remove the file "
                           "settings/db_save_flag.txt in your league folder. Please check the folder's "
                           "permissions; the next load keeps this save."
-                        : "Your game has been saved, but WEXO could not remove the file "
+                        : "Your game has been saved, but Fenwold Baseball could not remove the file "
                           "settings/db_save_flag.txt in your league folder. Please check the folder's "
                           "permissions and delete that file; otherwise the next load will offer to go back "
                           "to the previous save.");
@@ -264,7 +264,7 @@ bool write_critical_files(DATABASE& database) {
         error_msgbox(error_text);
         return false;
     }
-    error_msgbox(error_text, "WEXO tries to roll back the transaction");
+    error_msgbox(error_text, "Fenwold Baseball tries to roll back the transaction");
     log_always("Roll back. Trying to restore .dat files from folder 'auto-save'");
     const RESTORE_TEXTS texts = {TRANSACTION_LOG,
                                  "Roll back. Deleted: ", "Roll back. Restored from folder 'auto-save': ",
@@ -272,7 +272,7 @@ bool write_critical_files(DATABASE& database) {
     if (restore_dat_files(auto_save, league, texts)) {
         msgbox_with_help(
             "Please read",
-            "WEXO successfully restored the database files. Your database is NOT saved yet. Please check the "
+            "Fenwold Baseball successfully restored the database files. Your database is NOT saved yet. Please check the "
             "disk space and the league folder, then try again.",
             MSGBOX_OK, "database_files_restored");
         // The league folder holds the last good world again.
@@ -281,8 +281,8 @@ bool write_critical_files(DATABASE& database) {
         // The marker stays, so that the next load offers the restore again.
         msgbox_with_help(
             "Please read",
-            "WEXO could not restore the database files! Your database is not saved yet and seems to be "
-            "inconsistent. Please review the wexo.txt file, check the disk space and the league folder, then "
+            "Fenwold Baseball could not restore the database files! Your database is not saved yet and seems to be "
+            "inconsistent. Please review the fenwold_trace.txt file, check the disk space and the league folder, then "
             "try again.",
             MSGBOX_OK, "could_not_restore_database_files");
     }

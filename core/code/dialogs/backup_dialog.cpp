@@ -101,7 +101,7 @@ int32_t BACKUP_DIALOG::handle_code(int32_t code) {
         if (gs_game_database == nullptr || gs_game_database->world == nullptr) return 4;
         gs_game_database->save_database(false);
         if (!make_backup_of_database(code == ID_COPY_ALL, -1))
-            error_msgbox("Error! WEXO could NOT make a copy of the database files!");
+            error_msgbox("Error! Fenwold Baseball could NOT make a copy of the database files!");
         return 4;
     }
     case ID_SELECT_FOLDER: {

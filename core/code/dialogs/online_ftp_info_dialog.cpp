@@ -44,9 +44,9 @@ const char* const GM_INTRO =
     "export files to the league server. The button \"Import Account Data File\" will help you to copy the file "
     "to your league's settings folder. Additionally, you'll need to enter the secret key which you'll also get "
     "from the commish. Import the file, enter the key, then click on \"Check Account Data File\" to verify that "
-    "WEXO can load the file.";
+    "Fenwold Baseball can load the file.";
 const char* const COMMISSIONER_INTRO =
-    "WEXO stores the FTP and E-mail options inside its data files. The passwords get encrypted, however, for "
+    "Fenwold Baseball stores the FTP and E-mail options inside its data files. The passwords get encrypted, however, for "
     "maximum safety we suggest setting up an FTP and E-mail account for the sole purpose of this league.";
 const char* const MODE_CAPTIONS[6] = {"Active; Standard FTP",  "Active; Secure FTP (SSL)",  "Active; Secure FTP (TSL)",
                                       "Passive; Standard FTP", "Passive; Secure FTP (SSL)", "Passive; Secure FTP (TSL)"};
@@ -370,7 +370,7 @@ void FTP_INFO_DIALOG::import_account_file(const FOLDER& chosen) {
     if (settings == nullptr || !chosen.file_exists(ACCOUNTS_GENERAL_MANAGERS_FILE)) return;
     if (std::string(chosen.get_path()) == settings->get_path()) return;
     if (!chosen.copy_file_to(ACCOUNTS_GENERAL_MANAGERS_FILE, *settings, ACCOUNTS_GENERAL_MANAGERS_FILE)) {
-        error_msgbox("WEXO could not copy the account data file!");
+        error_msgbox("Fenwold Baseball could not copy the account data file!");
         return;
     }
     msgbox("Success",

@@ -295,9 +295,9 @@ void FTP_UPLOAD_DIALOG::add_upload_page() {
     button_row("Copy files now", ID_COPY_FILES, "Use this button to copy the files into the folder shown above (optional)",
                reports_created && !copy_folder.empty());
     button_row("Log date & time", ID_LOG_DATE,
-               "Click to log the current date & time. WEXO will need this information for further uploads.", true);
+               "Click to log the current date & time. Fenwold Baseball will need this information for further uploads.", true);
     button_row("Reset date & time", ID_RESET_DATE,
-               "Click to reset the date & time flag. WEXO will upload all files in the next upload, instead of just new "
+               "Click to reset the date & time flag. Fenwold Baseball will upload all files in the next upload, instead of just new "
                "files.",
                true);
 }
@@ -531,12 +531,12 @@ int32_t FTP_UPLOAD_DIALOG::handle_code(int32_t id, WM_SCREEN_OBJECT* source) {
     case ID_LOG_DATE:
         log_upload_date(false);
         msgbox("Log date & time",
-               "WEXO updated the current date & time in a file in the league settings folder. Your next upload will only "
+               "Fenwold Baseball updated the current date & time in a file in the league settings folder. Your next upload will only "
                "contain new or changed image files.");
         return 0;
     case ID_RESET_DATE:
         log_upload_date(true);
-        msgbox("Log date & time", "WEXO reset the date & time flag. Your next upload will contain all image files.");
+        msgbox("Log date & time", "Fenwold Baseball reset the date & time flag. Your next upload will contain all image files.");
         return 0;
     case ID_POSITIVE:
         if (mode == 0) {

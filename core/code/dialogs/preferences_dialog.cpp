@@ -137,7 +137,7 @@ const std::vector<LIST_ROW>& list_rows() {
         {P::TRACE,
          4,
          nullptr,
-         {{"Don't write WEXO debug info to file", 0}, {"Write WEXO debug info into file", 1}}},
+         {{"Don't write Fenwold Baseball debug info to file", 0}, {"Write Fenwold Baseball debug info into file", 1}}},
         {P::FTP_TRACE,
          4,
          nullptr,
@@ -238,8 +238,8 @@ int32_t closed(int32_t code) {
             if (dialog->path_field != nullptr) dialog->initial_data_path = dialog->path_field->get_text();
             message(USER_DATA_PATH_TITLE,
                     "You have changed the user data path. This change will take effect when you restart the "
-                    "game.\nPlease close WEXO, and move any folders and files from the original user data path "
-                    "to the new user data path, before restarting WEXO.",
+                    "game.\nPlease close Fenwold Baseball, and move any folders and files from the original user data path "
+                    "to the new user data path, before restarting Fenwold Baseball.",
                     USER_DATA_PATH_HELP, PREFERENCES_DIALOG::ID_LOG_BOX_OK);
             return 0;
         }
@@ -375,7 +375,7 @@ bool PREFERENCES_DIALOG::setup() {
             grid->set_cell(
                 1, r,
                 new WM_BUTTON(get_style_set("DIALOG_BUTTON_NORMAL"), self, handle_callback, 0, 0, w, h - 1,
-                              trace ? "Open log file wexo_trace.txt" : "Open log file ftp_trace.txt", nullptr,
+                              trace ? "Open log file fenwold_trace.txt" : "Open log file ftp_trace.txt", nullptr,
                               trace ? ID_OPEN_TRACE_LOG : ID_OPEN_FTP_LOG, WM_BUTTON_CLICK));
         }
         if (row.list == SEARCH_MODE) {
@@ -691,8 +691,8 @@ int32_t PREFERENCES_DIALOG::handle_code(WM_SCREEN_OBJECT* sender, int32_t code, 
             restore_request = true;
             return 0;
         case ID_OPEN_TRACE_LOG:
-            open_log_file(get_log_stream(), "wexo_trace.txt",
-                          "WEXO log file not found, or in use by another program. Could not open the file.");
+            open_log_file(get_log_stream(), "fenwold_trace.txt",
+                          "Fenwold Baseball log file not found, or in use by another program. Could not open the file.");
             return 0;
         case ID_OPEN_FTP_LOG:
             open_log_file(ftp_trace_stream(), ftp_trace_stream()->get_file_name(),

@@ -102,7 +102,7 @@ const APP_SETTING_READ_RULE READ_RULES[] = {
 #undef TEXT
 
 const APP_SETTING_DEFAULT DEFAULTS[APP_SETTING_DEFAULT_COUNT] = {
-    {"CURRENT_SKIN", "wexo default"},
+    {"CURRENT_SKIN", "fenwold default"},
     {"show_rebuild_skin", "0"},
     {"FULL_SCREEN", "0"},
     {"HEIGHT_UNIT", "0"},

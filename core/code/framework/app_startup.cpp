@@ -55,7 +55,7 @@ namespace {
 constexpr int32_t DATA_FILE_POOL_SIZE = 10;
 constexpr int32_t PUMP_WAIT_MILLISECONDS = 20;
 constexpr int16_t LEAST_SCREEN_HEIGHT = 650;
-constexpr const char* DEFAULT_SKIN_NAME = "wexo default";
+constexpr const char* DEFAULT_SKIN_NAME = "fenwold default";
 
 // Lines of the start-up until the trace stream exists; shown above a fatal start-up message.
 std::string startup_log;
@@ -277,7 +277,7 @@ const char* app_command_line_help() {
            "  path_user_data=FOLDER    the folder that holds saved_games (instead of paths.cfg)\n"
            "  build_skin=NAME          rebuild that skin, then end\n"
            "  NAME.wexolg              open that saved world from the start screen\n"
-           "  tracemode                write the trace log (debug/wexo_trace.txt)\n"
+           "  tracemode                write the trace log (debug/fenwold_trace.txt)\n"
            "  ftptracemode             write the FTP trace log\n"
            "  storylinetracemode       write the storyline trace log\n"
            "  continue_current_league  continue the current league at once\n"
@@ -457,8 +457,8 @@ void app_startup(const APP_COMMAND_LINE& options) {
     if (options.storyline_trace_mode != 0) settings.storyline_trace_mode = 1;
     if (settings.crashed_on_startup == 1) {
         show_error_box("%s",
-                       "WEXO found that the crashed_on_startup flag is set. Obviously the game crashed when you "
-                       "started it last time. WEXO will reset the graphics settings to default values. You can set "
+                       "Fenwold Baseball found that the crashed_on_startup flag is set. Obviously the game crashed when you "
+                       "started it last time. Fenwold Baseball will reset the graphics settings to default values. You can set "
                        "them back later in the Game Preferences dialog.");
         app_file.set_int_value("WINDOW_SIZE", 0);
         app_file.set_int_value("FULL_SCREEN", 0);
@@ -566,7 +566,7 @@ void app_startup(const APP_COMMAND_LINE& options) {
     for (const char* name : names) loaded = loaded || (app_data.file_exists(name) && background.load_image_file(app_data, name));
     if (!loaded) {
         log_line("startup: Failed to load background image");
-        startup_failure("APP_FRAMEWORK::startup - Failed to load background image. Please reinstall WEXO.");
+        startup_failure("APP_FRAMEWORK::startup - Failed to load background image. Please reinstall Fenwold Baseball.");
     }
     const IMAGE& screen = wm_target();
     IMAGE scaled;
@@ -590,7 +590,7 @@ void start_loading_animation() {
     if (!loading_strip.load_image_file(program_data, "loading.png") || loading_strip.get_width() < 30) {
         trace("logo_displaying", "Failed to load loading animation image");
         fatal_error_exit("%s",
-                         "APP_FRAMEWORK::logo_displaying - Failed to load loading animation image. Please reinstall WEXO.");
+                         "APP_FRAMEWORK::logo_displaying - Failed to load loading animation image. Please reinstall Fenwold Baseball.");
     }
     wm_animation_strip = &loading_strip;
     loading_animation = new WM_ANIMATION(wm_target().get_width() - loading_strip.get_width() / 30 - 20);

@@ -539,7 +539,7 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
         const std::string name = skin_holder().skin_name;
         if (!is_skin_folder_complete(name.c_str())) {
             add_box(new MESSAGE_BOX(skin_holder(), "Reload Skin",
-                                    "WEXO cannot reload the current skin because the skin files are missing. Please "
+                                    "Fenwold Baseball cannot reload the current skin because the skin files are missing. Please "
                                     "load the skin files from our server using the add-ons dialog.",
                                     BUTTON_CHOICE{"Help", 30000078, 0, BUTTON_HELP},
                                     BUTTON_CHOICE{"OK", -4, 0, BUTTON_ACKNOWLEDGE}, page_handle_callback));

@@ -4,6 +4,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -115,10 +116,38 @@ void HYPER_TEXT_BASE::parse_tagged_text(const char* text) {
     layout_words();
 }
 
+namespace {
+
+// The style with its font made smaller by the points, not below 8.
+void shrink_style(WM_STYLE_SET& smaller, const WM_STYLE_SET& style, int32_t points) {
+    smaller.copy_from(style);
+    if (points > 0) {
+        constexpr int32_t SMALLEST = 8;
+        if (smaller.font_x_sz > SMALLEST)
+            smaller.font_x_sz = static_cast<int16_t>(std::max(SMALLEST, smaller.font_x_sz - points));
+        if (smaller.font_y_sz > SMALLEST)
+            smaller.font_y_sz = static_cast<int16_t>(std::max(SMALLEST, smaller.font_y_sz - points));
+    }
+}
+
+}  // namespace
+
+bool HYPER_TEXT_BASE::shrink_to_fit() {
+    for (int32_t points = font_shrink; text_height > height; ++points) {
+        const WM_STYLE_SET& script = get_style_set(prefix.c_str(), "HYPER_TEXT_SCRIPT", *skin);
+        if (points >= std::max<int32_t>(script.font_y_sz, script.font_x_sz) - 8) return false;
+        font_shrink = points + 1;
+        layout_words();
+    }
+    return true;
+}
+
 void HYPER_TEXT_BASE::layout_words() {
-    const WM_STYLE_SET& button_style = get_style_set(prefix.c_str(), "HYPER_TEXT_BUTTON", *skin);
+    WM_STYLE_SET button_style;
+    shrink_style(button_style, get_style_set(prefix.c_str(), "HYPER_TEXT_BUTTON", *skin), font_shrink);
     const WM_STYLE_SET& back_style = get_style_set(prefix.c_str(), "HYPER_TEXT_BACKGROUND", *skin);
-    const WM_STYLE_SET& script_style = get_style_set(prefix.c_str(), "HYPER_TEXT_SCRIPT", *skin);
+    WM_STYLE_SET script_style;
+    shrink_style(script_style, get_style_set(prefix.c_str(), "HYPER_TEXT_SCRIPT", *skin), font_shrink);
     background->delete_children(false, true);
     int32_t line_height = 0;
     {

@@ -59,11 +59,17 @@ public:
     virtual void set_button_callback_info(WM_BUTTON* button, const TAGGED_TEXT_LINK& link) = 0;
 
     void layout_words();
+    // Lays the words out again a point smaller at a time, down to 8 points, until the whole text fits the
+    // widget's height; false when it does not fit even then.
+    bool shrink_to_fit();
     int32_t get_text_height() const { return text_height; }
     WM_SCRIPT* get_background() const { return background; }
 
     SKIN_HOLDER* skin = nullptr;
     std::string prefix;
+    // Points taken off the styles' font sizes when the words are laid out (never below 8): a text made smaller
+    // to fit a box of fixed size.
+    int32_t font_shrink = 0;
     WM_SCRIPT* background = nullptr;
     int32_t text_height = 0;
 };

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* log_stream_name = "wexo_trace";
+constexpr const char* log_stream_name = "fenwold_trace";
 constexpr const char* storyline_stream_name = "storyline_trace";
 constexpr const char* code_location = "log_file.cpp";
 

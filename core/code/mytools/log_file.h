@@ -1,6 +1,6 @@
 // The program's trace log and the storyline trace: time-stamped lines in debug streams.
 //
-// Lines go to the debug stream "wexo_trace" (file "$USERPREFS/debug/wexo_trace.txt")
+// Lines go to the debug stream "fenwold_trace" (file "$USERPREFS/debug/fenwold_trace.txt")
 // and, for the storyline engine, "storyline_trace". Start-up sets the trace
 // switches, then opens the streams; until then forced lines are collected
 // in the start-up text, which the opening writes to the log.

@@ -206,7 +206,7 @@ bool my_send_email(const char* smtp_server, int32_t smtp_port, bool use_ssl, con
 bool send_test_email(const WORLD& world, std::string& error_text) {
     return my_send_email(world.smtp_server.c_str(), world.smtp_port, world.smtp_use_ssl != 0,
                          world.email_user_name.c_str(), world.email_password.c_str(),
-                         world.email_sender_name.c_str(), world.email_sender_address.c_str(), 1, "WEXO Email Test",
-                         "Test succeeded, your settings appear to be correct. Well done :)", "Your WEXO",
+                         world.email_sender_name.c_str(), world.email_sender_address.c_str(), 1, "Fenwold Baseball Email Test",
+                         "Test succeeded, your settings appear to be correct. Well done :)", "Your Fenwold Baseball",
                          world.email_sender_address.c_str(), error_text);
 }

@@ -22,6 +22,6 @@ std::string build_email_message(const char* recipient_name, const char* recipien
                                 const char* sender_address, const std::string& date, const std::string& message_id);
 
 class WORLD;
-// The settings dialog's e-mail test: "WEXO Email Test" from "Your WEXO" to the world's own sender address,
+// The settings dialog's e-mail test: "Fenwold Baseball Email Test" from "Your Fenwold Baseball" to the world's own sender address,
 // through the world's SMTP settings.
 bool send_test_email(const WORLD& world, std::string& error_text);

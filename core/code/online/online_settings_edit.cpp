@@ -110,15 +110,15 @@ std::string ftp_connection_report(DATABASE& database, const TRANSFER_SETTINGS& r
     if (!client.open(record.password.c_str(), record.user.c_str(), record.host.c_str(),
                      static_cast<uint16_t>(record.port), get_effective_ftp_mode(&database, record.transfer_mode),
                      record.security_mode)) {
-        return "WEXO could not connect to " + host + ".";
+        return "Fenwold Baseball could not connect to " + host + ".";
     }
     const std::string path = record.path.c_str();
     const bool folder = ftp_change_remote_folder(&client, true, false, path.c_str());
-    std::string report = "WEXO connected successfully to " + host + ".";
+    std::string report = "Fenwold Baseball connected successfully to " + host + ".";
     std::string listing;
     client.get_dir_listing("", listing);
     if (!listing.empty()) report += "\nDirectory listing received.";
     client.close();
-    report += folder ? "\nFolder '" + path + "' exists" : "\nAttention - WEXO could not open the folder '" + path + "'";
+    report += folder ? "\nFolder '" + path + "' exists" : "\nAttention - Fenwold Baseball could not open the folder '" + path + "'";
     return report;
 }

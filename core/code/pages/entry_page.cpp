@@ -351,7 +351,7 @@ void ENTRY_PAGE::create(WM_SYSTEM*) {
                 {"New Historical Game", ENTRY_NEW_HISTORICAL_GAME},
                 {"New Custom Game", ENTRY_NEW_CUSTOM_GAME},
                 {"Quick-Start Game", ENTRY_QUICK_START},
-                {"Import WEXO 10 Game", ENTRY_IMPORT},
+                {"Import Fenwold Baseball 10 Game", ENTRY_IMPORT},
                 {"Game Preferences", ENTRY_PREFERENCES}};
     const WM_STYLE_SET& main_style = get_style_set("ENTRY_SCREEN_BUTTON");
     int32_t top = h / 2 - 168;
@@ -389,7 +389,7 @@ void ENTRY_PAGE::create(WM_SYSTEM*) {
     background->add_child(exit_button, true);
 
     std::string version = "Version ";
-    version.append(ENTRY_PAGE_VERSION).append(" WEXO Developments");
+    version.append(ENTRY_PAGE_VERSION);
     version_label = new WM_SCRIPT(get_style_set("ENTRY_SCREEN_VERSION_SCRIPT"), 2, 2, 1, 1, version.c_str());
     background->add_child(version_label, true);
 }
@@ -726,7 +726,7 @@ bool ENTRY_PAGE::check_write_permissions() {
 
     const std::string question =
         std::string("It looks like you're not allowed to edit or create files in your data folder. You need write "
-                    "permissions if you want to customize the game. Should WEXO copy the data files into your user "
+                    "permissions if you want to customize the game. Should Fenwold Baseball copy the data files into your user "
                     "data folder now?\n\nCurrent data folder: ") +
         data.get_path();
     if (msgbox("Problem", question.c_str(), MSGBOX_YES_NO) != MSGBOX_RESULT_YES) return false;

@@ -32,6 +32,17 @@ std::string full_team_name(int32_t team_id) {
     return get_full_name(*team, true).c_str();
 }
 
+// A title row's text with its links (the pitcher of a half-inning) in the light colour of the links on the
+// pages' dark headings: the row stands on that dark colour, which the plain link colour would vanish into.
+std::string with_heading_links(const char* text) {
+    std::string shown = text;
+    const std::string plain = "<a href=";
+    const std::string light = "<a class=\"wide\" href=";
+    for (size_t at = shown.find(plain); at != std::string::npos; at = shown.find(plain, at + light.size()))
+        shown.replace(at, plain.size(), light);
+    return shown;
+}
+
 }  // namespace
 
 ZIRK_STRING make_game_log_page(int32_t game_id) {
@@ -109,7 +120,7 @@ ZIRK_STRING make_game_log_page(int32_t game_id) {
             case 'T':
                 close_pending();
                 title->clear_token_values();
-                title->set_token_value("TITLE", text);
+                title->set_token_value("TITLE", with_heading_links(text).c_str());
                 title->append_buffer_to_file(page);
                 alternate = true;
                 break;

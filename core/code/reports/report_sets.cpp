@@ -32,6 +32,7 @@
 #include "reports/history/history_reports.h"
 #include "reports/league_pages/league_page_frame.h"
 #include "reports/report_makers.h"
+#include "reports/team_pages/team_pages.h"
 #include "simulation/presentation/game_log_store.h"
 #include "reports/templates_engine.h"
 #include "zirk/data_file.h"
@@ -469,6 +470,7 @@ void REPORTS_SET::team_pass() {
         };
         page(52, make_team_home_page);
         if (report_level == 1) {
+            const ONLY_FIRST_TEAM_STATS_PAGES first_pages_only;
             if (option(43)) list_file('c', make_team_batting_stats_page(id, 0, 1));
             if (option(48)) list_file('c', make_team_pitching_stats_page(id, 0, 1));
         } else {

@@ -370,6 +370,23 @@ TEST_F(Widgets, AGridOf100RowsGetsItsScrollbarAtTheNextDrawAndTheWheelScrollsHal
     EXPECT_EQ(grid->scroll_position.to_int(), top - 9);  // half of a row height of 18
 }
 
+// A grid filled below its drawn rows, as a menu fills its pop-up before fitting it: a row of its own height (a
+// thin separator) moves the rows after it down by that height, not by the grid's row height.
+TEST_F(Widgets, RowsBelowTheDrawnOnesStandOnTheThinRowsAboveThem) {
+    WM_GRID grid(0, 0, 99, 39, 20, 1, nullptr, bare_style(), bare_style(), nullptr, 0);
+    const auto label = [] { return new WM_SCRIPT("x", 0, 0, 9, 9, 255, -1, -1, 0xFFFFFFFFu, 0, true, 0); };
+    for (int32_t r = 0; r < 4; ++r) grid.set_cell(0, r, label());
+    grid.set_row_height(5);
+    WM_SCREEN_OBJECT* thin = grid.set_cell(0, 4, label());
+    grid.set_row_height(20);
+    WM_SCREEN_OBJECT* after = grid.set_cell(0, 5, label());
+    ASSERT_NE(thin, nullptr);
+    ASSERT_NE(after, nullptr);
+    EXPECT_LT(thin->height, 10);
+    // The row after the thin one starts where the thin one ends, plus the grid's spacing.
+    EXPECT_EQ(after->y - thin->y, grid.get_row(4)->height + bare_style().y_spacing);
+}
+
 // --- The typed value ----------------------------------------------------------------------------------
 
 TEST(Parameter, ConversionsClampingAndStoredForms) {

@@ -146,8 +146,20 @@ void SDL_PLATFORM_WINDOW::present(const IMAGE& image, const IMAGE_RECT& rect) {
 }
 
 void SDL_PLATFORM_WINDOW::dispatch_events() {
+    // The toolkit reads the buttons held once a frame, so a button that goes down and up again between two
+    // frames (a quick click) would never be seen down. A button changes once in a frame: its next press or
+    // release waits in the queue for the next frame, and what came after it waits behind it.
+    uint32_t changed = 0;
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) handle_sdl_event(event);
+    SDL_PumpEvents();
+    while (SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+        const bool button = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
+        const uint32_t bit = button ? sdl_mouse_button_bit(event.button.button) : 0;
+        if ((changed & bit) != 0) break;
+        if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) break;
+        changed |= bit;
+        handle_sdl_event(event);
+    }
 }
 
 void SDL_PLATFORM_WINDOW::wait_for_input(int32_t milliseconds) {

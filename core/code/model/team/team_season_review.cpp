@@ -76,8 +76,8 @@ const char* score_comment(int32_t score) {
     if (score < 70) return "A fantastic score indeed, well done %m.";
     if (score < 80) return "%m, this is a great score, congratulations!";
     if (score < 90) return "What a fantastic score! You can be proud %m.";
-    if (score < 100) return "This is an astronomical score, you are a WEXO genius %m!";
-    return "THIS IS THE PERFECT SCORE! YOU ARE A WEXO GOD!";
+    if (score < 100) return "This is an astronomical score, you are a Fenwold Baseball genius %m!";
+    return "THIS IS THE PERFECT SCORE! YOU ARE A FENWOLD BASEBALL GOD!";
 }
 
 void replace_all(std::string& text, const char* token, const std::string& with) {

@@ -95,7 +95,7 @@ bool BROWSER_PAGE::write_to_page_link(PAGE_LINK& link) {
 void BROWSER_PAGE::create_page() {
     note_report_root();
     frame = new PANEL_FRAME(skin_holder(), 0, 0, std::max(get_width() - 1, 10), std::max(get_height() - 1, 10),
-                            "WEXO BROWSER", nullptr, 0, -1, 0, nullptr, page_handle_callback, 0);
+                            "FENWOLD BASEBALL BROWSER", nullptr, 0, -1, 0, nullptr, page_handle_callback, 0);
     add_child(frame, true);
     panel = new BROWSER_PANEL(folder, frame->get_centre_width(), frame->get_centre_height(), frame,
                               BROWSER_PANEL_PLAIN, file_name);

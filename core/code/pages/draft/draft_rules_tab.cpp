@@ -150,7 +150,7 @@ void DRAFT_PAGE::create_draft_rules_tab(LEAGUE& league) {
     }
     if (draft->draft_type == DRAFT_FIRST_YEAR_PLAYER && league.rules_financials != 0) {
         rules->add_empty_row(row++);
-        help_text("WEXO now supports more realistic first-year player drafts. If enabled, teams have to negotiate a "
+        help_text("Fenwold Baseball now supports more realistic first-year player drafts. If enabled, teams have to negotiate a "
                   "signing bonus and/or a signing bonus with the picked players. The players may choose to refuse to "
                   "sign, entering the draft pool again the following year. Teams will receive a compensation pick for "
                   "players who do not sign prior to the deadline. The deadline is usually 2 months after the draft has "
@@ -183,7 +183,7 @@ void DRAFT_PAGE::create_draft_rules_tab(LEAGUE& league) {
 
     if (draft->draft_type == DRAFT_INAUGURAL) {
         rules->add_empty_row(row++);
-        help_text("WEXO now supports drafts with a fixed team draft budget. Players have a salary demand, and you can "
+        help_text("Fenwold Baseball now supports drafts with a fixed team draft budget. Players have a salary demand, and you can "
                   "not draft players whose combined demands exceed the team draft budget. After the draft the team "
                   "financials will be adjusted using the draft budget as the base. Please enable the option below if "
                   "you want to use team draft budgets.",

@@ -103,7 +103,7 @@ void open_game_import_chooser() {
     if (!start.set_path("$MYUSERDATA") || !start.go_up() || !start.go_up())
         (void)start.set_path("$MYUSERDATA");
     auto* chooser = new SELECT_FILE_DIALOG(
-        "Select WORLD.DAT file from a WEXO 10 league folder...", start, "world.dat", SFD_EXACT_NAME | SFD_RECENT_FOLDER,
+        "Select WORLD.DAT file from a Fenwold Baseball 10 league folder...", start, "world.dat", SFD_EXACT_NAME | SFD_RECENT_FOLDER,
         "world.dat", "WEXO2006", BUTTON_CHOICE{"Help", GAME_IMPORT_HELP, 0, BUTTON_HELP},
         BUTTON_CHOICE{"Confirm", GAME_IMPORT_SOURCE_CHOSEN, 0, BUTTON_POSITIVE}, CLOSE_CODE, 0, page_handle_callback);
     show_select_file_dialog(chooser, WM_AREA_ENTRY);

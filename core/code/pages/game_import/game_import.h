@@ -12,13 +12,13 @@ class WM_SCREEN_OBJECT;
 
 // The codes of the road's buttons and dialogs.
 enum GAME_IMPORT_CODE : int32_t {
-    GAME_IMPORT_OPEN = 11,           // "Import WEXO 10 Game"
+    GAME_IMPORT_OPEN = 11,           // "Import Fenwold Baseball 10 Game"
     GAME_IMPORT_SOURCE_CHOSEN = 12,  // the file chooser's "Confirm"
     GAME_IMPORT_NOW = 13,            // the name dialog's "Import Now"
     GAME_IMPORT_HELP = 15,           // the file chooser's "Help"
 };
 
-// "Import WEXO 10 Game": the file chooser over the start screen, for the "world.dat" of a league folder of the
+// "Import Fenwold Baseball 10 Game": the file chooser over the start screen, for the "world.dat" of a league folder of the
 // previous version ("Confirm" raises GAME_IMPORT_SOURCE_CHOSEN, "Cancel" -10).
 void open_game_import_chooser();
 // "Confirm" of the chooser that holds the widget: its folder is remembered and the name is asked for; a

@@ -139,7 +139,7 @@ bool EXPANSION_DIALOG::create_page() {
                                             expansion_draft != 0),
                 GRID_ROWS::label("Number of Protected Players"), protected_list},
                three);
-    rows.alone(text_label("If you have entered the complete info, hit the 'Expand League' button now. WEXO will then "
+    rows.alone(text_label("If you have entered the complete info, hit the 'Expand League' button now. Fenwold Baseball will then "
                           "expand the league and if desired schedule the expansion draft. The protection lists have to "
                           "be submitted tomorrow, the draft is the day after tomorrow."));
     return true;

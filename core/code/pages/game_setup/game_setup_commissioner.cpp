@@ -360,7 +360,7 @@ void GAME_SETUP_PAGE::build_league_functions_tab(LEAGUE& chosen) {
     button(g, "Export League Structure", 4025, true,
            "Exports the league structure into an XML file which can be read and used by external tools.");
     button(g, "Import HALVEX history", 5108, true,
-           "Imports the HALVEX history of an WEXO 6 league. Please use the HALVEX converter first: it comes with "
+           "Imports the HALVEX history of a Fenwold Baseball 6 league. Please use the HALVEX converter first: it comes with "
            "the HALVEX history files and must be run on them to create the files this import reads.");
     button(g, "Create SQL dump for MS Access", 5040, true, nullptr);
     button(g, "Configure SQL dump for MS Access", 5046, true, nullptr);

@@ -297,7 +297,7 @@ void GAME_SETUP_PAGE::build_league_menus(LEAGUE& chosen) {
                       {"Import Stats", 4021, false},
                       {"Export Stats", 4023, false},
                       {"Export League Structure", 4025, false},
-                      {"Import HALVEX WEXO 6 history", 5108, false},
+                      {"Import HALVEX Fenwold Baseball 6 history", 5108, false},
                       {"Create SQL dump for MS Access", 5040, true},
                       {"Create SQL dump for MySQL", 5041, false},
                       {"Export data to CSV files", 5042, false},

@@ -80,7 +80,7 @@ struct WORLD_ROW {
 const std::vector<SETTING_CHOICE> accuracies = {{"Very Low", -2}, {"Low", -1}, {"Normal", 0}, {"High", 1}, {"Very High", 2}};
 const std::vector<SETTING_CHOICE> injury_frequencies = {{"Very Low", -2},
                                                         {"Low", -1},
-                                                        {"Normal (WEXO Classic)", 0},
+                                                        {"Normal (Fenwold Baseball Classic)", 0},
                                                         {"High (Realistic Modern Day)", 1},
                                                         {"Very High", 2}};
 const std::vector<SETTING_CHOICE> fatigue = {{"None", 0}, {"Low", 1}, {"Average", 2}, {"High", 3}};
@@ -236,7 +236,7 @@ const std::vector<WORLD_ROW>& world_rows() {
         {M, "Archive HTML reports annually", 4044, ROW_CHECK_PAIR, nullptr, 0, OF_WORLD(archive_html_annually), 546,
          "Edit Profile"},
         {M, "The almanac will be generated on December 31st.", 0, ROW_NOTE, nullptr, 0, nullptr},
-        {M, "Alternately, you can start the almanac manually from the WEXO menu.", 0, ROW_NOTE, nullptr, 0, nullptr},
+        {M, "Alternately, you can start the almanac manually from the Fenwold Baseball menu.", 0, ROW_NOTE, nullptr, 0, nullptr},
         {M, " ", 0, ROW_NOTE, nullptr, 0, nullptr},
         {M, "Standard profile 'complete almanac'", 0, ROW_LABEL_BUTTON, nullptr, 0, nullptr, 548, "Load Profile"},
         {M, "Standard profile 'box scores & game logs only'", 0, ROW_LABEL_BUTTON, nullptr, 0, nullptr, 547,

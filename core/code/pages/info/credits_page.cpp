@@ -139,7 +139,7 @@ void CREDITS_PAGE::create_page() {
     left_grid = right_grid = nullptr;
     logo = nullptr;
     panel_frame = new PANEL_FRAME(skin_holder(), 0, 0, std::max(get_width() - 1, 10), std::max(get_height() - 1, 10),
-                                  "WEXO 11 Credits", nullptr, 0, -1, 0, nullptr, page_handle_callback, 0);
+                                  "Fenwold Baseball 11 Credits", nullptr, 0, -1, 0, nullptr, page_handle_callback, 0);
     add_child(panel_frame, true);
     build_credits();
     if (!set_title("Credits", "", "Credits", TITLE_WHITE, TITLE_WHITE))
@@ -160,7 +160,7 @@ void CREDITS_PAGE::build_credits() {
                                           get_style_set("GRID_BLUE_LINES_FILL_LINES"), scroll_bar);
     panel_frame->add_child(left_grid, true);
     ROLL_ROWS left(left_grid);
-    left.line("WEXO Team", "GRID_TITLE");
+    left.line("Fenwold Baseball Team", "GRID_TITLE");
     // A wide name column: the names are longer than the roles.
     static const int16_t role_weights[4] = {1, 3, 5, 1};
     bool first_role = true;

@@ -578,7 +578,7 @@ void PLAYER_LIST_PANEL::create_filter_menus() {
     }
     if (ratings_shown != 0) {
         scouting_menu = add_header_menu("Scouting", next_x, 1);
-        add_item(scouting_menu, "WEXO Scouting Association ", PLAYER_LIST_SCOUT_ASSOCIATION, this, false);
+        add_item(scouting_menu, "Fenwold Baseball Scouting Association ", PLAYER_LIST_SCOUT_ASSOCIATION, this, false);
         const HUMAN_MANAGER* manager = gs_game_database != nullptr ? gs_game_database->current_human_manager : nullptr;
         const WORLD* world = lookups().world();
         const TEAM* team = manager != nullptr && manager->team_id > 0 ? lookups().team(manager->team_id) : nullptr;

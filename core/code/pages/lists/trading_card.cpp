@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/app_framework.h"
+#include "framework/grid_rows.h"
 #include "framework/person_picture.h"
 #include "framework/wexo_style_sets.h"
 #include "model/league/league.h"
@@ -30,15 +31,23 @@ namespace {
 constexpr int32_t TEXT_LEFT = 120;
 constexpr int32_t TEXT_RIGHT = 270;
 
+// A text of the text block in a smaller font where the skin's is too wide for the block: the whole line shows
+// ("LF - Bats: L - Throws: L", a long club name), never cut.
+template <typename OBJECT>
+OBJECT* fitted(OBJECT* object) {
+    fit_font_to_box(*object, object->width, object->height);
+    return object;
+}
+
 // A label sized to its text's height (and the given width).
 WM_SCRIPT* card_label(const WM_STYLE_SET& style, int32_t x1, int32_t y, int32_t x2, const char* text) {
-    return new WM_SCRIPT(style, x1, y, x2, y - 1, text);
+    return fitted(new WM_SCRIPT(style, x1, y, x2, y - 1, text));
 }
 
 // A link in the card's big bold type that opens the player's page.
 WM_BUTTON* player_link(const PLAYER& player, int32_t y, const char* text) {
-    return new WM_BUTTON(ss_verdana_black_big_bold, GLOBAL_OPEN_PLAYER, global_handle_callback, TEXT_LEFT, y,
-                         TEXT_RIGHT, y - 1, text, nullptr, player.id, WM_BUTTON_CLICK);
+    return fitted(new WM_BUTTON(ss_verdana_black_big_bold, GLOBAL_OPEN_PLAYER, global_handle_callback, TEXT_LEFT, y,
+                                TEXT_RIGHT, y - 1, text, nullptr, player.id, WM_BUTTON_CLICK));
 }
 
 WM_SCRIPT* justified(WM_SCRIPT* label, bool left) {
@@ -128,9 +137,9 @@ bool TRADING_CARD::create_objects() {
                     get_league_level_string(parent_league != nullptr ? parent_league->league_level : 0, false).c_str() +
                     ")";
         }
-        background->add_child(new WM_BUTTON(ss_verdana_black_bold, GLOBAL_OPEN_TEAM, global_handle_callback,
-                                            TEXT_LEFT, y_text + 56, TEXT_RIGHT, y_text + 55, name.c_str(), nullptr,
-                                            club->team_id, WM_BUTTON_CLICK),
+        background->add_child(fitted(new WM_BUTTON(ss_verdana_black_bold, GLOBAL_OPEN_TEAM, global_handle_callback,
+                                                   TEXT_LEFT, y_text + 56, TEXT_RIGHT, y_text + 55, name.c_str(),
+                                                   nullptr, club->team_id, WM_BUTTON_CLICK)),
                               true);
     } else {
         background->add_child(card_label(ss_verdana_white, TEXT_LEFT, y_text + 56, TEXT_RIGHT, "Free Agent"), true);

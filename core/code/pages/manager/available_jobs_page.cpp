@@ -90,10 +90,15 @@ void MANAGER_AVAILABLE_JOBS_PAGE::create_page() {
     const int32_t w = panel->get_centre_width();
     const int32_t h = panel->get_centre_height();
     static const int16_t one[1] = {1};
-    static const int16_t weights[5] = {1, 4, 4, 2, 2};
-    grid = add_framed_grid_with_rows(panel, 0, 0, w - 1, std::max(h - 1, 40), 5, weights, std::max(1, h / 20),
+    static const int16_t shares[5] = {1, 2, 2, 1, 1};
+    grid = add_framed_grid_with_rows(panel, 0, 0, w - 1, std::max(h - 1, 40), 5, shares, std::max(1, h / 20),
                                      get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
     panel->add_child(grid, true);
+    // The logos stand whole in a column of their own fixed width, each scaled to the row's height.
+    const int32_t logo_side = std::max<int32_t>(
+        8, grid->row_height - std::max<int32_t>(grid->cell_style.cell_top_gap, 0) -
+               std::max<int32_t>(grid->cell_style.cell_bottom_gap, 0));
+    const int16_t weights[5] = {static_cast<int16_t>(-logo_side), 2, 2, 1, 1};
     const WORLD& world = *database->world;
     if (world.online_league_mode != 0 && !manager->is_commissioner()) {
         append_grid_row(*grid, {jobs_label("Cannot apply for a new job in an online league when not in commish mode!")}, one);
@@ -107,7 +112,12 @@ void MANAGER_AVAILABLE_JOBS_PAGE::create_page() {
     const std::vector<TEAM*> teams = job_offering_teams(*database, *manager);
     for (TEAM* team : teams) {
         auto* logo_cell = new WM_SCRIPT(get_style_set("GRID_ENTRY_LEFT"), 0, 0, 10, 10, "");
-        if (team->logo.get_width() > 0) logo_cell->set_image(team->logo);
+        if (team->logo.get_width() > 0) {
+            IMAGE logo;
+            logo.copy_from(team->logo);
+            logo.scale_to_size(logo_side, logo_side);
+            logo_cell->set_image(logo);
+        }
         const LEAGUE* league = database->get_league(team->league_id);
         const std::string action = std::string("Apply as ") + (team->parent_team_id != 0 ? "Manager" : "GM");
         append_grid_row(*grid,

@@ -745,9 +745,11 @@ void MANAGER_HOME_PAGE::create_last_game_box(PANEL_FRAME& box, int32_t x, int32_
     if (hide) return;
     const int32_t text_top = y + 20 + 3 * pitch + 6;
     const int32_t text_bottom = std::max(text_top + 10, std::min(text_top + 60, box.get_centre_height() - 1));
-    last_game_summary = new HYPER_TEXT(x, text_top, right, text_bottom, "BLACK");
+    last_game_summary = new HYPER_TEXT(x, text_top, right, text_bottom, "BOX_STATS");
     last_game_summary->parse_tagged_text(last_game_text(database, *league, *game).c_str());
-    // The lines that fit the box are shown; the box score holds the whole game.
+    // A long list of home runs is written smaller so that it shows whole; what still does not fit is left out
+    // whole lines at a time (the box score holds the whole game).
+    last_game_summary->shrink_to_fit();
     if (WM_SCRIPT* ground = last_game_summary->get_background())
         for (WM_SCREEN_OBJECT* word : ground->get_children())
             if (word->y + word->height > last_game_summary->y + last_game_summary->height) word->visible = 0;

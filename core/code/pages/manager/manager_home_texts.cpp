@@ -299,7 +299,7 @@ std::vector<ADVICE_ITEM> ADVICE_BUILDER::build() {
             "This game has just been created. I suggest that you set up your <manager options:page#%p>, decide "
             "which aspects of team management you want to control and what kind of news you want to get via "
             "manager mail. You can also set when to stop auto-play, for example on a player injury.\n\nIf you're "
-            "new to WEXO, you might want to check out our tutorial page on ";
+            "new to Fenwold Baseball, you might want to check out our tutorial page on ";
         text += NEW_GAME_TUTORIAL_ADDRESS;
         text += ". You can press F1 on any page for detailed help about that page!";
         replace_first(text, "%p", "9");

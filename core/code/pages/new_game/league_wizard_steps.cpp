@@ -220,7 +220,7 @@ void WIZARD_DIALOG::build_welcome() {
     static const CHOICE choices[4] = {
         {"Create Fictional League", ID_FICTIONAL,
          "A fictional league can have any structure you want, you can choose the number of sub-leagues, divisions and "
-         "teams. Players are fictional as well, created by the WEXO player generator. You may also add minor leagues, "
+         "teams. Players are fictional as well, created by the Fenwold Baseball player generator. You may also add minor leagues, "
          "select financial rules, schedule length and other league options."},
         {"Create Standard League", ID_STANDARD,
          "Select your league from one of the pre-defined real world league setups, for example the major leagues, "
@@ -492,7 +492,7 @@ void WIZARD_DIALOG::build_historical_start() {
     }
     rows.alone(form_button("Show Summary"));
     std::string intro =
-        "Now please select a database and the way WEXO generates player current & potential ratings for the imported "
+        "Now please select a database and the way Fenwold Baseball generates player current & potential ratings for the imported "
         "players. 'Neutralized Stats' uses park-neutralized stats for current ratings. 'Career Totals' uses the entire "
         "career of the player, 'Remaining Career' uses the stats from %y to the end of the player's career, and 'Peak "
         "Seasons' bases the potential ratings only on the peak seasons of a players entire career. Further, you can "
@@ -754,7 +754,7 @@ void WIZARD_DIALOG::build_historical_options(LEAGUE& made) {
     GRID_ROWS rows = rows_after(content_grid);
     WM_LIST_BOX* development = list_box(handle_callback, self, WIZARD_CODE_DEVELOPMENT, w / 2);
     development->add_item("Recalculate player ratings before each season using real stats", 1, false);
-    development->add_item("Use talent ratings and WEXO development engine", 0, false);
+    development->add_item("Use talent ratings and Fenwold Baseball development engine", 0, false);
     development->add_item("Disable player development (recommended for replay leagues)", 2, false);
     development->select_value(database->world->player_development_disabled != 0 ? 2
                               : made.recalc_ratings_from_stats != 0           ? 1
@@ -775,7 +775,7 @@ void WIZARD_DIALOG::build_historical_options(LEAGUE& made) {
                                     made.expansion_draft_mode != 0);
     draft->set_enabled(made.auto_expand_league != 0);
     rows.alone(draft);
-    add_text("WEXO supports importing adjusted financial settings after each season. When you start in 1940 for "
+    add_text("Fenwold Baseball supports importing adjusted financial settings after each season. When you start in 1940 for "
              "example, ticket prices, attendance and salaries are low, but will increase once you progress in time.");
     rows = rows_after(content_grid);
     rows.alone(check_box(handle_callback, self, WIZARD_CODE_IMPORT_FINANCIALS,
@@ -929,7 +929,7 @@ void WIZARD_DIALOG::build_schedule(LEAGUE& made) {
     const int32_t year = database->world->world_start_year;
     add_grid(2, EQUAL_TWO_COLUMNS, 0, true);
     add_text("Please select your schedule and playoff options here. The game will try to load a pre-defined schedule if "
-             "the settings match, otherwise the WEXO schedule generator will be used. Please note that only an even number "
+             "the settings match, otherwise the Fenwold Baseball schedule generator will be used. Please note that only an even number "
              "of games is supported.");
     GRID_ROWS rows = rows_after(content_grid);
     rows.heading("Schedule Options");
@@ -1063,12 +1063,12 @@ void WIZARD_DIALOG::build_pictures(LEAGUE& made) {
     WORLD& world = *database->world;
     add_grid(2, EQUAL_TWO_COLUMNS, 0, true);
     if (made.historical_league != 0) {
-        add_text("WEXO can create fictional player & coach pictures using face technology. Since this is a historical "
+        add_text("Fenwold Baseball can create fictional player & coach pictures using face technology. Since this is a historical "
                  "league, it is disabled by default. The game will search the custom photo folder (the \"photos\" "
                  "folder of the program's custom data) and use matching photos. Please search the internet for "
-                 "historical WEXO photo sets.");
+                 "historical Fenwold Baseball photo sets.");
     } else {
-        add_text("WEXO can create fictional player & coach pictures using face technology. Player data like age, weight "
+        add_text("Fenwold Baseball can create fictional player & coach pictures using face technology. Player data like age, weight "
                  "and team is used in order to create the best looking fictional photos possible! Please select if you "
                  "want pictures for all players, only major league players or no players at all.");
     }
@@ -1092,7 +1092,7 @@ void WIZARD_DIALOG::build_pictures(LEAGUE& made) {
              "team, aging or losing/gaining weight.");
     list_row("Update Player Pictures", 4081, {{"Each Jan. 1st", 2}, {"Always if needed", 1}},
              world.player_picture_update_mode);
-    add_text("WEXO supports changing the color of fictional pictures. You can select normal mode, black & "
+    add_text("Fenwold Baseball supports changing the color of fictional pictures. You can select normal mode, black & "
              "white or sepia.");
     list_row("Face Color Mode", 4083, {{"Normal", 0}, {"Black & white", 1}, {"Sepia", 2}}, world.picture_colour_mode);
 }
@@ -1225,7 +1225,7 @@ void WIZARD_DIALOG::build_manager() {
              "variables. If you do not meet your owner's expectations you can get fired.");
     rows = rows_after(content_grid);
     rows.alone(check_box(handle_callback, self, CODE_COMMISSIONER, "Play in Commissioner Mode", manager->is_commissioner()));
-    add_text("Now please select the name of your WEXO universe and the year you want your universe to start in.");
+    add_text("Now please select the name of your Fenwold Baseball universe and the year you want your universe to start in.");
     rows = rows_after(content_grid);
     WM_TEXT_EDIT* name = text_field(handle_callback, self, CODE_GAME_NAME, database->get_game_name().c_str(), w / 2);
     name->max_length = 28;

@@ -65,7 +65,7 @@ constexpr int32_t PREVIOUS_FORMAT_CHOOSE = 507;
 constexpr int32_t PREVIOUS_FORMAT_CONFIRM = 508;
 constexpr int32_t PREVIOUS_FORMAT_HELP = 509;
 constexpr int32_t PREVIOUS_FORMAT_CANCEL = 7;
-constexpr const char* PREVIOUS_FORMAT_CHOOSER_TITLE = "Select LEAGUE.DAT file from WEXO 6 league folder...";
+constexpr const char* PREVIOUS_FORMAT_CHOOSER_TITLE = "Select LEAGUE.DAT file from Fenwold Baseball 6 league folder...";
 
 // "Confirm" takes the league over from the chosen folder into the setup database: the page then edits it,
 // and an information box tells how the import went. "Help" opens the import's help page.
@@ -171,7 +171,7 @@ const std::vector<SETTING_CHOICE> trading_preference = {{"Heavily Favor Veterans
                                                         {"Heavily Favor Prospects", 2}};
 const std::vector<SETTING_CHOICE> injury_frequency = {{"Very Low", -2},
                                                       {"Low", -1},
-                                                      {"Normal (WEXO Classic)", 0},
+                                                      {"Normal (Fenwold Baseball Classic)", 0},
                                                       {"High (Realistic Modern Day)", 1},
                                                       {"Very High", 2}};
 const std::vector<SETTING_CHOICE> fatigue = {{"None", 0}, {"Low", 1}, {"Average", 2}, {"High", 3}};
@@ -448,7 +448,7 @@ void GAME_CREATE_NEW_GAME_PAGE::build_create_game_tab() {
     setup_panel->add_child(fictional, true);
     y += pitch + 6;
     auto* previous = new WM_BUTTON(get_style_set("PANEL_BUTTON"), self, handle_callback, 0, y, w - 1, y + pitch + 3,
-                                   "Import WEXO 6 League", nullptr, PREVIOUS_FORMAT_CHOOSE, WM_BUTTON_CLICK);
+                                   "Import Fenwold Baseball 6 League", nullptr, PREVIOUS_FORMAT_CHOOSE, WM_BUTTON_CLICK);
     setup_panel->add_child(previous, true);
     y += pitch + 8;
 

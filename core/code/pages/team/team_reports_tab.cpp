@@ -133,10 +133,10 @@ void TEAM_PAGE::build_reports_tab() {
     if (team_report_id == 34 || team_report_id == 36) {
         const COACH* scout = scout_id > 0 ? db->get_coach(scout_id) : nullptr;
         WM_MENU* scouts = title_menu(std::string("Select Scout: ") +
-                                         (scout != nullptr ? scout->get_full_name(false).c_str() : "WEXO Scouting Association"),
+                                         (scout != nullptr ? scout->get_full_name(false).c_str() : "Fenwold Baseball Scouting Association"),
                                      300);
         if (scouts == nullptr) fatal_error_exit("TABLE::create_splits_menu - unable to create filter menu");
-        scouts->add_item("WEXO Scouting Association ", -1, page_handle_callback, TEAM_EVENT_RATINGS_SCOUT, false);
+        scouts->add_item("Fenwold Baseball Scouting Association ", -1, page_handle_callback, TEAM_EVENT_RATINGS_SCOUT, false);
         const HUMAN_MANAGER* manager = db->current_human_manager;
         const TEAM* own = manager != nullptr && manager->team_id > 0 ? db->get_team(manager->team_id) : nullptr;
         const int32_t director_id = own != nullptr ? own->get_scouting_director() : 0;

@@ -33,6 +33,20 @@ ZIRK_STRING write_team_stats_page(int32_t team_id);
 // split; a split outside the family shows the whole season under the name asked for.
 ZIRK_STRING write_team_batting_stats_page(int32_t team_id, int32_t set, int32_t split);
 ZIRK_STRING write_team_pitching_stats_page(int32_t team_id, int32_t set, int32_t split);
+// While one lives, the batting and pitching pages are written as a report set writes them that writes only the
+// first page of each family (set 0, split 1): their choice lists offer only the page itself, so that the
+// report tree on a web server links to no page that was never written. The pages written on demand (the
+// program's own browser, the team page's reports) offer the whole family.
+class ONLY_FIRST_TEAM_STATS_PAGES {
+public:
+    ONLY_FIRST_TEAM_STATS_PAGES();
+    ~ONLY_FIRST_TEAM_STATS_PAGES();
+    ONLY_FIRST_TEAM_STATS_PAGES(const ONLY_FIRST_TEAM_STATS_PAGES&) = delete;
+    ONLY_FIRST_TEAM_STATS_PAGES& operator=(const ONLY_FIRST_TEAM_STATS_PAGES&) = delete;
+
+private:
+    bool before_;
+};
 // "team_<id>_fielding_stats.html": one table per position 1 to 9.
 ZIRK_STRING write_team_fielding_stats_page(int32_t team_id);
 // The word naming a position inside token names: 1 "Pitcher" ... 9 "Rightfield", 10 "Designated Hitter" ...

@@ -26,6 +26,15 @@ namespace {
 constexpr int32_t LAST_BATTING_SPLIT = 72;
 constexpr int32_t LAST_PITCHING_SPLIT = 30;
 
+// Whether the choice lists offer the page itself alone (ONLY_FIRST_TEAM_STATS_PAGES).
+bool only_first_pages = false;
+
+// The choice list of the page itself: its one option, selected.
+std::string own_option(int32_t value, const ZIRK_STRING& text) {
+    return "<option value=\"" + std::to_string(static_cast<int16_t>(value)) + "\" selected=\"1\">" + text.c_str() +
+           "</option>";
+}
+
 // The players of a team's statistics pages, gathered once and kept while the same team's pages are written
 // on the same day after the same number of games: a whole family of pages reads the one list.
 struct TEAM_PLAYERS_CACHE {
@@ -166,9 +175,15 @@ ZIRK_STRING write_family_page(const FAMILY& family, int32_t team_id, int32_t set
     data_header->set_token_value("TITLE", html_text(title.c_str()).c_str());
     data_header->set_token_value("SETURL", (base + "TOKEN_" + format_short(static_cast<int16_t>(split)) + ".html'").c_str());
     data_header->set_token_value("SPLITURL", (base + format_short(static_cast<int16_t>(set)) + "_TOKEN.html'").c_str());
-    data_header->set_token_value("SET_OPTIONS", make_stats_set_options(static_cast<int16_t>(set), !family.pitching).c_str());
-    data_header->set_token_value("SPLIT_OPTIONS",
-                                 make_stats_split_options(static_cast<int16_t>(split), !family.pitching).c_str());
+    if (only_first_pages) {
+        data_header->set_token_value("SET_OPTIONS", own_option(set, get_stats_set_string(set)).c_str());
+        data_header->set_token_value("SPLIT_OPTIONS", own_option(split, get_stats_split_string(split)).c_str());
+    } else {
+        data_header->set_token_value("SET_OPTIONS",
+                                     make_stats_set_options(static_cast<int16_t>(set), !family.pitching).c_str());
+        data_header->set_token_value("SPLIT_OPTIONS",
+                                     make_stats_split_options(static_cast<int16_t>(split), !family.pitching).c_str());
+    }
     g_report_text = data_header->get_work_buffer();
     header->clear_token_values();
     g_report_text += header->get_work_buffer();
@@ -225,6 +240,10 @@ ZIRK_STRING get_position_token_name(int32_t position) {
     if (position < 1 || position > 14) return ZIRK_STRING("-");
     return ZIRK_STRING(words[position - 1]);
 }
+
+ONLY_FIRST_TEAM_STATS_PAGES::ONLY_FIRST_TEAM_STATS_PAGES() : before_(only_first_pages) { only_first_pages = true; }
+
+ONLY_FIRST_TEAM_STATS_PAGES::~ONLY_FIRST_TEAM_STATS_PAGES() { only_first_pages = before_; }
 
 ZIRK_STRING write_team_batting_stats_page(int32_t team_id, int32_t set, int32_t split) {
     return write_family_page({"batting", false}, team_id, set, split);

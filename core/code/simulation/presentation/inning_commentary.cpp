@@ -252,7 +252,7 @@ void comment_series_standing(GAME_WATCH& watch, GAME& game) {
             std::transform(text.begin(), text.end(), text.begin(),
                            [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
             for (int32_t i = 0; i < 3; ++i) say(watch, game, text);
-            text = "Another WEXO season in the books. And this year %n is the winner! Congratulations!";
+            text = "Another Fenwold Baseball season in the books. And this year %n is the winner! Congratulations!";
             fill_token(text, "%n", name);
             say(watch, game, text);
             return;

@@ -42,7 +42,7 @@ protected:
     NATION* nation(int32_t index) { return world().nations.get_as<NATION>(index); }
     std::string log_text() const {
         for (const auto& entry : fs::recursive_directory_iterator(aliases.temp.path()))
-            if (entry.path().filename() == "wexo_trace.txt") return test_support::read_file(entry.path().string());
+            if (entry.path().filename() == "fenwold_trace.txt") return test_support::read_file(entry.path().string());
         return "";
     }
 

@@ -300,7 +300,7 @@ TEST_P(DamagedFile, LoadsAsSavedOrRestoresTheLastGoodSave) {
             continue;
         }
         ++restored;
-        EXPECT_TRUE(ui.saw("Database Restored", "WEXO restored the league files")) << where;
+        EXPECT_TRUE(ui.saw("Database Restored", "Fenwold Baseball restored the league files")) << where;
         const auto incidents = incident_folders("Case.lg");
         ASSERT_EQ(incidents.size(), 1u) << where;
         const fs::path kept = incidents[0] / "dat" / file;
@@ -418,7 +418,7 @@ TEST_F(DamagedWorlds, StaleMarkerWithoutACompleteBackupLosesNoWorld) {
         ui.boxes.clear();
         EXPECT_FALSE(db.save_database(false)) << c.what;
         set_save_step_check(nullptr);
-        EXPECT_TRUE(ui.saw("Please read", "WEXO successfully restored the database files.")) << c.what;
+        EXPECT_TRUE(ui.saw("Please read", "Fenwold Baseball successfully restored the database files.")) << c.what;
         EXPECT_TRUE(holds_complete_world(folder_at(league("Case.lg", "auto-save")))) << c.what;
         EXPECT_FALSE(marker_in("Case.lg")) << c.what;
         db.free_database();
@@ -592,7 +592,7 @@ TEST_P(StoppedSave, NeverGivesAMix) {
             db.free_database();
             set_save_step_check(nullptr);
             if (!saved) {
-                EXPECT_EQ(marker_in("Case.lg"), ui.saw("Please read", "WEXO could not restore")) << where;
+                EXPECT_EQ(marker_in("Case.lg"), ui.saw("Please read", "Fenwold Baseball could not restore")) << where;
             }
             ui.boxes.clear();
             EXPECT_EQ(load("Case.lg"), saved ? 0 : 1) << where << " failing disk";
@@ -618,7 +618,7 @@ TEST_F(DamagedWorlds, SaveWhoseMarkerCannotBeRemovedIsKept) {
     EXPECT_TRUE(db.save_database(false));
     db.free_database();
     set_save_step_check(nullptr);
-    EXPECT_TRUE(ui.saw("Please read", "Your game has been saved, but WEXO could not remove"));
+    EXPECT_TRUE(ui.saw("Please read", "Your game has been saved, but Fenwold Baseball could not remove"));
     EXPECT_TRUE(marker_in("Case.lg"));
 
     ui.boxes.clear();

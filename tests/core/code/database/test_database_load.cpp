@@ -222,8 +222,8 @@ TEST_F(DatabaseLoad, FailedLoadIsNeverASuccessAndLeadsToTheRestore) {
             } boxes[] = {
                 {"Database Problem", "A problem occurred while loading the league files.\n\nClick OK to save",
                  "problem_occurred_while_loading_league"},
-                {"Incident Files Saved", "WEXO saved the potentially damaged database files", "incident_files_saved"},
-                {"Database Restored", "WEXO restored the league files from the auto-save folder.\n\nClick OK",
+                {"Incident Files Saved", "Fenwold Baseball saved the potentially damaged database files", "incident_files_saved"},
+                {"Database Restored", "Fenwold Baseball restored the league files from the auto-save folder.\n\nClick OK",
                  "auto_save_restored"},
             };
             for (const auto& box : boxes) {
@@ -247,13 +247,13 @@ TEST_F(DatabaseLoad, WorldFileChecks) {
     DATABASE old("Test.lg");
     EXPECT_FALSE(old.load_database(true));
     EXPECT_TRUE(
-        ui.saw("Error", "WEXO cannot load this database because it has been created with an earlier"));
+        ui.saw("Error", "Fenwold Baseball cannot load this database because it has been created with an earlier"));
     old.free_database();
 
     fs::remove(league("Test.lg", "world.dat"));
     DATABASE missing("Test.lg");
     EXPECT_FALSE(missing.load_database(true));
-    EXPECT_TRUE(ui.saw("Error", "WEXO cannot load this database because the file world.dat is missing!"));
+    EXPECT_TRUE(ui.saw("Error", "Fenwold Baseball cannot load this database because the file world.dat is missing!"));
     EXPECT_FALSE(missing.loaded);
     missing.free_database();
 }

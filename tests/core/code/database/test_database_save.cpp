@@ -98,11 +98,11 @@ TEST_F(DatabaseSave, FailedTeamsWriteRollsBackToThePreviousSave) {
     EXPECT_FALSE(fs::exists(folder("settings/db_save_flag.txt")));
     EXPECT_TRUE(ui.saw("Error",
                        "DATABASE::save_database - could not save teams file\n\n"
-                       "WEXO tries to roll back the transaction"));
-    EXPECT_TRUE(ui.saw("Please read", "WEXO successfully restored the database files."));
+                       "Fenwold Baseball tries to roll back the transaction"));
+    EXPECT_TRUE(ui.saw("Please read", "Fenwold Baseball successfully restored the database files."));
     // The box names its own help page.
-    ASSERT_NE(ui.find("Please read", "WEXO successfully restored"), nullptr);
-    EXPECT_EQ(ui.find("Please read", "WEXO successfully restored")->help_topic, "database_files_restored");
+    ASSERT_NE(ui.find("Please read", "Fenwold Baseball successfully restored"), nullptr);
+    EXPECT_EQ(ui.find("Please read", "Fenwold Baseball successfully restored")->help_topic, "database_files_restored");
 }
 
 TEST_F(DatabaseSave, FailedRollBackKeepsTheMarkerForTheNextLoad) {
@@ -112,9 +112,9 @@ TEST_F(DatabaseSave, FailedRollBackKeepsTheMarkerForTheNextLoad) {
     set_save_step_check(fail_teams_for_good);
 
     EXPECT_FALSE(save_variant(1));
-    EXPECT_TRUE(ui.saw("Please read", "WEXO could not restore the database files!"));
-    ASSERT_NE(ui.find("Please read", "WEXO could not restore"), nullptr);
-    EXPECT_EQ(ui.find("Please read", "WEXO could not restore")->help_topic, "could_not_restore_database_files");
+    EXPECT_TRUE(ui.saw("Please read", "Fenwold Baseball could not restore the database files!"));
+    ASSERT_NE(ui.find("Please read", "Fenwold Baseball could not restore"), nullptr);
+    EXPECT_EQ(ui.find("Please read", "Fenwold Baseball could not restore")->help_topic, "could_not_restore_database_files");
     EXPECT_TRUE(fs::exists(folder("settings/db_save_flag.txt")));
 
     // Once the obstacle is gone, the next load offers the restore.

@@ -88,7 +88,7 @@ protected:
     std::string content(int32_t kind, int32_t id) const { return test_support::read_file(path_of(kind, id)); }
     std::string log_text() const {
         for (const auto& entry : fs::recursive_directory_iterator(home_.path())) {
-            if (entry.path().filename() == "wexo_trace.txt")
+            if (entry.path().filename() == "fenwold_trace.txt")
                 return test_support::read_file(entry.path().string());
         }
         return "";

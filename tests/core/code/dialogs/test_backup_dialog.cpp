@@ -139,7 +139,7 @@ TEST_F(BackupDialogTest, TheBarOpensTheDialogOnALoadedWorldAndItsButtonsBackItUp
     EXPECT_EQ(dialog->handle_code(BACKUP_DIALOG::ID_COPY_ALL), 4);
     EXPECT_TRUE(fs::exists(temp_.file("elsewhere/Dialog World/kept.txt")));
     EXPECT_TRUE(ui_.saw("Information", "Successfully updated the database backup."));
-    EXPECT_FALSE(ui_.saw("Error", "Error! WEXO could NOT make a copy"));
+    EXPECT_FALSE(ui_.saw("Error", "Error! Fenwold Baseball could NOT make a copy"));
 }
 
 TEST_F(BackupDialogTest, AFailedBackupSaysSo) {
@@ -152,7 +152,7 @@ TEST_F(BackupDialogTest, AFailedBackupSaysSo) {
     fs::create_directories(temp_.file("user/backups/Dialog World/kept.txt"));
     EXPECT_EQ(dialog->handle_code(BACKUP_DIALOG::ID_START_BACKUP), 4);
     EXPECT_TRUE(ui_.saw("Error", "Error during backup function. The backup could not be updated!"));
-    EXPECT_TRUE(ui_.saw("Error", "Error! WEXO could NOT make a copy of the database files!"));
+    EXPECT_TRUE(ui_.saw("Error", "Error! Fenwold Baseball could NOT make a copy of the database files!"));
 }
 
 }  // namespace

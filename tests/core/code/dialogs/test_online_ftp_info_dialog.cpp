@@ -189,7 +189,7 @@ TEST_F(FtpInfoDialogTest, TheConnectionTestReportsInItsBox) {
     dialog->handle_code(666, dialog->widget(666));
     ASSERT_EQ(ui_.boxes.size(), 1u);
     EXPECT_EQ(ui_.boxes[0].title, "FTP Connection");
-    EXPECT_EQ(ui_.boxes[0].text, "FTP connection test completed.\n\nWEXO could not connect to 127.0.0.1.");
+    EXPECT_EQ(ui_.boxes[0].text, "FTP connection test completed.\n\nFenwold Baseball could not connect to 127.0.0.1.");
     EXPECT_EQ(ui_.boxes[0].help_topic, "help_test_ftp_result");
     // The e-mail test names its help topic with the sender's error (nothing listens on the port).
     type(*dialog, 553, "127.0.0.1");

@@ -253,7 +253,7 @@ TEST_F(ReportUploadDialogTest, TheCopyAndTheUploadTimeFile) {
     EXPECT_EQ(fs::file_size(time_file), 8u);  // the order byte and the 7-byte date
     dialog->handle_code(FTP_UPLOAD_DIALOG::ID_RESET_DATE, nullptr);
     EXPECT_FALSE(fs::exists(time_file));
-    EXPECT_EQ(ui_.boxes.back().text, "WEXO reset the date & time flag. Your next upload will contain all image files.");
+    EXPECT_EQ(ui_.boxes.back().text, "Fenwold Baseball reset the date & time flag. Your next upload will contain all image files.");
 }
 
 TEST_F(ReportUploadDialogTest, AnUploadRunsOneLinePerFrameAndEndsWithItsCount) {

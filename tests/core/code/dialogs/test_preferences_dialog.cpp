@@ -521,7 +521,7 @@ TEST_F(PreferencesDialogTest, TroubleshootingButtonsExplainWhatTheyCannotOpenAnd
     };
     const CASE cases[] = {
         {1, 1, "Attention",
-         "WEXO log file not found, or in use by another program. Could not open the file."},
+         "Fenwold Baseball log file not found, or in use by another program. Could not open the file."},
         {2, 1, "Attention", "FTP log file not found, or in use by another program. Could not open the file."},
         {3, 0, "Open config/app.cfg folder", nullptr},
         {3, 1, "Open config/paths.cfg folder", nullptr},

@@ -72,8 +72,8 @@ bool ended_with_failure(int status) { return WIFEXITED(status) && WEXITSTATUS(st
 void prepare_program_data(const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
     const fs::path source = fs::path(test_support::source_folder()) / "data";
-    fs::create_directories(folder / "skins" / "wexo default");
-    fs::copy(source / "skins" / "wexo default", folder / "skins" / "wexo default",
+    fs::create_directories(folder / "skins" / "fenwold default");
+    fs::copy(source / "skins" / "fenwold default", folder / "skins" / "fenwold default",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     fs::create_directories(folder / "fonts");
     for (const char* picture : {"background.png", "loading.png"})
@@ -438,9 +438,9 @@ std::string text_of(const int32_t (&point)[2]) { return std::to_string(point[0])
 
 TEST_F(AppEntryTest, TheProgramMenuQuitsFromTheBrowser) {
     // The committed default skin, as the program finds it beside its data.
-    const std::filesystem::path skin = std::filesystem::path(aliases_.temp.path()) / "skins" / "wexo default";
+    const std::filesystem::path skin = std::filesystem::path(aliases_.temp.path()) / "skins" / "fenwold default";
     std::filesystem::create_directories(skin);
-    std::filesystem::copy(std::filesystem::path(test_support::source_folder()) / "data" / "skins" / "wexo default",
+    std::filesystem::copy(std::filesystem::path(test_support::source_folder()) / "data" / "skins" / "fenwold default",
                           skin, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     std::filesystem::remove(skin / "skin.bin");
     test_support::copy_program_fonts((skin / "fonts").string());
@@ -621,7 +621,7 @@ TEST_F(AppEntryTest, ACleanFirstStartWritesTheDefaultsAndTakesTheUsersFolderForI
     for (int32_t i = 0; i < APP_SETTING_DEFAULT_COUNT; ++i)
         defaults += std::string(app_setting_defaults()[i].key) + "\r\n\t" + app_setting_defaults()[i].value + "\r\n";
     EXPECT_EQ(written.substr(0, defaults.size()), defaults);
-    EXPECT_EQ(written.rfind("CURRENT_SKIN\r\n\twexo default\r\n", 0), 0u);
+    EXPECT_EQ(written.rfind("CURRENT_SKIN\r\n\tfenwold default\r\n", 0), 0u);
     EXPECT_EQ(app_setting("crashed_on_startup"), "0");  // the start-up finished
     const std::string engine = test_support::read_file((user_config_folder() / "engine.cfg").string());
     EXPECT_NE(engine.find("HISTORICAL_SP_STAMINA_CALCULATION_CGP_WEIGHT"), std::string::npos);
@@ -686,7 +686,7 @@ TEST_F(BadInputAppEntryTest, AnAppCfgWithMixedLineEndsKeepsEverySettingThroughAS
     EXPECT_EQ(app_setting("news_post_url"), "http://example.org/post");
     EXPECT_EQ(app_setting("news_post_key"), "k 1");
     EXPECT_EQ(app_setting("news_post_user"), "nobody");
-    EXPECT_EQ(app_setting("CURRENT_SKIN"), "wexo default");
+    EXPECT_EQ(app_setting("CURRENT_SKIN"), "fenwold default");
     EXPECT_EQ(app_setting("crashed_on_startup"), "0");
 }
 
@@ -739,10 +739,10 @@ TEST_F(AppEntryTest, AStartThatCrashedResetsTheDisplaySettings) {
     ASSERT_EQ(run_entry({}), 0);
     wm_run_frame();
     set_message_box_handler(nullptr);
-    EXPECT_NE(box.find("WEXO found that the crashed_on_startup flag is set."), std::string::npos);
+    EXPECT_NE(box.find("Fenwold Baseball found that the crashed_on_startup flag is set."), std::string::npos);
     EXPECT_EQ(app_setting("WINDOW_SIZE"), "0");
     EXPECT_EQ(app_setting("FULL_SCREEN"), "0");
-    EXPECT_EQ(app_setting("CURRENT_SKIN"), "wexo default");
+    EXPECT_EQ(app_setting("CURRENT_SKIN"), "fenwold default");
     EXPECT_EQ(app_setting("crashed_on_startup"), "0");
     EXPECT_EQ(harness.window().get_shown().width, 1024);
     EXPECT_FALSE(harness.window().get_shown().full_screen);
@@ -753,11 +753,11 @@ TEST_F(AppEntryTest, AStartLeavesTheProgramsDataFolderAsItWasAndKeepsTheSkinCach
     // The program's data as a source tree or an installation holds it, the customisable data elsewhere.
     test_support::TEMP_FOLDER program_data;
     prepare_program_data(program_data.path());
-    fs::remove(fs::path(program_data.path()) / "skins" / "wexo default" / "skin.bin");
+    fs::remove(fs::path(program_data.path()) / "skins" / "fenwold default" / "skin.bin");
     const auto before = folder_state(program_data.path());
     ASSERT_EQ(run_entry({("path_app_data=" + program_data.path()).c_str()}), 0);
     wm_run_frame();
-    const fs::path cache = user_skin_cache("wexo default");
+    const fs::path cache = user_skin_cache("fenwold default");
     ASSERT_TRUE(fs::exists(cache)) << "the skin's cache is the user's";
     application_shutdown();
     release_single_instance_lock();
@@ -771,7 +771,7 @@ TEST_F(AppEntryTest, AStartLeavesTheProgramsDataFolderAsItWasAndKeepsTheSkinCach
     EXPECT_EQ(fs::last_write_time(cache), written);
     application_shutdown();
     release_single_instance_lock();
-    const fs::path style = fs::path(program_data.path()) / "skins" / "wexo default" / "style_sets" / "default.ss";
+    const fs::path style = fs::path(program_data.path()) / "skins" / "fenwold default" / "style_sets" / "default.ss";
     fs::last_write_time(style, written + std::chrono::seconds(10));
     skin_holder().loaded = 0;
     ASSERT_EQ(run_entry({("path_app_data=" + program_data.path()).c_str()}), 0);
@@ -780,7 +780,7 @@ TEST_F(AppEntryTest, AStartLeavesTheProgramsDataFolderAsItWasAndKeepsTheSkinCach
 }
 
 TEST_F(AppEntryTest, AStartThatDiesBehindTheWindowLeavesTheCrashFlagForTheNextStart) {
-    std::filesystem::remove_all(std::filesystem::path(aliases_.temp.path()) / "skins" / "wexo default");
+    std::filesystem::remove_all(std::filesystem::path(aliases_.temp.path()) / "skins" / "fenwold default");
     EXPECT_EXIT(run_entry({}), testing::ExitedWithCode(3), "APP_FRAMEWORK::startup - no skins found in folder /skins!");
     EXPECT_EQ(app_setting("crashed_on_startup"), "1");
 }
@@ -847,7 +847,7 @@ TEST_F(AppEntryTest, HelpListsTheOptionsAndAnUnknownWordIsNamed) {
 TEST_F(AppEntryTest, AMissingBackgroundEndsTheStartWithItsMessageAboveTheStartupLog) {
     std::filesystem::remove(aliases_.temp.file("background.png"));
     EXPECT_EXIT(run_entry({}), ended_with_failure,
-                "Error: APP_FRAMEWORK::startup - Failed to load background image\\. Please reinstall WEXO\\.\n\n"
+                "Error: APP_FRAMEWORK::startup - Failed to load background image\\. Please reinstall Fenwold Baseball\\.\n\n"
                 "The start-up so far:\n(.|\n)*Initial \\$USERAPP(.|\n)*Failed to load background image");
 }
 
@@ -859,14 +859,14 @@ TEST_F(AppEntryTest, AMissingLoadingAnimationEndsTheStartBeforeTheSkinLoads) {
             for (int32_t i = 0; i < 10; ++i) wm_run_frame();
         },
         ended_with_failure,
-        "APP_FRAMEWORK::logo_displaying - Failed to load loading animation image\\. Please reinstall WEXO\\.");
+        "APP_FRAMEWORK::logo_displaying - Failed to load loading animation image\\. Please reinstall Fenwold Baseball\\.");
 }
 
 TEST_F(AppEntryTest, ASkinThatIsGoneGivesWayToTheFirstSkinThatLoads) {
     namespace fs = std::filesystem;
     const fs::path skins = fs::path(aliases_.temp.path()) / "skins";
     fs::create_directories(skins / "a broken");  // first in byte order, but it does not load
-    fs::rename(skins / "wexo default", skins / "b plain");
+    fs::rename(skins / "fenwold default", skins / "b plain");
     write_app_settings({{"CURRENT_SKIN", "removed"}});
     ASSERT_EQ(run_entry({}), 0);
     wm_run_frame();
@@ -876,24 +876,24 @@ TEST_F(AppEntryTest, ASkinThatIsGoneGivesWayToTheFirstSkinThatLoads) {
 
 TEST_F(AppEntryTest, BuildSkinRebuildsTheSkinAndEndsWithoutTheStartScreen) {
     namespace fs = std::filesystem;
-    const fs::path skin = fs::path(aliases_.temp.path()) / "skins" / "wexo default";
-    const fs::path cache = user_skin_cache("wexo default");
+    const fs::path skin = fs::path(aliases_.temp.path()) / "skins" / "fenwold default";
+    const fs::path cache = user_skin_cache("fenwold default");
     fs::create_directories(cache.parent_path());
     ASSERT_TRUE(test_support::write_file(cache.string(), "stale"));
-    ASSERT_EQ(run_entry({"build_skin=wexo default"}), 0);
+    ASSERT_EQ(run_entry({"build_skin=fenwold default"}), 0);
     wm_run_frame();
     EXPECT_EQ(skin_rebuilt, 1);
     EXPECT_EQ(application_quit_flag, 1);
     EXPECT_EQ(upper_area_page, nullptr);
     EXPECT_GT(fs::file_size(cache), 5u);
     EXPECT_FALSE(fs::exists(skin / "skin.bin")) << "the skin's own folder is only read";
-    EXPECT_EQ(app_setting("CURRENT_SKIN"), "wexo default");
+    EXPECT_EQ(app_setting("CURRENT_SKIN"), "fenwold default");
 
     fs::remove(skin / "style_sets" / "game_screen" / "main.ss");
     application_shutdown();
     release_single_instance_lock();
     skin_holder().loaded = 0;  // a new start
-    EXPECT_EXIT(run_entry({"build_skin=wexo default"}), testing::ExitedWithCode(3),
+    EXPECT_EXIT(run_entry({"build_skin=fenwold default"}), testing::ExitedWithCode(3),
                 "build_skin parameter provided, but the skin files are missing\\.\\.\\.");
 }
 
@@ -953,7 +953,7 @@ TEST_F(AppEntryTest, InTraceModeTheShutdownTraceEndsWithItsLastStep) {
     application_shutdown();
     // The settings folder is the system's again after the run.
     EXPECT_FALSE(is_folder_macro_defined("$USERPREFS"));
-    std::string trace = test_support::read_file(user_data + "/debug/wexo_trace.txt");
+    std::string trace = test_support::read_file(user_data + "/debug/fenwold_trace.txt");
     ASSERT_FALSE(trace.empty());
     // The start brings the face pictures up before the help.
     const size_t faces = trace.find("startup: facegen has");

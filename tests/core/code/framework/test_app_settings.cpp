@@ -73,7 +73,7 @@ TEST_F(AppSettingsFileTest, ANewFileHoldsTheDefaultsInOrderAndReadsThemBack) {
         expected += std::string(app_setting_defaults()[i].key) + "\r\n\t" + app_setting_defaults()[i].value + "\r\n";
     const std::string written = test_support::read_file(temp.file("app.cfg"));
     EXPECT_EQ(written, expected);
-    EXPECT_EQ(written.rfind("CURRENT_SKIN\r\n\twexo default\r\n", 0), 0u);
+    EXPECT_EQ(written.rfind("CURRENT_SKIN\r\n\tfenwold default\r\n", 0), 0u);
     EXPECT_NE(written.find("dat_file_mode\r\n\t2\r\n"), std::string::npos);
     EXPECT_EQ(written.size() - written.find("dat_file_mode"), std::strlen("dat_file_mode\r\n\t2\r\n"));
 

@@ -23,6 +23,7 @@
 #include "wm_debug_dialog.h"
 #include "wm_dialog.h"
 #include "wm_grid.h"
+#include "wm_image_set.h"
 #include "wm_menu.h"
 #include "wm_progress_bar.h"
 #include "wm_script.h"
@@ -38,7 +39,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const SKIN = "wexo default";
+const char* const SKIN = "fenwold default";
 
 fs::path committed_skin() { return fs::path(test_support::source_folder()) / "data" / "skins" / SKIN; }
 
@@ -102,6 +103,19 @@ TEST(DefaultSkin, ItLoadsAndNoNameTheWidgetsLookUpIsMissing) {
     menu->add_item("one", 1, nullptr, 0, false);
     menu->add_item("two", 2, nullptr, 0, true);
     area.add_child(menu);
+    // A menu's separator is an etched line across the menu's own ground, not a filled row that reads as an
+    // empty highlighted item.
+    for (const char* separator : {"DIALOG_MENU_SEPARATOR", "FLOATING_MENU_SEPARATOR", "MENU_BAR_MENU_SEPARATOR",
+                                  "PANEL_MENU_SEPARATOR", "USER_STATUS_MENU_SEPARATOR"}) {
+        const WM_STYLE_SET& style = get_style_set(separator);
+        EXPECT_EQ(style.bg_colour >> 24, 0u) << separator;
+        const WM_IMAGE_SET* line = style.get_skin_image(0);
+        ASSERT_NE(line, nullptr) << separator;
+        ASSERT_NE(line->mid_mid, nullptr) << separator;
+        const IMAGE& picture = *line->mid_mid;
+        EXPECT_EQ(picture.row(0)[0] >> 24, 0u) << separator;
+        EXPECT_EQ(picture.row(picture.get_height() / 2)[0] >> 24, 0xFFu) << separator;
+    }
     area.add_child(new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), 0, nullptr, 10, 400, 200, 20, "text", 0));
     area.add_child(new WM_PROGRESS_BAR(get_style_set("DIALOG_PROGRESS_BAR"), 10, 450, 300, 24, 10));
     CALENDAR_DATE date;

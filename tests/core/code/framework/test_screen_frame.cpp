@@ -150,8 +150,8 @@ TEST_F(ScreenFrameTest, NotSignedInTheProgramRecentAndBookmarkMenusAreDisabledAn
 TEST_F(ScreenFrameTest, TheProgramMenuListsItsItemsInOrder) {
     const std::vector<std::string> always = {"Create New Game", "Load Saved Game...", "Load Quickstart Game...", "-",
                                              "Save Game", "Backup Game...", "Restore Game from Backup...", "-",
-                                             "Add-Ons Central...", "WEXO Preferences...", "WEXO Main Screen",
-                                             "WEXO Credits"};
+                                             "Add-Ons Central...", "Fenwold Baseball Preferences...", "Fenwold Baseball Main Screen",
+                                             "Fenwold Baseball Credits"};
     struct CASE {
         uint8_t performance_tests;
         uint8_t rebuild_skin;

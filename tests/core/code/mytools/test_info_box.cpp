@@ -56,7 +56,7 @@ TEST(DebugTraceText, WritesOnlyWhileTheTraceLogIsOn) {
 
     std::string log;
     for (const auto& entry : fs::recursive_directory_iterator(home.path())) {
-        if (entry.path().filename() == "wexo_trace.txt") log = test_support::read_file(entry.path().string());
+        if (entry.path().filename() == "fenwold_trace.txt") log = test_support::read_file(entry.path().string());
     }
     EXPECT_NE(log.find("help page opened"), std::string::npos);
     EXPECT_EQ(log.find("before the log exists"), std::string::npos);

@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         boxes.clear();
         set_message_box_handler(record_box);
-        for (const char* name : {"wexo_trace.txt", "storyline_trace.txt"}) {
+        for (const char* name : {"fenwold_trace.txt", "storyline_trace.txt"}) {
             std::string path = find_file(name);
             if (!path.empty()) fs::remove(path);
         }
@@ -64,7 +64,7 @@ protected:
         }
         return "";
     }
-    static std::string log_text() { return read_log("wexo_trace.txt"); }
+    static std::string log_text() { return read_log("fenwold_trace.txt"); }
     // The file's text with its line ends as "\n" (text files end lines with CR LF).
     static std::string read_log(const std::string& name) {
         std::string path = find_file(name);
@@ -100,7 +100,7 @@ TEST_F(LogFile, TraceModeOffWritesNothingForcedOrNot) {
     add_to_log_file("A", "not forced", false);
     add_to_log_file("B", "forced", true);
     silent_error_msg("quiet", "data");
-    EXPECT_EQ(find_file("wexo_trace.txt"), "");
+    EXPECT_EQ(find_file("fenwold_trace.txt"), "");
 }
 
 TEST_F(LogFile, StartupTextCollectsForcedLinesUntilTheStreamExists) {
@@ -144,7 +144,7 @@ TEST_F(LogFile, StorylineTraceCarriesTheGameDate) {
     EXPECT_EQ(read_log("storyline_trace.txt"),
               "2010/03/05 STORY::start - begins\nSTORY::check - no date\n"
               "STORY::check - unset date\n");
-    EXPECT_EQ(find_file("wexo_trace.txt"), "");
+    EXPECT_EQ(find_file("fenwold_trace.txt"), "");
 
     close_log_streams();
     open_streams(true, false);

@@ -34,7 +34,7 @@ protected:
 
     std::string log_text() const {
         for (const auto& entry : fs::recursive_directory_iterator(home_.path())) {
-            if (entry.path().filename() == "wexo_trace.txt") {
+            if (entry.path().filename() == "fenwold_trace.txt") {
                 // Line ends as "\n" (text files end lines with CR LF).
                 std::string text = test_support::read_file(entry.path().string());
                 std::erase(text, '\r');

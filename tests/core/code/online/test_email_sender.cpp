@@ -40,8 +40,8 @@ TEST_P(EmailSender, TheTestMailReachesTheReceiverAfterLogIn) {
     ASSERT_EQ(messages.size(), 1u);
     const std::string& mail = messages[0];
     EXPECT_NE(mail.find("MAIL FROM:ada@league.example\nRCPT TO:ada@league.example\nAUTH:yes\n"), std::string::npos);
-    EXPECT_NE(mail.find("Subject: WEXO Email Test\r\n"), std::string::npos);
-    EXPECT_NE(mail.find("From: \"Your WEXO\" <ada@league.example>\r\n"), std::string::npos);
+    EXPECT_NE(mail.find("Subject: Fenwold Baseball Email Test\r\n"), std::string::npos);
+    EXPECT_NE(mail.find("From: \"Your Fenwold Baseball\" <ada@league.example>\r\n"), std::string::npos);
     EXPECT_NE(mail.find("To: \"Ada Gray\" <ada@league.example>\r\n"), std::string::npos);
     EXPECT_NE(mail.find("\r\n\r\nTest succeeded, your settings appear to be correct. Well done :)\r\n"),
               std::string::npos);

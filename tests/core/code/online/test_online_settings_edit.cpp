@@ -74,15 +74,15 @@ TEST(OnlineSettingsEdit, ConnectionTestReports) {
     record.transfer_mode = 2;
     record.path = "/league";
     EXPECT_EQ(ftp_connection_report(database, record),
-              "WEXO connected successfully to 127.0.0.1.\nFolder '/league' exists")
+              "Fenwold Baseball connected successfully to 127.0.0.1.\nFolder '/league' exists")
         << "an empty folder gives no listing";
     record.path = "/missing";
     EXPECT_EQ(ftp_connection_report(database, record),
-              "WEXO connected successfully to 127.0.0.1.\nDirectory listing received.\nAttention - WEXO could not "
+              "Fenwold Baseball connected successfully to 127.0.0.1.\nDirectory listing received.\nAttention - Fenwold Baseball could not "
               "open the folder '/missing'")
         << "the log-in folder's listing (it holds the league folder)";
     record.password = "wrong";
-    EXPECT_EQ(ftp_connection_report(database, record), "WEXO could not connect to 127.0.0.1.");
+    EXPECT_EQ(ftp_connection_report(database, record), "Fenwold Baseball could not connect to 127.0.0.1.");
     ftp_client_options() = FTP_CLIENT_OPTIONS{};
 }
 

@@ -190,7 +190,7 @@ TEST_F(EntryPageTest, TheStartScreenShowsAloneWithItsButtonsInPlace) {
     for (WM_BUTTON* button : entry_page->main_buttons) captions.emplace_back(button->get_text());
     EXPECT_EQ(captions, (std::vector<std::string>{"Continue", "Load Game", "New 2010 Major League Game",
                                                   "New Historical Game", "New Custom Game", "Quick-Start Game",
-                                                  "Import WEXO 10 Game", "Game Preferences"}));
+                                                  "Import Fenwold Baseball 10 Game", "Game Preferences"}));
     // Without a world there is nothing to continue.
     EXPECT_EQ(entry_page->main_buttons[0]->enabled, 0);
     // A page of 768 pixels: the first button spans 216 to 262, the eighth 552 to 598.
@@ -208,7 +208,7 @@ TEST_F(EntryPageTest, TheStartScreenShowsAloneWithItsButtonsInPlace) {
     EXPECT_TRUE(shows("Open the Manual"));
     EXPECT_TRUE(shows("View Game Credits"));
     EXPECT_TRUE(shows("Exit Game"));
-    EXPECT_TRUE(shows("Version 11.2.28 WEXO Developments"));
+    EXPECT_TRUE(shows("Version 11.2.28"));
     // The program has no web site and no forum.
     EXPECT_FALSE(shows("Visit the Official Website"));
     EXPECT_FALSE(shows("Visit the Forums"));
@@ -510,7 +510,7 @@ TEST_F(EntryPageTest, ImportChoosesTheWorldFileOfAnOldLeagueFolderThenAsksForThe
     frame(2);
     auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
     ASSERT_NE(chooser, nullptr);
-    EXPECT_EQ(chooser->base_title, "Select WORLD.DAT file from a WEXO 10 league folder...");
+    EXPECT_EQ(chooser->base_title, "Select WORLD.DAT file from a Fenwold Baseball 10 league folder...");
     // A folder without "world.dat" is refused with a box.
     chooser->current_folder = test_support::folder_at(path("old/Empty"));
     EXPECT_EQ(entry_page->handle(chooser->button_of_kind(BUTTON_POSITIVE), GAME_IMPORT_SOURCE_CHOSEN, 0), 0);

@@ -1,4 +1,4 @@
-// The new game page's import of a league saved by the previous version: "Import WEXO 6 League" opens the
+// The new game page's import of a league saved by the previous version: "Import Fenwold Baseball 6 League" opens the
 // chooser of its league.dat, and "Confirm" takes the league over into the setup, or tells which file failed
 // and adds nothing.
 #include <gtest/gtest.h>
@@ -35,12 +35,12 @@ protected:
     }
     // The chooser the button opens, shown the folder, with "Confirm" clicked on its league.dat.
     void import_from(const std::string& folder) {
-        WM_BUTTON* import = button(*page()->setup_panel, "Import WEXO 6 League");
+        WM_BUTTON* import = button(*page()->setup_panel, "Import Fenwold Baseball 6 League");
         ASSERT_NE(import, nullptr);
         click(*import);
         auto* chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
         ASSERT_NE(chooser, nullptr);
-        EXPECT_STREQ(chooser->get_title_label()->get_text(), "Select LEAGUE.DAT file from WEXO 6 league folder...");
+        EXPECT_STREQ(chooser->get_title_label()->get_text(), "Select LEAGUE.DAT file from Fenwold Baseball 6 league folder...");
         EXPECT_EQ(chooser->file_name, "league.dat");
         chooser->current_folder = test_support::folder_at(folder);
         chooser->refresh_list();

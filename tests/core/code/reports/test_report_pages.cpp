@@ -176,7 +176,8 @@ TEST_F(ReportPagesTest, TheGameLogBecomesTitledBlocks) {
                    "[%N]\t\n"
                    "[%B]\tBottom of the 1st\n"
                    "[%N]\tthird line\n"
-                   "[%F]\tFinal\n");
+                   "[%F]\tFinal\n"
+                   "[%T]\tTop of the 2nd - Pitching for Avon : RHP <a href=\"../players/player_7.html\">A. Ace</a>\n");
     const ZIRK_STRING name = make_game_log_page(1);
     ASSERT_EQ("log_1.html", std::string(name.c_str()));
     const std::string html = page(LEAGUE_FOLDER_HTML_GAME_LOGS, "log_1.html");
@@ -187,6 +188,9 @@ TEST_F(ReportPagesTest, TheGameLogBecomesTitledBlocks) {
               html.find("<tr class=\"\"><td class=\"block\">Bottom of the 1st</td><td>third line</td></tr>"));
     EXPECT_NE(std::string::npos, html.find("<td colspan=\"2\">Final</td>"));
     EXPECT_EQ(std::string::npos, html.find("unknown kind"));
+    // The pitcher's link on the dark title row takes the light link colour of the dark headings.
+    EXPECT_NE(std::string::npos,
+              html.find("<b>Top of the 2nd - Pitching for Avon : RHP <a class=\"wide\" href=\"../players/player_7.html\">A. Ace</a></b>"));
     EXPECT_TRUE(make_game_log_page(999999).is_empty());
 }
 

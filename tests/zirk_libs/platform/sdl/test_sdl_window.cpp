@@ -228,6 +228,47 @@ TEST_F(SdlWindowTest, EventsBecomeTheInputStateAndTypedCharacters) {
     close_request_hook = nullptr;
 }
 
+// A click whose press and release arrive between two frames, as a quick click or a click sent by a tool does:
+// each frame sees one step of it, the button down and then up again, however many clicks are waiting (CTest
+// label user-roads).
+using UserRoadsSdlClicks = SdlWindowTest;
+
+TEST_F(UserRoadsSdlClicks, AQuickClickIsSeenDownByOneFrameAndUpByTheNext) {
+    ASSERT_TRUE(open(320, 240));
+    pump_messages();  // the window's own events
+    SDL_Event event{};
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = 50;
+    event.button.y = 60;
+    for (int32_t click = 0; click < 2; ++click) {
+        event.type = SDL_MOUSEBUTTONDOWN;
+        push(event);
+        event.type = SDL_MOUSEBUTTONUP;
+        push(event);
+    }
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_F5;
+    key.key.keysym.scancode = SDL_SCANCODE_F5;
+    push(key);
+    const uint32_t frames[] = {MOUSE_BUTTON_LEFT, 0, MOUSE_BUTTON_LEFT, 0};
+    for (size_t frame = 0; frame < std::size(frames); ++frame) {
+        pump_messages();
+        EXPECT_EQ(input_state.mouse_buttons, frames[frame]) << "frame " << frame;
+        EXPECT_EQ(input_state.mouse_x, 50);
+        // The key pressed after the clicks arrives after them.
+        EXPECT_EQ(input_state.last_key, frame + 1 < std::size(frames) ? -1 : 116) << "frame " << frame;
+    }
+    // A held button's release is not held back.
+    event.type = SDL_MOUSEBUTTONDOWN;
+    push(event);
+    pump_messages();
+    event.type = SDL_MOUSEBUTTONUP;
+    push(event);
+    pump_messages();
+    EXPECT_EQ(input_state.mouse_buttons, 0u);
+}
+
 // Control and a letter pressed as one chord: the letter arrives once, with Control, however the window system
 // also hands it in as text after Control is up again; a letter typed alone is text as always (CTest label
 // user-roads).

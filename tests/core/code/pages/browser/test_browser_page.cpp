@@ -101,7 +101,7 @@ TEST_F(BrowserPageTest, ThePageIsTitledAfterItsDocumentAndItsLinkKeepsFolderAndF
         ASSERT_NE(page, nullptr) << c.file;
         EXPECT_EQ(upper_area_page->title_text, c.title);
         ASSERT_NE(page->frame, nullptr);
-        EXPECT_STREQ(page->frame->title_label->get_text(), "WEXO BROWSER");
+        EXPECT_STREQ(page->frame->title_label->get_text(), "FENWOLD BASEBALL BROWSER");
         PAGE_LINK link;
         ASSERT_TRUE(page->write_to_page_link(link));
         link.page_id = 26;

@@ -245,7 +245,7 @@ TEST_F(DRAFT_PAGE_TEST, TheCommissionerSwitchesAdvancedSigningsAndSetsTheSlotBas
             EXPECT_GE(text->height, text->get_text_height()) << text->get_text();
         }
         ASSERT_EQ(texts.size(), c.option != 0 ? 2u : 1u) << c.chosen;
-        EXPECT_EQ(texts[0].rfind("WEXO now supports more realistic first-year player drafts. ", 0), 0u);
+        EXPECT_EQ(texts[0].rfind("Fenwold Baseball now supports more realistic first-year player drafts. ", 0), 0u);
         if (c.option != 0) {
             EXPECT_EQ(texts[1], "If you have edited the slot bonus baseline or draft-eligible players, please use the "
                                 "function below to recalculate the bonus demands of the players.");

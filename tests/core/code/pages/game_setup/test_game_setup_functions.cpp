@@ -457,7 +457,7 @@ TEST_F(GameSetupFunctions, TheReImportButtonsAskAndReadTheTablesAgain) {
     wm_close_all_dialogs();
 }
 
-// "Import HALVEX history" (the Functions tab's button, or "Import HALVEX WEXO 6 history" of the Import/Export
+// "Import HALVEX history" (the Functions tab's button, or "Import HALVEX Fenwold Baseball 6 history" of the Import/Export
 // menu) chooses the Master.csv of the converted files with the file chooser and imports their
 // history into the league.
 TEST_F(GameSetupFunctions, ImportHalvexHistoryImportsTheChosenFolder) {
@@ -486,7 +486,7 @@ TEST_F(GameSetupFunctions, ImportHalvexHistoryImportsTheChosenFolder) {
             EXPECT_EQ(send(5108), 0);
         } else {
             ASSERT_NE(page()->files_menu, nullptr);
-            WM_BUTTON* item = menu_item(*page()->files_menu, "Import HALVEX WEXO 6 history");
+            WM_BUTTON* item = menu_item(*page()->files_menu, "Import HALVEX Fenwold Baseball 6 history");
             ASSERT_NE(item, nullptr);
             item->fire_callback();
             frame(2);

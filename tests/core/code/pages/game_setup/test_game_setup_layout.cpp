@@ -50,7 +50,7 @@ TEST_F(GameSetupLayout, EachTabsGroupsStandInTheirGridInOrder) {
          {"Team Rosters / Draft", "Inaugural Fantasy Draft"}},
         {SETUP_TAB_STRATEGY,
          {"League Strategy, AI and Modifier Settings", "IMPORT SETTINGS", "General Strategic Tendencies",
-          "Traditional WEXO Player Creation Modifiers (1.000 equals Default)",
+          "Traditional Fenwold Baseball Player Creation Modifiers (1.000 equals Default)",
           "Automatically import historical player-creation modifiers", "Sabermetric Player Creation Modifiers"},
          {"League Totals", "BABIP", "Automatically adjust league totals modifiers for historical accuracy",
           "Automatically control in-game engine (only recommended for minors)", "Starting Pitcher Stamina",

@@ -1161,7 +1161,7 @@ TEST_F(GameSetupPage, LeagueTabRowsFollowTheLeague) {
     // This page's caption of the ground-ball double plays (the league editor's is "Fielding Grounder ...").
     EXPECT_TRUE(has_row(shown->right_grid, "Fielding Ground Double-Plays"));
     EXPECT_FALSE(has_row(shown->right_grid, "Fielding Grounder Double-Plays"));
-    EXPECT_TRUE(has_row(shown->left_grid, "Traditional WEXO Player Creation Modifiers (1.000 equals Default)"));
+    EXPECT_TRUE(has_row(shown->left_grid, "Traditional Fenwold Baseball Player Creation Modifiers (1.000 equals Default)"));
     // Writing every shown modifier leaves what follows the tables as it was.
     major().auto_control_engine = 1;
     const double range_zero = major().position_range_modifier[0];

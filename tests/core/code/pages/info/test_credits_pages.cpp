@@ -85,7 +85,7 @@ TEST_F(CreditsPagesTest, TheCreditsShowTheRollInTwoGridsAndTheLogoBelowThem) {
     auto* page = shown<CREDITS_PAGE>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(upper_area_page->title_text, "Credits");
-    EXPECT_STREQ(page->panel_frame->title_label->get_text(), "WEXO 11 Credits");
+    EXPECT_STREQ(page->panel_frame->title_label->get_text(), "Fenwold Baseball 11 Credits");
     ASSERT_FALSE(page_links().recent.empty());
     EXPECT_EQ(page_links().recent.front().title, "Credits");
 
@@ -93,7 +93,7 @@ TEST_F(CreditsPagesTest, TheCreditsShowTheRollInTwoGridsAndTheLogoBelowThem) {
     ASSERT_NE(page->right_grid, nullptr);
     const std::vector<std::string> left = grid_lines(*page->left_grid);
     ASSERT_FALSE(left.empty());
-    EXPECT_EQ(left[0], "WEXO Team");
+    EXPECT_EQ(left[0], "Fenwold Baseball Team");
     EXPECT_EQ(left[1], "Lead Developers | The Fenwold Baseball maintainers");
     EXPECT_TRUE(has_line(left, "Platform abstraction uses:"));
     for (const char* component : {"FreeType", "libjpeg-turbo", "libpng", "zlib", "Expat", "SDL2", "libcrypto", "DejaVu"}) {

@@ -270,7 +270,7 @@ TEST_F(PlayerListPanelTest, TheSplitMenuEndsAt30WithPitchingStatsAndDoubleSplits
     EXPECT_EQ(panel->split_menu, nullptr);
     EXPECT_EQ(panel->double_split_menu, nullptr);
     ASSERT_NE(panel->scouting_menu, nullptr);
-    EXPECT_EQ(last_item(*panel->scouting_menu), "WEXO Scouting Association ");
+    EXPECT_EQ(last_item(*panel->scouting_menu), "Fenwold Baseball Scouting Association ");
 }
 
 TEST_F(PlayerListPanelTest, StatisticsAndContractCellsReadAsTheListWritesThem) {

@@ -18,6 +18,8 @@
 #include "wm_button.h"
 #include "wm_grid.h"
 #include "wm_script.h"
+#include "zirk/font.h"
+#include "zirk/text_draw.h"
 
 namespace {
 
@@ -92,6 +94,41 @@ TEST_F(TradingCardTest, TheTextBlockStartsHigherForANicknameAndTheClubLineNamesT
             EXPECT_EQ(item.y, 11 + 36 + 18);
         }
     }
+}
+
+// Every line of the text block shows whole within the block's 150 pixels, in a smaller font where the skin's
+// would be too wide: the hands line of a left-handed outfielder and a long club name.
+TEST_F(TradingCardTest, TheTextBlockLinesFitTheBlock) {
+    const bool fonts = is_font_system_started();
+    if (!fonts) start_font_system();
+    PLAYER& fielder = world.add_player("Maximilian", "Throckmorton-Smythe", world.affiliate, 7, true);
+    fielder.bats = 2;
+    fielder.throws = 2;
+    TRADING_CARD card(0, 0, &fielder);
+    const IMAGE& target = wm_target();
+    int32_t lines = 0;
+    for (WM_SCREEN_OBJECT* child : card.background->get_children()) {
+        if (child->x - card.x != 120) continue;
+        int32_t width = 0;
+        std::string text;
+        if (auto* button = dynamic_cast<WM_BUTTON*>(child)) {
+            text = button->get_text();
+            width = get_text_width(target, false, button->font_id == 255 ? target.get_default_font_id() : button->font_id,
+                                   button->font_x_size == 0xFFFF ? target.get_default_font_width() : button->font_x_size,
+                                   button->font_y_size == 0xFFFF ? target.get_default_font_height() : button->font_y_size,
+                                   button->get_text());
+        } else if (auto* label = dynamic_cast<WM_SCRIPT*>(child); label != nullptr && label->get_text()[0] != 0) {
+            text = label->get_text();
+            width = get_text_width(target, false, label->font_id, label->font_x_sz, label->font_y_sz, label->get_text());
+        } else {
+            continue;
+        }
+        ++lines;
+        EXPECT_LE(width, child->width) << text;
+    }
+    EXPECT_EQ(lines, 6);
+    EXPECT_TRUE(has_text(texts_of(card), "LF - Bats: L - Throws: L"));
+    if (!fonts) stop_font_system();
 }
 
 TEST_F(TradingCardTest, AFreeAgentHasNoLogoAndOnlyRecentOverallLinesMakeRows) {

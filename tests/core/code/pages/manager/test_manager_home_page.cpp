@@ -7,6 +7,7 @@
 
 #include "framework/app_settings.h"
 #include "framework/hyper_text.h"
+#include "zirk/font.h"
 #include "manager_home_fixture.h"
 #include "mytools/enum_position_texts.h"
 #include "model/contracts/contract_offer.h"
@@ -355,7 +356,7 @@ TEST_F(ManagerHomePage, AdviceOfANewGameUntilItsFirstDay) {
                                    0),
               0u);
     EXPECT_NE(advice[0].text.find("You can also set when to stop auto-play, for example on a player injury.\n\nIf "
-                                  "you're new to WEXO, you might want to check out our tutorial page on "),
+                                  "you're new to Fenwold Baseball, you might want to check out our tutorial page on "),
               std::string::npos);
     EXPECT_NE(advice[0].text.find(". You can press F1 on any page for detailed help about that page!"),
               std::string::npos);
@@ -798,6 +799,44 @@ TEST_F(ManagerHomePage, LastGameTextNamesThePitchersAndTheHomeRuns) {
     EXPECT_EQ(home()->last_game_summary->get_text(), expected);
 }
 
+// A game of many home runs: the summary under the line score is written smaller until every entry shows,
+// none of them cut off below the box.
+TEST_F(ManagerHomePage, ALongListOfHomeRunsShowsWhole) {
+    const bool fonts = is_font_system_started();
+    if (!fonts) start_font_system();
+    LEAGUE& league = *database().get_league(manager()->league_id);
+    league.stats_detail = 1;
+    const int32_t own = manager()->team_id;
+    SCHEDULED_GAME* game = manager_home::next_game_of(database(), own);
+    ASSERT_NE(game, nullptr);
+    game->played = 1;
+    int32_t hitters = 0;
+    for (int32_t i = 0; i < database().active_players.get_count() && hitters < 7; ++i) {
+        auto* player = database().active_players.get_as<PLAYER>(i);
+        if (player == nullptr || player->team_id != own || player->position == POSITION_PITCHER) continue;
+        auto* line = new BASIC_BATTING_STATS;
+        line->game_id = game->game_id;
+        line->team_id = own;
+        line->league_id = game->league_id;
+        line->g = 1;
+        line->hr = 1;
+        player->lists_part().game_batting_lines.add(line);
+        ++hitters;
+    }
+    ASSERT_EQ(hitters, 7);
+    open_home(MANAGER_TAB_HOME);
+    ASSERT_NE(home()->last_game_summary, nullptr);
+    const HYPER_TEXT& summary = *home()->last_game_summary;
+    EXPECT_LE(summary.get_text_height(), summary.height);
+    int32_t words = 0;
+    for (const WM_SCREEN_OBJECT* word : summary.get_background()->get_children()) {
+        ++words;
+        EXPECT_NE(word->visible, 0) << words;
+    }
+    EXPECT_GT(words, 20);
+    if (!fonts) stop_font_system();
+}
+
 TEST_F(ManagerHomePage, TheTimelineHasNoPlayoffsWhenTheLeagueHasNone) {
     LEAGUE& league = *database().get_league(manager()->league_id);
     league.league_state = 3;
@@ -1105,6 +1144,35 @@ TEST_F(ManagerHomePage, JobsPageHandsTheOldTeamBackAndOffersCommissionerMode) {
     EXPECT_EQ(old->new_general_manager_wanted, 1);
     EXPECT_EQ(manager()->team_id, target->team_id);
     ASSERT_NE(home(), nullptr);
+}
+
+// The jobs page's logos stand whole in their column of fixed width, a logo far larger than a row scaled to it.
+TEST_F(ManagerHomePage, JobsPageLogosStandWholeInTheirColumn) {
+    manager()->set_commissioner_rights(true);
+    int32_t logos = 0;
+    for (int32_t i = 0; i < database().teams.get_count(); ++i)
+        if (auto* t = database().teams.get_as<TEAM>(i)) {
+            t->logo.set_size(150, 120);
+            t->logo.fill_rect(0, 0, 149, 119, 0xFF2040A0u, false);
+        }
+    ASSERT_TRUE(open_page(AVAILABLE_JOBS_PAGE_ID, -1, 0));
+    apply_pages();
+    auto* jobs = dynamic_cast<MANAGER_AVAILABLE_JOBS_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    ASSERT_NE(jobs, nullptr);
+    ASSERT_NE(jobs->grid, nullptr);
+    int32_t logo_column = -1;
+    for (const WM_GRID_ROW* row : jobs->grid->rows) {
+        if (row->cells.size() != 5) continue;
+        const auto* cell = dynamic_cast<const WM_SCRIPT*>(row->cells[0]);
+        if (cell == nullptr || cell->icon.get_width() == 0) continue;
+        ++logos;
+        EXPECT_LE(cell->icon.get_width(), cell->width);
+        EXPECT_LE(cell->icon.get_height(), cell->height);
+        // Every row's logo column is as wide as the others, whatever the names beside it.
+        if (logo_column < 0) logo_column = cell->width;
+        EXPECT_EQ(cell->width, logo_column);
+    }
+    EXPECT_GT(logos, 1);
 }
 
 TEST_F(ManagerHomePage, HistoryRowsAndTotals) {

@@ -360,13 +360,13 @@ TEST_F(ProfileTabTest, RatingColumnsByPositionAndScale) {
 TEST_F(ProfileTabTest, SkinWithoutProfileRowHeightUsesTheGridRowHeight) {
     namespace fs = std::filesystem;
     test_support::copy_default_skin(aliases.temp.path());  // the skin's own copy, which this test edits
-    const fs::path layout = fs::path(aliases.temp.path()) / "skins" / "wexo default" / "constants" / "layout.cfg";
+    const fs::path layout = fs::path(aliases.temp.path()) / "skins" / "fenwold default" / "constants" / "layout.cfg";
     std::string text = test_support::read_file(layout.string());
     const size_t at = text.find("PROFILE_PANEL_ROW_HEIGHT");
     ASSERT_NE(at, std::string::npos);
     text.replace(at, std::string("PROFILE_PANEL_ROW_HEIGHT").size(), "UNUSED_PROFILE_ROW_CONSTANT");
     ASSERT_TRUE(test_support::write_file(layout.string(), text));
-    ASSERT_TRUE(load_skin("wexo default", true));
+    ASSERT_TRUE(load_skin("fenwold default", true));
     load_wexo_style_sets();
     ASSERT_EQ(get_skin_constant("PROFILE_PANEL_ROW_HEIGHT"), 0);
 

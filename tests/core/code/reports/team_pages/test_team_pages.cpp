@@ -27,6 +27,8 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "reports/team_pages/team_page_texts.h"
+#include "reports/report_sets.h"
+#include "reports/settings_profile.h"
 #include "reports/team_pages/team_pages.h"
 
 namespace {
@@ -490,6 +492,51 @@ TEST_F(TeamPagesTest, StatisticsFamilies) {
     for (const char* title : {"Fielding, Pitcher", "Fielding, Catcher", "Fielding, First Base", "Fielding, Right Field"})
         EXPECT_NE(std::string::npos, html.find(title)) << title;
     EXPECT_EQ(std::string::npos, html.find("Designated"));
+}
+
+// A report set at its default level writes only the first page of each statistics family: the choice lists of
+// those pages lead only to pages it wrote (on a web server every other choice would be a dead link), while a
+// page written on demand, as the program's browser opens it, offers the whole family again.
+TEST_F(TeamPagesTest, TheFirstPagesOfAReportSetOfferOnlyPagesItWrote) {
+    REPORTS_SET set;
+    ASSERT_TRUE(set.load_settings("complete"));
+    for (SETTINGS_PROFILE_OPTION& option : set.profile->options) option.value = static_cast<int16_t>(option.id == 43 || option.id == 48);
+    set.set_days_back(0);
+    set.report_level = 1;
+    ASSERT_TRUE(set.create_reports(nullptr, "Test"));
+    // The page a choice leads to: the list's address with the option's value for "TOKEN".
+    const std::regex list(R"re(window\.location\.href='\.\./teams/([^']*)'\.replace\('TOKEN', this\.value\);">(.*?)</select>)re");
+    const std::regex option(R"re(<option value="(-?\d+)")re");
+    int32_t pages = 0;
+    int32_t choices = 0;
+    for (const char* family : {"batting", "pitching"}) {
+        for (int32_t id = 1; id <= 8; ++id) {
+            const std::string name = "team_" + std::to_string(id) + "_" + family + "_stats_0_1.html";
+            ASSERT_TRUE(exists(name)) << name;
+            ++pages;
+            const std::string html = page(name);
+            int32_t lists = 0;
+            for (std::sregex_iterator it(html.begin(), html.end(), list), stop; it != stop; ++it, ++lists) {
+                const std::string address = (*it)[1].str();
+                const std::string options = (*it)[2].str();
+                for (std::sregex_iterator o(options.begin(), options.end(), option); o != stop; ++o, ++choices) {
+                    std::string target = address;
+                    target.replace(target.find("TOKEN"), 5, (*o)[1].str());
+                    EXPECT_TRUE(exists(target)) << name << " offers " << target;
+                }
+            }
+            EXPECT_EQ(2, lists) << name;
+        }
+    }
+    EXPECT_EQ(16, pages);
+    EXPECT_EQ(32, choices);
+    EXPECT_FALSE(exists("team_3_batting_stats_1_1.html"));
+
+    // Written on demand, the first page offers every set and split of its family.
+    make_team_batting_stats_page(3, 0, 1);
+    const std::string html = page("team_3_batting_stats_0_1.html");
+    EXPECT_NE(std::string::npos, html.find("<option value=\"1\">Expanded</option>"));
+    EXPECT_NE(std::string::npos, html.find("<option value=\"72\""));
 }
 
 // The personnel page: human managers first, coaches by the world's options, the shading running on.

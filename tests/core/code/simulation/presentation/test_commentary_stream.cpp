@@ -558,7 +558,7 @@ TEST_F(InningEnd, TheSeriesStandingAfterAPlayoffGame) {
         std::vector<std::string> lines;
     };
     const CASE cases[] = {
-        {1, 2, 3, {upper, upper, upper, "Another WEXO season in the books. And this year " + home + " is the winner! Congratulations!"}},
+        {1, 2, 3, {upper, upper, upper, "Another Fenwold Baseball season in the books. And this year " + home + " is the winner! Congratulations!"}},
         {0, 2, 1, {home + " ties up the Semifinal, it's 2-2 now!"}},
         {0, 1, 2, {home + " is now leading the Semifinal, 3-1!"}},
         {0, 3, 0, {home + " is still trailing in the Semifinal, 1-3!"}},

@@ -1,7 +1,7 @@
 name
 	MENU_BAR_MENU_SEPARATOR
 image_filename
-	
+	menu_separator
 image_path
 	$HERE/../../images
 shading_type
@@ -9,7 +9,7 @@ shading_type
 fg_colour
 	#FF9A9A9A
 bg_colour
-	#FFEDEDED
+	#00000000
 fading_colour
 	#00000000
 highlight_colour
