@@ -562,6 +562,12 @@ void install_help_hooks() {
         set_page_template_folder(FOLDER("$MYCUSTDATA/templates", true).get_os_path());
         check_help_files();
     };
+    hooks.start_history = [] {
+        BROWSER_HISTORY& history = browser_history(BROWSER_PANEL_PLAIN);
+        history = BROWSER_HISTORY{};
+        history.entries.reserve(10);
+        return true;
+    };
     hooks.stop = [] { delete_help_engine(); };
     hooks.clear_histories = [] {
         for (int32_t kind : {BROWSER_PANEL_PLAIN, BROWSER_PANEL_HELP, BROWSER_PANEL_GAME, BROWSER_PANEL_RECAP})

@@ -150,8 +150,13 @@ void erase_service_time(DATABASE& database) {
 }
 
 void erase_career_stats(DATABASE& database, int32_t league_id) {
-    for (int32_t i = 0; i < database.players.get_count(); ++i)
-        if (PLAYER* player = database.players.get_as<PLAYER>(i)) drop_player_lines(*player, league_id);
+    for (int32_t i = 0; i < database.players.get_count(); ++i) {
+        PLAYER* player = database.players.get_as<PLAYER>(i);
+        if (player == nullptr) continue;
+        // A retired player's lines are paged in first, so that the save writes him without them.
+        if (player->retired != 0) database.load_retired_player(player);
+        drop_player_lines(*player, league_id);
+    }
 }
 
 void erase_world_history(DATABASE& database) {
@@ -159,6 +164,7 @@ void erase_world_history(DATABASE& database) {
     for (int32_t i = 0; i < database.players.get_count(); ++i) {
         PLAYER* player = database.players.get_as<PLAYER>(i);
         if (player == nullptr) continue;
+        if (player->retired != 0) database.load_retired_player(player);
         drop_player_lines(*player, 0);
         player->draft_year = 0;
         player->draft_round = 0;

@@ -121,7 +121,7 @@ bool copy_backup_tree(const FOLDER& source, const FOLDER& target, int64_t thresh
     return copy_tree(copy, copy.root, fs::path(target.get_os_path()));
 }
 
-bool find_backup_root(FOLDER& root) {
+bool find_backup_root(FOLDER& root, const char* unusable_setting) {
     const std::string configured = configured_backup_path();
     if (!configured.empty()) {
         std::error_code error;
@@ -132,7 +132,7 @@ bool find_backup_root(FOLDER& root) {
             root = chosen;
             return true;
         }
-        error_msgbox("BACKUP_DIALOG::setup - could not open backup path defined in config file paths.cfg");
+        error_msgbox(unusable_setting);
     }
     FOLDER user;
     if (!is_known_folder_path("$MYUSERDATA") || !user.set_path("$MYUSERDATA", false, nullptr, true))

@@ -25,8 +25,13 @@ bool copy_backup_tree(const FOLDER& source, const FOLDER& target, int64_t thresh
                       BACKUP_COUNTS& counts);
 
 // The backup root: "path_backups" of "paths.cfg" when set and the folder opens (or can be made); else
-// "backups" of "$MYUSERDATA", made when missing. An unusable setting is reported once and passed over.
-bool find_backup_root(FOLDER& root);
+// "backups" of "$MYUSERDATA", made when missing. An unusable setting is reported once, with the text the
+// asking dialog gives, and passed over.
+constexpr const char* BACKUP_PATH_UNUSABLE =
+    "BACKUP_DIALOG::setup - could not open backup path defined in config file paths.cfg";
+constexpr const char* RESTORE_PATH_UNUSABLE =
+    "RESTORE_DIALOG::setup - could not open backups path defined in config file paths.cfg";
+bool find_backup_root(FOLDER& root, const char* unusable_setting = BACKUP_PATH_UNUSABLE);
 // The loaded world's own backup folder under the root, named like its league folder ("<game>.lg", the name the
 // restore lists a set by), made when missing (*made tells, when given).
 bool world_backup_folder(FOLDER& folder, bool* made = nullptr);

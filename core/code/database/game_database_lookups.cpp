@@ -93,7 +93,8 @@ public:
     }
     void add_line(const char* text, int32_t kind, int32_t entity_id) const override {
         if (text == nullptr || text[0] == '\0') return;
-        // The one write cache of the logs is made with their first line and kept for the program's run.
+        // The one write cache of the logs is the start-up's; a tool that runs without the start-up has it
+        // made with the first line.
         if (gs_txt_file_cache == nullptr) gs_txt_file_cache = new (std::nothrow) TXT_FILE_CACHE();
         if (gs_txt_file_cache == nullptr) return;
         const WORLD* world = gs_game_database != nullptr ? gs_game_database->world : nullptr;

@@ -160,8 +160,10 @@ std::string playoff_record_label(const LEAGUE& league, const PLAYOFF_PAIRING_ENT
     const DIVISION* division = sub != nullptr ? sub->get_division(record.division) : nullptr;
     std::string work = std::string(division != nullptr ? division->name.c_str() : "") + " ";
     std::string form = " ";
+    // The first two characters of each word, the blank after a one-letter word among them ("A East" gives
+    // " A Ea").
     for (size_t space = work.find(' '); space != std::string::npos && space > 0; space = work.find(' ')) {
-        form += work.substr(0, std::min<size_t>(2, space));
+        form += work.substr(0, 2);
         work.erase(0, space + 1);
     }
     form += work;

@@ -293,8 +293,10 @@ bool LOAD_QUICKSTART_DIALOG::create_game() {
         error_msgbox("The loading of the database failed. It is either corrupt or a save-game from an old version.");
         return false;
     }
-    // The quick-start's managers go: the user sets his own up.
+    // The user's own report style sheet and pictures replace those the quick-start came with; its managers
+    // go: the user sets his own up.
     DATABASE& database = *gs_game_database;
+    database.refresh_report_assets();
     release_copied_world_managers(database);
     add_top_level(new ADD_MANAGER_DIALOG(skin_holder(), true, database, "Set Up Your Manager", "OK", ID_MANAGER_OK,
                                          ID_MANAGER_CANCEL, box_callback, 0));

@@ -66,7 +66,8 @@ RESTORE_DIALOG::RESTORE_DIALOG(int32_t help_value, int32_t close_value, WM_CALLB
                   BUTTON_CHOICE{"Help", help_value, 0, BUTTON_HELP}, BUTTON_CHOICE{"Close", close_value, 0, BUTTON_POSITIVE},
                   owner) {
     centre();
-    if (!find_backup_root(backup_root)) error_msgbox("RESTORE_DIALOG::setup - could not open the backups folder");
+    if (!find_backup_root(backup_root, RESTORE_PATH_UNUSABLE))
+        error_msgbox("RESTORE_DIALOG::setup - could not open the backups folder");
     find_backup_sets();
     setup();
 }

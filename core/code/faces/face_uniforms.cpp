@@ -205,10 +205,14 @@ bool draw_team_jersey_texture(TEAM& team, int32_t style, IMAGE& picture) {
     return picture.get_width() > 0;
 }
 
+PLAYER* gs_temp_player = nullptr;
+
 bool draw_team_preview(TEAM& team, bool reload, IMAGE& picture) {
     FOLDER* images = world_folder(LEAGUE_FOLDER_HTML_IMAGES);
-    if (!can_generate_face_pictures() || images == nullptr || gs_game_database->world == nullptr) return false;
-    static PLAYER temp_player;
+    if (!can_generate_face_pictures() || images == nullptr || gs_game_database->world == nullptr ||
+        gs_temp_player == nullptr)
+        return false;
+    PLAYER& temp_player = *gs_temp_player;
     if (reload) team.clear_uniform_cache();
     temp_player.date_of_birth.set_date(3, 1977, 15);
     temp_player.age = static_cast<int16_t>(

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "database/database.h"
 #include "database/txt_file_cache.h"
@@ -17,6 +18,7 @@
 #include "simulation/presentation/game_sound.h"
 #include "faces/face_generator.h"
 #include "faces/person_pictures.h"
+#include "faces/team_uniforms.h"
 #include "framework/app_entry.h"
 #include "framework/app_settings.h"
 #include "framework/help_hooks.h"
@@ -25,6 +27,7 @@
 #include "framework/progress_dialog.h"
 #include "framework/screen_frame.h"
 #include "framework/wexo_style_sets.h"
+#include "model/player/player.h"
 #include "mytools/app_framework_services.h"
 #include "mytools/developer_tools.h"
 #include "mytools/log_file.h"
@@ -771,6 +774,21 @@ void load_basic_game_data() {
         gs_game_database = run_database;
         trace("startup", "db object created");
     }
+    // The write cache of the text logs, the scratch player of the uniform preview and the browser's page
+    // history live from here to the shutdown.
+    if (gs_txt_file_cache == nullptr) gs_txt_file_cache = new (std::nothrow) TXT_FILE_CACHE();
+    if (gs_txt_file_cache == nullptr)
+        fatal_error_exit("APP_FRAMEWORK::startup - could not create txt_file_cache");
+    trace("startup", "text file cache created");
+    if (gs_temp_player == nullptr) gs_temp_player = new (std::nothrow) PLAYER();
+    if (gs_temp_player == nullptr)
+        fatal_error_exit("APP_FRAMEWORK::startup - could not create g_temp_player");
+    trace("startup", "temporary player object created");
+    if (help_hooks().start_history != nullptr) {
+        if (!help_hooks().start_history())
+            fatal_error_exit("APP_FRAMEWORK::startup - could not create browser_history ");
+        trace("startup", "browser history object created");
+    }
 }
 
 bool set_trace_stream_output(DEBUG_STREAM* stream, bool on) {
@@ -803,6 +821,11 @@ void app_shutdown() {
         step("Deleting text engine");
         delete gs_text_engine;
         gs_text_engine = nullptr;
+    }
+    if (gs_temp_player != nullptr) {
+        step("Deleting temp player");
+        delete gs_temp_player;
+        gs_temp_player = nullptr;
     }
     if (help_hooks().clear_cache != nullptr) {
         step("Clearing cached browser data");

@@ -272,11 +272,18 @@ void install_basic_user_data() {
 }
 
 void fatal_startup_error(const char* log_text, const char* message) {
-    // The message leads (the engine's exit writes "Error: " before the first line); the start-up's log lines
-    // follow it as what led there.
-    std::string text;
-    if (message != nullptr) text += std::string(message) + "\n";
-    if (log_text != nullptr && log_text[0] != '\0') text += std::string("\nThe start-up so far:\n") + log_text;
+    // The start-up's log lines, then the message they led to. The whole text stays within what the engine's
+    // fatal exit shows: a long log gives up its oldest lines, never the message.
+    constexpr size_t SHOWN = 4000;
+    const std::string ending = message != nullptr ? std::string(message) + "\n" : std::string();
+    std::string log = log_text != nullptr ? std::string(log_text) + "\n" : std::string();
+    if (log.size() + ending.size() > SHOWN) {
+        const size_t keep = ending.size() < SHOWN ? SHOWN - ending.size() : 0;
+        log.erase(0, log.size() - keep);
+        const size_t line = log.find('\n');
+        if (line != std::string::npos && line + 1 < log.size()) log.erase(0, line + 1);
+    }
+    const std::string text = log + ending;
     // The log gets the message; standard error, the log and (with a display) the system box get the whole
     // text through the engine's fatal exit, which also closes the main window.
     if (message != nullptr) add_to_log_file("startup", message, true);

@@ -16,6 +16,7 @@ struct HELP_HOOKS {
     void (*open_manual)() = nullptr;                           // the help menu's "Manual"
     bool (*available)() = nullptr;                             // the help set is there
     void (*start)() = nullptr;                                 // at start-up
+    bool (*start_history)() = nullptr;                         // at start-up: the browser's page history, empty
     void (*stop)() = nullptr;                                  // at shutdown: the help set
     void (*clear_histories)() = nullptr;                       // at shutdown: the browsers' page histories
     void (*clear_cache)() = nullptr;                           // at shutdown: the browser's cached style sheets

@@ -146,14 +146,30 @@ bool read_local_user_file() {
     if (!folder.set_path("$MYPREFDATA") || !folder.file_exists(LOCAL_USER_FILE)) return false;
     DATA_FILE* file = folder.open_data_file(LOCAL_USER_FILE, DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
     if (file == nullptr) return false;
-    // A file of another version would be read misaligned: it leaves the record alone.
-    uint8_t version = 0;
-    bool ok = file->read_byte(version) && version == LOCAL_USER_FILE_VERSION;
-    if (ok) {
-        DATA_IO io(*file, DATA_IO::READING, version);
-        ok = local_user().serialize(io);
+    const int32_t start = file->tell();
+    // Field by field as far as the file goes; the fields it lacks keep their values.
+    LOCAL_USER read = local_user();
+    bool ok = false;
+    bool whole = false;
+    {
+        DATA_IO io(*file, DATA_IO::READING, LOCAL_USER_FILE_VERSION);
+        ok = read.serialize(io);
+        whole = ok && file->bytes_remaining() == 0;
+    }
+    if (!whole && file->seek(start, false)) {
+        // Earlier releases wrote a version byte 1 before the same record: a file that reads whole so is one.
+        LOCAL_USER earlier = local_user();
+        uint8_t version = 0;
+        if (file->read_byte(version) && version == 1) {
+            DATA_IO io(*file, DATA_IO::READING, LOCAL_USER_FILE_VERSION);
+            if (earlier.serialize(io) && file->bytes_remaining() == 0) {
+                read = earlier;
+                ok = true;
+            }
+        }
     }
     close_data_file(&file);
+    local_user() = read;
     // The season the user last imported is where the next historical import starts.
     if (ok && local_user().database_base_year >= FIRST_HISTORICAL_SEASON)
         gs_import_start_year = local_user().database_base_year;
@@ -167,10 +183,7 @@ bool write_local_user_file() {
     DATA_FILE* file = folder.open_data_file(LOCAL_USER_FILE, DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
     if (file == nullptr) return false;
     if (gs_import_start_year >= FIRST_HISTORICAL_SEASON) local_user().database_base_year = gs_import_start_year;
-    bool ok = file->write_byte(LOCAL_USER_FILE_VERSION);
-    if (ok) {
-        DATA_IO io(*file, DATA_IO::WRITING, LOCAL_USER_FILE_VERSION);
-        ok = local_user().serialize(io);
-    }
+    DATA_IO io(*file, DATA_IO::WRITING, LOCAL_USER_FILE_VERSION);
+    const bool ok = local_user().serialize(io);
     return close_data_file(&file) && ok;
 }

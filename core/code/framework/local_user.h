@@ -144,11 +144,13 @@ struct LOCAL_USER : public DATA_DEVICE_CLIENT {
     int32_t shop_offer_ids[150] = {};    // offered player ids, 0 ends the list
 };
 LOCAL_USER& local_user();
-// The version byte that follows the byte-order byte of "user.dat".
+// The record's layout as DATA_IO reads and writes it. "user.dat" carries no version of its own: after the
+// byte-order byte the record follows at once.
 constexpr uint8_t LOCAL_USER_FILE_VERSION = 1;
-// "user.dat" in the preferences folder ("$MYPREFDATA"): a missing file, or one of an unknown version,
-// leaves the record as it is; a short file leaves the fields it lacks. True when the whole record was
-// read (or written).
+// "user.dat" in the preferences folder ("$MYPREFDATA"): a missing file leaves the record as it is; a file is
+// read field by field as far as it goes, the fields it lacks keeping their values. A profile an earlier
+// release saved (a version byte 1 before the same record) reads whole. True when the whole record was read
+// (or written).
 bool read_local_user_file();
 bool write_local_user_file();
 

@@ -10,9 +10,10 @@
 #include "model/player/player.h"
 #include "model/player/player_comparators.h"
 #include "mytools/log_file.h"
+#include "mytools/random_draws.h"
 #include "zirk/data_file.h"
 #include "zirk/folder.h"
-#include "zirk/mersenne_twister.h"
+#include "zirk/game_random.h"
 #include "zirk/platform_clock.h"
 #include "zirk/ptrarray.h"
 #include "zirk/text_file.h"
@@ -51,19 +52,18 @@ void write_skipped(const char* label) {
     add_to_log_file(LOG_SOURCE, line.c_str(), true);
 }
 
-// A draw 0..32767, as the workloads were designed around.
-int32_t draw(MT_GENERATOR& random) { return random.draw(RANDOM_MAX + 1, 0); }
+// A draw 0..32767 of the program's own generator, as the workloads were designed around.
+int32_t draw() { return zirk_rand(); }
 
 }  // namespace
 
 void run_performance_test() {
-    MT_GENERATOR random(get_tick_count());
     const bool loaded = world_is_loaded();
     volatile uint32_t sink = 0;
 
     {
         TIMED_LINE line("#1 - Multiplying/random msec. = ");
-        for (int32_t i = 0; i < RANDOM_DRAWS; ++i) sink = sink + static_cast<uint32_t>(draw(random));
+        for (int32_t i = 0; i < RANDOM_DRAWS; ++i) sink = sink + static_cast<uint32_t>(draw());
         line.write();
     }
     // Room for 1,000 entries, grown 1,000 at a time (a small step would time the copies of a growing buffer).
@@ -71,8 +71,8 @@ void run_performance_test() {
     {
         TIMED_LINE line("#2 - Create PTRARRAY/LONG = ");
         for (int32_t i = 0; i < ARRAY_ENTRIES; ++i) {
-            const int32_t value = std::clamp(
-                static_cast<int32_t>(draw(random) / static_cast<double>(RANDOM_MAX) * 1001), 0, 1000);
+            const int32_t value =
+                std::clamp(static_cast<int32_t>(draw() / static_cast<double>(RANDOM_MAX) * 1001), 0, 1000);
             array.add(new int32_t(value));
         }
         line.write();
@@ -87,8 +87,8 @@ void run_performance_test() {
         std::string digits;
         for (int32_t i = 0; i < 11; ++i) digits += "1234567890";
         for (int32_t i = 0; i < ARRAY_ENTRIES; ++i) {
-            const int32_t k = std::clamp(
-                static_cast<int32_t>(draw(random) / static_cast<double>(RANDOM_MAX) * 101), 0, 100);
+            const int32_t k =
+                std::clamp(static_cast<int32_t>(draw() / static_cast<double>(RANDOM_MAX) * 101), 0, 100);
             array.add(new ZIRK_STRING(digits.substr(0, static_cast<size_t>(k) + 1).c_str()));
         }
         line.write();
@@ -108,7 +108,7 @@ void run_performance_test() {
             DATA_FILE* file = league_folder->open_data_file("players.dat", DATA_FILE_READ, 0);
             if (file == nullptr) break;  // nothing to time without the file
             const int32_t length = file->get_length();
-            if (length > 0) file->seek(random.draw(length, 0), false);
+            if (length > 0) file->seek(random_in_range(0, length - 1), false);
             file->flush_buffer();
             close_data_file(&file);
         }
@@ -120,6 +120,7 @@ void run_performance_test() {
         if (is_folder_macro_defined("$MYCUSTDATA") && folder.set_path("$MYCUSTDATA/database", true)) {
             for (int32_t i = 0; i < FILE_OPENINGS; ++i) {
                 TEXT_FILE* file = TEXT_FILE::open(folder, "first_names.txt", 0);
+                if (file != nullptr) file->seek_to_end();
                 close_text_file(&file);
             }
         }
@@ -127,7 +128,7 @@ void run_performance_test() {
     }
     {
         TIMED_LINE line("#8 - Load objects from PTRARRAY = ");
-        for (int32_t i = 0; i < LOAD_DRAWS; ++i) sink = sink + static_cast<uint32_t>(draw(random));
+        for (int32_t i = 0; i < LOAD_DRAWS; ++i) sink = sink + static_cast<uint32_t>(draw());
         line.write();
     }
     const char* const labels[3] = {

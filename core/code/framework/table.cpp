@@ -553,6 +553,18 @@ void TABLE::get_shown_range(int32_t& first, int32_t& last) const {
     if (last >= record_count) last = record_count - 1;
 }
 
+void TABLE::read_whole_list(const std::function<void(const TABLE&)>& reader) {
+    if (is_paged() || callback == nullptr || grid == nullptr) {
+        reader(*this);
+        return;
+    }
+    built_first = 0;
+    built_last = INT32_MAX - 1;
+    callback(this, TABLE_EVENT_FILL_ROWS, 0, INT32_MAX, user_data, nullptr, nullptr);
+    reader(*this);
+    fill_rows();
+}
+
 void TABLE::fill_rows() {
     if (callback == nullptr) return;
     if (is_paged()) {

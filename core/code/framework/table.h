@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,9 @@ public:
     void set_cell(int32_t record, int16_t column, WM_SCREEN_OBJECT* widget);
     WM_SCREEN_OBJECT* get_cell(int32_t record, int16_t column) const;
     void get_shown_range(int32_t& first, int32_t& last) const;
+    // The whole list for a report: a table without paging has its owner build every record (records 0 to
+    // 2147483647) for the reader, then builds its window of rows again; a paged table gives its page.
+    void read_whole_list(const std::function<void(const TABLE&)>& reader);
     void set_upper_title(const char* text);
     void set_lower_title(const char* text);
     void get_header_space(int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) const;

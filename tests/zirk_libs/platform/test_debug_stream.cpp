@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <utility>
@@ -97,6 +98,36 @@ TEST_F(DebugStreamTest, RollsTheLogOverAtItsLimit) {
     for (int i = 3; i < 5; ++i) stream.write_entry(nullptr, 0, entries[i], true);
     EXPECT_EQ(log("roll.log.bak"), "e3\r\ne4\r\n");
     EXPECT_EQ(log("roll.log"), "e5\r\n");
+}
+
+// "Save config on close" writes the stream's configuration when it goes, making the folder when missing; the
+// next stream of the name reads every option back but the breakpoint, the time stamp and the saving itself. A
+// stream without the option writes nothing.
+TEST_F(DebugStreamTest, SavesItsConfigurationOnCloseWhenAsked) {
+    std::filesystem::remove_all(debug_folder);
+    {
+        DEBUG_STREAM quiet("Unsaved");
+        quiet.set_flags(DEBUG_STREAM::WRITE_TO_FILE);
+    }
+    EXPECT_FALSE(std::filesystem::exists(debug_folder));
+    {
+        DEBUG_STREAM stream("Saved Channel");
+        stream.set_flags(DEBUG_STREAM::WRITE_TO_CONSOLE | DEBUG_STREAM::WRITE_TO_FILE |
+                         DEBUG_STREAM::WRITE_STREAM_NAME | DEBUG_STREAM::FILE_ROLLING_BACKUP |
+                         DEBUG_STREAM::TRIGGER_BREAKPOINT | DEBUG_STREAM::WRITE_TIMESTAMP |
+                         DEBUG_STREAM::SAVE_CONFIGURATION_ON_CLOSE);
+    }
+    const std::string saved = log("Saved Channel_release.cfg");
+    for (const char* key :
+         {"filename", "disabled", "write_to_console", "write_to_popup_dialog", "write_to_file",
+          "truncate_file_on_first_write", "keep_file_open", "write_file_header", "write_stream_name",
+          "write_code_location", "trigger_breakpoint", "file_rolling_backup", "file_rolling_limit"})
+        EXPECT_NE(saved.find(key), std::string::npos) << key;
+    DEBUG_STREAM again("Saved Channel");
+    EXPECT_EQ(again.get_flags(), DEBUG_STREAM::WRITE_TO_CONSOLE | DEBUG_STREAM::WRITE_TO_FILE |
+                                     DEBUG_STREAM::WRITE_STREAM_NAME | DEBUG_STREAM::FILE_ROLLING_BACKUP);
+    EXPECT_EQ(again.get_file_name(), std::string("Saved Channel.txt"));
+    EXPECT_EQ(again.get_rolling_limit(), DEBUG_STREAM::DEFAULT_ROLLING_LIMIT);
 }
 
 using test_support::boxes;

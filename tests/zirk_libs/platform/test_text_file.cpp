@@ -148,6 +148,19 @@ TEST_F(TextFileTest, ReadsCharactersForTheConfigurationReader) {
     close_text_file(&file);
 }
 
+// Positioned at its end, a file being read has nothing more to give.
+TEST_F(TextFileTest, SeeksToTheEnd) {
+    ASSERT_TRUE(write_file(temp.file("in.txt"), "first\r\nsecond\r\n"));
+    TEXT_FILE* file = open_text_file(folder, "in.txt", TEXT_FILE::MODE_READ);
+    ASSERT_NE(file, nullptr);
+    char line[TEXT_FILE::LINE_BUFFER_SIZE];
+    ASSERT_TRUE(file->read_line(line));
+    EXPECT_TRUE(file->seek_to_end());
+    EXPECT_FALSE(file->read_line(line));
+    EXPECT_TRUE(file->at_end());
+    close_text_file(&file);
+}
+
 TEST_F(TextFileTest, WritesUtf8WithCrLf) {
     EXPECT_EQ(write_texts({"caf\xE9 \x80\n", "\x01,0416\x01", ""}), "caf\xC3\xA9 \xE2\x82\xAC\r\n\xD0\x96");
     EXPECT_EQ(write_texts({"\x01,0416\x01, Jr\n"}), "\xD0\x96, Jr\r\n");

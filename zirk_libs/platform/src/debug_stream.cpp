@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,26 @@ ENGINE_STREAMS& engine_streams() {
         return made;
     }();
     return *streams;
+}
+
+// At the program's normal exit every stream asked to save its configuration on close does so, and then
+// forgets the option: the engine's own streams are never destroyed, and the program's static ones are
+// destroyed after what the folders resolve with. A stream deleted during the run saves in its destructor.
+void save_stream_configurations_at_exit() {
+    const std::vector<DEBUG_STREAM*> streams = registry();
+    for (DEBUG_STREAM* stream : streams) {
+        const uint16_t flags = stream->get_flags();
+        if ((flags & DEBUG_STREAM::SAVE_CONFIGURATION_ON_CLOSE) == 0) continue;
+        stream->save_configuration();
+        stream->set_flags(static_cast<uint16_t>(flags & ~DEBUG_STREAM::SAVE_CONFIGURATION_ON_CLOSE));
+    }
+}
+
+// Registered when the option is first switched on, during the run: the exit then runs it before it destroys
+// anything made before.
+void save_configurations_at_exit() {
+    static const bool registered = std::atexit(save_stream_configurations_at_exit) == 0;
+    (void)registered;
 }
 
 void write_path_trace(const char* text) { engine_streams().path_trace.write_entry(nullptr, 0, text, false); }
@@ -93,6 +114,7 @@ DEBUG_STREAM::DEBUG_STREAM(const char* name) {
 }
 
 DEBUG_STREAM::~DEBUG_STREAM() {
+    if ((flags_ & SAVE_CONFIGURATION_ON_CLOSE) != 0) save_configuration();
     auto& streams = registry();
     streams.erase(std::remove(streams.begin(), streams.end(), this), streams.end());
     close_file();
@@ -100,6 +122,7 @@ DEBUG_STREAM::~DEBUG_STREAM() {
 
 void DEBUG_STREAM::set_flags(uint16_t flags) {
     flags_ = flags;
+    if ((flags & SAVE_CONFIGURATION_ON_CLOSE) != 0) save_configurations_at_exit();
     if (started && this == &engine_streams().path_trace) update_folder_trace_writer();
 }
 
@@ -143,6 +166,34 @@ void DEBUG_STREAM::load_configuration() {
     int32_t limit = DEFAULT_ROLLING_LIMIT;
     configuration.get_int("file_rolling_limit", limit);
     rolling_limit_ = static_cast<int16_t>(limit);
+}
+
+bool DEBUG_STREAM::save_configuration() const {
+    FOLDER folder;
+    if (!folder.set_path(DEBUG_FOLDER, true, nullptr, true)) return false;
+    const std::string configuration_name = name_ + "_release.cfg";
+    CONFIG_FILE configuration(folder, configuration_name.c_str(), false);
+    bool written = configuration.set_value("filename", file_name_.c_str());
+    // The option that has the file written is on, so the stream is not disabled.
+    written = configuration.set_int_value("disabled", 0) && written;
+    static constexpr struct {
+        const char* key;
+        uint16_t bit;
+    } SWITCHES[] = {
+        {"write_to_console", WRITE_TO_CONSOLE},
+        {"write_to_popup_dialog", WRITE_TO_POPUP_DIALOG},
+        {"write_to_file", WRITE_TO_FILE},
+        {"truncate_file_on_first_write", TRUNCATE_FILE_ON_FIRST_WRITE},
+        {"keep_file_open", KEEP_FILE_OPEN},
+        {"write_file_header", WRITE_FILE_HEADER},
+        {"write_stream_name", WRITE_STREAM_NAME},
+        {"write_code_location", WRITE_CODE_LOCATION},
+        {"trigger_breakpoint", TRIGGER_BREAKPOINT},
+        {"file_rolling_backup", FILE_ROLLING_BACKUP},
+    };
+    for (const auto& entry : SWITCHES)
+        written = configuration.set_int_value(entry.key, (flags_ & entry.bit) != 0 ? 1 : 0) && written;
+    return configuration.set_int_value("file_rolling_limit", rolling_limit_) && written;
 }
 
 void DEBUG_STREAM::write_entry(const char* source_file, int32_t source_line, const char* text, bool newline) {

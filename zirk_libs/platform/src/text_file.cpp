@@ -80,6 +80,13 @@ void TEXT_FILE::close() {
 
 bool TEXT_FILE::at_end() const { return file_ == nullptr || (pending_count_ == 0 && std::feof(file_) != 0); }
 
+bool TEXT_FILE::seek_to_end() {
+    if (file_ == nullptr || std::fseek(file_, 0, SEEK_END) != 0) return false;
+    pending_count_ = 0;
+    at_start_ = 0;
+    return true;
+}
+
 void TEXT_FILE::queue_pending(int32_t character) {
     if (pending_count_ < PENDING_SLOTS) pending_[pending_count_++] = character;
 }

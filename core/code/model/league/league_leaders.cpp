@@ -13,6 +13,8 @@
 #include "model/player/player.h"
 #include "model/player/player_services.h"
 #include "model/team/team.h"
+#include "model/team/team_comparators.h"
+#include "model/team/team_stat_comparators.h"
 #include "model/world/record_lookups.h"
 #include "model/world/scheduled_game.h"
 #include "mytools/enum_codes.h"
@@ -466,13 +468,12 @@ void LEAGUE::sort_teams_by_stat(PTRARRAY& teams, int32_t code, int32_t sub_leagu
         get_team_stat_figure(code, *team, figure);
         team->sort_value = figure;
     }
-    teams.sort<TEAM>(
-        [](const TEAM* a, const TEAM* b, int32_t up) -> int16_t {
-            if (a->sort_value == b->sort_value) return 0;
-            const bool first = up != 0 ? a->sort_value < b->sort_value : a->sort_value > b->sort_value;
-            return first ? -1 : 1;
-        },
-        ascending ? 1 : 0);
+    // The statistic's own order, equal figures by name; a code without a member (718, 720) by the figure in
+    // the sort value, the largest first.
+    if (const TEAM_STAT_COMPARATOR comparator = get_team_stat_comparator(code))
+        teams.sort<TEAM>(comparator, ascending ? 1 : 0);
+    else
+        teams.sort<TEAM>(compare_teams_by_sort_value, 0);
 }
 
 int32_t LEAGUE::get_team_strength_rank(int32_t scope, int32_t team_id, int32_t position, bool& tied) const {

@@ -116,7 +116,9 @@ void LEAGUE_HISTORY::rebuild_standings(const PTRARRAY* teams) {
             for (TEAM_HISTORY* record : records)
                 record->gb = record == &leader ? 0.0 : (leader.w - record->w) + (record->g - leader.g) * 0.5;
             std::stable_sort(records.begin(), records.end(),
-                             [](const TEAM_HISTORY* a, const TEAM_HISTORY* b) { return a->gb < b->gb; });
+                             [](const TEAM_HISTORY* a, const TEAM_HISTORY* b) {
+                                 return compare_team_histories_by_gb(a, b, 1) < 0;
+                             });
             const double lowest = records.front()->gb;
             for (size_t place = 0; place < records.size(); ++place) {
                 TEAM_HISTORY& record = *records[place];

@@ -38,24 +38,6 @@ int32_t first_ghost_pitcher(const PTRARRAY& pitchers, TEST accepts) {
     return 0;
 }
 
-int16_t by_overall_versus_right(const PLAYER* a, const PLAYER* b, int32_t) {
-    if (a->values.overall_value_vsr != b->values.overall_value_vsr)
-        return a->values.overall_value_vsr > b->values.overall_value_vsr ? -1 : 1;
-    return a->id == b->id ? 0 : (a->id > b->id ? -1 : 1);
-}
-
-int16_t by_overall_versus_left(const PLAYER* a, const PLAYER* b, int32_t) {
-    if (a->values.overall_value_vsl != b->values.overall_value_vsl)
-        return a->values.overall_value_vsl > b->values.overall_value_vsl ? -1 : 1;
-    return a->id == b->id ? 0 : (a->id > b->id ? -1 : 1);
-}
-
-int16_t by_talent(const PLAYER* a, const PLAYER* b, int32_t) {
-    if (a->values.talent_value != b->values.talent_value)
-        return a->values.talent_value > b->values.talent_value ? -1 : 1;
-    return a->id == b->id ? 0 : (a->id > b->id ? -1 : 1);
-}
-
 // The depth chart visiting order: SS, CF, C, 2B, 3B, LF, RF, 1B.
 constexpr int32_t DEPTH_CHART_ORDER[] = {6, 8, 2, 4, 5, 7, 9, 3};
 
@@ -147,9 +129,9 @@ void TEAM::add_replacement_players() {
     // The depth charts: against right-handed pitching (charts 1 and 3) and left-handed (2 and 4).
     for (int32_t chart = 0; chart < TEAM_DEPTH_CHARTS && ghost_hitters.get_count() > 0; ++chart) {
         const bool versus_left = chart == 1 || chart == 3;
-        ghost_hitters.sort<PLAYER>(versus_left ? by_overall_versus_left
-                                   : parent_team_id != 0 ? by_talent
-                                                         : by_overall_versus_right,
+        ghost_hitters.sort<PLAYER>(versus_left           ? compare_players_by_overall_value_vsl
+                                   : parent_team_id != 0 ? compare_players_by_talent_value
+                                                         : compare_players_by_overall_value_vsr,
                                    0);
         DEPTH_CHART_ENTRY(&entries)[TEAM_DEPTH_CHART_POSITIONS] = depth_charts[chart];
         auto starts_here = [&](int32_t id) {

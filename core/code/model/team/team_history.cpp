@@ -511,3 +511,8 @@ int16_t compare_team_histories_by_pct(const TEAM_HISTORY* a, const TEAM_HISTORY*
     if (a->pct == b->pct) return 0;
     return static_cast<int16_t>((a->pct < b->pct) == (flag != 0) ? -1 : 1);
 }
+
+int16_t compare_team_histories_by_gb(const TEAM_HISTORY* a, const TEAM_HISTORY* b, int32_t flag) {
+    if (a->gb == b->gb) return 0;
+    return static_cast<int16_t>((a->gb < b->gb) == (flag != 0) ? -1 : 1);
+}

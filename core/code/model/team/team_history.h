@@ -144,6 +144,8 @@ bool write_season_records(DATA_IO& io, const std::vector<uint8_t>& packed, const
 
 // By the winning percentage: the flag set puts the lowest first, clear the highest; no tie-break.
 int16_t compare_team_histories_by_pct(const TEAM_HISTORY* a, const TEAM_HISTORY* b, int32_t flag);
+// By the games behind: the flag set puts the fewest first, clear the most; no tie-break.
+int16_t compare_team_histories_by_gb(const TEAM_HISTORY* a, const TEAM_HISTORY* b, int32_t flag);
 
 // --- A team's queries over its season records ----------------------------------------
 

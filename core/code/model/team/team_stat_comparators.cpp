@@ -285,6 +285,14 @@ int16_t compare_teams_by_pitching_era(const TEAM* a, const TEAM* b, int32_t flag
     return by_figure(a->pitching_stats.era, b->pitching_stats.era, a, b, flag);
 }
 
+int16_t compare_teams_by_pitching_bullpen_era(const TEAM* a, const TEAM* b, int32_t flag) {
+    return by_figure(a->bullpen_pitching_stats.era, b->bullpen_pitching_stats.era, a, b, flag);
+}
+
+int16_t compare_teams_by_pitching_starters_era(const TEAM* a, const TEAM* b, int32_t flag) {
+    return by_figure(a->starting_pitching_stats.era, b->starting_pitching_stats.era, a, b, flag);
+}
+
 int16_t compare_teams_by_pitching_avg(const TEAM* a, const TEAM* b, int32_t flag) {
     return by_figure(a->pitching_stats.avg, b->pitching_stats.avg, a, b, flag);
 }
@@ -538,6 +546,8 @@ TEAM_STAT_COMPARATOR get_team_stat_comparator(int32_t code) {
         case 632: return compare_teams_by_pitching_ci;
         case 633: return compare_teams_by_pitching_dp;
         case 634: return compare_teams_by_pitching_era;
+        case 635: return compare_teams_by_pitching_bullpen_era;
+        case 636: return compare_teams_by_pitching_starters_era;
         case 637: return compare_teams_by_pitching_avg;
         case 638: return compare_teams_by_pitching_obp;
         case 639: return compare_teams_by_pitching_slg;

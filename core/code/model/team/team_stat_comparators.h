@@ -1,5 +1,6 @@
 // Orders of teams by one figure of their season totals, one member per statistic code: batting 501-522 and
-// 524-535, pitching 601-620, 622-634, 637-650 and 652-668, fielding 703-717. Each compares its figure in the
+// 524-535, pitching 601-620, 622-650 (635 and 636 the earned run averages of the bullpen's and of the
+// starters' totals) and 652-668, fielding 703-717. Each compares its figure in the
 // family's sense (the flag set puts the smallest first) and passes ties to compare_teams_by_name with the
 // same flag, so one flag reverses the whole order. The innings members (612, 714) compare the whole innings
 // alone. Defensive efficiency (718) and total zone rating (720) have no member: a ranking leaves them in the
@@ -82,6 +83,8 @@ int16_t compare_teams_by_pitching_bk(const TEAM* a, const TEAM* b, int32_t flag)
 int16_t compare_teams_by_pitching_ci(const TEAM* a, const TEAM* b, int32_t flag);
 int16_t compare_teams_by_pitching_dp(const TEAM* a, const TEAM* b, int32_t flag);
 int16_t compare_teams_by_pitching_era(const TEAM* a, const TEAM* b, int32_t flag);
+int16_t compare_teams_by_pitching_bullpen_era(const TEAM* a, const TEAM* b, int32_t flag);
+int16_t compare_teams_by_pitching_starters_era(const TEAM* a, const TEAM* b, int32_t flag);
 int16_t compare_teams_by_pitching_avg(const TEAM* a, const TEAM* b, int32_t flag);
 int16_t compare_teams_by_pitching_obp(const TEAM* a, const TEAM* b, int32_t flag);
 int16_t compare_teams_by_pitching_slg(const TEAM* a, const TEAM* b, int32_t flag);

@@ -9,7 +9,6 @@
 #include "dialogs/league_color_dialog.h"
 #include "creation/new_world.h"
 #include "database/database.h"
-#include "development/ratings_from_stats.h"
 #include "framework/grid_rows.h"
 #include "model/league/division.h"
 #include "model/league/league.h"
@@ -377,14 +376,10 @@ int32_t GAME_SETUP_PAGE::on_league_setting(WM_SCREEN_OBJECT* object, const LEAGU
     case 3064:
     case 2319:
     case 2320:
-        // The ratings base changed: the league totals of the last season, a historical league's players rated
-        // anew from their real statistics of the season being set up, and the average ratings anew.
+        // The ratings base changed: the league totals of the last season and the average ratings anew; the
+        // players keep their ratings until the league's next recalculation.
         chosen->season_year -= 1;
         compute_league_totals(*chosen, db.players);
-        if (chosen->historical_league != 0 && chosen->recalc_ratings_from_stats != 0)
-            recalculate_ratings_from_stats(db, *chosen, nullptr, [&db](int32_t mode) {
-                WORLD_DAY(db).run_roster_management_for_all_teams(mode);
-            });
         chosen->season_year += 1;
         compute_league_average_ratings(*chosen);
         request_refresh();

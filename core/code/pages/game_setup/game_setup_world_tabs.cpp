@@ -101,7 +101,8 @@ const std::vector<SETTING_CHOICE> create_pictures = {{"Upon Player Creation", 1}
 const std::vector<SETTING_CHOICE> update_pictures = {{"Each Jan. 1st", 2}, {"Always if needed", 1}};
 const std::vector<SETTING_CHOICE> coach_pictures = {{"All Coaches/Scouts/Managers", 1}, {"No Fictional Pictures", 0}};
 const std::vector<SETTING_CHOICE> colour_modes = {{"Normal", 0}, {"Black & white", 1}, {"Sepia", 2}};
-const std::vector<SETTING_CHOICE> lineups = {{"Traditional", 1}, {"Sabermetric (Splits favored)", 0}};
+// The world's sabermetric_lineups: 0 the traditional lineups (both hands' values blended), 1 the sabermetric.
+const std::vector<SETTING_CHOICE> lineups = {{"Traditional", 0}, {"Sabermetric (Splits favored)", 1}};
 const std::vector<SETTING_CHOICE> trade_frequency = {
     {"Very Low", -2}, {"Low", -1}, {"Average", 0}, {"High", 1}, {"Very High", 2}};
 const std::vector<SETTING_CHOICE> trade_difficulty = {
@@ -317,7 +318,7 @@ void forget_statistical_values(DATABASE& db) {
 }  // namespace
 
 void rescout_all_players(DATABASE& db) {
-    run_scouting_pass(db.players, db.teams, scouting_progress_dialog());
+    run_scouting_pass(db.active_players, db.teams, scouting_progress_dialog());
 }
 
 namespace {
@@ -538,6 +539,9 @@ int32_t GAME_SETUP_PAGE::on_world_code(WM_SCREEN_OBJECT* object, int32_t code) {
         if (code == 4006 && (!number || value == 0)) {
             // Text that is no number, and 0, leave the coefficient at its neutral 1.
             value = 1.0;
+        } else if (code >= 4071 && code <= 4074 && !number) {
+            // An evaluation weight whose text is no number is 0.
+            value = 0;
         } else if (code == 4089 && number) {
             // The randomness is held within 1 to 200.
             value = value < 1 ? 1 : value > 200 ? 200 : static_cast<double>(static_cast<int32_t>(value));

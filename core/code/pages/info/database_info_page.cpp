@@ -251,7 +251,8 @@ void DATABASE_INFO_PAGE::create_page() {
         details->set_text_row(value.c_str(), row++, label.c_str(), 0);
     };
 
-    int32_t leagues = 0, teams = 0, players = 0, allstar_teams = 0, retired = 0, hidden = 0;
+    // The teams neither inactive nor All-Star teams; the players neither deleted nor hidden.
+    int32_t leagues = 0, teams = 0, players = 0;
     if (world != nullptr) {
         for (int32_t i = 0; i < world->leagues.get_count(); ++i) {
             const LEAGUE* league = world->leagues.get_as<LEAGUE>(i);
@@ -262,35 +263,17 @@ void DATABASE_INFO_PAGE::create_page() {
         for (int32_t i = 0; i < database->teams.get_count(); ++i) {
             const TEAM* team = database->teams.get_as<TEAM>(i);
             if (team != nullptr && team->inactive == 0 && team->allstar_team == 0) ++teams;
-            if (team != nullptr && team->inactive == 0 && team->allstar_team != 0) ++allstar_teams;
         }
         for (int32_t i = 0; i < database->players.get_count(); ++i) {
             const PLAYER* player = database->players.get_as<PLAYER>(i);
-            if (player == nullptr || player->deleted != 0) continue;
-            if (player->hidden != 0) {
-                ++hidden;
-                continue;
-            }
-            ++players;
-            if (player->retired != 0) ++retired;
+            if (player != nullptr && player->deleted == 0 && player->hidden == 0) ++players;
         }
     }
-    // The counts say what they hold where the world's other lists count otherwise (the dumps list the
-    // All-Star teams, the roster files the active players).
-    std::string teams_text = std::to_string(teams);
-    if (allstar_teams > 0)
-        teams_text += " (besides " + std::to_string(allstar_teams) + (allstar_teams == 1 ? " All-Star team)" : " All-Star teams)");
-    // The player records the developer rows count below are these and the hidden ones.
-    std::string players_text = std::to_string(players);
-    std::string parts;
-    if (retired > 0) parts = std::to_string(players - retired) + " active, " + std::to_string(retired) + " retired";
-    if (hidden > 0) parts += (parts.empty() ? "" : "; ") + std::string("besides ") + std::to_string(hidden) + " hidden";
-    if (!parts.empty()) players_text += " (" + parts + ")";
     text_row("Database Status", database != nullptr ? "LOADED" : "NOT Loaded");
     text_row("Number of Leagues", std::to_string(leagues));
-    text_row("Number of Teams", teams_text);
+    text_row("Number of Teams", std::to_string(teams));
     text_row("Number of Ballparks", std::to_string(database != nullptr ? database->parks.get_count() : 0));
-    text_row("Number of Players", players_text);
+    text_row("Number of Players", std::to_string(players));
     text_row("Number of Coaches", std::to_string(database != nullptr ? database->coaches.get_count() : 0));
     text_row("Number of Human Managers", std::to_string(database != nullptr ? database->human_managers.get_count() : 0));
     if (world != nullptr) text_row("Number of Scheduled Games", std::to_string(world->scheduled_games.get_count()));

@@ -62,12 +62,14 @@ const char* list_report_filter(const PANEL_FRAME* frame) {
 // The help of both report boxes.
 constexpr const char* REPORT_HELP = "error_writing_panel_report";
 
-int32_t run_list_report(const TABLE* table, const char* title, const char* filter, bool to_disk) {
+int32_t run_list_report(TABLE* table, const char* title, const char* filter, bool to_disk) {
     if (table == nullptr || table->get_record_count() == 0 || table->get_rows_per_page() <= 0) {
         msgbox_with_help("Information", "No data available!", MSGBOX_OK, REPORT_HELP, nullptr);
         return 0;
     }
-    const ZIRK_STRING name = make_table_html_page(title, filter, report_table_of(*table), false);
+    REPORT_TABLE rows;
+    table->read_whole_list([&rows](const TABLE& whole) { rows = report_table_of(whole); });
+    const ZIRK_STRING name = make_table_html_page(title, filter, rows, false);
     const FOLDER* folder = gs_game_database != nullptr ? gs_game_database->get_folder(LEAGUE_FOLDER_HTML_TEMP) : nullptr;
     if (name.is_empty() || folder == nullptr) {
         msgbox_with_help("Error", "Error generating report.", MSGBOX_OK, REPORT_HELP, nullptr);

@@ -24,6 +24,7 @@
 #include "model/league/league_records.h"
 #include "model/league/sub_league.h"
 #include "model/player/player.h"
+#include "model/player/player_comparators.h"
 #include "model/player/young_player_values.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
@@ -599,16 +600,12 @@ void MANAGER_HOME_PAGE::create_leaders_box(int32_t x1, int32_t y1, int32_t x2, i
         if (annually && player->prospect_rank == 0) continue;
         candidates.add(player);
     }
-    std::vector<PLAYER*> order;
-    if (annually) {
-        for (int32_t i = 0; i < candidates.get_count(); ++i) order.push_back(candidates.get_as<PLAYER>(i));
-        std::stable_sort(order.begin(), order.end(), [](const PLAYER* a, const PLAYER* b) {
-            return a->prospect_rank != b->prospect_rank ? a->prospect_rank < b->prospect_rank : a->id < b->id;
-        });
-    } else {
+    if (annually)
+        candidates.sort<PLAYER>(compare_players_by_prospect_rank, 1);
+    else
         compute_prospect_values(league->season_year, candidates, 0);
-        for (int32_t i = 0; i < candidates.get_count(); ++i) order.push_back(candidates.get_as<PLAYER>(i));
-    }
+    std::vector<PLAYER*> order;
+    for (int32_t i = 0; i < candidates.get_count(); ++i) order.push_back(candidates.get_as<PLAYER>(i));
     for (size_t i = 0; i < order.size() && i < 8; ++i) {
         PLAYER* player = order[i];
         const TEAM* his_team = database.get_team(player->team_id);

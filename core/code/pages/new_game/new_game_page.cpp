@@ -159,7 +159,8 @@ const std::vector<SETTING_CHOICE> create_pictures = {{"Upon Player Creation", 1}
 const std::vector<SETTING_CHOICE> update_pictures = {{"Each Jan. 1st", 2}, {"Always if needed", 1}};
 const std::vector<SETTING_CHOICE> coach_pictures = {{"All Personnel", 1}, {"No Fictional Pictures", 0}};
 const std::vector<SETTING_CHOICE> keep_career = {{"Keep all", 2}, {"Major Leagues only", 1}, {"Keep none", 0}};
-const std::vector<SETTING_CHOICE> lineups = {{"Traditional", 1}, {"Sabermetric (Splits favored)", 0}};
+// The world's sabermetric_lineups: 0 the traditional lineups (both hands' values blended), 1 the sabermetric.
+const std::vector<SETTING_CHOICE> lineups = {{"Traditional", 0}, {"Sabermetric (Splits favored)", 1}};
 const std::vector<SETTING_CHOICE> trading_frequency = {
     {"Very Low", -2}, {"Low", -1}, {"Average", 0}, {"High", 1}, {"Very High", 2}};
 const std::vector<SETTING_CHOICE> trading_difficulty = {

@@ -22,6 +22,7 @@
 #include "model/team/team.h"
 #include "model/world/schedule_store.h"
 #include "model/world/scheduled_game.h"
+#include "model/world/scheduled_game_orders.h"
 #include "model/world/world.h"
 #include "mytools/date_texts.h"
 #include "mytools/log_file.h"
@@ -56,25 +57,7 @@ CALENDAR_DATE schedule_today() {
     return world != nullptr ? world->current_date : CALENDAR_DATE{};
 }
 
-bool human_side(int32_t team_id) {
-    const TEAM* team = gs_game_database != nullptr ? gs_game_database->get_team(team_id) : nullptr;
-    if (team == nullptr) return false;
-    if (team->human_team != 0) return true;
-    const TEAM* parent = team->parent_team_id > 0 ? gs_game_database->get_team(team->parent_team_id) : nullptr;
-    return parent != nullptr && parent->human_team != 0;
-}
-
 }  // namespace
-
-bool schedule_game_before(const SCHEDULED_GAME* a, const SCHEDULED_GAME* b) {
-    const bool human_a = human_side(a->home_team) || human_side(a->away_team);
-    const bool human_b = human_side(b->home_team) || human_side(b->away_team);
-    if (human_a != human_b) return human_a;
-    if (a->year != b->year) return a->year < b->year;
-    if (a->month != b->month) return a->month < b->month;
-    if (a->day != b->day) return a->day < b->day;
-    return a->time < b->time;
-}
 
 void write_schedule_link(PAGE_LINK& link, int32_t league_id, bool has_date, const CALENDAR_DATE& date) {
     link.write_int(league_id);
@@ -162,8 +145,12 @@ void LEAGUE_SCHEDULE_PAGE::create_page() {
         (home == nullptr || home->sub_league_id == 0 ? left : right).push_back(game);
     }
     shown_games_of_team.clear();
-    std::stable_sort(left.begin(), left.end(), schedule_game_before);
-    std::stable_sort(right.begin(), right.end(), schedule_game_before);
+    // The games of the human-run clubs first, then by date and start time.
+    const auto before = [](const SCHEDULED_GAME* a, const SCHEDULED_GAME* b) {
+        return compare_scheduled_games_human_first(a, b, 0) < 0;
+    };
+    std::stable_sort(left.begin(), left.end(), before);
+    std::stable_sort(right.begin(), right.end(), before);
 
     const std::string name = league->name.c_str();
     frame = new PANEL_FRAME(skin_holder(), 0, 0, page_w - 1, page_h - 1, (name + " Schedule").c_str(), nullptr, 0, -1,

@@ -87,8 +87,6 @@ private:
 
 // The day's scored players of the league, best first (equal scores by player id).
 std::vector<DAY_PERFORMANCE> score_day_performances(int32_t league_id, const std::vector<SCHEDULED_GAME*>& games);
-// Games in which a human-run team (or one whose parent is) plays first, then by date and start time.
-bool schedule_game_before(const SCHEDULED_GAME* a, const SCHEDULED_GAME* b);
 // The stored form of the page's link.
 void write_schedule_link(PAGE_LINK& link, int32_t league_id, bool has_date, const CALENDAR_DATE& date);
 

@@ -8,6 +8,7 @@
 #include "database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_comparators.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "reports/history/history_reports.h"
@@ -140,9 +141,7 @@ bool make_history_drafted_players_page(FILE* file, int32_t league_id, int32_t su
         drafted.push_back({player, player->batting_stats(), player->pitching_stats(), marked});
     }
     std::stable_sort(drafted.begin(), drafted.end(), [](const DRAFTED& a, const DRAFTED& b) {
-        if (a.player->draft_round != b.player->draft_round) return a.player->draft_round < b.player->draft_round;
-        if (a.player->draft_pick != b.player->draft_pick) return a.player->draft_pick < b.player->draft_pick;
-        return name_before_higher_id_first(b.player, a.player);
+        return compare_players_by_draft_pick(a.player, b.player, 1) < 0;
     });
     for (const bool pitchers : {false, true}) {
         const std::string prefix = pitchers ? "history_sl_drafted_pitchers" : "history_sl_drafted_batters";

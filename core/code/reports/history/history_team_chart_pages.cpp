@@ -59,11 +59,8 @@ bool make_history_team_draft_page(FILE* file, int32_t team_id) {
                 draftees.push_back(player);
         }
         if (draftees.empty()) continue;
-        std::stable_sort(draftees.begin(), draftees.end(), [](const PLAYER* a, const PLAYER* b) {
-            if (a->draft_round != b->draft_round) return a->draft_round < b->draft_round;
-            if (a->draft_pick != b->draft_pick) return a->draft_pick < b->draft_pick;
-            return name_before(a, b, 1);
-        });
+        std::stable_sort(draftees.begin(), draftees.end(),
+                         [](const PLAYER* a, const PLAYER* b) { return compare_players_by_draft_pick(a, b, 1) < 0; });
         auto new_row = [&]() {
             line->clear_token_values();
             if (shaded) line->set_token_value("CLASS", "g");

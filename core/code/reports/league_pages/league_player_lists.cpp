@@ -183,10 +183,8 @@ std::vector<PLAYER*> league_prospect_list(LEAGUE& league) {
         compute_prospect_values(year, list, 0);
         return players_of(list);
     }
-    std::vector<PLAYER*> players = players_of(list);
-    std::stable_sort(players.begin(), players.end(),
-                     [](const PLAYER* a, const PLAYER* b) { return a->prospect_rank < b->prospect_rank; });
-    return players;
+    list.sort<PLAYER>(compare_players_by_prospect_rank, 1);
+    return players_of(list);
 }
 
 ZIRK_STRING build_league_player_list(int32_t league_id, int32_t kind_index) {

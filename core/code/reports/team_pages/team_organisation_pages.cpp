@@ -200,9 +200,7 @@ ZIRK_STRING write_team_top_prospects_page(int32_t team_id) {
     if (dynamic) {
         compute_prospect_values(league != nullptr ? league->season_year : 0, candidates, 0);
     } else {
-        candidates.sort<PLAYER>([](const PLAYER* a, const PLAYER* b, int32_t) -> int16_t {
-            return a->prospect_rank < b->prospect_rank ? -1 : a->prospect_rank > b->prospect_rank ? 1 : 0;
-        }, 0);
+        candidates.sort<PLAYER>(compare_players_by_prospect_rank, 1);
     }
     const int32_t count = std::min(20, candidates.get_count());
     bool shaded = true;

@@ -87,6 +87,25 @@ TEST(PlayoffPairing, FirstRoundsAsStored) {
     }
 }
 
+// A division place reads the sub-league's abbreviation, the division's short form and the place: the first
+// two characters of each word, the blank after a one-letter word among them.
+TEST(PlayoffPairing, TheDivisionShortFormTakesTwoCharactersOfEachWord) {
+    const std::pair<const char*, const char*> cases[] = {{"A East", "FL A Ea #2"},
+                                                         {"East Coast", "FL EaCo #2"},
+                                                         {"West", "FL We #2"},
+                                                         {"N Mid West", "FL N MiWe #2"}};
+    LEAGUE* league = make_playoff_league(1);
+    PLAYOFF_PAIRING_ENTRY record;
+    record.sub_league = 0;
+    record.division = 0;
+    record.place = 2;
+    for (const auto& [name, label] : cases) {
+        league->get_sub_league(0)->get_division(0)->name = name;
+        EXPECT_EQ(playoff_record_label(*league, record), label) << name;
+    }
+    delete league;
+}
+
 TEST(PlayoffPairing, ResetClearsBothSidesTheReaderUses) {
     LEAGUE* league = make_playoff_league(2);
     league->league_playoffs.use_custom_playoffs = 1;

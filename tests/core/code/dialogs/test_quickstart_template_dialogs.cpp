@@ -280,6 +280,25 @@ TEST_F(QuickstartDialogTest, TheClubTheQuickStartsManagerRanIsOfferedInTheSetUp)
               managers->offered_team_ids.end());
 }
 
+// A game from a quick-start wears the user's custom report templates: "styles.css" and the pictures of
+// "$MYCUSTDATA/templates" replace the ones the quick-start brought.
+TEST_F(QuickstartDialogTest, AGameFromAQuickStartGetsTheUsersReportTemplates) {
+    ASSERT_NO_FATAL_FAILURE(save_world("Source.lg", 1, false));
+    ASSERT_TRUE(test_support::write_file(temp_.file("saved/Source.lg/news/html/styles.css"), "shipped"));
+    ASSERT_TRUE(test_support::write_file(temp_.file("saved/Source.lg/news/html/images/logo.png"), "shipped"));
+    ASSERT_NO_FATAL_FAILURE(make_quickstart("Source.lg", "Styled.quick", "styled"));
+    fs::create_directories(temp_.file("custom/templates/images"));
+    ASSERT_TRUE(test_support::write_file(temp_.file("custom/templates/styles.css"), "mine"));
+    ASSERT_TRUE(test_support::write_file(temp_.file("custom/templates/images/logo.png"), "my logo"));
+    LOAD_QUICKSTART_DIALOG* load = open_load();
+    ASSERT_NE(load, nullptr);
+    load->handle_code(0, nullptr);
+    type_into(load->name_field, "Styled", *load, LOAD_QUICKSTART_DIALOG::ID_NAME_CHANGED);
+    ASSERT_TRUE(load->create_game());
+    EXPECT_EQ(test_support::read_file(temp_.file("saved/Styled.lg/news/html/styles.css")), "mine");
+    EXPECT_EQ(test_support::read_file(temp_.file("saved/Styled.lg/news/html/images/logo.png")), "my logo");
+}
+
 TEST_F(QuickstartDialogTest, CancellingTheManagerSetUpGivesTheNewGameUpAndEntersThePreviousWorld) {
     ASSERT_NO_FATAL_FAILURE(save_world("Source.lg", 1, false));
     ASSERT_NO_FATAL_FAILURE(save_world("Alpha.lg", 0, true));

@@ -130,6 +130,26 @@ TEST_F(RestoreDialogTest, ASetIsRestoredIntoANewLeagueFolderThatTheLoadDialogLis
     set_frame_dialog_opener(46, nullptr);
 }
 
+// A "path_backups" setting that names no usable folder is reported in the restore dialog's own words, and the
+// sets of the user's "backups" folder are listed.
+TEST_F(RestoreDialogTest, AnUnusableBackupPathIsReportedAndTheUserFolderIsListed) {
+    fs::create_directories(temp_.file("prefs"));
+    ASSERT_TRUE(test_support::write_file(temp_.file("a_file"), "x"));
+    FOLDER preferences;
+    ASSERT_TRUE(preferences.set_absolute_path(temp_.file("prefs").c_str()));
+    define_folder_macro("$USERPREFS", preferences);
+    CONFIG_FILE paths(preferences, "paths.cfg", false);
+    ASSERT_TRUE(paths.set_value("path_backups", (temp_.file("a_file") + "/backups").c_str()));
+    ui_.errors.clear();
+    RESTORE_DIALOG* dialog = open_restore();
+    remove_folder_macro("$USERPREFS");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(ui_.errors,
+              (std::vector<std::string>{
+                  "RESTORE_DIALOG::setup - could not open backups path defined in config file paths.cfg"}));
+    EXPECT_EQ(dialog->sets, (std::vector<std::string>{"Alpha.lg", "Second.LG"}));
+}
+
 TEST_F(RestoreDialogTest, TheFolderChooserSetsTheBackupRootAndItsSetsAreListed) {
     saved_recent_ = recent_paths_config_file();
     FOLDER user;

@@ -843,12 +843,13 @@ TEST_F(AppEntryTest, HelpListsTheOptionsAndAnUnknownWordIsNamed) {
     EXPECT_TRUE(main_window_exists());  // the program still starts
 }
 
-// The message comes first, the start-up's log lines after it.
-TEST_F(AppEntryTest, AMissingBackgroundEndsTheStartWithItsMessageAboveTheStartupLog) {
+// The start-up's log lines come first, the message they led to below them.
+TEST_F(AppEntryTest, AMissingBackgroundEndsTheStartWithTheStartupLogAboveItsMessage) {
     std::filesystem::remove(aliases_.temp.file("background.png"));
     EXPECT_EXIT(run_entry({}), ended_with_failure,
-                "Error: APP_FRAMEWORK::startup - Failed to load background image\\. Please reinstall Fenwold Baseball\\.\n\n"
-                "The start-up so far:\n(.|\n)*Initial \\$USERAPP(.|\n)*Failed to load background image");
+                "Error: (.|\n)*Initial \\$USERAPP(.|\n)*\n\nAPP_FRAMEWORK::startup - Failed to load "
+                "background image\\. "
+                "Please reinstall Fenwold Baseball\\.\n");
 }
 
 TEST_F(AppEntryTest, AMissingLoadingAnimationEndsTheStartBeforeTheSkinLoads) {
@@ -944,6 +945,7 @@ TEST_F(AppEntryTest, InTraceModeTheShutdownTraceEndsWithItsLastStep) {
     // A help set that makes nothing stands for the help.
     const HELP_HOOKS saved_hooks = help_hooks();
     help_hooks().start = [] {};
+    help_hooks().start_history = [] { return true; };
     ASSERT_EQ(run_entry({"tracemode"}), 0);
     wm_run_frame();
     help_hooks() = saved_hooks;
@@ -961,15 +963,24 @@ TEST_F(AppEntryTest, InTraceModeTheShutdownTraceEndsWithItsLastStep) {
     ASSERT_NE(faces, std::string::npos);
     ASSERT_NE(help, std::string::npos);
     EXPECT_LT(faces, help);
-    // The active database comes after the help.
+    // The active database comes after the help, then the text file cache, the scratch player and the page
+    // history the rest of the run uses.
     const size_t database = trace.find("startup: db object created");
     ASSERT_NE(database, std::string::npos);
     EXPECT_GT(database, help);
+    size_t made = database;
+    for (const char* object :
+         {"text file cache created", "temporary player object created", "browser history object created"}) {
+        const size_t found = trace.find(std::string("startup: ") + object, made);
+        EXPECT_NE(found, std::string::npos) << object;
+        if (found != std::string::npos) made = found;
+    }
     // The steps of the objects this run made, in their order.
     size_t at = 0;
-    for (const char* step : {"Saving local user data", "Clearing templates", "Deleting db object", "Deleting db_new object",
-                             "Running fg_opengl_shutdown()", "Delete hints list", "Delete game sounds cache",
-                             "Delete global_string_buffer", "Calling clear_favorites_list()"}) {
+    for (const char* step :
+         {"Saving local user data", "Clearing templates", "Deleting temp player", "Deleting text file cache",
+          "Deleting db object", "Deleting db_new object", "Running fg_opengl_shutdown()", "Delete hints list",
+          "Delete game sounds cache", "Delete global_string_buffer", "Calling clear_favorites_list()"}) {
         const size_t found = trace.find(std::string("shutdown: ") + step, at);
         EXPECT_NE(found, std::string::npos) << step;
         if (found != std::string::npos) at = found;

@@ -206,12 +206,18 @@ TEST_F(GameInstallation, ArchiveProgressTitles) {
     for (const auto& [name, title] : cases) EXPECT_EQ(archive_progress_title(name), title) << name;
 }
 
-// A fatal start-up error ends the program with the message first on standard error ("Error: " and the
-// message), then the start-up log that led there.
-TEST(GameInstallationDeathTest, FatalStartupErrorEndsWithTheMessageAndThenTheLog) {
+// A fatal start-up error ends the program with the start-up log first and the message it led to below it;
+// a log too long for the box gives up its oldest lines, never the message.
+TEST(GameInstallationDeathTest, FatalStartupErrorEndsWithTheLogAndThenTheMessage) {
     EXPECT_EXIT(fatal_startup_error("start-up log line\n", "Could not open folder /default_data."),
                 testing::ExitedWithCode(FATAL_EXIT_CODE),
-                "Error: Could not open folder /default_data\\.\n\nThe start-up so far:\nstart-up log line");
+                "Error: start-up log line\n\nCould not open folder /default_data\\.\n");
+    std::string long_log;
+    for (int32_t line = 0; line < 400; ++line)
+        long_log += "an old start-up line number " + std::to_string(line) + "\n";
+    EXPECT_EXIT(fatal_startup_error(long_log.c_str(), "Could not open folder /default_data."),
+                testing::ExitedWithCode(FATAL_EXIT_CODE),
+                "number 399\n\nCould not open folder /default_data\\.\n");
 }
 
 namespace {

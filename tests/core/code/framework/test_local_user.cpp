@@ -1,5 +1,5 @@
 // Tests of the local user's profile file "user.dat": defaults, the stored layout, a full round trip, a
-// short file and a file of an unknown version.
+// short file, a longer one and a profile an earlier release saved.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -92,15 +92,16 @@ TEST_F(LocalUserFile, MissingFileKeepsTheDefaults) {
     EXPECT_EQ(user.database_base_year, 1977);
 }
 
-// The stored layout of the defaults: byte-order byte, version byte, then the 61 items (781 bytes in all).
+// The stored layout of the defaults: byte-order byte, then the 61 items (780 bytes in all); the file has
+// no version number.
 TEST_F(LocalUserFile, DefaultRecordLayout) {
     ASSERT_TRUE(write_local_user_file());
     const std::string bytes = read_file(user_file());
-    ASSERT_EQ(bytes.size(), 781u);
-    EXPECT_EQ(bytes.substr(0, 6), std::string("\0\1\1\0\0\0", 6)) << "order byte, version, view mode 1";
-    EXPECT_EQ(bytes.substr(2 + 25, 4), std::string("\1\0\0\0", 4)) << "item 10, the league";
+    ASSERT_EQ(bytes.size(), 780u);
+    EXPECT_EQ(bytes.substr(0, 5), std::string("\0\1\0\0\0", 5)) << "order byte, view mode 1";
+    EXPECT_EQ(bytes.substr(1 + 25, 4), std::string("\1\0\0\0", 4)) << "item 10, the league";
     // Item 39, the last name, after the date (7 bytes) and the nation.
-    const size_t last_name = 2 + 641 + 2 + 7 + 4;
+    const size_t last_name = 1 + 641 + 2 + 7 + 4;
     EXPECT_EQ(bytes.substr(last_name, 9), std::string("\5\0\0\0Smith", 9));
     EXPECT_EQ(bytes.substr(bytes.size() - 4), std::string("\xB9\x07\0\0", 4)) << "1977 last";
 }
@@ -144,14 +145,14 @@ TEST_F(LocalUserFile, LastHistoricalImportSeasonOutlivesTheRun) {
     EXPECT_EQ(gs_import_start_year, 1962);
 }
 
-// A file cut after item 10 gives items 1 to 10 from the file and the defaults from item 11 on; a file of
-// an unknown version changes nothing.
-TEST_F(LocalUserFile, ShortOrUnknownFilesKeepTheDefaults) {
+// A file cut after item 10 gives items 1 to 10 from the file and the defaults from item 11 on; a file with
+// more than the record (written by another field list) gives every item of the record, read field by field.
+TEST_F(LocalUserFile, FilesOfAnotherFieldListAreReadAsFarAsTheyGo) {
     local_user_test_fill(local_user());
     ASSERT_TRUE(write_local_user_file());
     const std::string written = read_file(user_file());
     // Items 1 to 10 take 29 bytes with empty texts; two of the spare texts are filled.
-    const size_t after_item_10 = 2 + 29 + std::string("first spare").size() + 70;
+    const size_t after_item_10 = 1 + 29 + std::string("first spare").size() + 70;
     ASSERT_TRUE(write_file(user_file(), written.substr(0, after_item_10)));
     local_user().set_defaults();
     EXPECT_FALSE(read_local_user_file());
@@ -163,13 +164,28 @@ TEST_F(LocalUserFile, ShortOrUnknownFilesKeepTheDefaults) {
     EXPECT_STREQ(local_user().manager_first_name.c_str(), "Jim");
     EXPECT_EQ(local_user().database_base_year, 1977);
 
-    for (const char version : {'\0', '\2', '\x63'}) {
-        std::string other = written;
-        other[1] = version;
-        ASSERT_TRUE(write_file(user_file(), other));
-        local_user().set_defaults();
-        EXPECT_FALSE(read_local_user_file()) << int(version);
-        EXPECT_EQ(local_user().view_mode, 1) << int(version);
-        EXPECT_EQ(local_user().active_league_id, 1) << int(version);
-    }
+    ASSERT_TRUE(write_file(user_file(), written + std::string("\7\0\0\0", 4)));
+    local_user().set_defaults();
+    EXPECT_TRUE(read_local_user_file());
+    EXPECT_EQ(local_user().view_mode, -3);
+    EXPECT_STREQ(local_user().manager_first_name.c_str(), "Ann");
+    EXPECT_EQ(local_user().database_base_year, 2010);
+}
+
+// A profile an earlier release saved, with a version byte 1 after the byte-order byte, keeps every item.
+TEST_F(LocalUserFile, AProfileOfAnEarlierReleaseKeepsItsItems) {
+    local_user_test_fill(local_user());
+    ASSERT_TRUE(write_local_user_file());
+    const std::string written = read_file(user_file());
+    ASSERT_TRUE(write_file(user_file(), written.substr(0, 1) + std::string("\1", 1) + written.substr(1)));
+    local_user().set_defaults();
+    ASSERT_TRUE(read_local_user_file());
+    EXPECT_EQ(local_user().view_mode, -3);
+    EXPECT_EQ(local_user().active_league_id, 42);
+    EXPECT_STREQ(local_user().manager_first_name.c_str(), "Ann");
+    EXPECT_EQ(local_user().widget_states[4], -7);
+    EXPECT_EQ(local_user().database_base_year, 2010);
+    // Written again, it takes the form without the version byte.
+    ASSERT_TRUE(write_local_user_file());
+    EXPECT_EQ(read_file(user_file()), written);
 }

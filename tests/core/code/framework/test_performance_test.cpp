@@ -19,6 +19,7 @@
 #include "wm_dialog.h"
 #include "wm_script.h"
 #include "zirk/folder.h"
+#include "zirk/game_random.h"
 
 namespace {
 
@@ -93,6 +94,18 @@ TEST_F(PerformanceTestRun, ElevenTimedLinesWithAGameOfNoPlayers) {
     }
     EXPECT_EQ(newest_window_title(), "Performance test");
     gs_game_database = nullptr;
+}
+
+// The random workloads draw from the program's own generator (0..32767): without a game, 10,000,000 draws of
+// the first, 100,000 each for the integers and the strings and 1,000,000 of the eighth.
+TEST_F(PerformanceTestRun, TheWorkloadsDrawFromTheProgramsGenerator) {
+    GAME_RANDOM source(77);
+    install_random_source(&source);
+    run();
+    install_random_source(nullptr);
+    GAME_RANDOM expected(77);
+    for (int32_t i = 0; i < 10000000 + 100000 + 100000 + 1000000; ++i) expected.next();
+    EXPECT_EQ(source.get_state(), expected.get_state());
 }
 
 TEST_F(PerformanceTestRun, WithoutAGameItsFilesAndPlayersAreSkipped) {

@@ -413,8 +413,8 @@ TEST_F(LeagueEditorTest, StoresKeepTheirRulesAndSideEffects) {
     EXPECT_TRUE(store(1027, 3));
     EXPECT_EQ(top.rules_salary_arbitration_minimum_years, 2);
 
-    // A gate share above 100 is 100; a soft cap outside 0..100 leaves the old value; so does a text that
-    // is no number.
+    // A gate share above 100 is 100; the soft cap takes any percentage its byte holds (120, the default, and
+    // more); one outside 0..255 leaves the old value, and so does a text that is no number.
     EXPECT_TRUE(store(1033, 0, "150"));
     EXPECT_EQ(top.visitor_gate_share, 100);
     top.soft_cap_percent = 40;
@@ -424,6 +424,10 @@ TEST_F(LeagueEditorTest, StoresKeepTheirRulesAndSideEffects) {
     EXPECT_EQ(top.soft_cap_percent, 40);
     EXPECT_TRUE(store(1052, 0, "55"));
     EXPECT_EQ(top.soft_cap_percent, 55);
+    EXPECT_TRUE(store(1052, 0, "120"));
+    EXPECT_EQ(top.soft_cap_percent, 120);
+    EXPECT_TRUE(store(1052, 0, "255"));
+    EXPECT_EQ(top.soft_cap_percent, 255);
     top.rules_average_attendance = 9000;
     EXPECT_FALSE(store(1025, 0, "-1"));
     EXPECT_EQ(top.rules_average_attendance, 9000);

@@ -27,7 +27,13 @@ public:
     static constexpr uint16_t WRITE_FILE_HEADER = 32;            // "write_file_header"
     static constexpr uint16_t WRITE_STREAM_NAME = 64;            // "write_stream_name"
     static constexpr uint16_t WRITE_CODE_LOCATION = 128;         // "write_code_location"
+    static constexpr uint16_t TRIGGER_BREAKPOINT = 256;          // "trigger_breakpoint" (written, never read)
     static constexpr uint16_t FILE_ROLLING_BACKUP = 512;         // "file_rolling_backup"
+    // The debug streams dialog's two options that the configuration file does not keep: a stream with
+    // SAVE_CONFIGURATION_ON_CLOSE writes its configuration file when it is destroyed during the run, or else
+    // at the program's normal exit.
+    static constexpr uint16_t SAVE_CONFIGURATION_ON_CLOSE = 1024;
+    static constexpr uint16_t WRITE_TIMESTAMP = 2048;
 
     static constexpr int32_t NAME_SIZE = 256;
     static constexpr int32_t ENTRY_SIZE = 2048;
@@ -43,6 +49,10 @@ public:
     // Reads "<name>_release.cfg" from "$USERPREFS/debug": all switches off
     // first; a missing file or a non-zero "disabled" leaves them off.
     void load_configuration();
+    // Writes "<name>_release.cfg" in "$USERPREFS/debug" (made when missing): the file name, "disabled" 0,
+    // every switch as 0 or 1 ("trigger_breakpoint" among them) and the rolling limit. False when the
+    // folder or the file cannot be written.
+    bool save_configuration() const;
 
     // Writes one entry to every output switched on. source_file may be null.
     void write_entry(const char* source_file, int32_t source_line, const char* text, bool newline);

@@ -50,6 +50,9 @@ public:
     bool read_char(int32_t& character);
     // True when the file is closed or its end has been met.
     bool at_end() const;
+    // Puts the read or write position at the file's end (nothing pending is read any more); false when the
+    // file is closed or cannot be positioned.
+    bool seek_to_end();
     // Writes the text, escapes turned back into characters. An empty text is
     // true; false when the file is not open for writing or a write fails.
     bool write_text(const char* text);

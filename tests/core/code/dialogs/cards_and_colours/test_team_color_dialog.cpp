@@ -14,6 +14,7 @@
 #include "dialogs/team_color_dialog.h"
 #include "faces/face_generator.h"
 #include "faces/person_pictures.h"
+#include "faces/team_uniforms.h"
 #include "framework/dialog_base.h"
 #include "framework/page_factory.h"
 #include "framework/text_box.h"
@@ -198,6 +199,7 @@ protected:
                                              FACE_SETTINGS{}, message))
             << message;
         face_random_source().seed(17);
+        gs_temp_player = new PLAYER;  // the scratch player the start-up makes for the preview
         open_frame();
         team = database_->teams.get_as<TEAM>(0);
         ASSERT_NE(team, nullptr);
@@ -209,6 +211,8 @@ protected:
     void TearDown() override {
         stop_face_pictures();
         stop_program();
+        delete gs_temp_player;
+        gs_temp_player = nullptr;
     }
     // Whether the picture shows anything.
     bool drawn(int32_t index) const {

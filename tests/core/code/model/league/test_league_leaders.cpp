@@ -153,6 +153,31 @@ TEST(LeagueLeaders, TiedTeamsShareTheirRank) {
     }
 }
 
+// A ranking of teams breaks equal figures by name in the ranking's own direction: the most home runs first
+// with the tied clubs Z..A, the lowest earned run average first with them A..Z.
+TEST(LeagueLeaders, TeamRankingsBreakTiesByName) {
+    LEADER_WORLD w;
+    w.records.build_structure(*w.league, {{1}});
+    const char* names[] = {"Atlanta", "Boston", "Chicago"};
+    for (int32_t id = 1; id <= 3; ++id) w.records.team(id)->name = names[id - 1];
+    w.records.team(1)->batting_stats.hr = 5;
+    w.records.team(2)->batting_stats.hr = 5;
+    w.records.team(3)->batting_stats.hr = 3;
+    w.records.team(1)->pitching_stats.era = 4.0;
+    w.records.team(2)->pitching_stats.era = 3.0;
+    w.records.team(3)->pitching_stats.era = 3.0;
+    const auto ranked = [&w](int32_t code) {
+        PTRARRAY teams{0, 0};
+        w.league->sort_teams_by_stat(teams, code, -1);
+        std::vector<int32_t> ids;
+        for (int32_t i = 0; i < teams.get_count(); ++i) ids.push_back(teams.get_as<TEAM>(i)->team_id);
+        teams.remove_all();
+        return ids;
+    };
+    EXPECT_EQ(ranked(511), (std::vector<int32_t>{2, 1, 3}));
+    EXPECT_EQ(ranked(634), (std::vector<int32_t>{2, 3, 1}));
+}
+
 TEST(LeagueLeaders, FieldersQualifyByGamesAtThePositionAndStreaksByTheirSeason) {
     // Fielding: half the team's games at a position (81 of 162), 0.15 at pitcher (24); 0.8 of that in a
     // minor league.

@@ -90,6 +90,7 @@ TEST(KeyedEntryComparators, EntriesByTheirNumbers) {
         seasons[i].amount = figures[i];
         rows[i].value = figures[i];
         histories[i].pct = figures[i];
+        histories[i].gb = figures[i];
     }
     const std::vector<int32_t> highest_first = {1, 0, 2, 3};
     const std::vector<int32_t> lowest_first = {3, 0, 2, 1};
@@ -99,6 +100,8 @@ TEST(KeyedEntryComparators, EntriesByTheirNumbers) {
     EXPECT_EQ(order_of(rows, compare_history_rows_by_value, 1), lowest_first);
     EXPECT_EQ(order_of(histories, compare_team_histories_by_pct, 0), highest_first);
     EXPECT_EQ(order_of(histories, compare_team_histories_by_pct, 1), lowest_first);
+    EXPECT_EQ(order_of(histories, compare_team_histories_by_gb, 0), highest_first);
+    EXPECT_EQ(order_of(histories, compare_team_histories_by_gb, 1), lowest_first);
 }
 
 TEST(KeyedEntryComparators, RecordBookEntriesByValueThenDay) {

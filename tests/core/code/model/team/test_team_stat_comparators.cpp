@@ -43,6 +43,9 @@ TEST(TeamStatComparators, FiguresThenNamesInTheSameDirection) {
         team.pitching_stats.era = row.era;
         team.pitching_stats.ip = row.ip;
         team.pitching_stats.ipf = row.ipf;
+        // The bullpen's totals as the whole staff's; the starters' from the home runs.
+        team.bullpen_pitching_stats.era = row.era;
+        team.starting_pitching_stats.era = row.hr / 40.0;
     }
     struct CASE {
         const char* what;
@@ -55,6 +58,8 @@ TEST(TeamStatComparators, FiguresThenNamesInTheSameDirection) {
         {"home runs, most first", 511, 0, {2, 3, 1, 4}},
         {"home runs, fewest first", 511, 1, {4, 1, 3, 2}},
         {"earned run average, lowest first", 634, 1, {3, 1, 4, 2}},
+        {"bullpen's earned run average, lowest first", 635, 1, {3, 1, 4, 2}},
+        {"starters' earned run average, lowest first", 636, 1, {4, 1, 3, 2}},
         // Whole innings only: Atlanta and Boston pitched 1400 whatever their outs, so the name decides.
         {"innings, most first", 612, 0, {4, 2, 1, 3}},
     };
@@ -64,8 +69,8 @@ TEST(TeamStatComparators, FiguresThenNamesInTheSameDirection) {
 TEST(TeamStatComparators, EveryTeamStatisticHasItsMember) {
     std::vector<int32_t> with, without;
     for (int32_t code = 500; code <= 721; ++code) (get_team_stat_comparator(code) != nullptr ? with : without).push_back(code);
-    EXPECT_EQ(with.size(), 113u);
-    for (int32_t code : {523, 536, 537, 621, 635, 636, 651, 669, 701, 702, 718, 719, 720})
+    EXPECT_EQ(with.size(), 115u);
+    for (int32_t code : {523, 536, 537, 621, 651, 669, 701, 702, 718, 719, 720})
         EXPECT_EQ(get_team_stat_comparator(code), nullptr) << code;
     EXPECT_EQ(get_team_stat_comparator(511), compare_teams_by_batting_hr);
     EXPECT_EQ(get_team_stat_comparator(717), compare_teams_by_fielding_cera);

@@ -11,11 +11,13 @@
 #include "model/league/league_playoffs.h"
 #include "model/league/league_records.h"
 #include "model/news/mail_message.h"
+#include "model/team/team.h"
 #include "model/world/nation.h"
 #include "model/world/park.h"
-#include "model/world/school.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/scheduled_game_orders.h"
+#include "model/world/school.h"
+#include "record_world.h"
 #include "zirk/ptrarray.h"
 
 namespace {
@@ -184,6 +186,38 @@ TEST(RecordComparators, ScheduledGamesByDateAndTime) {
         {"a day the month lacks is no date", no_such_day.get(), next_day.get(), 1, 0},
     };
     for (const CASE& c : cases) EXPECT_EQ(compare_scheduled_games_by_date_and_time(c.a, c.b, c.flag), c.result) << c.what;
+}
+
+// The games of human-run clubs (a club of his own or of his organisation) before the others with the flag
+// clear, after them with it set; within each side by date and time, the earliest first.
+TEST(RecordComparators, ScheduledGamesOfHumanRunClubsFirst) {
+    record_world::RECORD_WORLD world;
+    TEAM& human = world.add_team();
+    TEAM& affiliate = world.add_team();
+    TEAM& computer = world.add_team();
+    TEAM& other = world.add_team();
+    human.human_team = 1;
+    affiliate.parent_team_id = human.team_id;
+    std::vector<std::unique_ptr<SCHEDULED_GAME>> games;
+    const auto game = [&games](int32_t home, int32_t away, int32_t day, int32_t time) {
+        games.push_back(std::make_unique<SCHEDULED_GAME>());
+        SCHEDULED_GAME& made = *games.back();
+        made.home_team = home;
+        made.away_team = away;
+        made.year = 2010;
+        made.month = 4;
+        made.day = static_cast<uint8_t>(day);
+        made.time = static_cast<uint16_t>(time);
+        return &made;
+    };
+    SCHEDULED_GAME* plain_early = game(computer.team_id, other.team_id, 5, 1305);
+    SCHEDULED_GAME* own_late = game(computer.team_id, human.team_id, 6, 1905);
+    SCHEDULED_GAME* affiliate_early = game(affiliate.team_id, other.team_id, 6, 1305);
+    SCHEDULED_GAME* plain_late = game(other.team_id, computer.team_id, 6, 1905);
+    EXPECT_EQ(record_comparator_sorted(games, compare_scheduled_games_human_first, 0),
+              (std::vector<SCHEDULED_GAME*>{affiliate_early, own_late, plain_early, plain_late}));
+    EXPECT_EQ(record_comparator_sorted(games, compare_scheduled_games_human_first, 1),
+              (std::vector<SCHEDULED_GAME*>{plain_early, plain_late, affiliate_early, own_late}));
 }
 
 TEST(RecordComparators, PlayoffQualifiersDivisionWinnersInPlaceOrderThenWildCards) {

@@ -385,6 +385,36 @@ TEST_F(GameSetupPage, PlayerPictureAndAiTabs) {
     EXPECT_EQ(world().monthly_dump_csv, dump);
 }
 
+// "Lineup Selection" shows what the lineup builder does with the world's flag: "Traditional" is 0, the
+// blended lineups, and "Sabermetric (Splits favored)" 1; an evaluation weight whose text is no number stores
+// 0.
+TEST_F(GameSetupPage, TheLineupChoiceAndAWeightOfNoNumber) {
+    open(major().league_id, SETUP_TAB_AI);
+    WM_LIST_BOX* lineups = control<WM_LIST_BOX>(4070);
+    ASSERT_NE(lineups, nullptr);
+    const std::vector<std::string> texts = items(*lineups);
+    ASSERT_EQ(texts, (std::vector<std::string>{"Traditional", "Sabermetric (Splits favored)"}));
+    for (const auto& [index, stored] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{0, 0}}) {
+        reveal(*lineups);
+        lineups->select_index(index, false);
+        frame(2);
+        EXPECT_EQ(world().sabermetric_lineups, stored) << texts[static_cast<size_t>(index)];
+        lineups = control<WM_LIST_BOX>(4070);
+        ASSERT_NE(lineups, nullptr);
+    }
+    // A world saved with 1 plays sabermetric lineups and shows them so.
+    world().sabermetric_lineups = 1;
+    open(major().league_id, SETUP_TAB_AI);
+    EXPECT_EQ(control<WM_LIST_BOX>(4070)->selected_value, 1);
+
+    world().previous_year_stats_weight = 25;
+    enter(*control<WM_TEXT_EDIT>(4073), "abc");
+    EXPECT_EQ(world().previous_year_stats_weight, 0);
+    EXPECT_NE(newest_title(), "Error!");
+    wm_close_all_dialogs();
+    frame(2);
+}
+
 // The evaluation weights are the computer's own judgement of a player's statistics: a new weight, and "Apply
 // Changes Now", let every active player's statistical value be worked out anew with it. The tabs of one grid
 // keep it in the left half, the button in the first column of the weights' row pattern.
@@ -693,6 +723,27 @@ TEST_F(GameSetupPage, NoFortyManRosterLeavesTheDesignationPeriod) {
     EXPECT_EQ(league.rules_dfa_period_length, 7);
 }
 
+// A league without minor leagues keeps no 40-man roster: the list is there but disabled, at "Rule Disabled".
+TEST_F(GameSetupPage, WithoutMinorLeaguesTheFortyManListIsDisabled) {
+    LEAGUE& league = major();
+    league.rules_active_roster_limit = 25;
+    league.rules_secondary_roster_limit = 40;
+    const int32_t parent = minor().parent_league_id;
+    minor().parent_league_id = 0;
+    open(league.league_id, SETUP_TAB_RULES);
+    WM_LIST_BOX* forty = control<WM_LIST_BOX>(1004);
+    ASSERT_NE(forty, nullptr);
+    EXPECT_EQ(forty->enabled, 0);
+    EXPECT_EQ(forty->selected_value, 0);
+    EXPECT_EQ(league.rules_secondary_roster_limit, 0);
+    // With its minor league back the list takes a pick again.
+    minor().parent_league_id = parent;
+    open(league.league_id, SETUP_TAB_RULES);
+    forty = control<WM_LIST_BOX>(1004);
+    ASSERT_NE(forty, nullptr);
+    EXPECT_NE(forty->enabled, 0);
+}
+
 // The historical tab: the progressing and rookie options in the left grid, the player ratings in the right
 // one; a league replaying history holds no expansion draft, so its mode shows "No Expansion Draft", locked.
 TEST_F(GameSetupPage, TheHistoricalTabHasTwoGridsAndALockedExpansionMode) {
@@ -838,7 +889,7 @@ TEST_F(GameSetupPage, RefusedInputLeavesTheSavedWorldAsItWas) {
 }
 
 // The scouting pass shows its progress: the association's window, then one window for each club a human
-// runs, each of (players / 50) steps; an inactive club is left out.
+// runs, each of (active players / 50) steps; an inactive club is left out.
 TEST_F(GameSetupPage, TheScoutingPassShowsAProgressWindowPerHumanClub) {
     world().scouting_system_enabled = 0;
     std::vector<TEAM*> human;
@@ -851,7 +902,7 @@ TEST_F(GameSetupPage, TheScoutingPassShowsAProgressWindowPerHumanClub) {
     ui_.dialogs.clear();
     ui_.closed = 0;
     set_box(*control<WM_CHECK_BOX>(4000), true);
-    const std::string steps = std::to_string(database().players.get_count() / 50);
+    const std::string steps = std::to_string(database().active_players.get_count() / 50);
     std::vector<std::string> expected = {"Please wait...|ZSB Scouting Players|" + steps};
     for (int32_t i = 0; i < database().teams.get_count(); ++i) {
         const auto* team = database().teams.get_as<TEAM>(i);
@@ -870,8 +921,19 @@ TEST_F(GameSetupPage, TheScoutingPassShowsAProgressWindowPerHumanClub) {
 }
 
 TEST_F(GameSetupPage, ScoutingPassAndBeardFrequencies) {
-    // Switching the complete scouting system on has every player of the leagues rated by the association.
+    // Switching the complete scouting system on has every player of the leagues rated by the association; a
+    // retired player is not among the active players and gets no report.
     world().scouting_system_enabled = 0;
+    PLAYER* retired = nullptr;
+    for (int32_t i = 0; i < database().active_players.get_count() && retired == nullptr; ++i) {
+        auto* player = database().active_players.get_as<PLAYER>(i);
+        if (player != nullptr && player->league_id != major().league_id) {
+            retired = player;
+            database().active_players.remove_at(i);
+        }
+    }
+    ASSERT_NE(retired, nullptr);
+    retired->retired = 1;
     open(major().league_id, SETUP_TAB_GLOBAL);
     int32_t scouted = 0, players = 0;
     const auto count_reports = [&] {
@@ -889,6 +951,7 @@ TEST_F(GameSetupPage, ScoutingPassAndBeardFrequencies) {
     set_box(*control<WM_CHECK_BOX>(4000), true);
     count_reports();
     EXPECT_EQ(scouted, players);
+    EXPECT_EQ(database().find_scouting_report(SCOUTING_ASSOCIATION_ID, retired->id), nullptr);
     // Switched off, nobody's reports are shown any more.
     DATABASE::current_scout_id = 12;
     set_box(*control<WM_CHECK_BOX>(4000), false);
@@ -974,21 +1037,18 @@ TEST_F(GameSetupPage, RatingsBaseRecomputesLastSeasonsTotals) {
     open(league.league_id, SETUP_TAB_HISTORICAL);
     WM_LIST_BOX* base = control<WM_LIST_BOX>(3064);
     ASSERT_NE(base, nullptr);
-    // The computer's clubs sort their rosters by the new ratings: every club of the world, in the daily mode.
+    // Only the totals and the averages follow the base: no player is rated anew and no club sorts its roster
+    // (the league's next recalculation uses the new base).
     struct ROSTER_RECORDER : DAY_SERVICES {
         void manage_roster_ai(TEAM& team, int32_t mode, bool) override { managed.push_back({team.team_id, mode}); }
         std::vector<std::pair<int32_t, int32_t>> managed;
     } rosters;
+    const int32_t reference_ab = league.player_batting_totals.ab;
     install_day_services(&rosters);
     choose(*base, base->selected_value == 1 ? 2 : 1);
     install_day_services(nullptr);
-    std::vector<std::pair<int32_t, int32_t>> every_club;
-    for (int32_t i = 0; i < database().teams.get_count(); ++i) {
-        const TEAM* team = database().teams.get_as<TEAM>(i);
-        if (team->inactive == 0 && team->allstar_team == 0) every_club.push_back({team->team_id, 1});
-    }
-    EXPECT_FALSE(every_club.empty());
-    EXPECT_EQ(rosters.managed, every_club);
+    EXPECT_TRUE(rosters.managed.empty());
+    EXPECT_EQ(league.player_batting_totals.ab, reference_ab);
     EXPECT_EQ(league.season_year, 2201);
     EXPECT_EQ(league.league_totals_ab, 500);
     EXPECT_EQ(league.league_totals_h, 140);
@@ -996,8 +1056,6 @@ TEST_F(GameSetupPage, RatingsBaseRecomputesLastSeasonsTotals) {
     EXPECT_EQ(league.league_totals_k, 100);
     EXPECT_EQ(league.league_totals_pa, 555);
     EXPECT_DOUBLE_EQ(league.league_totals_babip, 125.0 / 385.0);
-    // The historical league's ratings pass measured its players against the season's line of 550 at-bats.
-    EXPECT_EQ(league.player_batting_totals.ab, 550);
     // A season without a line leaves the totals as they are.
     league.season_year = 2301;
     open(league.league_id, SETUP_TAB_HISTORICAL);

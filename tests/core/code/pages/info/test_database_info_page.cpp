@@ -94,7 +94,7 @@ TEST_F(DatabaseInfoPageTest, TheSmallWorldShowsItsCountsAndTheLeagueFolderSenten
         {"Number of Leagues", "2"},
         {"Number of Teams", "4"},
         {"Number of Ballparks", "1"},
-        {"Number of Players", "60 (55 active, 5 retired)"},
+        {"Number of Players", "60"},
         {"Number of Coaches", "2"},
         {"Number of Human Managers", "1"},
         {"Number of Scheduled Games", "0"},
@@ -128,7 +128,7 @@ TEST_F(DatabaseInfoPageTest, TheSmallWorldShowsItsCountsAndTheLeagueFolderSenten
                                    "/templates, so this league will use the global report template files.");
     EXPECT_TRUE(ui.errors.empty());
 
-    // With an All-Star team and a retired player the counts say what they hold.
+    // The counts are bare: an All-Star team is no team, a retired player is a player.
     DATABASE& database = *gs_game_database;
     database.teams.get_as<TEAM>(0)->allstar_team = 1;
     database.players.get_as<PLAYER>(0)->retired = 1;
@@ -136,20 +136,20 @@ TEST_F(DatabaseInfoPageTest, TheSmallWorldShowsItsCountsAndTheLeagueFolderSenten
     ASSERT_NE(page, nullptr);
     lines = detail_lines(*page);
     ASSERT_GE(lines.size(), 5u);
-    EXPECT_EQ(lines[2], (std::pair<std::string, std::string>{"Number of Teams", "3 (besides 1 All-Star team)"}));
-    EXPECT_EQ(lines[4], (std::pair<std::string, std::string>{"Number of Players", "60 (54 active, 6 retired)"}));
+    EXPECT_EQ(lines[2], (std::pair<std::string, std::string>{"Number of Teams", "3"}));
+    EXPECT_EQ(lines[4], (std::pair<std::string, std::string>{"Number of Players", "60"}));
     database.teams.get_as<TEAM>(0)->allstar_team = 0;
     database.players.get_as<PLAYER>(0)->retired = 0;
 
-    // Hidden players are not counted as players but are player records: the count says how many, and with
-    // developer tools (asked for in app.cfg alone) the face rows count them with the rest.
+    // Hidden players are not counted as players but are player records: with developer tools (asked for in
+    // app.cfg alone) the face rows count them with the rest.
     database.players.get_as<PLAYER>(1)->hidden = 1;
     set_developer_tools_enabled(true);
     page = open_info_page();
     ASSERT_NE(page, nullptr);
     lines = detail_lines(*page);
     ASSERT_GE(lines.size(), 18u);
-    EXPECT_EQ(lines[4], (std::pair<std::string, std::string>{"Number of Players", "59 (54 active, 5 retired; besides 1 hidden)"}));
+    EXPECT_EQ(lines[4], (std::pair<std::string, std::string>{"Number of Players", "59"}));
     int32_t records = 0;
     for (const auto& [label, value] : lines) {
         for (const char* row : {"Player records with FaceGen data: ", "Player records without FaceGen data: "})

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -380,6 +381,28 @@ TEST_F(PlayerListPanelTest, TheReportWritesTheShownRowsAndOpensThemOnTheBrowserP
     EXPECT_NE(html.find("Player List"), std::string::npos);
     EXPECT_NE(html.find("Last1002"), std::string::npos);
     clear_templates();
+}
+
+// A list without paging keeps a window of rows around the scroll position; its report is the whole list, and
+// the table keeps its window afterwards.
+TEST_F(PlayerListPanelTest, TheReportOfAScrolledListHoldsEveryRecord) {
+    add_players(300);
+    PLAYER_LIST_PANEL* panel = make_panel(PLAYER_LIST_ALL);
+    ASSERT_NE(panel->table, nullptr);
+    ASSERT_FALSE(panel->table->is_paged());
+    ASSERT_EQ(panel->table->get_record_count(), 300);
+    const size_t window = report_table_of(*panel->table).rows.size();
+    ASSERT_LT(window, 300u);
+    REPORT_TABLE whole;
+    panel->table->read_whole_list([&whole](const TABLE& table) { whole = report_table_of(table); });
+    EXPECT_EQ(whole.rows.size(), 300u);
+    std::set<std::string> names;
+    for (const std::vector<REPORT_TABLE_CELL>& row : whole.rows)
+        for (const REPORT_TABLE_CELL& cell : row)
+            if (std::string(cell.text.c_str()).find("Last1") != std::string::npos)
+                names.insert(cell.text.c_str());
+    EXPECT_EQ(names.size(), 300u);
+    EXPECT_EQ(report_table_of(*panel->table).rows.size(), window);
 }
 
 int32_t player_list_test_drops = 0;
