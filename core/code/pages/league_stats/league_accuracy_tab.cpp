@@ -133,7 +133,7 @@ void LEAGUE_STATS_PAGE::build_accuracy_tab(LEAGUE& league) {
     const int32_t pitch = get_skin_constant("PROFILE_PANEL_ROW_HEIGHT");
     static const std::vector<int16_t> weights(23, 1);
     grid->set_row_layout(23, weights.data());
-    if (pitch > 0) grid->set_row_height(pitch);
+    grid->set_row_height(pitch > 0 ? pitch : WM_GRID::get_grid_row_height(get_style_set("GRID_BLUE_STATS")));
     put(0, 1, "GRID_TITLE_LEFT", "Year");
     for (int32_t m = 0; m < 11; ++m) {
         put(1 + 2 * m, 1, "GRID_TITLE", MEASURES[m]);
