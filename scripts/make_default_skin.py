@@ -185,6 +185,8 @@ FAMILIES = {
     "popup": dict(fg=INK, bg="#FFFFFFFF", shading_type=4, draw_border=1, outstanding=1, font=13, gap=2),
     "separator": dict(fg="#FF9A9A9A", bg="#FFEDEDED", shading_type=4, draw_border=0, font=6, gap=1),
     "window": dict(fg=INK, bg="#FFE4E8EE", shading_type=6, draw_border=1, outstanding=1, font=13, gap=4),
+    # The live game's widgets: their white and yellow texts stand on a dark panel.
+    "widget": dict(fg=INK, bg="#FF7A7C7F", shading_type=6, draw_border=1, outstanding=1, font=13, gap=4),
     "grid": dict(fg="#FF9AA6B8", bg="#FFFFFFFF", shading_type=4, draw_border=1, indent=1, font=13, gap=1,
                  grid_lines=1, two_tone=1),
     "cell": dict(fg=INK, bg=NONE, highlight="#FFDDE6F2", highlight_text=INK, mouse_over="#FFEEF2F8",
@@ -219,7 +221,8 @@ FAMILY_RULES = [
      "menu_item"),
     (lambda n: n in ("DIALOG_TITLE", "FLOATING_MENU_TITLE", "PANEL_FRAME_TITLE", "PANEL_FRAME_TITLE_SUBS"),
      "dialog_title"),
-    (lambda n: n in ("DIALOG_BACKGROUND", "WIDGET_BACKGROUND", "PANEL_FRAME_BACKGROUND"), "window"),
+    (lambda n: n == "WIDGET_BACKGROUND", "widget"),
+    (lambda n: n in ("DIALOG_BACKGROUND", "PANEL_FRAME_BACKGROUND"), "window"),
     (lambda n: n.startswith("TOP_MENU") or n.startswith("BOOKMARK_BAR_BUTTON") or n.startswith("MENU_BAR_MENU_BUTTON")
      or n.startswith("MENU_BAR_NAVIGATION") or n.startswith("TOP_CALENDAR_") and not "SCRIPT" in n
      and not "DISPLAY" in n or n.startswith("USER_STATUS_MENU_BUTTON") or n.startswith("WIDGET_BUTTON"),

@@ -641,6 +641,9 @@ int main(int argc, char** argv) {
     const TEAM* team = database->get_team(team_id);
     show_page(3, team_id, 0);
     shoot_tabs("07_team");
+    // The team editor with the ballpark beside it.
+    show_page(3, team_id, 3);
+    shoot("07_team_options_and_ballpark");
 
     show_page(15, 0, 0);
     shoot("08_standings");

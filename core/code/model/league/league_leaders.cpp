@@ -11,6 +11,7 @@
 #include "model/league/league_stat_codes.h"
 #include "model/player/awards.h"
 #include "model/player/player.h"
+#include "model/player/player_comparators.h"
 #include "model/player/player_services.h"
 #include "model/team/team.h"
 #include "model/team/team_comparators.h"
@@ -279,7 +280,12 @@ namespace {
 
 void fill_leader_list(int32_t code, std::vector<LEADER_ENTRY>& entries, PTRARRAY& list,
                       std::vector<double>* figures) {
-    if (has_player_sort(code)) {
+    if (is_streak_code(code)) {
+        // The longest first; at equal length a running streak first, then the higher talent, the higher id.
+        std::stable_sort(entries.begin(), entries.end(), [](const LEADER_ENTRY& a, const LEADER_ENTRY& b) {
+            return compare_players_by_sort_keys(a.player, b.player, 0) < 0;
+        });
+    } else if (has_player_sort(code)) {
         const bool ascending = is_ascending_stat_code(code, false);
         std::stable_sort(entries.begin(), entries.end(), [ascending](const LEADER_ENTRY& a, const LEADER_ENTRY& b) {
             if (a.sort_figure != b.sort_figure)
@@ -323,6 +329,9 @@ void LEAGUE::build_leader_list(PTRARRAY& list, int32_t code, int32_t sub_league_
         if (streak) {
             // Without a season every streak counts (the all-time boards); with one, those open or ended since.
             const int32_t length = player->get_best_streak_length(league_id, code - 800, current ? 0 : year);
+            // The length and whether the streak still runs are the player's sort keys.
+            player->sort_key_a = length;
+            player->sort_key_b = player->last_stats_year;
             if (length > 0) entries.push_back({player, static_cast<double>(length), static_cast<double>(length)});
             continue;
         }
@@ -330,11 +339,11 @@ void LEAGUE::build_leader_list(PTRARRAY& list, int32_t code, int32_t sub_league_
         if (batting) {
             if (kind == 1 && !player->is_rookie(league_id)) continue;
             if (position != 0 && player->get_main_position(year, 0) != position) continue;
-            player->sum_batting_stats(year, league_id, 0, sub_league_index, 0);
+            // Projected: the season scaled to the league's full schedule.
             if (projected) {
-                BATTING_STATS full;
-                player->batting_stats().project_to_162_games(full);
-                player->batting_stats() = full;
+                player->project_season_batting_stats(league_id);
+            } else {
+                player->sum_batting_stats(year, league_id, 0, sub_league_index, 0);
             }
             if (player->batting_stats().g <= 0) continue;
             if (kind != 2 && qualifier &&
@@ -342,7 +351,11 @@ void LEAGUE::build_leader_list(PTRARRAY& list, int32_t code, int32_t sub_league_
                 continue;
         } else if (pitching) {
             if (kind == 2 && !player->is_rookie(league_id)) continue;
-            player->sum_pitching_stats(year, league_id, 0, sub_league_index, 0);
+            if (projected) {
+                player->project_season_pitching_stats(league_id);
+            } else {
+                player->sum_pitching_stats(year, league_id, 0, sub_league_index, 0);
+            }
             const PITCHING_STATS& p = player->pitching_stats();
             if (p.g <= 0) continue;
             if (kind != 3 && qualifier && p.ip < round_to_int((kind == 1 ? 0.33 : 1.0) * games * minor_factor))

@@ -107,9 +107,10 @@ bool is_candidate(SEASON_AWARD award, PLAYER& player, int32_t league_id) {
     return player.is_rookie(league_id);
 }
 
-// The steps of one winner: the contract award bonus of a top league with finances, the news, the award
-// record, the storyline and the card.
-void give_season_award_to(LEAGUE& league, SEASON_AWARD award, PLAYER& winner_record, int32_t s) {
+// The steps of one winner: the contract award bonus of a top league with finances, the news naming his club
+// (posted without one unless news_needs_club), the award record, the storyline and the card.
+void give_season_award_to(LEAGUE& league, SEASON_AWARD award, PLAYER& winner_record, int32_t s, TEAM* club,
+                          bool news_needs_club) {
     PLAYER* winner = &winner_record;
     const AWARD_FACTS facts = facts_of(award);
     if (award != SEASON_AWARD::ROOKIE && league.parent_league_id == 0 && league.rules_financials != 0) {
@@ -120,10 +121,9 @@ void give_season_award_to(LEAGUE& league, SEASON_AWARD award, PLAYER& winner_rec
             team->finances.player_expenses =
                 clamp_to_int32(int64_t{team->finances.player_expenses} + bonus);
     }
-    TEAM* last_team = lookups().team(winner->get_last_team_id(league.league_id, -1));
-    player_services().send_honour_news(facts.honour, *winner, last_team, &league, s);
+    if (club != nullptr || !news_needs_club) player_services().send_honour_news(facts.honour, *winner, club, &league, s);
     winner->add_award(league.league_id, s, facts.kind, 0);
-    player_services().start_storyline(facts.storyline, last_team, &league, winner);
+    player_services().start_storyline(facts.storyline, club, &league, winner);
     league_season_services().create_bb_card(league.season_year, *winner,
                                             award_name(league, award).c_str(), facts.card);
 }
@@ -155,7 +155,8 @@ void give_season_award(LEAGUE& league, SEASON_AWARD award) {
             }
         }
         if (winner == nullptr) continue;
-        give_season_award_to(league, award, *winner, s);
+        give_season_award_to(league, award, *winner, s, lookups().team(winner->get_last_team_id(league.league_id, -1)),
+                             false);
     }
     league.awards_announced = 1;
 }
@@ -172,12 +173,12 @@ void give_season_award_winner(LEAGUE& league, int32_t award_kind, PLAYER& winner
     const SEASON_AWARD award = award_kind == AWARD_HITTER_OF_THE_YEAR    ? SEASON_AWARD::HITTER
                                : award_kind == AWARD_PITCHER_OF_THE_YEAR ? SEASON_AWARD::PITCHER
                                                                          : SEASON_AWARD::ROOKIE;
-    give_season_award_to(league, award, winner, sub_league_index);
+    // A vote's winner is named with the club he plays for; without one his award comes without news.
+    give_season_award_to(league, award, winner, sub_league_index, lookups().team(winner.team_id), true);
 }
 
 void give_defense_award_winner(LEAGUE& league, PLAYER& winner, int32_t sub_league_index, int32_t position,
-                               std::string& winners) {
-    const TEAM* team = lookups().team(winner.get_last_team_id(league.league_id, -1));
+                               std::string& winners, const TEAM* team) {
     winners += get_position_name_string(position, true, false).c_str();
     winners += ": ";
     winners += winner.get_link_tag(true).c_str();
@@ -235,7 +236,8 @@ void LEAGUE::give_defense_awards() {
             }
             if (winner == nullptr) winner = best_regular != nullptr ? best_regular : most_starts;
             if (winner == nullptr) continue;
-            give_defense_award_winner(*this, *winner, s, position, winners);
+            give_defense_award_winner(*this, *winner, s, position, winners,
+                                      lookups().team(winner->get_last_team_id(league_id, -1)));
         }
         player_services().send_defense_awards_news(winners.c_str(), this, s);
     }

@@ -51,8 +51,10 @@ bool finish_award_voting(LEAGUE& league, const AWARD_BALLOTS& ballots) {
         }
         if (PLAYER* custom = ballots.custom[s][0]) custom->add_award(league.league_id, s, AWARD_CUSTOM, 0);
         std::string list;
-        for (int32_t position = 1; position <= 9; ++position)
-            give_defense_award_winner(league, *ballots.defense[s][position - 1], s, position, list);
+        for (int32_t position = 1; position <= 9; ++position) {
+            PLAYER& fielder = *ballots.defense[s][position - 1];
+            give_defense_award_winner(league, fielder, s, position, list, lookups().team(fielder.team_id));
+        }
         player_services().send_defense_awards_news(list.c_str(), &league, s);
     }
     return true;

@@ -28,12 +28,13 @@ bool finish_award_voting(LEAGUE& league, const AWARD_BALLOTS& ballots);
 // the rosters event is deleted and the All-Star date moves a year on (the caller posts the event's news).
 bool announce_all_star_selections(LEAGUE& league);
 
-// The per-winner steps of the league's own awards (league_season_awards.cpp): award_kind is
-// AWARD_HITTER_OF_THE_YEAR, AWARD_PITCHER_OF_THE_YEAR or AWARD_ROOKIE_OF_THE_YEAR; the defense winner's
-// line is appended to winners.
+// The per-winner steps of the league's own awards (league_season_awards.cpp) for a voted winner: award_kind
+// is AWARD_HITTER_OF_THE_YEAR, AWARD_PITCHER_OF_THE_YEAR or AWARD_ROOKIE_OF_THE_YEAR, and the news names the
+// club he plays for (none without a club); the defense winner's line, with the club given (" ()" without
+// one), is appended to winners.
 void give_season_award_winner(LEAGUE& league, int32_t award_kind, PLAYER& winner, int32_t sub_league_index);
 void give_defense_award_winner(LEAGUE& league, PLAYER& winner, int32_t sub_league_index, int32_t position,
-                               std::string& winners);
+                               std::string& winners, const TEAM* team);
 // The league's announcement of one All-Star roster (league_allstar.cpp): its selection text, awards, logs
 // and cards, from the team's active roster.
 void announce_allstar_roster(LEAGUE& league, TEAM& allstars, int32_t team_index);

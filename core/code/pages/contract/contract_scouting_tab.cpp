@@ -159,7 +159,7 @@ CONTRACT_SCOUTING_VIEW build_contract_scouting_reports(PANEL_FRAME& frame, int32
                     static_cast<const SCOUTING_REPORT*>(player.club().scouting_reports.get(i));
                 if (report == nullptr) continue;
                 const bool listed = (!scouting && report->team_id == 0) ||
-                                    (team != nullptr && report->team_id != 0 &&
+                                    (team != nullptr &&
                                      (report->team_id == team->team_id || report->team_id == team->parent_team_id));
                 if (!listed) continue;
                 const COACH* scout = report->scout_id > 0 ? db->get_coach(report->scout_id) : nullptr;

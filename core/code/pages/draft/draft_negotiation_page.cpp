@@ -161,16 +161,10 @@ void DRAFT_NEGOTIATION_PAGE::create_page() {
     const int32_t w = panel_frame->get_centre_width();
     const int32_t h = panel_frame->get_centre_height();
     const int32_t list_width = std::max(w * 2 / 3, 60);
-    // Outside the signing period (before the draft is over, after the deadline) there is nobody to talk to.
+    // The league's signing deadline of its draft picks (after it has passed the club has no unsigned picks left).
     const LEAGUE_EVENT* deadline =
-        database.world != nullptr ? database.world->find_coming_league_event(league->league_id, EVENT_DRAFT_PICK_SIGNING_DEADLINE)
+        database.world != nullptr ? database.world->find_league_event(league->league_id, EVENT_DRAFT_PICK_SIGNING_DEADLINE)
                                   : nullptr;
-    if (deadline == nullptr) {
-        panel_frame->add_child(new WM_SCRIPT(get_style_set("GRID_TITLE_LEFT"), 0, 0, w - 1, NEGOTIATION_ROW,
-                                             SIGNING_PERIOD_CLOSED_TEXT),
-                               true);
-        return;
-    }
 
     static const int16_t one[1] = {1};
     // The rows' texts first: the columns after the player's are as wide as their widest text (so that "Extremely
@@ -224,7 +218,7 @@ void DRAFT_NEGOTIATION_PAGE::create_page() {
         "The players listed below have been drafted by you and did not sign yet. You have until %d to sign the players. "
         "Unsigned players will return to the draft next year, and your team will get a replacement pick if the player was "
         "drafted in the first five rounds.";
-    intro = with_all_replaced(intro, "%d", format_date_string(deadline->start_date, 2).c_str());
+    if (deadline != nullptr) intro = with_all_replaced(intro, "%d", format_date_string(deadline->start_date, 2).c_str());
     append_wrapped_text_row(*list_grid, intro);
     std::vector<WM_SCREEN_OBJECT*> header;
     for (const char* heading : headings) header.push_back(negotiation_cell(heading, "GRID_TITLE_LEFT"));
@@ -287,7 +281,14 @@ void DRAFT_NEGOTIATION_PAGE::create_negotiation_box(PLAYER& player, TEAM& club, 
                                                 full_name.c_str(), nullptr, player.id, WM_BUTTON_CLICK), nullptr},
              beside);
     const std::string nation = player.nation_id != 0 ? database.get_nation_name(player.nation_id).c_str() : "";
-    append_grid_row(*box, {negotiation_cell("Nationality"), negotiation_cell(nation.empty() ? "Unknown" : nation), nullptr}, beside);
+    WM_SCRIPT* nationality = negotiation_cell(nation.empty() ? "Unknown" : nation);
+    // The nation's flag stands just before its name.
+    if (const IMAGE* flag = nation.empty() ? nullptr : database.get_nation_flag(player.nation_id);
+        flag != nullptr && flag->has_pixels()) {
+        nationality->set_image(*flag);
+        nationality->label_flags |= WM_LABEL_ICON_ATTACHED | WM_LABEL_ICON_LEFT;
+    }
+    append_grid_row(*box, {negotiation_cell("Nationality"), nationality, nullptr}, beside);
     append_grid_row(*box, {negotiation_cell("Date of Birth"), negotiation_cell(format_date_string(player.date_of_birth, 2).c_str()), nullptr}, beside);
     append_grid_row(*box, {negotiation_cell("Age"), negotiation_cell(std::to_string(player.age)), nullptr}, beside);
     append_grid_row(*box, {negotiation_cell("Height"), negotiation_cell(UTILITY_FUNCTIONS::get_player_height_string(static_cast<uint8_t>(std::clamp<int16_t>(player.height, 0, 255)))), nullptr}, beside);

@@ -40,11 +40,6 @@ int64_t draft_budget_room(TEAM& club);
 // empty when the offer may be submitted. Sums are taken in 64 bits.
 std::string check_draft_offer(const PLAYER& player, const LEAGUE* league, int64_t budget_room, int32_t slot_bonus);
 
-// What the page shows instead of the picks while no signing period is open.
-constexpr const char* SIGNING_PERIOD_CLOSED_TEXT =
-    "No draft picks to negotiate with: their signing period runs from the end of the first-year player draft to "
-    "the signing deadline.";
-
 class DRAFT_NEGOTIATION_PAGE : public PAGE_BASE {
 public:
     DRAFT_NEGOTIATION_PAGE();

@@ -62,6 +62,7 @@
 #include "wm_skin_access.h"
 #include "wm_style_set.h"
 #include "wm_system.h"
+#include "zirk/main_window.h"
 #include "zirk/image.h"
 #include "zirk/input_keys.h"
 #include "zirk/input_state.h"
@@ -339,7 +340,7 @@ namespace {
 bool ask_live_game_question(GAME& game, const char* question) {
     GAME_PAGE* page = live_game_page();
     if (page == nullptr || page->game.get() != &game) return true;
-    page->show_lines_before_question();
+    page->tell_lines_before_question();
     return ui_services().ask_question("Question", question, true);
 }
 
@@ -1269,26 +1270,29 @@ void GAME_PAGE::build_quick_play_bar(int32_t bar) {
                "Save Replay as...");
         return;
     }
-    auto* head = new WM_SCRIPT(get_style_set("BOOKMARK_BAR_HEADLINE"), 8, 0, 120, bar - 1, "Quick-Play...");
-    strip->add_child(head, true);
-    int32_t x = 124;
-    const auto add = [&](const std::string& caption, int32_t event) {
-        WM_BUTTON* made = add_game_button(*strip, "GAME_SCREEN_BOTTOM_BUTTON", event, x, 8, -1, bar - 5, caption);
-        x += made->width + 2;
-        quick_play_buttons.push_back(made);
+    // The headlines as wide as their texts; the buttons follow each other from the cursor.
+    const auto headline = [&](int32_t x, const char* text) {
+        auto* made = new WM_SCRIPT(get_style_set("BOOKMARK_BAR_HEADLINE"), x, 0, -1, bar - 1, text);
+        strip->add_child(made, true);
         return made;
     };
-    at_bat_button = add("At Bat (SPACE or Enter)", GS_AT_BAT);
-    add("Half Inning", GS_HALF_INNING);
-    add("Inning", GS_INNING);
-    add("GAME", GS_WHOLE_GAME);
+    int32_t x = headline(8, "Quick-Play...")->width + 8;
+    const auto add = [&](const std::string& caption, int32_t event, int32_t gap_after) {
+        WM_BUTTON* made = add_game_button(*strip, "GAME_SCREEN_BOTTOM_BUTTON", event, x, 8, -1, bar - 5, caption);
+        x += made->width + gap_after;
+        quick_play_buttons.push_back(made);
+        // The strategy panel shows them at the game's stops.
+        made->hide();
+        return made;
+    };
+    at_bat_button = add("At Bat (SPACE or Enter)", GS_AT_BAT, 2);
+    add("Half Inning", GS_HALF_INNING, 2);
+    add("Inning", GS_INNING, 2);
+    add("GAME", GS_WHOLE_GAME, 0);
     const int32_t inning = game->inning();
     if (inning < 9) {
-        strip->add_child(new WM_SCRIPT(get_style_set("BOOKMARK_BAR_HEADLINE"), x + 8, 0, x + 120, bar - 1,
-                                       "Quick-Play to..."),
-                         true);
-        x += 124;
-        for (int32_t i = inning + 1; i <= 9; ++i) add(format_ordinal(i), GS_QUICK_PLAY_TO + i);
+        x += headline(x, "Quick-Play to...")->width;
+        for (int32_t i = inning + 1; i <= 9; ++i) add(format_ordinal(i), GS_QUICK_PLAY_TO + i, 2);
     }
 }
 
@@ -1474,6 +1478,7 @@ void GAME_PAGE::build_box_score() {
         frame->arrange_bottom_objects();
     }
     build_quick_play_bar(bar);
+    update_strategy_panel();
 }
 
 // --- The scoreboard and the orders -----------------------------------------------------------------------------
@@ -1537,7 +1542,21 @@ void GAME_PAGE::update_scoreboard() {
 }
 
 void GAME_PAGE::update_strategy_panel() {
-    if (strategy_buttons.empty() || game == nullptr) return;
+    if (game == nullptr) return;
+    // The quick-play buttons stand at the game's stops; they go while a pitch is played and its play told for a
+    // side the user calls, or while the play runs on ("Continue", a quick play), until the next stop.
+    if (state.step_phase == 5)
+        state.quick_play_held = user_bats() || user_pitches() || game->quick_mode != 0 || continuing;
+    else if (state.step_phase == 3 || state.step_phase == 4)
+        state.quick_play_held = false;
+    for (WM_BUTTON* quick : quick_play_buttons) {
+        if (game->game_over || state.quick_play_held) {
+            quick->hide();
+        } else {
+            quick->show();
+        }
+    }
+    if (strategy_buttons.empty()) return;
     for (WM_BUTTON* order : strategy_buttons) {
         order->hide();
         order->user_data = 0;
@@ -1551,7 +1570,6 @@ void GAME_PAGE::update_strategy_panel() {
         }
     };
     if (game->game_over) {
-        for (WM_BUTTON* quick : quick_play_buttons) quick->hide();
         show(defense_label, false);
         show(infield_list, false);
         show(outfield_list, false);
@@ -1568,8 +1586,14 @@ void GAME_PAGE::update_strategy_panel() {
     if (state.step_phase == 3 && user_pitches()) stop = ORDER_STOP_PITCHING;
     else if (state.step_phase == 4 && user_bats()) stop = ORDER_STOP_BATTING;
     else if (state.step_phase == 5 && !user_pitches() && !user_bats() && !continuing) stop = ORDER_STOP_PITCH;
-    // The pitching stop shows the alignment lists the user sets; the batting stop the alignment in words.
-    const bool lists = stop == ORDER_STOP_PITCHING && fielding_alignment_by_user();
+    // The pitching stop shows the alignment lists (the computer's alignment chosen in them when it sets the
+    // defence); the batting stop the alignment in words.
+    const bool lists = stop == ORDER_STOP_PITCHING;
+    if (lists && !fielding_alignment_by_user()) {
+        if (auto* infield = dynamic_cast<WM_LIST_BOX*>(infield_list)) infield->select_value(game->infield_alignment, true);
+        if (auto* outfield = dynamic_cast<WM_LIST_BOX*>(outfield_list))
+            outfield->select_value(game->outfield_alignment, true);
+    }
     show(infield_list, lists);
     show(outfield_list, lists);
     if (defense_label != nullptr) {
@@ -2112,13 +2136,25 @@ void GAME_PAGE::refresh_game_boxes() {
 
 bool GAME_PAGE::large_screen() { return get_width() > 1024 && get_height() > 800; }
 
-bool GAME_PAGE::advance_play_by_play() {
+bool GAME_PAGE::advance_play_by_play(bool from_page) {
     const LOCAL_USER& user = local_user();
     const int32_t setting = pbp_delay_setting(user.pbp_speed, user.pbp_delay_mode, user.pbp_custom_delay);
     const size_t current_length = state.play_lines.empty() ? 0 : state.play_lines.back().size();
     const int64_t delay = state.play_lines.empty() ? 0 : pbp_line_delay(user.pbp_delay_mode, setting, current_length);
+    ramp_crowd();
+    fly_ball();
     const uint32_t tick = game_clock_tick();
     const size_t count = commentary_count();
+    // Inside the game's step the page's own monitor may not run (it would step the game on in the middle of the
+    // play): the screen is drawn, and the window kept answering, without a frame of the window manager.
+    const auto drawn = [from_page](bool more) {
+        if (!from_page) {
+            pump_messages(false);
+            wm_redraw_dirty(wm_system());
+            present_screen();
+        }
+        return more;
+    };
     if (state.pbp_line_time == 0 || static_cast<int64_t>(tick - state.pbp_line_time) >= delay) {
         state.pbp_line_time = tick;
         if (state.pbp_shown < count) {
@@ -2127,8 +2163,9 @@ bool GAME_PAGE::advance_play_by_play() {
             } else {
                 while (state.pbp_shown < count) show_commentary_line(state.pbp_shown++, true);
             }
-            return true;
+            return drawn(true);
         }
+        if (!from_page) return false;
         state.play_in_progress = false;
         state.waiting_for_continue = true;
         continue_since = tick;
@@ -2143,7 +2180,7 @@ bool GAME_PAGE::advance_play_by_play() {
         show_ball();
         return false;
     }
-    return state.pbp_shown < count;
+    return drawn(state.pbp_shown < count);
 }
 
 void GAME_PAGE::show_play_cards() {
@@ -2151,9 +2188,26 @@ void GAME_PAGE::show_play_cards() {
     if (field_cards.ball != nullptr && local_user().ball_animation != 0) show_compact_cards(field_cards, true);
 }
 
-void GAME_PAGE::show_lines_before_question() {
+void GAME_PAGE::tell_lines_before_question() {
+    update_strategy_panel();
     show_play_cards();
-    while (state.pbp_shown < commentary_count()) show_commentary_line(state.pbp_shown++, true);
+    while (advance_play_by_play(false)) {
+    }
+}
+
+void GAME_PAGE::ramp_crowd() {
+    if (game == nullptr) return;
+    const int32_t target = std::clamp(game->crowd_base + game->crowd_tension + game->crowd_extra, 0, 100);
+    const int32_t volume_before = game->crowd_volume;
+    game->crowd_volume = ramp_crowd_volume(game->crowd_volume, target, game_clock_tick(), state.crowd_step_time);
+    // The crowd swells and settles with the play.
+    if (game->crowd_volume != volume_before) game->update_crowd_volume();
+}
+
+void GAME_PAGE::fly_ball() {
+    if (!state.ball_flying || field_cards.ball == nullptr || field_cards.ball->visible == 0) return;
+    if (state.ball.step(game_clock_tick())) show_ball();
+    state.ball_flying = !state.ball.landed();
 }
 
 void GAME_PAGE::finish_telling_play() {
@@ -2257,10 +2311,7 @@ int32_t GAME_PAGE::monitor() {
         return switch_to(GAME_MODE_BOX_SCORE);
     }
     // The ball flies on while the play is told and while the page waits after it.
-    if (state.ball_flying && field_cards.ball != nullptr && field_cards.ball->visible) {
-        if (state.ball.step(game_clock_tick())) show_ball();
-        state.ball_flying = !state.ball.landed();
-    }
+    fly_ball();
     if (state.waiting_for_continue) {
         const int32_t key = input_state.last_key;
         input_state.last_key = -1;
@@ -2283,13 +2334,7 @@ int32_t GAME_PAGE::monitor() {
         advance_play_by_play();
         return 0;
     }
-    GAME_SIDE& fielding = game->sides[game->fielding_side];
-    const int32_t target = std::clamp(game->crowd_base + game->crowd_tension + game->crowd_extra, 0, 100);
-    const int32_t volume_before = game->crowd_volume;
-    game->crowd_volume = ramp_crowd_volume(game->crowd_volume, target, game_clock_tick(), state.crowd_step_time);
-    // The crowd swells and settles with the play.
-    if (game->crowd_volume != volume_before) game->update_crowd_volume();
-    (void)fielding;
+    ramp_crowd();
     if (game->game_over) return 0;
     // The hot keys: "1" .. "9", "0" press the order buttons, Space and Enter the at-bat button.
     if (input_state.last_key == VK_SPACE || input_state.last_key == VK_RETURN) {

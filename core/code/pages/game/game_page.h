@@ -75,6 +75,8 @@ struct GAME_SCREEN_STATE {
     const char* ball_mark = "";
     bool ball_shown = false;
     bool ball_flying = false;
+    // The quick-play buttons are away while a pitch is played and its play told (update_strategy_panel).
+    bool quick_play_held = false;
 };
 
 class GAME_PAGE : public WM_PAGE_BASE {
@@ -86,11 +88,13 @@ public:
     int32_t handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) override;
     int32_t monitor() override;
 
-    // Reveals the current play's lines at the pace of the settings; false once every line is shown and the
-    // page waits for the continue.
-    bool advance_play_by_play();
-    // Shows the lines of the play so far, before the game's question during the play is asked.
-    void show_lines_before_question();
+    // Reveals the current play's lines at the pace of the settings, the crowd and the ball moving on with them;
+    // false once every line is shown. From the page's own step the page then waits for the continue; called
+    // while the game holds the screen inside a play (from_page false) it draws the screen itself.
+    bool advance_play_by_play(bool from_page = true);
+    // Before the game's question during a play: the order buttons as the pitch stands and the play's lines so
+    // far, told at the chosen pace.
+    void tell_lines_before_question();
     // Brings the order buttons up to date for the phase.
     void update_strategy_panel();
     // The scoreboard's and the batting side's lineup's labels from the game (as they stood before the play
@@ -238,6 +242,9 @@ private:
     // A play's first line: the compact cards and the wall distances in place of the full cards, with the ball
     // animation on.
     void show_play_cards();
+    // The crowd's volume a step toward the play's noise; the ball's flight a step on.
+    void ramp_crowd();
+    void fly_ball();
     // Shows the commentary's line and plays its cues; its hit sends the ball off (lands it, instant).
     void show_commentary_line(size_t index, bool instant);
     // At a build during the game: the lineups' faulty spots lose their positions, a side the user must mend

@@ -65,9 +65,8 @@ int32_t widget_drag_callback(WM_BUTTON* bar, WM_SCREEN_OBJECT*, int32_t x, int32
 // smaller, bigger or hide it.
 WM_SCRIPT* widget_frame(WM_SCREEN_OBJECT& parent, int32_t widget, int32_t size, int32_t x, int32_t y, int32_t w,
                         int32_t h, const std::string& title) {
+    // The widget's background (the skin's dark widget panel, for the white and yellow texts).
     WM_SCRIPT* frame = add_game_label(parent, "WIDGET_BACKGROUND", x, y, x + w, y + h, "");
-    // The widgets' white and yellow texts stand on a dark panel; the field fills its frame itself.
-    if (widget != WIDGET_FIELD) add_game_label(*frame, "BLACK_TRANSPARENT_BACKGROUND", 4, 26, w - 4, h - 4, "");
     // What the widget shows lies in a box of the frame's size under the title bar and its buttons, so that it is
     // filled again without them.
     if (widget != WIDGET_FIELD && widget != WIDGET_CONTROLS) add_game_label(*frame, "BLANK", 0, 0, w, h, "")->fill_background = 0;
@@ -420,8 +419,8 @@ void build_controls(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t w, int32_t
         order->hide();
         page.strategy_buttons.push_back(order);
         y += 23;
-        // A column ends above the mode switch at the box's foot.
-        if (y + 24 > h - 34) {
+        // A column ends at the box's foot (the mode switch stands at its right).
+        if (y + 24 > h - 4) {
             y = 42;
             x += 168;
         }
@@ -464,7 +463,6 @@ void build_pbp_box(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x1, int32_
     page.pbp_box = add_game_label(parent, "WIDGET_BACKGROUND", x1, y1, x2, y2, "");
     const int32_t w = page.pbp_box->width;
     const int32_t h = page.pbp_box->height;
-    add_game_label(*page.pbp_box, "BLACK_TRANSPARENT_BACKGROUND", 4, 26, w - 4, h - 4, "");
     auto* title = new WM_BUTTON(get_style_set("WIDGET_TITLE"), 0, page_handle_callback, 5, 5, w - 6, 24, "  Play-by-Play",
                                 nullptr, 0, WM_BUTTON_CLICK);
     title->set_draw_flags(WM_BUTTON_LEFT);
@@ -472,7 +470,7 @@ void build_pbp_box(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x1, int32_
     // The lines in a grid that scrolls back through the play, a row a pixel higher than its letters.
     page.pbp_font = 13 + 3 * std::clamp(size, 0, 2);
     page.pbp_grid = add_pbp_grid(*page.pbp_box, 8, 24, w - 8, h - 8, page.pbp_font + 1);
-    page.continue_hint = add_game_button(*page.pbp_box, "WIDGET_TITLE", GS_CONTINUE_HINT, 0, 6, w - 10, 23,
+    page.continue_hint = add_game_button(*page.pbp_box, "VERDANA_YELLOW", GS_CONTINUE_HINT, 0, 8, w - 12, -1,
                                          local_user().live_game_pauses ? "Hit any key or click mouse to continue." : "");
     page.continue_hint->set_draw_flags(WM_BUTTON_RIGHT);
     page.continue_hint->hide();

@@ -145,17 +145,16 @@ LEADER_BOX_WIDGETS add_leader_box(PANEL_FRAME& frame, const LEADER_CATEGORY_ROW&
             if (team->logo.has_pixels()) {
                 logo->image.copy_from(team->logo);
                 logo->image.scale_to_size(67, 67);
-                // The leader's figure, name and summary stand over the logo: it shows faint behind them, so
-                // that dark print reads on a dark logo.
-                logo->image.apply_alpha(LEADER_LOGO_ALPHA, true);
             }
             back->add_child(logo, true);
             box.logo = logo;
         }
     }
     box.content = new WM_SCRIPT(get_style_set("BOX_STATS"), x, y, x + bw - 1, y + bh - 1, "");
-    // The content lies over the frame layer, whose logo shows through.
-    box.content->fill_background = 0;
+    // The content lies over the frame layer, whose logo shows through it faintly: the leader's figure, name and
+    // summary stand over the logo, and dark print reads on a dark logo.
+    box.content->set_background_colour((box.content->background_colour & 0x00FFFFFFu) |
+                                       (static_cast<uint32_t>(LEADER_CONTENT_ALPHA) << 24));
     frame.add_child(box.content, true);
     WM_SCRIPT& content = *box.content;
     box.title = add_text(content, "DEFAULT", 4, 0, bw - 4, 19, category.title);

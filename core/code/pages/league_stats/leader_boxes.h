@@ -58,9 +58,11 @@ LEADER_GRID leader_grid(int32_t width, int32_t height, int32_t gap, int32_t colu
 // The places a box of that height shows: (h - 90) / 11 + 1, none below 80.
 int32_t leader_box_places(int32_t box_height);
 
+// The opacity (of 255) of a box's content layer over its frame layer, through which the club logo behind the
+// leader's lines shows.
+constexpr uint8_t LEADER_CONTENT_ALPHA = 191;
+
 // The widgets of one built box, kept by the page for its build (tests read them).
-// The opacity (of 255) of the club logo behind a box's leader lines.
-constexpr uint8_t LEADER_LOGO_ALPHA = 64;
 
 struct LEADER_BOX_WIDGETS {
     const LEADER_CATEGORY_ROW* category = nullptr;

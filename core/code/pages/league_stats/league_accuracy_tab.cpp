@@ -1,5 +1,6 @@
 // The simulation accuracy tab of the league statistics page: the league-wide rates of each simulated
-// season against the real league totals of its year in "era_stats.txt" (read once per build).
+// season against the real league totals of its year in "era_stats.txt" (read once per build; without the
+// file the tab keeps only its framed background).
 #include <map>
 #include <string>
 #include <vector>
@@ -32,12 +33,15 @@ bool ratio(double numerator, double divisor, double& out) {
 
 }  // namespace
 
-std::map<int32_t, std::vector<double>> read_era_stats_file() {
+std::map<int32_t, std::vector<double>> read_era_stats_file(ERA_FILE_STATE* state) {
     std::map<int32_t, std::vector<double>> lines;
+    if (state != nullptr) *state = ERA_FILE_NO_FOLDER;
     FOLDER folder;
     if (!folder.set_path("$MYCUSTDATA") || !folder.enter_folder("database", true)) return lines;
+    if (state != nullptr) *state = ERA_FILE_MISSING;
     TEXT_FILE* file = TEXT_FILE::open(folder, "era_stats.txt", TEXT_FILE::MODE_READ);
     if (file == nullptr) return lines;
+    if (state != nullptr) *state = ERA_FILE_READ;
     std::vector<char> buffer(1024);
     while (file->read_line(buffer.data(), static_cast<int32_t>(buffer.size()))) {
         if (buffer[0] == '\0') continue;
@@ -107,12 +111,17 @@ std::vector<ACCURACY_CELL> accuracy_cells(const BATTING_STATS& b, const FIELDING
 }
 
 void LEAGUE_STATS_PAGE::build_accuracy_tab(LEAGUE& league) {
-    const std::map<int32_t, std::vector<double>> era = read_era_stats_file();
-    if (era.empty()) return;
     const int32_t w = frame->get_centre_width();
     const int32_t h = frame->get_centre_height();
+    // The framed background stands whatever the file gives; the table only with the real totals to compare.
     WM_GRID* grid = add_framed_grid(frame, 0, 0, w - 1, h - 1, 20, 1, nullptr, get_style_set("GRID_BLUE_STATS"),
                                     get_style_set("TABLE_SCROLLBAR"));
+    ERA_FILE_STATE file = ERA_FILE_NO_FOLDER;
+    const std::map<int32_t, std::vector<double>> era = read_era_stats_file(&file);
+    if (file == ERA_FILE_NO_FOLDER) {
+        delete grid;
+        return;
+    }
     const auto put = [&](int32_t column, int32_t row, const char* style, const std::string& text) -> WM_SCRIPT* {
         auto* label = new WM_SCRIPT(get_style_set(style), 0, 0, 9, 9, text.c_str());
         if (grid->set_cell(column, row, label) != nullptr) return label;
@@ -124,7 +133,7 @@ void LEAGUE_STATS_PAGE::build_accuracy_tab(LEAGUE& league) {
     const int32_t pitch = get_skin_constant("PROFILE_PANEL_ROW_HEIGHT");
     static const std::vector<int16_t> weights(23, 1);
     grid->set_row_layout(23, weights.data());
-    if (pitch > 0) grid->set_row_height(pitch);
+    grid->set_row_height(pitch > 0 ? pitch : WM_GRID::get_grid_row_height(get_style_set("GRID_BLUE_STATS")));
     put(0, 1, "GRID_TITLE_LEFT", "Year");
     for (int32_t m = 0; m < 11; ++m) {
         put(1 + 2 * m, 1, "GRID_TITLE", MEASURES[m]);
@@ -152,6 +161,11 @@ void LEAGUE_STATS_PAGE::build_accuracy_tab(LEAGUE& league) {
             batting.accumulate_batting(league.season_batting_totals[0]);
             for (const FIELDING_STATS& position : league.season_fielding_totals) fielding.add_fielding_stats(position);
             if (batting.ab < 100) break;
+        }
+        // A season to compare without the file of real totals: no table.
+        if (file != ERA_FILE_READ) {
+            delete grid;
+            return;
         }
         const auto found = era.find(year);
         const std::vector<ACCURACY_CELL> cells = accuracy_cells(batting, fielding, found != era.end() ? &found->second : nullptr);

@@ -82,7 +82,7 @@ std::string streak_value_text(const LEAGUE& league, const LEADER_CATEGORY_ROW& c
     std::string text = int_to_string(static_cast<int32_t>(figure)).c_str();
     if (leader) text += category.caption;
     if (!all_time) {
-        if (player.last_stats_year == 1) text += " *";
+        if (player.sort_key_b == 1) text += " *";
     } else if (const PLAYER_STREAK* streak = player.find_best_streak(league.league_id, category.code - 800, 0)) {
         text += " (" + std::to_string(static_cast<int16_t>(streak->started.year)) + ")";
     }

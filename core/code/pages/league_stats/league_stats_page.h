@@ -109,14 +109,16 @@ std::vector<std::string> team_fielding_values(const FIELDING_STATS& f, const PIT
 double defense_efficiency(const FIELDING_STATS& f, const PITCHING_STATS& p);
 
 // The simulation accuracy tab: the real league totals of "era_stats.txt" in the custom data's database
-// folder by year (its fields 0 to 18; empty without the file), and a season's eleven value and deviation
-// cells against the year's fields (null: none; a real value of 0 or none shows "-").
+// folder by year (its fields 0 to 18; empty without the file; the state says whether the folder was there
+// and the file read), and a season's eleven value and deviation cells against the year's fields (null: none;
+// a real value of 0 or none shows "-").
 struct ACCURACY_CELL {
     std::string value;
     std::string deviation;
     const char* style = "GRID_ENTRY_SMALL_RIGHT";
 };
-std::map<int32_t, std::vector<double>> read_era_stats_file();
+enum ERA_FILE_STATE { ERA_FILE_NO_FOLDER, ERA_FILE_MISSING, ERA_FILE_READ };
+std::map<int32_t, std::vector<double>> read_era_stats_file(ERA_FILE_STATE* state = nullptr);
 std::vector<ACCURACY_CELL> accuracy_cells(const BATTING_STATS& b, const FIELDING_STATS& f,
                                           const std::vector<double>* real);
 

@@ -690,27 +690,24 @@ void MANAGER_HOME_PAGE::create_last_game_box(PANEL_FRAME& box, int32_t x, int32_
     box.add_child(page_button("Log ", MANAGER_EVENT_GAME_LOG_FIRST + game->game_id, 0, right - 44, y, right, y + 16), true);
     const LINE_SCORE score = make_line_score(*game);
     // The runs, hits and errors take two digits more often than an inning does; the innings of a game that
-    // went past the ninth take two digits too, as an inning of ten runs or more does, and such a line score
-    // takes the logos' room.
-    bool extra_innings = score.first_inning > 1;
+    // went past the ninth take two digits too, as an inning of ten runs or more does: such a line score gives
+    // the inning columns the name column's room.
+    bool two_digits = score.first_inning > 1;
     for (const auto& side : score.cells)
-        for (const std::string& cell : side) extra_innings = extra_innings || cell.size() > 1;
+        for (const std::string& cell : side) two_digits = two_digits || cell.size() > 1;
     static const int16_t nine_innings[13] = {12, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 3, 3};
-    static const int16_t extra[13] = {12, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
-    const int16_t* weights = extra_innings ? extra : nine_innings;
+    static const int16_t wide_innings[13] = {8, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+    const int16_t* weights = two_digits ? wide_innings : nine_innings;
     // Rows of 16 pixels leave the box room for the two lines of the summary below the line score.
     constexpr int32_t pitch = 16;
     // The visitors' logo at the left, the home club's at the right, the line score framed between them.
     constexpr int32_t logo_side = 22;
     constexpr int32_t logo_top = 20 + (3 * pitch + 4 - logo_side) / 2;
-    if (!extra_innings) {
-        for (const auto& [team_id, logo_x] :
-             {std::pair{game->away_team, x}, std::pair{game->home_team, right - logo_side + 1}})
-            if (const TEAM* side_team = database.get_team(team_id))
-                if (WM_IMAGE* logo = make_team_logo_picture(*side_team, logo_x, y + logo_top, logo_side, logo_side))
-                    box.add_child(logo, true);
-    }
-    const int32_t margin = extra_innings ? 0 : logo_side + 2;
+    for (const auto& [team_id, logo_x] : {std::pair{game->away_team, x}, std::pair{game->home_team, right - logo_side + 1}})
+        if (const TEAM* side_team = database.get_team(team_id))
+            if (WM_IMAGE* logo = make_team_logo_picture(*side_team, logo_x, y + logo_top, logo_side, logo_side))
+                box.add_child(logo, true);
+    constexpr int32_t margin = logo_side + 2;
     line_score_grid = make_grid(box, x + margin, y + 20, right - margin, y + 20 + 3 * pitch + 4, 13, weights);
     const int32_t teams[2] = {game->away_team, game->home_team};
     const int32_t runs[2] = {game->runs0, game->runs1};

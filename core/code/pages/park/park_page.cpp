@@ -177,6 +177,9 @@ PARK_PAGE::PARK_PAGE(int32_t tab_id, int32_t id, int32_t set) : PAGE_BASE(PARK_P
     park_id = id;
     coordinate_set = set;
     construct_common();
+    // The park's day picture, from the moment the page is made.
+    if (PARK* park = park_id > 0 && gs_game_database != nullptr ? gs_game_database->get_park(park_id) : nullptr)
+        park->load_picture(false);
 }
 
 PARK_PAGE::PARK_PAGE(const PAGE_LINK& link) : PAGE_BASE(PARK_PAGE_ID) {

@@ -256,6 +256,10 @@ void PLAYER_PAGE::create_page() {
                             frame_tabs.data(), static_cast<int32_t>(frame_tabs.size()), tab_item_id, options, nullptr,
                             page_handle_callback, 0);
     if (frame == nullptr) fatal_error_exit("PLAYER_PAGE::create_page - unable to create panel frame");
+    // A right click on the frame steps back in the page history past the people's pages.
+    frame->right_click_callback = global_handle_callback;
+    frame->right_click_user_data = GLOBAL_BACK_SKIPPING_PEOPLE;
+    frame->right_click_value = 0;
     add_child(frame, true);
 
     // Browse buttons, laid from the title bar's right end: the next player's name and its arrow, then the

@@ -141,7 +141,7 @@ void PLAYER_TAB_BUILDER::create_scouting_reports_tab() {
                 auto* report = static_cast<SCOUTING_REPORT*>(player->club().scouting_reports.get(i));
                 if (report == nullptr) continue;
                 const bool listed = (!scouting && report->team_id == 0) ||
-                                    (team != nullptr && report->team_id != 0 &&
+                                    (team != nullptr &&
                                      (report->team_id == team->team_id || report->team_id == team->parent_team_id));
                 if (!listed) continue;
                 const COACH* scout = report->scout_id > 0 ? db->get_coach(report->scout_id) : nullptr;

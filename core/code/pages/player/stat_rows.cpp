@@ -60,13 +60,13 @@ std::string level_text(int32_t level) {
     return std::string(" (") + get_league_level_string(level, false).c_str() + ")";
 }
 
-// The team cell: the club's abbreviation of the year with the level below the majors; a line over several
-// clubs "-" at a level, else nothing.
-std::string team_cell(int32_t team_id, int32_t year, int32_t level) {
+// The team cell: the club's abbreviation of the year with the level below the majors (with every level for a
+// fielding line, the majors' too); a line over several clubs "-" at a level, else nothing.
+std::string team_cell(int32_t team_id, int32_t year, int32_t level, bool fielding = false) {
     if (team_id != 0) {
         const DATABASE* db = gs_game_database;
         std::string text = db != nullptr ? db->get_team_abbreviation_in_year(team_id, year).c_str() : "";
-        if (level != 1) text += level_text(level);
+        if (fielding ? level != 0 : level != 1) text += level_text(level);
         return text;
     }
     if (level == 0) return "";
@@ -182,7 +182,7 @@ void add_fielding_stats_row(WM_GRID& grid, int32_t& row, int32_t& column, const 
     ROW_CELLS cells{grid, row, column};
     cells.text(std::to_string(s.year), false);
     cells.text(s.position >= 1 && s.position <= 13 ? positions[s.position - 1] : "-", false);
-    cells.text(s.team_id != 0 ? team_cell(s.team_id, s.year, s.level_id) : "", false);
+    cells.text(s.team_id != 0 ? team_cell(s.team_id, s.year, s.level_id, true) : "", false);
     cells.count(s.g);
     cells.count(s.gs);
     cells.innings(s.ip, s.ipf);

@@ -255,7 +255,7 @@ void LEAGUE_STANDINGS_PAGE::build_division_view(LEAGUE& league, int32_t half_wid
                 grid->set_row_height(20);
                 int32_t place = 1;
                 for (const HALF_LEADER& leader : leaders)
-                    add_standings_row(*grid, row++, place++, *leader.team, false, leader.wins, leader.losses,
+                    add_standings_row(*grid, row++, place++, *leader.team, true, leader.wins, leader.losses,
                                       static_cast<double>(leader.wins) / (leader.wins + leader.losses), "");
             }
         }

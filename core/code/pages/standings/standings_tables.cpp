@@ -167,13 +167,17 @@ void add_leader_column(WM_SCREEN_OBJECT& parent, const LEAGUE& league, int32_t s
     auto* inner = new WM_SCRIPT(get_style_set("WHITE_TRANSPARENT_BACKGROUND"), 2, 22, box_w - 2, box_h - 4, "");
     box->add_child(inner, true);
     const int32_t h = inner->height;
-    // Lines of 13 pixels (the small type's 11 and the rows' spacing), however low the box: the rest scrolls.
-    const int32_t lines = std::max((h - 1) / 13, 1);
+    // Lines of 11 pixels, at least 33 however low the box: the rest scrolls. The lines are as high as the small
+    // type's letters, so their rows give the whole line to the letters.
+    const int32_t lines = std::max((h - 1) / 11, 33);
     const int32_t places = leader_places(h);
-    auto* grid = new WM_GRID(get_style_set("GRID_WHITE_FILL_LINES"), 2, 0, std::max(inner->width - 4, 10), h - 1, 1,
-                             nullptr, lines, get_style_set("TABLE_SCROLLBAR"));
-    // The figures (".447", "14.0") whole beside the names.
-    const int16_t weights[2] = {36, 15};
+    WM_STYLE_SET line_style;
+    line_style.copy_from(get_style_set("GRID_WHITE_FILL_LINES"));
+    line_style.y_spacing = 0;
+    line_style.cell_top_gap = line_style.cell_bottom_gap = 0;
+    auto* grid = new WM_GRID(line_style, 2, 0, std::max(inner->width - 4, 10), h - 1, 1, nullptr, lines,
+                             get_style_set("TABLE_SCROLLBAR"));
+    const int16_t weights[2] = {40, 11};
     const int32_t own_team = user_team_id();
     PTRARRAY list;
     std::vector<double> figures;
@@ -191,7 +195,7 @@ void add_leader_column(WM_SCREEN_OBJECT& parent, const LEAGUE& league, int32_t s
             std::string name = player->get_short_name(true).c_str();
             const TEAM* team = gs_game_database->get_team(player->team_id);
             name += std::string(" (") + (team != nullptr ? team->abbr.c_str() : "-") + ")";
-            if (category.code == 800 && player->last_stats_year == 1) name += " *";
+            if (category.code == 800 && player->sort_key_b == 1) name += " *";
             const bool own = player->free_agent == 0 && own_team > 0 && player->team_id == own_team;
             put_grid_cell(*grid, 0, row,
                 new WM_BUTTON(get_style_set(own ? "VERDANA_RED_BOLD_SMALL_LEFT" : "VERDANA_BLUE_SMALL_LEFT"),

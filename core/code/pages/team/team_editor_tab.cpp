@@ -190,8 +190,16 @@ void TEAM_PAGE::build_team_editor_tab() {
     const int32_t rows = std::max(h / row_height, 1);
     const int16_t weights[2] = {2, 3};
 
+    // The two halves, a gap apart, each as many rows high as the area holds; what does not fit scrolls.
+    const auto half_grid = [&](int32_t left) {
+        WM_GRID* grid = add_framed_grid_with_rows(panel_frame, left, 0, left + half - 1, std::max(h - 1, 10), 2,
+                                                  weights, rows, get_style_set("GRID_BLUE_LINES_FILL_LINES"),
+                                                  get_style_set("TABLE_SCROLLBAR"));
+        panel_frame->add_child(grid, true);
+        return grid;
+    };
     if (!online() || commissioner) {
-        WM_GRID* grid = framed_table(*panel_frame, 0, 0, half - 1, h - 1, 2, weights, rows, "GRID_BLUE_LINES_FILL_LINES");
+        WM_GRID* grid = half_grid(0);
         editor_grid = grid;
         title_row(*grid, 0, "Team Editor (IMPORTANT: Hit ENTER after editing!)", weights);
         field_row(*grid, 1, "City / Name", text_field(F_NAME, team->name.c_str(), 50, false));
@@ -260,8 +268,7 @@ void TEAM_PAGE::build_team_editor_tab() {
     }
 
     // The ballpark, beside the editor's place whether or not the editor is shown.
-    WM_GRID* park_grid =
-        framed_table(*panel_frame, half + gap, 0, w - 1, h - 1, 2, weights, std::max(rows, 24), "GRID_BLUE_LINES_FILL_LINES");
+    WM_GRID* park_grid = half_grid(half + gap);
     ballpark_grid = park_grid;
     title_row(*park_grid, 0, "Ballpark Info", weights);
     std::vector<const PARK*> parks;

@@ -1,6 +1,7 @@
 // The team page's file exchange of an online league: the team file sent to the commissioner and read
 // back, and the team's strategy written to and read from a file, all in the league's exchange folder.
-// Every outcome is told in a message box; the team file's format is installed by the program at start-up
+// Every outcome of the team file and of a strategy export is told in a message box (a strategy import shows
+// itself on the rebuilt tab); the team file's format is installed by the program at start-up
 // (online/team_file.h), and without it an export or import fails as one that could not write or read.
 #include <string>
 
@@ -46,13 +47,13 @@ int32_t TEAM_PAGE::handle_file_exchange_event(int32_t event, WM_SCREEN_OBJECT* o
     }
     case TEAM_EVENT_IMPORT_TEAM: {
         const bool importable = exchange != nullptr && exchange->import_team_file != nullptr && folder != nullptr;
-        std::string why;
-        const int16_t code = importable ? exchange->import_team_file(*team, *folder, &why) : int16_t{1};
+        // The importer's own code and reason are not the page's to tell: the box says only that it failed.
+        const int16_t code = importable ? exchange->import_team_file(*team, *folder, nullptr) : int16_t{1};
         if (code == 0) {
             handle_imported_team_file(team->team_id, *folder, current_app_settings().handle_team_files_after_import);
             open_message_box(30000082, "Done!", "Team imported successfully!");
         } else {
-            open_message_box(30000083, "Error!", ("Could not import team." + (why.empty() ? "" : "\n" + why)).c_str());
+            open_message_box(30000083, "Error!", "Could not import team.");
         }
         request_refresh();
         return 0;
@@ -108,15 +109,9 @@ int32_t TEAM_PAGE::handle_file_exchange_event(int32_t event, WM_SCREEN_OBJECT* o
 }
 
 int32_t TEAM_PAGE::import_strategy(const FOLDER& folder, const char* name) {
-    std::string why;
-    if (!import_strategy_file(*team, folder, name, &why)) {
-        const std::string text = std::string("Could not import the strategy from the file ") +
-                                 folder.get_file_path(name) + ". The strategy is unchanged.\n" + why;
-        open_message_box(0, "Error!", text.c_str());
-        return 0;
-    }
-    const std::string text = std::string("The strategy has been imported from the file ") + folder.get_file_path(name) + ".";
-    open_message_box(0, "Information", text.c_str());
+    // The rebuilt strategy tab shows what the file gave; a file that does not read leaves the strategy as it
+    // was, and the tab shows that.
+    import_strategy_file(*team, folder, name, nullptr);
     request_refresh();
     return TEAM_FILE_EXCHANGE_RESULT_CHANGED;
 }

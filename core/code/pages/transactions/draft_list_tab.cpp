@@ -142,7 +142,9 @@ void LEAGUE_TRANSACTIONS_PAGE::build_draft_list_tab(TEAM& team, LEAGUE& league) 
                     new WM_BUTTON(get_style_set(cyan ? "GRID_ENTRY_BUTTON_CYAN" : "GRID_ENTRY_BUTTON_RED"),
                                   GLOBAL_OPEN_PLAYER, global_handle_callback, 0, 0, 9, 9, caption.c_str(),
                                   nullptr, player->id, WM_BUTTON_CLICK);
+                button->right_click_callback = global_handle_callback;
                 button->right_click_user_data = GLOBAL_PLAYER_ACTIONS;
+                button->right_click_value = player->id;
                 button->set_drag_callback(roster_drag_and_drop_callback, player->id, slot, PLAYER_NAME_DRAG_EVENTS);
                 draft_slot_buttons[slot - 1] = button;
                 put_grid_cell(grid, 3 * column + 1, row, button);

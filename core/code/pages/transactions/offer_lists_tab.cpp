@@ -57,7 +57,12 @@ void headings(WM_GRID& grid, int32_t columns, const int16_t* weights, const std:
 WM_BUTTON* name_button(const std::string& text, int32_t left, int32_t right, int32_t id) {
     auto* button = new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), left, global_handle_callback, 0, 0, 9, 9,
                                  text.c_str(), nullptr, id, WM_BUTTON_CLICK);
-    if (right != 0) button->right_click_user_data = right;
+    // The right button gives the second command (the person's action menu) with the same id.
+    if (right != 0) {
+        button->right_click_callback = global_handle_callback;
+        button->right_click_user_data = right;
+        button->right_click_value = id;
+    }
     return button;
 }
 

@@ -264,7 +264,9 @@ void LEAGUE_TRANSACTIONS_PAGE::build_trade_side(int32_t side, TEAM* team, TEAM* 
         auto* button =
             new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), GLOBAL_OPEN_PLAYER, global_handle_callback, 0,
                           0, 9, 9, name.c_str(), nullptr, p->id, WM_BUTTON_CLICK);
+        button->right_click_callback = global_handle_callback;
         button->right_click_user_data = GLOBAL_PLAYER_ACTIONS;
+        button->right_click_value = p->id;
         put_grid_cell(*grid, 1, row, button);
         put_grid_cell(*grid, 2, row,
             new WM_BUTTON(get_style_set("PANEL_BUTTON_SMALL"), TX_EVENT_REMOVE, page_handle_callback, 0, 0, 9,

@@ -308,9 +308,10 @@ void LEAGUE_TRANSACTIONS_PAGE::create_page() {
                 error_msgbox("TEAM_PAGE::create_page - unable to create browser_panel");
                 return;
             }
-            // The title reads the page's own and the shown log's.
-            const std::string title = std::string(league->name.c_str()) + " Transactions - " + panel->title();
-            if (!set_title(title.c_str(), "", title.c_str(), 0, 0, nullptr, nullptr, nullptr))
+            // The logs are the news network's: its name is the title, the shown log's joins it in the link's.
+            const std::string main = "VIZ News";
+            const std::string link_title = main + " - " + panel->title();
+            if (!set_title(main.c_str(), "", link_title.c_str(), 0, 0, nullptr, nullptr, nullptr))
                 error_msgbox("LEAGUE_TRANSACTIONS_PAGE::create_page - unable to set title");
             return;
         }

@@ -594,11 +594,11 @@ int32_t VOTE_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intptr_
         break;
     }
     case VOTE_FINISH_AWARDS:
-        open_question_box(0, PAGE_EVENT_NO, VOTE_CONFIRM_AWARDS, "Question",
+        open_question_box(-1, PAGE_EVENT_NO, VOTE_CONFIRM_AWARDS, "Question",
                           "ARE YOU SURE? This will finish the award voting and update news & history.");
         return 0;
     case VOTE_FINISH_ALL_STARS:
-        open_question_box(0, PAGE_EVENT_NO, VOTE_CONFIRM_ALL_STARS, "Question",
+        open_question_box(-1, PAGE_EVENT_NO, VOTE_CONFIRM_ALL_STARS, "Question",
                           "ARE YOU SURE? This will finish the allstar voting and update news & history.");
         return 0;
     case VOTE_CONFIRM_AWARDS:

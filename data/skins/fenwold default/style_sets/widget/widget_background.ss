@@ -9,7 +9,7 @@ shading_type
 fg_colour
 	#FF1A1A1A
 bg_colour
-	#FFE4E8EE
+	#FF7A7C7F
 fading_colour
 	#00000000
 highlight_colour

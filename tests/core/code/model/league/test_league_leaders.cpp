@@ -137,6 +137,39 @@ TEST(LeagueLeaders, QualifiersFollowTheTeamsGamesTheLeaguesLevelAndTheRelieversS
     EXPECT_EQ(w.ids(607, 3).front(), reliever.id);  // saves, all pitchers, most first
 }
 
+// The projected lists scale each player's season to the league's schedule by his team's games played: a
+// part-timer of 20 games on a team of 81 counts as the team's season doubled, not as his own games stretched to a
+// full season, and misses the plate-appearance minimum of the full schedule; a pitcher's projected totals are
+// shown and measured against the full schedule's innings.
+TEST(LeagueLeaders, ProjectedListsScaleTheSeasonToTheLeaguesSchedule) {
+    LEADER_WORLD w;
+    w.league->rules_schedule_games_per_team = 162;
+    w.records.team(1)->g = 81;
+    PLAYER& regular = w.hitter(1, 300, 90, 10, 40);
+    PLAYER& part_timer = w.hitter(1, 100, 40, 5, 10);
+    part_timer.lists_part().season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->g = 20;
+    regular.lists_part().season_batting_lines.get_as<BASIC_BATTING_STATS>(0)->g = 81;
+    const auto projected = [&](int32_t code, int32_t kind, std::vector<double>* figures = nullptr) {
+        PTRARRAY list{0, 0};
+        w.league->build_leader_list(list, code, -1, 0, kind, 0, true, figures);
+        std::vector<int32_t> found;
+        for (int32_t i = 0; i < list.get_count(); ++i) found.push_back(list.get_as<PLAYER>(i)->id);
+        return found;
+    };
+    EXPECT_EQ(projected(526, 0), std::vector<int32_t>{regular.id});  // 600 and 200 plate appearances of 502
+    std::vector<double> home_runs;
+    EXPECT_EQ(projected(511, 2, &home_runs), (std::vector<int32_t>{regular.id, part_timer.id}));
+    EXPECT_EQ(home_runs, (std::vector<double>{20, 10}));
+    // 81 innings in 81 games: 162 projected innings, the full schedule's minimum; the leader shows them.
+    PLAYER& starter = w.pitcher(1, 16, 16, 81, 0);
+    w.pitcher(1, 16, 16, 80, 0);
+    std::vector<double> innings;
+    EXPECT_EQ(projected(634, 0), std::vector<int32_t>{starter.id});
+    projected(612, 3, &innings);
+    ASSERT_EQ(innings.size(), 2u);
+    EXPECT_EQ(innings[0], 162.0);
+}
+
 TEST(LeagueLeaders, TiedTeamsShareTheirRank) {
     LEADER_WORLD w;
     w.records.build_structure(*w.league, {{1}});
@@ -214,6 +247,30 @@ TEST(LeagueLeaders, FieldersQualifyByGamesAtThePositionAndStreaksByTheirSeason) 
     EXPECT_EQ(w.ids(803, 0), std::vector<int32_t>{other_type.id});
     // A past season lists only the players with a line of that season.
     EXPECT_TRUE(w.ids(800, 0, 0, 2029).empty());
+}
+
+// Streaks of equal length: a running one before an ended one, then the higher talent, then the higher id (the
+// names do not count); the length and the running mark stay in the players' sort keys.
+TEST(LeagueLeaders, EqualStreaksRunningFirstThenByTalentAndId) {
+    LEADER_WORLD w;
+    PLAYER& ended = w.hitter(1, 10, 1, 0, 0);
+    PLAYER& running_low = w.hitter(1, 10, 1, 0, 0);
+    PLAYER& running_high = w.hitter(1, 10, 1, 0, 0);
+    PLAYER& running_twin = w.hitter(1, 10, 1, 0, 0);
+    ended.set_last_name("Aaron");
+    running_low.set_last_name("Baker");
+    running_high.set_last_name("Young");
+    running_twin.set_last_name("Adams");
+    ended.values.talent_value = 90;
+    running_low.values.talent_value = 40;
+    running_high.values.talent_value = 60;
+    running_twin.values.talent_value = 40;
+    w.streak(ended, 0, 15, 2030);
+    for (PLAYER* running : {&running_low, &running_high, &running_twin}) w.streak(*running, 0, 15, 0);
+    EXPECT_EQ(w.ids(800, 0), (std::vector<int32_t>{running_high.id, running_twin.id, running_low.id, ended.id}));
+    EXPECT_EQ(ended.sort_key_a, 15);
+    EXPECT_EQ(ended.sort_key_b, 0);
+    EXPECT_EQ(running_low.sort_key_b, 1);
 }
 
 TEST(LeagueLeaders, QualifiedPlayersOfTheSeasonAndTheTeamsStrengthRanks) {

@@ -214,6 +214,34 @@ TEST_F(DRAFT_NEGOTIATION_TEST, MeetDemandWithAMajorLeagueContractPassesAndSubmit
     EXPECT_EQ(player.club().bonus_offer_rounds, 1);
 }
 
+// The negotiation box's "Nationality" names the player's nation with its flag; a player without a nation reads
+// "Unknown" without one.
+TEST_F(DRAFT_NEGOTIATION_TEST, TheNationalityShowsTheNationsFlag) {
+    PLAYER& player = *picks_[0];
+    const IMAGE* flag = database_->get_nation_flag(player.nation_id);
+    ASSERT_TRUE(flag != nullptr && flag->has_pixels()) << "the world's nations carry their flags";
+    const auto nationality = [&]() -> const WM_SCRIPT* {
+        DRAFT_NEGOTIATION_PAGE* page = open(player.id);
+        if (page == nullptr || page->offer_grid == nullptr) return nullptr;
+        for (const WM_GRID_ROW* row : page->offer_grid->rows) {
+            const auto* caption = row->cells.empty() ? nullptr : dynamic_cast<const WM_SCRIPT*>(row->cells[0]);
+            if (caption != nullptr && std::string(caption->get_text()) == "Nationality" && row->cells.size() > 1)
+                return dynamic_cast<const WM_SCRIPT*>(row->cells[1]);
+        }
+        return nullptr;
+    };
+    const WM_SCRIPT* value = nationality();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->get_text(), std::string(database_->get_nation_name(player.nation_id).c_str()));
+    EXPECT_EQ(value->icon.get_width(), flag->get_width());
+    EXPECT_EQ(value->icon.get_height(), flag->get_height());
+    player.nation_id = 0;
+    value = nationality();
+    ASSERT_NE(value, nullptr);
+    EXPECT_STREQ(value->get_text(), "Unknown");
+    EXPECT_FALSE(value->icon.has_pixels());
+}
+
 TEST_F(DRAFT_NEGOTIATION_TEST, PatienceWarnsThenBreaksOff) {
     PLAYER& player = *picks_[0];
     const int32_t patience = player.get_draft_negotiation_limit(club_->team_id);
@@ -367,8 +395,9 @@ TEST_F(DRAFT_NEGOTIATION_TEST, ABonusBeyondThirtyTwoBitsIsRefusedAndAnOfferOnThe
 namespace {
 
 // The draft picks' signing period as the user meets it: the league menu offers the talks and the page lists the
-// picks with the deadline's date while it runs; once the deadline has passed both are gone, the page (reached
-// from an older link) saying why (CTest label user-roads).
+// picks with the deadline's date while it runs; once the deadline has passed the menu no longer offers them and
+// the page (reached from an older link) lists nobody, the picks having gone back to the draft (CTest label
+// user-roads).
 class UserRoadsDraftSigningPeriod : public DRAFT_NEGOTIATION_TEST {};
 
 TEST_F(UserRoadsDraftSigningPeriod, TheTalksAreOfferedUntilTheDeadlineAndGoneAfterIt) {
@@ -411,19 +440,21 @@ TEST_F(UserRoadsDraftSigningPeriod, TheTalksAreOfferedUntilTheDeadlineAndGoneAft
         EXPECT_TRUE(page_says(until));
         // The rounds whose unsigned picks the signing deadline compensates.
         EXPECT_TRUE(page_says("a replacement pick if the player was drafted in the first five rounds."));
-        EXPECT_FALSE(page_says(SIGNING_PERIOD_CLOSED_TEXT));
     }
-    // The deadline has passed (its event is over, the next day has come): no item, and the page lists nobody.
+    // The deadline has passed (its event is over, the next day has come, the picks it left unsigned are gone): no
+    // item, and the page's list, under the deadline's date, holds nobody and offers no talks.
     deadline_->event_over = 1;
     database_->world->current_date = deadline_->start_date;
     database_->world->current_date.add_days(1);
+    club_->clear_unsigned_draft_picks();
     EXPECT_FALSE(offered());
     DRAFT_NEGOTIATION_PAGE* page = open(picks_[0]->id);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->list_grid, nullptr);
+    ASSERT_NE(page->list_grid, nullptr);
+    EXPECT_EQ(page->list_grid->get_row_count(), 3) << "title, text and headings";
     EXPECT_EQ(page->offer_grid, nullptr);
-    EXPECT_TRUE(page_says(SIGNING_PERIOD_CLOSED_TEXT));
-    EXPECT_FALSE(page_says("You have until"));
+    EXPECT_TRUE(page_says(until));
+    EXPECT_TRUE(page_says("Please select a player to negotiate with!"));
     // A year and more later the old deadline is not offered again.
     database_->world->current_date.add_days(500);
     EXPECT_FALSE(offered());

@@ -278,18 +278,26 @@ protected:
         frame(2);
         return page();
     }
-    // "GAME" clicked until it takes: a click that lands while a play's lines are shown is ignored. A side of
+    // "GAME" clicked until it takes: the button stands at the game's stops (a play told for the user's side is
+    // continued first with a key), and a click that lands while a play's lines are shown is ignored. A side of
     // the user's that loses a man on the way (hurt or thrown out) holds the game on its view; the test that
     // only plays the game out then hands that side's substitutions to the computer, as the options allow.
     void quick_play_whole_game() {
         local_user().pbp_speed = PBP_SPEED_INSTANT;
-        for (int32_t attempt = 0; attempt < 20 && page()->game != nullptr && !page()->game->game_over; ++attempt) {
+        for (int32_t attempt = 0; attempt < 200 && page()->game != nullptr && !page()->game->game_over; ++attempt) {
             const int32_t mode = page()->screen_mode;
             if ((mode == GAME_MODE_VISITORS || mode == GAME_MODE_HOME) && page()->lineup_note != nullptr) {
                 page()->set_side_control(mode - GAME_MODE_VISITORS, GS_SUBSTITUTIONS_CONTROL, false);
                 frame(2);
             }
-            if (WM_BUTTON* whole = game_button("GAME")) click(*whole);
+            WM_BUTTON* whole = game_button("GAME");
+            if (whole != nullptr && whole->visible != 0) {
+                click(*whole);
+                continue;
+            }
+            if (page()->state.waiting_for_continue) harness.window().tap_key(VK_SPACE);
+            harness.clock().advance(1000);
+            frame();
         }
         frame(3);
     }
@@ -1214,6 +1222,69 @@ TEST_F(GAME_PAGE_TEST, TheWidgetDesktopsControlsSetTheDefence) {
     EXPECT_EQ(std::string(page()->defense_label->get_text()),
               defense_alignment_text(page()->game->infield_alignment, page()->game->outfield_alignment));
     EXPECT_EQ(page()->infield_list->visible, 0);
+    play_out_and_leave();
+}
+
+// At a pitching stop whose alignment the computer sets, "Defense:" and the two lists show with the computer's
+// alignment chosen in them. The quick-play buttons stand at the stops and go from the order on, while the pitch
+// is played and its play told, until the next stop.
+TEST_F(GAME_PAGE_TEST, TheControlsShowTheComputersAlignmentAndTheQuickPlayButtonsGoWhileAPitchIsPlayed) {
+    local_user().one_pitch_mode_default = 0;
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    local_user().pbp_speed = 1;
+    local_user().pbp_delay_mode = 0;
+    ASSERT_NE(start(), nullptr);
+    const auto at_pitching_stop = [&] {
+        const GAME& game = *page()->game;
+        return page()->state.step_phase == 3 && !page()->state.play_in_progress &&
+               !page()->state.waiting_for_continue && game.sides[game.fielding_side].human_defense_calls != 0;
+    };
+    for (int32_t i = 0; i < 3000 && !at_pitching_stop(); ++i) {
+        if (page()->state.waiting_for_continue) harness.window().tap_key(VK_SPACE);
+        if (page()->state.step_phase == 4 && !page()->state.play_in_progress) harness.window().tap_key(VK_SPACE);
+        harness.clock().advance(700);
+        frame();
+    }
+    ASSERT_TRUE(at_pitching_stop());
+    const auto all_shown = [&](bool shown) {
+        if (page()->quick_play_buttons.empty()) return false;
+        for (const WM_BUTTON* quick : page()->quick_play_buttons)
+            if ((quick->visible != 0) != shown) return false;
+        return true;
+    };
+    EXPECT_TRUE(all_shown(true));
+    GAME& game = *page()->game;
+    game.sides[game.fielding_side].human_alignment = 0;
+    game.infield_alignment = INFIELD_SHIFT_LEFT;
+    game.outfield_alignment = OUTFIELD_DEEP;
+    page()->update_strategy_panel();
+    ASSERT_NE(page()->defense_label, nullptr);
+    EXPECT_NE(page()->defense_label->visible, 0);
+    EXPECT_STREQ(page()->defense_label->get_text(), "Defense:");
+    ASSERT_NE(page()->infield_list, nullptr);
+    EXPECT_NE(page()->infield_list->visible, 0);
+    EXPECT_NE(page()->outfield_list->visible, 0);
+    EXPECT_EQ(static_cast<WM_LIST_BOX*>(page()->infield_list)->selected_value, INFIELD_SHIFT_LEFT);
+    EXPECT_EQ(static_cast<WM_LIST_BOX*>(page()->outfield_list)->selected_value, OUTFIELD_DEEP);
+    // "1 - Pitch": the buttons go until the play is told and the next stop comes.
+    harness.window().type_text("1");
+    frame();
+    bool told_hidden = true;
+    bool stopped_again = false;
+    for (int32_t i = 0; i < 3000 && !stopped_again; ++i) {
+        const int32_t phase = page()->state.step_phase;
+        if (page()->state.play_in_progress || page()->state.waiting_for_continue || phase == 5)
+            told_hidden = told_hidden && all_shown(false);
+        if (page()->state.waiting_for_continue) harness.window().tap_key(VK_SPACE);
+        harness.clock().advance(100);
+        frame();
+        stopped_again = (page()->state.step_phase == 3 || page()->state.step_phase == 4) &&
+                        !page()->state.play_in_progress && !page()->state.waiting_for_continue &&
+                        (at_pitching_stop() || page()->game->sides[page()->game->batting_side].human_offense_calls != 0);
+    }
+    EXPECT_TRUE(told_hidden);
+    ASSERT_TRUE(stopped_again);
+    EXPECT_TRUE(all_shown(true));
     play_out_and_leave();
 }
 
@@ -3155,6 +3226,55 @@ TEST_F(GAME_PAGE_TEST, AQuestionDuringAPlayShowsItsLinesAndNoKeepsTheRunner) {
     play_out_and_leave();
 }
 
+// The lines of the play before a question are told at the pace chosen, one line a "Fast" 600 ms after the other,
+// the screen drawn between them, and the box comes when the last is shown; the page does not start waiting for a
+// continue (the play goes on after the answer).
+TEST_F(GAME_PAGE_TEST, TheLinesBeforeAQuestionAreToldAtTheChosenPace) {
+    QUESTION_UI ui;
+    UI_SERVICES& previous = ui_services();
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    computer_runs_both_sides();
+    local_user().pbp_speed = PBP_SPEED_INSTANT;
+    local_user().live_game_pauses = 0;
+    ASSERT_NE(start(), nullptr);
+    const auto told = [&] { return commentary_presentation().watch(*page()->game)->commentary.size(); };
+    for (int32_t i = 0; i < 3000 && !(page()->state.waiting_for_continue && told() >= 2); ++i) {
+        harness.clock().advance(100);
+        frame();
+    }
+    GAME& game = *page()->game;
+    const size_t lines = told();
+    ASSERT_GE(lines, 2u);
+    // A play whose last two lines are still to be told, the first of them at once.
+    local_user().pbp_speed = 1;
+    local_user().pbp_delay_mode = 0;
+    page()->state.waiting_for_continue = false;
+    page()->state.play_in_progress = true;
+    page()->state.pbp_shown = lines - 2;
+    page()->state.pbp_line_time = 0;
+    page()->state.play_lines.clear();
+    harness.clock().set_auto_step(10);
+    const uint32_t asked_from = get_tick_count();
+    uint32_t asked_at = 0;
+    size_t shown_when_asked = 0;
+    ui.on_ask = [&](const std::string&) {
+        asked_at = get_tick_count();
+        shown_when_asked = page()->state.pbp_shown;
+    };
+    install_ui_services(&ui);
+    const bool answer = commentary_presentation().ask_manager(game, "Shall we?");
+    install_ui_services(&previous);
+    harness.clock().set_auto_step(0);
+    EXPECT_FALSE(answer);
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_EQ(shown_when_asked, lines);
+    EXPECT_GE(asked_at - asked_from, 600u);
+    EXPECT_LT(asked_at - asked_from, 1200u);
+    EXPECT_EQ(page()->state.play_lines.size(), 2u);
+    EXPECT_FALSE(page()->state.waiting_for_continue);
+    play_out_and_leave();
+}
+
 TEST_F(GAME_PAGE_TEST, PlayBallOnTheManagerHomeOpensTheGameAndCancelReturnsThere) {
     ASSERT_TRUE(open_page(5, 1, 0));
     wm_apply_area_page(wm_system(), WM_AREA_MAIN);
@@ -3222,6 +3342,31 @@ TEST_F(GAME_PAGE_TEST, TheWidgetDesktopPlacesResizesAndMovesItsWidgetsAndRebuild
         }
         EXPECT_GE(bar_at, 0);
         EXPECT_GT(viz_at, bar_at);
+    }
+    // The controls of the normal size (652 by 166): the ten order buttons in two columns of five inside the
+    // frame; the widget frames hold their background and title bar, no further panel; the prompt to go on is the
+    // play-by-play frame's yellow line at (0, 8) to its width less 12.
+    {
+        const WM_SCREEN_OBJECT* controls = views.widget_frames[WIDGET_CONTROLS];
+        ASSERT_NE(controls, nullptr);
+        ASSERT_EQ(page()->strategy_buttons.size(), 10u);
+        for (size_t i = 0; i < 10; ++i) {
+            const WM_BUTTON& order = *page()->strategy_buttons[i];
+            EXPECT_EQ(order.x - controls->x, 8 + 168 * static_cast<int32_t>(i / 5)) << i;
+            EXPECT_EQ(order.y - controls->y, 42 + 23 * static_cast<int32_t>(i % 5)) << i;
+            EXPECT_LE(order.x + order.width, controls->x + controls->width) << i;
+        }
+        for (int32_t widget : {WIDGET_CONTROLS, WIDGET_SCOREBOARD})
+            for (const WM_SCREEN_OBJECT* child : views.widget_frames[widget]->get_children())
+                if (const auto* panel = dynamic_cast<const WM_SCRIPT*>(child))
+                    EXPECT_FALSE(panel->x == views.widget_frames[widget]->x + 4 && panel->y == views.widget_frames[widget]->y + 26)
+                        << widget << ": a panel under the widget's own";
+        ASSERT_NE(page()->continue_hint, nullptr);
+        ASSERT_NE(page()->pbp_box, nullptr);
+        EXPECT_EQ(page()->continue_hint->x, page()->pbp_box->x);
+        EXPECT_EQ(page()->continue_hint->y - page()->pbp_box->y, 8);
+        EXPECT_EQ(page()->continue_hint->width, page()->pbp_box->width - 12 + 1);
+        EXPECT_EQ(page()->continue_hint->text_colour, get_style_set("VERDANA_YELLOW").fg_colour);
     }
     // The offence's lineup shows the batter's row in yellow, the others in white.
     const auto batter_row_in_yellow = [&] {

@@ -189,8 +189,9 @@ TEST_F(LEAGUE_STATS_PAGE_TEST, TheLeadersBlockShowsHisOwnPicture) {
     leader->picture_state_known = 0;
 }
 
-// The leader's figure with its caption stands over his club's logo: a dark logo shows faint behind it, so
-// that the dark print reads on the box's light ground.
+// The leader's figure with its caption stands over his club's logo: the logo's picture is the club's own,
+// and the box's content layer over it lets a dark logo show only faintly, so that the dark print reads on the
+// box's light ground.
 TEST_F(LEAGUE_STATS_PAGE_TEST, TheLeadersFigureReadsOverHisClubsLogo) {
     std::vector<TEAM*> teams;
     std::vector<std::unique_ptr<IMAGE>> kept;
@@ -212,6 +213,8 @@ TEST_F(LEAGUE_STATS_PAGE_TEST, TheLeadersFigureReadsOverHisClubsLogo) {
         if (box.logo == nullptr || box.values.empty()) continue;
         const WM_SCRIPT& value = *box.values[0];
         SCOPED_TRACE(value.get_text());
+        ASSERT_TRUE(box.logo->image.has_pixels());
+        EXPECT_EQ(box.logo->image.row(30)[30], 0xFF10183Cu) << "a copy of the club's logo";
         const int32_t left = std::max<int32_t>(value.x, box.logo->x);
         const int32_t right = std::min<int32_t>(value.x + value.width, box.logo->x + box.logo->width);
         int32_t light = 0;
@@ -811,7 +814,21 @@ TEST_F(LEAGUE_STATS_PAGE_TEST, AccuracyTabReadsTheEraFileOrStaysEmpty) {
     LEAGUE_STATS_PAGE* page = open_stats(STATS_TAB_ACCURACY);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->accuracy_table, nullptr);
-    EXPECT_TRUE(read_era_stats_file().empty());
+    ERA_FILE_STATE state = ERA_FILE_READ;
+    EXPECT_TRUE(read_era_stats_file(&state).empty());
+    EXPECT_EQ(state, ERA_FILE_MISSING);
+    // Only the framed background stands: a box over the whole area, with nothing in it.
+    {
+        const int32_t w = page->frame->get_centre_width();
+        const int32_t h = page->frame->get_centre_height();
+        int32_t backgrounds = 0;
+        for (const WM_SCREEN_OBJECT* child : page->frame->centre_holder->get_children()) {
+            const auto* box = dynamic_cast<const WM_SCRIPT*>(child);
+            if (box != nullptr && box->width == w && box->height == h) ++backgrounds;
+            EXPECT_EQ(dynamic_cast<const WM_GRID*>(child), nullptr);
+        }
+        EXPECT_EQ(backgrounds, 1);
+    }
     // A missing file is no error: nothing is shown or logged.
     EXPECT_EQ(w().ui.boxes.size(), boxes_before);
     // The committed fixture of real totals: a season of its years is compared, others show "-".

@@ -295,6 +295,40 @@ TEST_F(VOTE_PAGE_TEST, LinkCarriesTheBallotsAndRefusesACountBeyondItsBytes) {
     EXPECT_EQ(from_bad.carried_player_lists[1].get_count(), 0);
 }
 
+// Each "FINISH" asks first, in a "Question" box of "OK" (which finishes) and "Cancel" only: no "Help".
+TEST_F(VOTE_PAGE_TEST, FinishAsksWithOkAndCancelOnly) {
+    struct CASE {
+        int32_t tab;
+        int32_t finish;
+        int32_t confirm;
+        const char* text;
+    };
+    const CASE cases[] = {
+        {VOTE_TAB_AWARDS, VOTE_FINISH_AWARDS, VOTE_CONFIRM_AWARDS,
+         "ARE YOU SURE? This will finish the award voting and update news & history."},
+        {VOTE_TAB_ALL_STARS, VOTE_FINISH_ALL_STARS, VOTE_CONFIRM_ALL_STARS,
+         "ARE YOU SURE? This will finish the allstar voting and update news & history."},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.text);
+        VOTE_PAGE* page = open_vote(c.tab);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->handle(nullptr, c.finish, 0), 0);
+        frame(2);
+        auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->get_text_box(), nullptr);
+        EXPECT_EQ(std::string(box->get_text_box()->get_text()), c.text);
+        std::vector<std::string> captions;
+        for (int32_t i = 0; i < 3; ++i)
+            if (box->get_button(i).text != nullptr) captions.emplace_back(box->get_button(i).text);
+        EXPECT_EQ(captions, (std::vector<std::string>{"OK", "Cancel"}));
+        EXPECT_EQ(box->get_button(0).id, c.confirm);
+        EXPECT_EQ(box->get_button(1).id, PAGE_EVENT_NO);
+        wm_close_all_dialogs();
+    }
+}
+
 TEST_F(VOTE_PAGE_TEST, FinishRefusesAnEmptyPlaceAndGivesTheBallotsThroughTheLeaguesSteps) {
     LEAGUE& l = league();
     l.league_state = 4;
@@ -411,6 +445,73 @@ TEST_F(VOTE_PAGE_TEST, FinishRefusesAnEmptyPlaceAndGivesTheBallotsThroughTheLeag
     page = open_vote(VOTE_TAB_AWARDS);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->message, "The award voting is over!");
+}
+
+// A finished vote names each winner with the club he plays for now: a defense winner traded since his last game
+// in the league shows his new club in the award's list, one without a club " ()", and a hitter without a club
+// gets his award without news.
+TEST_F(VOTE_PAGE_TEST, FinishNamesTheWinnersCurrentClubs) {
+    LEAGUE& l = league();
+    l.league_state = 4;
+    l.awards_announced = 0;
+    VOTE_PAGE* page = open_vote(VOTE_TAB_AWARDS);
+    ASSERT_NE(page, nullptr);
+    const std::vector<PLAYER*> hitters = season_players(false);
+    const std::vector<PLAYER*> pitchers = season_players(true);
+    ASSERT_GE(hitters.size(), 13u);
+    for (int32_t s = 0; s < 2; ++s) {
+        page->ballots.hitter[s][0] = hitters[static_cast<size_t>(s)];
+        page->ballots.pitcher[s][0] = pitchers[static_cast<size_t>(s)];
+        page->ballots.rookie[s][0] = hitters[static_cast<size_t>(2 + s)];
+        for (int32_t p = 0; p < 9; ++p) page->ballots.defense[s][p] = hitters[static_cast<size_t>(4 + p)];
+    }
+    PLAYER& traded = *hitters[4];  // the defense award's pitcher slot
+    PLAYER& clubless = *hitters[5];  // its catcher
+    PLAYER& clubless_hitter = *hitters[0];
+    const int32_t traded_from = traded.team_id;
+    const TEAM* new_club = nullptr;
+    for (int32_t i = 0; i < w().database->teams.get_count() && new_club == nullptr; ++i) {
+        const auto* team = w().database->teams.get_as<TEAM>(i);
+        if (team != nullptr && team->team_id != traded_from && team->league_id == l.league_id) new_club = team;
+    }
+    ASSERT_NE(new_club, nullptr);
+    const int32_t kept_teams[3] = {traded.team_id, clubless.team_id, clubless_hitter.team_id};
+    traded.team_id = new_club->team_id;
+    clubless.team_id = 0;
+    clubless_hitter.team_id = 0;
+    ASSERT_EQ(traded.get_last_team_id(l.league_id, -1), traded_from) << "his lines end with his old club";
+    const int32_t messages_before = w().database->messages.get_count();
+    const size_t awards_before = award_count(clubless_hitter, AWARD_HITTER_OF_THE_YEAR);
+    ASSERT_TRUE(finish_award_voting(l, page->ballots));
+    const std::string traded_line = std::string("Pitcher: ") + traded.get_link_tag(true).c_str() + " (" +
+                                    get_link_tag(*new_club, true, false).c_str() + ")\n";
+    const std::string clubless_line = std::string("Catcher: ") + clubless.get_link_tag(true).c_str() + " ()\n";
+    int32_t defense_news = 0;
+    const auto names = [](const MAIL_MESSAGE& message, int32_t id) {
+        return std::find(std::begin(message.player_ids), std::end(message.player_ids), id) !=
+               std::end(message.player_ids);
+    };
+    int32_t clubless_hitter_news = 0, other_hitter_news = 0;
+    for (int32_t i = messages_before; i < w().database->messages.get_count(); ++i) {
+        const auto* message = w().database->messages.get_as<MAIL_MESSAGE>(i);
+        if (message == nullptr) continue;
+        const std::string body = message->body.c_str();
+        if (body.find("Pitcher: ") != std::string::npos) {
+            ++defense_news;
+            EXPECT_NE(body.find(traded_line), std::string::npos) << body;
+            EXPECT_NE(body.find(clubless_line), std::string::npos) << body;
+            continue;
+        }
+        if (names(*message, clubless_hitter.id)) ++clubless_hitter_news;
+        if (names(*message, hitters[1]->id)) ++other_hitter_news;
+    }
+    EXPECT_EQ(defense_news, 2);
+    EXPECT_EQ(clubless_hitter_news, 0);
+    EXPECT_GT(other_hitter_news, 0);
+    EXPECT_EQ(award_count(clubless_hitter, AWARD_HITTER_OF_THE_YEAR), awards_before + 1);
+    traded.team_id = kept_teams[0];
+    clubless.team_id = kept_teams[1];
+    clubless_hitter.team_id = kept_teams[2];
 }
 
 TEST_F(VOTE_PAGE_TEST, AllStarVoteOpensBeforeTheGameAndFinishNeedsTwentyOnEachRoster) {

@@ -666,30 +666,30 @@ TEST_F(ManagerHomePage, LastGameLineScoreAndHiddenScores) {
     EXPECT_NE(button(home()->play_box, "Box "), nullptr);
     EXPECT_NE(button(home()->play_box, "Log "), nullptr);
     EXPECT_EQ(home()->user_id, manager()->league_id);
-    // The visitors' logo left of the line score, the home club's right of it; a game past the ninth inning
-    // gives their room to its two-digit innings.
-    std::vector<const WM_IMAGE*> logos;
-    const std::function<void(const WM_SCREEN_OBJECT*)> walk = [&](const WM_SCREEN_OBJECT* object) {
-        for (const WM_SCREEN_OBJECT* child : object->get_children()) {
-            if (const auto* logo = dynamic_cast<const WM_IMAGE*>(child)) logos.push_back(logo);
-            walk(child);
-        }
+    // The visitors' logo left of the line score, the home club's right of it, whatever the innings: a game past
+    // the ninth inning as a game of nine.
+    ASSERT_TRUE(database().get_team(game->away_team)->logo.has_pixels());
+    const auto expect_logos_beside_the_score = [&] {
+        std::vector<const WM_IMAGE*> logos;
+        const std::function<void(const WM_SCREEN_OBJECT*)> walk = [&](const WM_SCREEN_OBJECT* object) {
+            for (const WM_SCREEN_OBJECT* child : object->get_children()) {
+                if (const auto* logo = dynamic_cast<const WM_IMAGE*>(child)) logos.push_back(logo);
+                walk(child);
+            }
+        };
+        walk(home()->play_box);
+        ASSERT_EQ(logos.size(), 2u);
+        const WM_GRID& score = *home()->line_score_grid;
+        EXPECT_LT(logos[0]->x + logos[0]->width, score.x);
+        EXPECT_GT(logos[1]->x, score.x + score.width);
+        EXPECT_TRUE(logos[0]->image.has_pixels());
     };
-    walk(home()->play_box);
-    EXPECT_TRUE(logos.empty());
-    const int32_t extra_innings_width = home()->line_score_grid->width;
+    expect_logos_beside_the_score();
     game->innings = 9;
     game->line_score[1][8] = 1;
     open_home(MANAGER_TAB_HOME);
     EXPECT_EQ(rows_of(home()->line_score_grid)[0], "1|2|3|4|5|6|7|8|9|R|H|E");
-    walk(home()->play_box);
-    ASSERT_TRUE(database().get_team(game->away_team)->logo.has_pixels());
-    ASSERT_EQ(logos.size(), 2u);
-    const WM_GRID& score = *home()->line_score_grid;
-    EXPECT_LT(score.width, extra_innings_width);
-    EXPECT_LT(logos[0]->x + logos[0]->width, score.x);
-    EXPECT_GT(logos[1]->x, score.x + score.width);
-    EXPECT_TRUE(logos[0]->image.has_pixels());
+    expect_logos_beside_the_score();
     // Hidden scores: the team buttons alone.
     local_user().hide_scores = 1;
     open_home(MANAGER_TAB_HOME);
@@ -699,40 +699,45 @@ TEST_F(ManagerHomePage, LastGameLineScoreAndHiddenScores) {
     EXPECT_NE(button(home()->play_box, "Box "), nullptr);
 }
 
-// A nine-inning game of two-digit figures (a 14-run inning, 23 hits): every figure of the line score shows whole
-// between the logos.
+// A nine-inning game of two-digit figures (a 14-run inning, 23 hits) and a game of twelve innings: every figure of
+// the line score shows whole between the logos.
 TEST_F(ManagerHomePage, LastGameLineScoreShowsTwoDigitFiguresWhole) {
     SCHEDULED_GAME* game = manager_home::next_game_of(database(), manager()->team_id);
     ASSERT_NE(game, nullptr);
     game->played = 1;
-    game->innings = 9;
-    for (int32_t i = 0; i < 9; ++i) {
-        game->line_score[0][i] = i == 2 ? 14 : 1;
-        game->line_score[1][i] = i == 6 ? 11 : 0;
-    }
-    game->runs0 = 22;
-    game->runs1 = 11;
-    game->hits0 = 23;
-    game->hits1 = 18;
-    game->errors0 = 10;
-    game->errors1 = 12;
-    open_home(MANAGER_TAB_HOME);
-    const WM_GRID* score = home()->line_score_grid;
-    ASSERT_NE(score, nullptr);
-    const std::vector<std::string> rows = rows_of(score);
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_NE(rows[1].find("|1|1|14|1|1|1|1|1|1|22|23|10"), std::string::npos) << rows[1];
-    int32_t figures = 0;
-    for (const WM_GRID_ROW* row : score->rows)
-        for (const WM_SCREEN_OBJECT* cell : row->cells) {
-            const auto* label = dynamic_cast<const WM_SCRIPT*>(cell);
-            if (label == nullptr || label->get_text() == nullptr || label->get_text()[0] == '\0') continue;
-            const int32_t needed = get_text_width(wm_target(), false, label->font_id, label->font_x_sz,
-                                                  label->font_y_sz, label->get_text());
-            EXPECT_LE(needed, label->width) << "\"" << label->get_text() << "\" is cut";
-            ++figures;
+    for (const int32_t innings : {9, 12}) {
+        SCOPED_TRACE(innings);
+        game->innings = static_cast<uint8_t>(innings);
+        for (int32_t i = 0; i < innings; ++i) {
+            game->line_score[0][i] = i == 2 || i == 10 ? 14 : 1;
+            game->line_score[1][i] = i == 6 ? 11 : 0;
         }
-    EXPECT_EQ(figures, 36);
+        game->runs0 = 22;
+        game->runs1 = 11;
+        game->hits0 = 23;
+        game->hits1 = 18;
+        game->errors0 = 10;
+        game->errors1 = 12;
+        open_home(MANAGER_TAB_HOME);
+        const WM_GRID* score = home()->line_score_grid;
+        ASSERT_NE(score, nullptr);
+        const std::vector<std::string> rows = rows_of(score);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_NE(rows[1].find(innings == 9 ? "|1|1|14|1|1|1|1|1|1|22|23|10" : "|1|1|1|1|1|1|14|1|22|23|10"),
+                  std::string::npos)
+            << rows[1];
+        int32_t figures = 0;
+        for (const WM_GRID_ROW* row : score->rows)
+            for (const WM_SCREEN_OBJECT* cell : row->cells) {
+                const auto* label = dynamic_cast<const WM_SCRIPT*>(cell);
+                if (label == nullptr || label->get_text() == nullptr || label->get_text()[0] == '\0') continue;
+                const int32_t needed = get_text_width(wm_target(), false, label->font_id, label->font_x_sz,
+                                                      label->font_y_sz, label->get_text());
+                EXPECT_LE(needed, label->width) << "\"" << label->get_text() << "\" is cut";
+                ++figures;
+            }
+        EXPECT_EQ(figures, 36);
+    }
 }
 
 // The last game's "Log " asks for its log page first: a game whose log was not stored gives the box and opens

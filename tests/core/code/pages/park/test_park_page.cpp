@@ -568,6 +568,10 @@ TEST_F(PARK_PAGE_TEST, ThePicturesTabDrawsThePicture) {
     fs::copy_file(test_support::source_folder() + "/data/ballparks/default_grass.jpg", ballparks + "/default_grass.jpg",
                   fs::copy_options::overwrite_existing);
     shown.picture.assign("default_grass.jpg");
+    // The page made for the park has its day picture loaded before it is built.
+    shown.image = PARK_PICTURE();
+    ASSERT_NE(new PARK_PAGE(PARK_TAB_PROFILE, shown.park_id, 1), nullptr);
+    EXPECT_TRUE(shown.image.image().has_pixels());
     open(PARK_TAB_PICTURES, shown.park_id);
     auto* view = dynamic_cast<WM_IMAGE*>(page()->picture_view);
     ASSERT_NE(view, nullptr);

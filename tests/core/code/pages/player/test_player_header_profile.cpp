@@ -11,6 +11,7 @@
 #include "model/stats/statistics_totals.h"
 #include "model/world/school.h"
 #include "mytools/developer_tools.h"
+#include "mytools/enum_stats_texts.h"
 #include "pages/player/player_header.h"
 #include "pages/player/stat_rows.h"
 #include "dialogs/select_file_dialog.h"
@@ -265,6 +266,22 @@ TEST_F(StatRowsTest, LabelsTeamsAndNumbers) {
     ASSERT_EQ(cells.size(), 19u);
     EXPECT_EQ(cells[1], "C");
     EXPECT_EQ(cells[18], "3.85");
+    // A fielding line's club carries its level whenever one is set, the majors' too; a line of no club is empty
+    // (a batting line of the majors shows the club alone, above).
+    struct CLUB_CASE {
+        int32_t team_id;
+        uint8_t level;
+        std::string cell;
+    };
+    for (const CLUB_CASE& c : {CLUB_CASE{home->team_id, 1, "AVO (" + std::string(get_league_level_string(1, false).c_str()) + ")"},
+                               CLUB_CASE{farm->team_id, 2, "BRI (AAA)"}, CLUB_CASE{home->team_id, 0, "AVO"},
+                               CLUB_CASE{0, 2, ""}}) {
+        fielder.team_id = c.team_id;
+        fielder.level_id = c.level;
+        cells = row_of([&](WM_GRID& g, int32_t& r, int32_t& c2) { add_fielding_stats_row(g, r, c2, fielder); });
+        ASSERT_EQ(cells.size(), 19u);
+        EXPECT_EQ(cells[2], c.cell) << int{c.level};
+    }
 }
 
 TEST_F(StatRowsTest, PitchingSharesKeepTheirDecimalsAndALevelWithoutClubReadsADash) {

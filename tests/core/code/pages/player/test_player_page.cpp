@@ -75,6 +75,33 @@ TEST_F(PlayerPageTest, BackAndForwardRestorePlayerAndTab) {
     }
 }
 
+// A right click on the page's frame steps back past the player pages of the history to the page before them.
+TEST_F(PlayerPageTest, ARightClickOnTheFrameStepsBackPastThePlayerPages) {
+    page_history() = PAGE_HISTORY{};
+    reset_recorded_history_title();
+    ASSERT_TRUE(open_page(3, home->team_id, 1));
+    settle();
+    const int32_t before = get_area_current_page_id(WM_AREA_MAIN);
+    ASSERT_NE(before, PLAYER_PAGE_ID);
+    open(*batter, PLAYER_TAB_RATINGS);
+    PLAYER_PAGE& shown = open(*closer, PLAYER_TAB_CONTRACT);
+    ASSERT_NE(shown.frame, nullptr);
+    EXPECT_EQ(shown.frame->right_click_callback, &global_handle_callback);
+    EXPECT_EQ(shown.frame->right_click_user_data, GLOBAL_BACK_SKIPPING_PEOPLE);
+    // The frame's bottom right corner, where no widget takes the right button for itself.
+    const int32_t x = shown.frame->x + shown.frame->width - 3;
+    const int32_t y = shown.frame->y + shown.frame->height - 3;
+    const WM_SCREEN_OBJECT* there = wm_object_at(x, y);
+    ASSERT_TRUE(there == shown.frame || (there != nullptr && there->right_click_callback == nullptr));
+    harness.window().move(x, y);
+    frame();
+    harness.window().click(x, y, MOUSE_BUTTON_RIGHT);
+    frame(2);
+    settle();
+    EXPECT_EQ(get_area_current_page_id(WM_AREA_MAIN), before);
+    EXPECT_EQ(page(), nullptr);
+}
+
 TEST_F(PlayerPageTest, LinkCutShortShowsItsErrorAndStillMakesAPage) {
     struct CASE {
         const char* name;

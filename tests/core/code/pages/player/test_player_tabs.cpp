@@ -220,6 +220,7 @@ TEST_F(PlayerTabsTest, ScoutingReportsByOptionAndDirector) {
     };
     kept(0, 3);
     kept(home->team_id, 4);
+    kept(farm->team_id + 100, 6);  // another organisation's
     auto* director = new COACH;
     director->first_name = db.add_first_name("Dora");
     director->first_name_id = director->first_name->id;
@@ -230,16 +231,18 @@ TEST_F(PlayerTabsTest, ScoutingReportsByOptionAndDirector) {
     home->staff[TEAM_STAFF_HEAD_SCOUT] = director->id;
     db.world->overall_rating_display = 1;
 
+    // With the complete scouting system the club's own kept reports are listed, and, the club having no parent
+    // organisation (its parent id 0), the association's too.
     struct CASE {
         uint8_t scouting;
         bool hidden_grades;  // the association's row shows "-" for both grades
-        const char* listed;  // the kept report listed under "Past Reports:"
-        const char* unlisted;
+        std::vector<const char*> listed;  // the kept reports listed under "Past Reports:"
+        std::vector<const char*> unlisted;
         const char* title;
     };
     const CASE cases[] = {
-        {0, false, "03/01/2008|", "04/01/2008|", "Scouting Report by ZSB"},
-        {1, true, "04/01/2008|", "03/01/2008|", "Scouting Report by Dora Scout"},
+        {0, false, {"03/01/2008|"}, {"04/01/2008|", "06/01/2008|"}, "Scouting Report by ZSB"},
+        {1, true, {"04/01/2008|", "03/01/2008|"}, {"06/01/2008|"}, "Scouting Report by Dora Scout"},
     };
     for (const CASE& test : cases) {
         SCOPED_TRACE(testing::Message() << "scouting " << int{test.scouting});
@@ -252,8 +255,8 @@ TEST_F(PlayerTabsTest, ScoutingReportsByOptionAndDirector) {
         EXPECT_EQ(std::count(first->begin(), first->end(), '|'), 9) << *first;
         EXPECT_EQ(first->substr(first->size() - 4) == "|-|-", test.hidden_grades) << *first;
         EXPECT_TRUE(has_row_starting("Past Reports:"));
-        EXPECT_TRUE(has_row_starting(test.listed));
-        EXPECT_FALSE(has_row_starting(test.unlisted));
+        for (const char* listed : test.listed) EXPECT_TRUE(has_row_starting(listed)) << listed;
+        for (const char* unlisted : test.unlisted) EXPECT_FALSE(has_row_starting(unlisted)) << unlisted;
         // The director has no report of his own: his title over the association's text.
         EXPECT_EQ(page()->report_title, test.title);
         EXPECT_EQ(page()->report_body, std::string(db.find_scouting_report(-1, batter->id)->make_text().c_str()));

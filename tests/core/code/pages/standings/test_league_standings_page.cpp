@@ -2,6 +2,7 @@
 // model, its texts, its views and their memory, its link, the leader lists and the playoff bracket.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "pages/standings/league_standings_page.h"
 #include "pages/standings/standings_tables.h"
 #include "wm_menu.h"
+#include "wm_script.h"
+#include "zirk/text_draw.h"
 
 namespace season_pages_test {
 namespace {
@@ -117,6 +120,28 @@ TEST_F(STANDINGS_PAGE_TEST, LeaderRowsEqualTheLeaderLists) {
         if (cell_text(*grid, 0, 0) == "Batting AVG") grids.push_back(grid);
     ASSERT_EQ(grids.size(), 2u);
     expect_leader_grids_equal_lists(grids);
+    // Lines of 11 pixels, at least 33 of them; the names and figures share a row 40 to 11, and every line's
+    // letters show whole.
+    for (const WM_GRID* grid : grids) {
+        const int32_t inner_height = grid->height;  // the grid fills the inner area from its top to its foot
+        EXPECT_EQ(grid->rows_per_page, std::max((inner_height - 1) / 11, 33));
+        int32_t player_rows = 0;
+        for (const WM_GRID_ROW* row : grid->rows) {
+            for (const WM_SCREEN_OBJECT* cell : row->cells) {
+                const auto* text = dynamic_cast<const WM_SCRIPT*>(cell);
+                if (text == nullptr || text->get_text() == nullptr || text->get_text()[0] == '\0') continue;
+                EXPECT_LE(get_text_line_height(wm_target(), text->font_id, text->font_x_sz, text->font_y_sz),
+                          text->height)
+                    << text->get_text();
+            }
+            if (row->cells.size() != 2) continue;
+            ++player_rows;
+            ASSERT_EQ(row->weights.size(), 2u);
+            EXPECT_EQ(row->weights[0], 40);
+            EXPECT_EQ(row->weights[1], 11);
+        }
+        EXPECT_GT(player_rows, 0);
+    }
 }
 
 TEST_F(STANDINGS_PAGE_TEST, AThreeAtBatHitterIsNoAverageLeaderButLeadsHomeRuns) {

@@ -355,9 +355,12 @@ bool export_stand_in(TEAM& team, const FOLDER& folder) {
     file << "team " << team.team_id;
     return static_cast<bool>(file);
 }
-int16_t import_stand_in(TEAM& team, const FOLDER& folder, std::string*) {
+int16_t import_stand_in(TEAM& team, const FOLDER& folder, std::string* why) {
     ++imports;
-    return folder.file_exists(team_file_name(team.team_id).c_str()) ? import_answer : int16_t{1};
+    const int16_t answer = folder.file_exists(team_file_name(team.team_id).c_str()) ? import_answer : int16_t{1};
+    // A refusal gives its reason to whoever asks for one.
+    if (answer != 0 && why != nullptr) *why = "record 3: an unknown player";
+    return answer;
 }
 const TEAM_FILE_EXCHANGE stand_in_exchange{export_stand_in, import_stand_in};
 
@@ -493,16 +496,16 @@ TEST_F(TeamFilesTest, TheStrategyFileStaysInTheFolderAndIsReadWhole) {
         report(chooser->button_of_kind(BUTTON_POSITIVE), TEAM_EVENT_IMPORT_STRATEGY_CONFIRM, 0);
         frame(2);
     };
+    // The rebuilt tab shows what the file gave: no box says so.
     head->strategy[2][5].stealing = 0;
     head->strategy[3][8].shift_of = 0;
     import_through_chooser("_._x Owls.str");
     EXPECT_EQ(head->strategy[2][5].stealing, 3);
     EXPECT_EQ(head->strategy[3][8].shift_of, -2);
-    EXPECT_EQ(newest_message(), std::string("The strategy has been imported from the file ") +
-                                    folder->get_file_path("_._x Owls.str") + ".");
+    EXPECT_EQ(dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level()), nullptr) << newest_message();
     wm_close_all_dialogs();
 
-    // A damaged or missing file changes nothing and says so.
+    // A damaged or missing file changes nothing, and no box is shown.
     const std::string path = folder->get_os_path("_._x Owls.str");
     const auto whole = static_cast<std::uintmax_t>(std::filesystem::file_size(path));
     struct DAMAGE {
@@ -522,7 +525,7 @@ TEST_F(TeamFilesTest, TheStrategyFileStaysInTheFolderAndIsReadWhole) {
         import_through_chooser(damage.name);
         EXPECT_EQ(head->strategy[2][5].stealing, 1) << damage.what;
         EXPECT_EQ(head->strategy[3][8].shift_of, -2) << damage.what;
-        EXPECT_EQ(newest_message().rfind("Could not import the strategy from the file ", 0), 0u)
+        EXPECT_EQ(dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level()), nullptr)
             << damage.what << ": " << newest_message();
         wm_close_all_dialogs();
     }

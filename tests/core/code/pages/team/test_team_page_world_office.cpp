@@ -428,6 +428,20 @@ TEST_F(FrontOfficeTest, EditorCitySearchAndBallparkFactors) {
         EXPECT_EQ(grid->rows[row]->column_count, 1) << row;
     }
     EXPECT_EQ(page()->ballpark_grid->rows[7]->column_count, 2);
+    // Two halves of the area less the gap each, the ballpark's a gap to the right of the editor's (clear of the
+    // right edge), each showing as many rows as the area holds; the ballpark's further rows scroll.
+    {
+        const int32_t gap = get_skin_constant("MIDDLE_AREA_PANEL_X_GAP");
+        const int32_t half = page()->panel_frame->get_centre_width() / 2 - gap;
+        const WM_GRID& editor = *page()->editor_grid;
+        const WM_GRID& park_grid = *page()->ballpark_grid;
+        EXPECT_EQ(park_grid.x - editor.x, half + gap);
+        EXPECT_EQ(park_grid.width, editor.width);
+        const int32_t rows = page()->panel_frame->get_centre_height() / get_skin_constant("PROFILE_PANEL_ROW_HEIGHT");
+        EXPECT_EQ(editor.rows_per_page, rows);
+        EXPECT_EQ(park_grid.rows_per_page, rows);
+        EXPECT_STREQ(park_grid.scrollbar_style.get_name(), "TABLE_SCROLLBAR");
+    }
     // One match is taken at once; two wait for a choice; none says so.
     ASSERT_TRUE(type(page()->editor_grid, 503, "brin"));
     EXPECT_EQ(club()->city_id, 3);

@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <type_traits>
 
 #include "../../../../support/report_templates.h"
 #include "../../../../support/small_world.h"
 #include "browser/browser_panel.h"
 #include "browser/help_ids.h"
+#include "dialogs/coach_action_menu.h"
 #include "dialogs/create_player_dialog.h"
 #include "dialogs/player_action_menu.h"
 #include "dialogs/player_actions.h"
@@ -47,6 +49,44 @@
 
 namespace transactions_test {
 namespace {
+
+// The action menu of the kind that a right click on the object opens (null when none opens), closed again.
+template <class MENU>
+struct RIGHT_CLICKED {
+    bool opened = false;
+    int32_t id = 0;  // the player's or coach's id of the menu
+};
+template <class MENU>
+RIGHT_CLICKED<MENU> right_click_menu(test_support::PLATFORM_HARNESS& harness, WM_SCREEN_OBJECT& object,
+                                     const std::function<void(int32_t)>& frames) {
+    const auto open = [] {
+        std::vector<MENU*> menus;
+        for (WM_SCREEN_OBJECT* top : wm_top_level_list)
+            if (auto* menu = dynamic_cast<MENU*>(top); menu != nullptr && menu->visible != 0) menus.push_back(menu);
+        return menus;
+    };
+    const std::vector<MENU*> before = open();
+    const int32_t x = object.x + object.width / 2;
+    const int32_t y = object.y + object.height / 2;
+    harness.window().move(x, y);
+    frames(1);
+    harness.window().click(x, y, MOUSE_BUTTON_RIGHT);
+    frames(3);
+    RIGHT_CLICKED<MENU> clicked;
+    for (MENU* menu : open()) {
+        if (std::find(before.begin(), before.end(), menu) != before.end()) continue;
+        clicked.opened = true;
+        if constexpr (std::is_same_v<MENU, PLAYER_ACTION_MENU>) {
+            clicked.id = menu->base.player_id;
+        } else {
+            clicked.id = menu->base.coach_id;
+        }
+        wm_destroy_object(menu);
+    }
+    harness.window().move(2, 2);
+    frames(2);
+    return clicked;
+}
 
 // The message of a player the trade refuses (titled "Error!").
 const char* const REFUSED_FROM_TRADE =
@@ -577,6 +617,18 @@ TEST_F(TX_PAGE_TEST, ActionMenuTradeForPlayerOpensTheScreenWithHimInTheOffer) {
     EXPECT_EQ(page->trade_partner_team_id, partner_team(1).team_id);
     EXPECT_TRUE(page->trade->contains_player(wanted.id));
     EXPECT_EQ(slot_numbers(*page->side_grids[1]), (std::vector<std::string>{"1"}));
+    // A right click on the offered player's name (in the side's column, not the organisation's list below it)
+    // opens his action menu.
+    WM_BUTTON* offered = nullptr;
+    for (const WM_GRID_ROW* row : page->side_grids[1]->rows)
+        for (WM_SCREEN_OBJECT* cell : row->cells)
+            if (auto* name = dynamic_cast<WM_BUTTON*>(cell);
+                name != nullptr && name->user_data == GLOBAL_OPEN_PLAYER && name->value == wanted.id)
+                offered = name;
+    ASSERT_NE(offered, nullptr);
+    const auto menu = right_click_menu<PLAYER_ACTION_MENU>(harness, *offered, [&](int32_t n) { frame(n); });
+    EXPECT_TRUE(menu.opened);
+    EXPECT_EQ(menu.id, wanted.id);
 }
 
 TEST_F(TX_PAGE_TEST, SubmittedAndDeletedTradesSurviveASaveAndALoad) {
@@ -993,6 +1045,14 @@ TEST_F(TX_PAGE_TEST, PendingOffersShowTheNewestAndWithdrawAnswersThem) {
     ASSERT_EQ(minor.size(), 5u);
     EXPECT_EQ(minor[2], "Minor League Contract");
     EXPECT_EQ(minor[3], "Pending");
+    // A right click on a name opens the player's action menu.
+    for (WM_BUTTON* name : main_objects_of<WM_BUTTON>()) {
+        if (name->user_data != GLOBAL_OPEN_PLAYER || name->value != a.id) continue;
+        const auto menu = right_click_menu<PLAYER_ACTION_MENU>(harness, *name, [&](int32_t n) { frame(n); });
+        EXPECT_TRUE(menu.opened);
+        EXPECT_EQ(menu.id, a.id);
+        break;
+    }
     // "Withdraw" then "Cancel" keeps the row; then "OK" answers every offer with 8 and drops it.
     const auto withdraw = [&](const PLAYER& p, const char* answer) {
         for (WM_BUTTON* button : main_objects_of<WM_BUTTON>())
@@ -1578,6 +1638,15 @@ TEST_F(TX_PAGE_TEST, CoachOffersShowWithdrawOutsideOnlineLeaguesAndWithdrawRemov
     EXPECT_EQ(button_captioned("Withdraw"), nullptr);
     world.online_league_mode = 0;
     page = open_tx(TX_TAB_PERSONNEL_OFFERS);
+    // A right click on the coach's name opens his action menu.
+    WM_BUTTON* coach_name = nullptr;
+    for (WM_BUTTON* name : main_objects_of<WM_BUTTON>())
+        if (name->user_data == GLOBAL_OPEN_COACH && name->value == coach->id) coach_name = name;
+    ASSERT_NE(coach_name, nullptr);
+    const auto coach_menu = right_click_menu<COACH_ACTION_MENU>(harness, *coach_name, [&](int32_t n) { frame(n); });
+    EXPECT_TRUE(coach_menu.opened);
+    EXPECT_EQ(coach_menu.id, coach->id);
+    page = open_tx(TX_TAB_PERSONNEL_OFFERS);
     WM_BUTTON* withdraw = button_captioned("Withdraw");
     ASSERT_NE(withdraw, nullptr);
     EXPECT_EQ(withdraw->value, coach->id);
@@ -1729,6 +1798,14 @@ TEST_F(TX_PAGE_TEST, DraftListsKeepRowsLinksDropsAndSurviveASaveAndALoad) {
     }
     page = shown();
     ASSERT_NE(page->draft_slot_buttons[2], nullptr);
+    // A right click on a listed player opens his action menu.
+    {
+        const auto menu =
+            right_click_menu<PLAYER_ACTION_MENU>(harness, *page->draft_slot_buttons[2], [&](int32_t n) { frame(n); });
+        EXPECT_TRUE(menu.opened);
+        EXPECT_EQ(menu.id, some[3]->id);
+        page = shown();
+    }
     page->drop_on_draft_list(some[3]->id, 3, page->draft_slot_labels[4]);
     frame(3);
     page = shown();
@@ -1984,7 +2061,11 @@ TEST_F(TX_PAGE_TEST, TheDraftOrderAndTheReportTabsShowTheLeaguesOrderLogsAndStre
     EXPECT_TRUE(std::any_of(log->browser->pieces.begin(), log->browser->pieces.end(), [](const HTML_PIECE* piece) {
         return piece->text.find("veteran reliever") != std::string::npos;
     }));
-    EXPECT_EQ(page->main_title, std::string(top.name.c_str()) + " Transactions - " + log->title());
+    // The news network's title, the log's own beside it only in the link's title (the page history's).
+    EXPECT_EQ(page->main_title, "VIZ News");
+    PAGE_LINK current;
+    ASSERT_TRUE(get_current_page_link(current));
+    EXPECT_EQ(current.title, "VIZ News - " + log->title());
 
     // The strength overview: the league's positional strength report.
     page = open_tx(TX_TAB_STRENGTH);
