@@ -69,7 +69,8 @@ TEST(InGameInjuryNotice, ItStopsThePlayAsHisSettingAsksWhoeverMovesHisClubsPlaye
         game.apply_in_game_injury(index, INJURY_CAUSE_RUNNING, services.injury, 20, false);
         ASSERT_EQ(is_notice_pending(), c.stops);
         if (!c.stops) continue;
-        EXPECT_NE(pending_notice().text.find(" suffered an injury. He is out for at least "), std::string::npos)
+        EXPECT_NE(pending_notice().text.find(" suffered an injury. He is out for at least "),
+                  std::string::npos)
             << pending_notice().text;
         EXPECT_EQ(pending_notice().page_id, 3);
         EXPECT_EQ(pending_notice().page_argument, 5);
