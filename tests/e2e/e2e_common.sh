@@ -299,6 +299,17 @@ ATTENTION_TITLE=400,284
 ATTENTION_BODY=500,380
 ATTENTION_BOX_OK=703,479
 attention_box_shows() { points_show box_probe.log "$ATTENTION_TITLE=37,65,115" "$ATTENTION_BODY=244,241,232"; }
+# Answers the "Attention!" notices up, each in its turn: the notices of a day are shown one after another, the
+# next box once the last one is answered and its page is open.
+answer_attention_boxes() {
+  local shown
+  sleep 1
+  for shown in $(seq 1 20); do
+    attention_box_shows || return 0
+    click_points "$ATTENTION_BOX_OK"
+    sleep 1
+  done
+}
 
 # A question of the game to the manager is up (send a runner, ...): its red title bar and its body's paper.
 QUESTION_TITLE=400,311

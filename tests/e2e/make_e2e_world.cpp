@@ -330,7 +330,7 @@ int main(int argc, char** argv) {
         const CALENDAR_DATE before = database->world->current_date;
         if (!simulate_day(false)) {
             if (!is_notice_pending()) return fail("the day driver stopped on day " + std::to_string(day));
-            clear_pending_notice();
+            while (is_notice_pending()) clear_pending_notice();
             // The inaugural draft's day has come.
             if (inaugural) break;
         }

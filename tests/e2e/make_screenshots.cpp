@@ -311,11 +311,11 @@ DATABASE* make_world(int32_t days, uint32_t seed) {
     for (int32_t day = 0; day < days; ++day) {
         if (!simulate_day(false)) {
             if (!is_notice_pending()) break;
-            clear_pending_notice();
+            while (is_notice_pending()) clear_pending_notice();
         }
     }
     computer_acts_for_humans = 0;
-    clear_pending_notice();
+    while (is_notice_pending()) clear_pending_notice();
     page_requests() = PAGE_REQUESTS{};
     return database;
 }
@@ -348,7 +348,7 @@ SCHEDULED_GAME* next_own_game(DATABASE& database) {
         computer_acts_for_humans = 1;
         simulate_day(false);
         computer_acts_for_humans = 0;
-        clear_pending_notice();
+        while (is_notice_pending()) clear_pending_notice();
     }
     return nullptr;
 }

@@ -53,9 +53,12 @@ wait_until 900 world_written || fail "no world folder with its world.dat under $
 sleep 3
 wait_for_game_frame
 
-# The new manager's first message is announced in a box ("OK" closes it; without the box the point is empty).
+# The new manager's first messages (his job offers) are announced in boxes, one after another ("OK" closes
+# each; without the box the point is empty).
 # Quit from the program menu: the program saves the world and its local user and ends with status 0.
-click_points "$ATTENTION_OK" "$PROGRAM_MENU" "$QUIT_ITEM" "$QUIT_YES"
+click_points "$ATTENTION_OK"
+answer_attention_boxes
+click_points "$PROGRAM_MENU" "$QUIT_ITEM" "$QUIT_YES"
 wait_until 1200 bash -c "! kill -0 $FENWOLD_PID 2>/dev/null" || fail "fenwold did not end after \"Yes\""
 wait "$FENWOLD_PID"
 status=$?

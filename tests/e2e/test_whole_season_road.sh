@@ -133,9 +133,21 @@ wait_for_trace() {
   save_screen failure.png
   fail "no new $2 line in the trace log within $1 s (last: $(last_of "$2"))"
 }
-# A notice's box shows: "OK" answers it. Its page and text are in NOTICE_PAGE and NOTICE.
+# Whether another notice's box comes within a few seconds of the trace log's $1 boxes: the notices of a day
+# are shown one after another, the next once the last one is answered and its page is open.
+another_notice() {
+  local deadline=$((SECONDS + $(scaled 3)))
+  while ((SECONDS < deadline)); do
+    (($(count_of attention) > $1)) && return 0
+    sleep 0.3
+  done
+  return 1
+}
+# A notice's box shows, the trace log's box after its $1 boxes: "OK" answers it. Its page and text are in
+# NOTICE_PAGE and NOTICE, and ANSWERED counts the boxes of the trace log up to it.
 answer_notice() {
   wait_for_trace 120 attention "$1"
+  ANSWERED=$(($1 + 1))
   probe_points "the notice's box" "${BOX_PROBES[@]}"
   NOTICE=$(last_of attention)
   NOTICE_PAGE=${NOTICE%% *}
@@ -271,21 +283,26 @@ while :; do
   cmp -s "$SCRATCH/date_before.log" "$SCRATCH/date_after.log" && moved=0
   cp "$SCRATCH/date_after.log" "$SCRATCH/date_before.log"
   if [[ "$ended" == *" with a notice" ]]; then
-    NOTICES=$((NOTICES + 1))
-    answer_notice "$boxes"
-    case "$NOTICE" in
-      *"has an illegal number of players"* | *"cannot be played"* | *"has no pitchers"* | *"has no starting pitcher"* | \
-        *"cannot put nine players"*)
-        fail "the day stopped on a game that cannot be played: $NOTICE" ;;
-    esac
-    if [ "$NOTICE_PAGE" = 28 ]; then
-      drafted=$((DRAFTS))
-      before_end=$(count_of attention)
-      auto_draft
-      # The first draft of the season is the first-year player draft.
-      ((drafted == 0)) && sign_a_pick "$before_end"
-    fi
-    if [ "$NOTICE_PAGE" = 35 ]; then auto_rule5_draft; fi
+    # Each of the day's notices in its turn.
+    while :; do
+      NOTICES=$((NOTICES + 1))
+      answer_notice "$boxes"
+      case "$NOTICE" in
+        *"has an illegal number of players"* | *"cannot be played"* | *"has no pitchers"* | *"has no starting pitcher"* | \
+          *"cannot put nine players"*)
+          fail "the day stopped on a game that cannot be played: $NOTICE" ;;
+      esac
+      if [ "$NOTICE_PAGE" = 28 ]; then
+        drafted=$((DRAFTS))
+        before_end=$(count_of attention)
+        auto_draft
+        # The first draft of the season is the first-year player draft.
+        ((drafted == 0)) && sign_a_pick "$before_end"
+      fi
+      if [ "$NOTICE_PAGE" = 35 ]; then auto_rule5_draft; fi
+      boxes=$ANSWERED
+      another_notice "$boxes" || break
+    done
   fi
   # A press moves the date on or stops with a box; the date stays only for a notice of the day's games.
   if ((moved)); then STILL=0; else STILL=$((STILL + 1)); fi

@@ -29,7 +29,7 @@ namespace day_world {
 inline bool close_day(WORLD_DAY& day) {
     if (day.simulate_day(false)) return true;
     if (!is_notice_pending()) return false;
-    clear_pending_notice();
+    while (is_notice_pending()) clear_pending_notice();
     return day.simulate_day(false);
 }
 

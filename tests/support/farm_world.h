@@ -126,11 +126,12 @@ public:
     WORLD& world() { return *database->world; }
     const CALENDAR_DATE& today() const { return database->world->current_date; }
 
-    // One day of the day driver; false when it refused to move on. A notice for the user is cleared.
+    // One day of the day driver; false when it refused to move on. The notices for the user are cleared, each
+    // in its turn.
     bool next_day() {
         WORLD_DAY day(*database);
         const bool moved = day.simulate_day(false);
-        if (is_notice_pending()) clear_pending_notice();
+        while (is_notice_pending()) clear_pending_notice();
         return moved;
     }
 

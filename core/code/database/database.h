@@ -825,10 +825,6 @@ public:
     // The same, answering the stored message, or null when it could not be
     // stored (it is deleted then, so the caller must not touch it again).
     static class MAIL_MESSAGE* post_message(class MAIL_MESSAGE* message, bool posting_flag);
-    // At the day's end: a notice of a trade proposal that no longer stands (the proposing club took it back
-    // the day it came) is withdrawn, and the newest of the day's other letters to the current manager that
-    // would have raised a notice raises it instead.
-    void review_message_notice();
     // Normalises the texts (encoded line breaks; the subject one line),
     // marks the text file pending and puts the message into the first
     // deleted slot (freeing the old one) or at the end, with its id.

@@ -15,7 +15,6 @@
 #include "mytools/error_reports.h"
 #include "mytools/log_file.h"
 #include "mytools/pending_notice.h"
-#include "mytools/ui_services.h"
 #include "zirk/data_file.h"
 #include "zirk/data_io.h"
 
@@ -246,29 +245,6 @@ bool deliver_message(DATABASE* database, MAIL_MESSAGE* message, bool posting_fla
 }
 
 }  // namespace
-
-void DATABASE::review_message_notice() {
-    if (!is_notice_pending() || world == nullptr || current_human_manager == nullptr) return;
-    const PENDING_NOTICE& notice = pending_notice();
-    if (notice.reason != 0 || notice.page_id != MANAGER_NEWS_PAGE_ID) return;
-    const MAIL_MESSAGE* message = get_message(notice.subject);
-    if (message == nullptr || message->action <= 0) return;
-    const TRADE* trade = get_trade(message->action);
-    if (trade != nullptr && trade->closed == 0) return;
-    clear_pending_notice();
-    ui_services().post_attention_message(false, "", 0, 0);
-    const HUMAN_MANAGER& manager = *current_human_manager;
-    for (int32_t i = messages.get_count() - 1; i >= 0 && !is_notice_pending(); --i) {
-        const auto* other = messages.get_as<MAIL_MESSAGE>(i);
-        if (other == nullptr || other->deleted != 0 || !other->date.is_same_day(world->current_date)) continue;
-        if (other->scope != MESSAGE_SCOPE_PERSONAL || other->recipient_manager_id != manager.id) continue;
-        if (other->action > 0) {
-            const TRADE* proposal = get_trade(other->action);
-            if (proposal == nullptr || proposal->closed != 0) continue;
-        }
-        raise_alert(*this, *other, manager);
-    }
-}
 
 bool DATABASE::add_message(MAIL_MESSAGE* message, bool posting_flag) {
     DATABASE* database = gs_game_database;

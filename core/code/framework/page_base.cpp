@@ -338,9 +338,8 @@ int32_t PAGE_BASE::monitor() {
         const int32_t opened = open_pending_page();
         if (opened != 0) return opened;
     }
-    // A stop request that waited behind the notice just seen is shown once that notice's box is closed (and
-    // its page open).
-    if (queued_stop_requests() > 0 && wm_newest_visible_top_level() == nullptr) (void)is_notice_pending();
+    // A notice that waited behind the one just seen is shown once that one's box is closed and its page open.
+    if (queued_notices() > 0) (void)is_notice_pending();
     return extra_monitor();
 }
 
@@ -422,6 +421,19 @@ int32_t draft_notice_league(bool rule5) {
 }
 
 }  // namespace
+
+bool is_notice_page(int32_t page_id) {
+    switch (page_id) {
+    case 28:
+    case 35:
+    case 6:
+    case 19:
+    case 5:
+    case 4:
+    case 3: return true;
+    default: return false;
+    }
+}
 
 int32_t PAGE_BASE::open_pending_page() {
     ATTENTION_NOTICE& notice = attention_notice();

@@ -86,6 +86,9 @@ uint8_t pending_question_code();
 // left it; empty once a page showed it). The monitor shows these copies.
 ZIRK_STRING get_pending_question_text();
 ZIRK_STRING get_pending_notice_text();
+// The pages a notice opens once its box was shown (the draft pages, the league history, the player, team,
+// manager news and manager home pages); a notice of any other page id shows its box only.
+bool is_notice_page(int32_t page_id);
 
 class COACH;
 class TEAM;

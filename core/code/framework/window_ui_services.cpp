@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "framework/message_box.h"
+#include "framework/page_base.h"
 #include "framework/progress_dialog.h"
 #include "mytools/log_file.h"
 #include "mytools/pending_notice.h"
@@ -92,6 +93,11 @@ void WINDOW_UI_SERVICES::post_attention_message(bool flag, const char* text, int
     // The model's notice names what its page shows (the team, the message).
     const PENDING_NOTICE& pending = pending_notice();
     notice.subject = flag && pending.pending && pending.text == notice.text ? pending.subject : 0;
+}
+
+bool WINDOW_UI_SERVICES::attention_free() {
+    const ATTENTION_NOTICE& notice = attention_notice();
+    return !notice.flag && !is_notice_page(notice.page_id) && wm_newest_visible_top_level() == nullptr;
 }
 
 int32_t WINDOW_UI_SERVICES::skin_colour(const char* name) {

@@ -23,6 +23,8 @@ public:
     bool progress_dialog_open() override;
     void run_under_progress(std::function<bool()> step) override;
     void post_attention_message(bool flag, const char* text, int32_t page_id, int32_t page_argument) override;
+    // No notice waits for its box or its page, and no box or dialog is open.
+    bool attention_free() override;
     int32_t skin_colour(const char* name) override;
     // The skin's font of that name; until the skin ships the logo fonts
     // ("amaze", "ball", "gothic", "college", "bold", "vera"), those names

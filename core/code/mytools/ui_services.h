@@ -70,9 +70,12 @@ public:
     }
 
     // A notice for the user ("Attention!") that the current page shows and
-    // that opens the page given (0: none); dropped while another is waiting.
+    // that opens the page given (0: none); the same flag twice keeps the first.
     virtual void post_attention_message(bool flag, const char* text, int32_t page_id,
                                         int32_t page_argument) = 0;
+    // The interface is free for the next notice: the last one's box was seen and its page is open. Without
+    // a window a notice is seen as soon as it is posted.
+    virtual bool attention_free() { return true; }
 
     // The value (0xAARRGGBB) of a named colour of the skin ("TEAM_COLOR_RED_1",
     // ...); 0 when the skin has no such colour, and without a skin.

@@ -73,7 +73,6 @@ std::string current_salary(const PLAYER& player) {
 
 void send_offer_answer_letter(TEAM& team, PLAYER& player, LEAGUE* league, CONTRACT_OFFER& offer) {
     MAIL_MESSAGE* message = player_letter(team, player);
-    without_notice(message, computer_does(team, offer_task(offer)));
     std::string subject;
     std::string body;
     auto refused = [&](int32_t category) {
@@ -126,14 +125,12 @@ void send_better_offer_letter(PLAYER& player, TEAM& team, LEAGUE* league, CONTRA
                               CONTRACT_OFFER& earlier_offer) {
     TEAM* earlier_team = lookups().team(earlier_offer.contract_team_id);
     MAIL_MESSAGE* message = player_letter(earlier_team != nullptr ? *earlier_team : team, player);
-    without_notice(message, earlier_team != nullptr && computer_does(*earlier_team, offer_task(earlier_offer)));
     post(message, offer_text(CAT_ANSWER_REFUSED_SUBJECT, player, team, league, new_offer),
          offer_text(CAT_BETTER_OFFER_BODY, player, team, league, new_offer));
 }
 
 void send_signing_thanks_letter(PLAYER& player, TEAM& team, LEAGUE* league, CONTRACT_OFFER& offer) {
     MAIL_MESSAGE* message = player_letter(team, player);
-    without_notice(message, computer_does(team, offer_task(offer)));
     std::string body =
         offer.is_major != 0
             ? offer_text(CAT_THANKS_MAJOR, player, team, league, offer)
@@ -158,7 +155,6 @@ void send_signed_elsewhere_letter(TEAM& team, PLAYER& player, TEAM& new_team) {
     if (recipient == 0) return;
     MAIL_MESSAGE* message =
         new_letter(MESSAGE_CATEGORY_CONTRACTS, recipient, MESSAGE_SENDER_TEAM, team.team_id);
-    without_notice(message, computer_does(team, ROSTER_TASK_TRANSACTIONS));
     post(message, full_name(player) + " signs with " + club_name(new_team, false),
          "You have just been informed by " + tag(player, false) + " that he has signed a contract with the " +
              club_name(new_team, true) + ".");
@@ -246,9 +242,6 @@ void send_team_option_letter(TEAM& team, PLAYER& player, bool player_option_too)
 void send_arbitration_letter(PLAYER& player, TEAM& team, bool for_player, bool by_player, bool declined) {
     MAIL_MESSAGE* message =
         new_letter(MESSAGE_CATEGORY_CONTRACTS, club_manager(team), MESSAGE_SENDER_TEAM, team.team_id);
-    // Each outcome is settled when it is told (an awarded salary, a player who declined and is a free agent):
-    // it asks nothing of the manager and reaches his inbox without a stop.
-    without_notice(message, true);
     const std::string salary = current_salary(player);
     if (by_player && declined) {
         post(message, full_name(player) + " Files For Free Agency",
@@ -277,8 +270,6 @@ void send_arbitration_letter(PLAYER& player, TEAM& team, bool for_player, bool b
 void send_compensation_given_letter(PLAYER& player, TEAM& signing_team, TEAM& former_team, int32_t round) {
     MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_TRANSACTIONS, club_manager(signing_team),
                                        MESSAGE_SENDER_TEAM, former_team.team_id);
-    // The commissioner's ruling is settled: the letter asks nothing of the manager.
-    without_notice(message, true);
     std::string body =
         joined({"You have just been informed by the Office of the Commissioner that the signing of ",
                 tag(player, false), " results in a compensation for his former team, the ",
@@ -293,8 +284,6 @@ void send_compensation_given_letter(PLAYER& player, TEAM& signing_team, TEAM& fo
 void send_compensation_received_letter(PLAYER& player, TEAM& signing_team, TEAM& former_team, int32_t round) {
     MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_TRANSACTIONS, club_manager(former_team),
                                        MESSAGE_SENDER_TEAM, signing_team.team_id);
-    // The commissioner's ruling is settled: the letter asks nothing of the manager.
-    without_notice(message, true);
     std::string body =
         joined({"You have just been informed by the Office of the Commissioner that your former player ",
                 tag(player, false), " has signed with the ", club_tag(signing_team, true),
@@ -312,8 +301,6 @@ void send_compensation_received_letter(PLAYER& player, TEAM& signing_team, TEAM&
 void send_draft_concluded_letter(TEAM& team) {
     MAIL_MESSAGE* message =
         new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, club_manager(team), MESSAGE_SENDER_TEAM, team.team_id);
-    // The bonus talks are the user's to lead unless the computer signs the club's picks.
-    without_notice(message, computer_does(team, ROSTER_TASK_TRANSACTIONS));
     post(message, "First-Year Player Draft Concluded, Negotiations Begin",
          "Congratulations on finishing the first-year player draft. You can now start to negotiate signing "
          "bonuses, "
@@ -327,8 +314,6 @@ void send_draft_concluded_letter(TEAM& team) {
 void send_bonus_answer_letter(TEAM& team, PLAYER& player, int32_t answer) {
     MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_TRANSACTIONS, club_or_current_manager(team),
                                        MESSAGE_SENDER_TEAM, team.team_id);
-    // The computer signs a club's picks when the club's transactions are its task.
-    without_notice(message, computer_does(team, ROSTER_TASK_TRANSACTIONS));
     const char* text = "";
     if (answer == 1) {
         text =
@@ -395,8 +380,6 @@ std::string unsigned_pick_lines(const TEAM& team) {
 void send_unsigned_picks_letter(TEAM& team) {
     MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_TRANSACTIONS, club_or_current_manager(team),
                                        MESSAGE_SENDER_TEAM, team.team_id);
-    // The picks are lost: the warnings before the deadline stopped the play, this word asks nothing more.
-    without_notice(message, true);
     const std::string body =
         "You have failed to sign the following draft picks, hence you will be awarded adequate compensation "
         "picks "
@@ -408,7 +391,6 @@ void send_unsigned_picks_letter(TEAM& team) {
 void send_signing_deadline_letter(TEAM& team, int32_t days_left) {
     MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_TRANSACTIONS, club_or_current_manager(team),
                                        MESSAGE_SENDER_TEAM, team.team_id);
-    without_notice(message, computer_does(team, ROSTER_TASK_TRANSACTIONS));
     const std::string count = number(static_cast<int32_t>(team.unsigned_draft_picks.size()));
     std::string subject;
     std::string body;

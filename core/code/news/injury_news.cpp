@@ -136,8 +136,6 @@ void send_injury_setback_letter(PLAYER& player, TEAM& team) {
                                                    " until he is ready to play again.";
     MAIL_MESSAGE* message =
         new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, club_manager(team), MESSAGE_SENDER_TEAM, team.team_id);
-    // The computer moves the club's injured players when its roster moves are handed over.
-    without_notice(message, computer_does(team, ROSTER_TASK_MOVES));
     post(message, full_name(player) + " Suffers Setback", body);
 }
 

@@ -119,13 +119,8 @@ void send_scout_shortlist_letter(PLAYER& player, COACH& scout, SCOUTING_REPORT* 
 // A scout found a hidden player of the nation: he goes on the recipient's
 // shortlist, and the letter gives the scout's grades and his report. Nothing
 // at all (no shortlist entry either) when the scout's club has no manager to
-// read it. It stops auto-play only for a find worth the manager's time, and
-// never when the computer makes all of his club's signings.
+// read it.
 void send_discovery_letter(PLAYER& player, COACH& scout, NATION& nation, SCOUTING_REPORT* report);
-// The grade (20..80 against the scout's league) the scout gives a find's current ability or potential at the
-// least for its letter to stop auto-play: an average player of the league.
-constexpr int32_t DISCOVERY_WORTH_A_STOP_GRADE = 50;
-bool is_discovery_worth_a_stop(const SCOUTING_REPORT* report);
 
 // --- The scouting director's letters (scouting_letters.cpp) -----------------------------------
 // Each goes to the current manager when the scout's club is his, else to the club's human manager; nobody

@@ -141,16 +141,6 @@ MAIL_MESSAGE* new_letter(int32_t category, int32_t recipient, int32_t sender_kin
     return message;
 }
 
-bool computer_does(const TEAM& team, int32_t task) { return team.human_team != 0 && team.computer_handles(task); }
-
-int32_t offer_task(const CONTRACT_OFFER& offer) {
-    return offer.is_major != 0 ? ROSTER_TASK_TRANSACTIONS : ROSTER_TASK_MINOR_SIGNINGS;
-}
-
-void without_notice(MAIL_MESSAGE* message, bool quiet) {
-    if (message != nullptr && quiet) message->notify = 0;
-}
-
 std::string joined(std::initializer_list<std::string_view> parts) {
     size_t size = 0;
     for (std::string_view part : parts) size += part.size();

@@ -64,17 +64,6 @@ HUMAN_MANAGER* scout_letter_recipient(const COACH& scout);
 // The personal letter from a club's sender to the manager (no related ids).
 MAIL_MESSAGE* new_letter(int32_t category, int32_t recipient, int32_t sender_kind, int32_t sender_id);
 
-// What stops the user's auto-play is what he must decide. A letter that only answers what the computer did on
-// his behalf, for a task he handed over, or a farm club's routine word to the organisation's manager, reaches
-// his inbox without the attention notice.
-// The club's manager has handed the task (ROSTER_TASK_...) to the computer.
-bool computer_does(const TEAM& team, int32_t task);
-// The task under which a club makes a contract offer: major-league terms are its transactions, minor-league
-// ones its minor-league signings.
-int32_t offer_task(const CONTRACT_OFFER& offer);
-// The message reaches the inbox without the notice when quiet is true.
-void without_notice(MAIL_MESSAGE* message, bool quiet = true);
-
 // The parts one after another, made in one piece: the way to build a letter's text from a literal and
 // the texts of persons and clubs (a literal put in front of a made text is an insertion at its front).
 std::string joined(std::initializer_list<std::string_view> parts);

@@ -58,8 +58,6 @@ void fill_owner_tokens(std::string& text, const TEAM& team) {
 void send_owner_letter(const TEAM& team, const std::string& subject, std::string body) {
     fill_owner_tokens(body, team);
     MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, club_manager(team), MESSAGE_SENDER_TEAM, team.team_id);
-    // The owner's word on the club's money asks nothing of a manager whose transactions the computer makes.
-    without_notice(message, computer_does(team, ROSTER_TASK_TRANSACTIONS));
     post(message, subject, body);
 }
 
@@ -111,10 +109,6 @@ void send_player_letter(PLAYER& player, HUMAN_MANAGER& manager, int32_t category
                                            ARG(&manager, TEXT_ARG_PERSON),
                                            role != nullptr ? ARG(&role_arg, TEXT_ARG_STRING) : ARG());
     MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, manager.id, MESSAGE_SENDER_PLAYER, player.id);
-    // A player's word on his role or his contract asks nothing of a manager whose lineups and
-    // transactions the computer makes.
-    without_notice(message, team != nullptr && computer_does(*team, ROSTER_TASK_LINEUPS) &&
-                                computer_does(*team, ROSTER_TASK_TRANSACTIONS));
     post(message, joined({"Personal Message from ", letter_position_code(player), " ", full_name(player)}), body);
 }
 
@@ -193,16 +187,7 @@ void send_discovery_letter(PLAYER& player, COACH& scout, NATION& nation, SCOUTIN
         category_text(CAT_DISCOVERY_BODY, ARG(&player, TEXT_ARG_PERSON), ARG(&scout, TEXT_ARG_PERSON),
                       ARG(&nation_arg, TEXT_ARG_STRING), ARG(&evaluation_arg, TEXT_ARG_STRING));
     MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, recipient->id, MESSAGE_SENDER_COACH, scout.id);
-    const TEAM* club = lookups().team(scout.team_id);
-    without_notice(message, !is_discovery_worth_a_stop(report) ||
-                                (club != nullptr && computer_does(*club, ROSTER_TASK_TRANSACTIONS) &&
-                                 computer_does(*club, ROSTER_TASK_MINOR_SIGNINGS)));
     post(message, subject, body);
-}
-
-bool is_discovery_worth_a_stop(const SCOUTING_REPORT* report) {
-    return report != nullptr &&
-           std::max(report->current_grade, report->potential_grade) >= DISCOVERY_WORTH_A_STOP_GRADE;
 }
 
 void send_budget_letter(TEAM& team) {
@@ -247,7 +232,6 @@ void send_fan_loyalty_letter(TEAM& team, bool dropped) {
                    "future."
                  : " rating.\nThat's excellent news, keep up the great work!");
     MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, club_manager(team), MESSAGE_SENDER_TEAM, team.team_id);
-    without_notice(message, computer_does(team, ROSTER_TASK_TRANSACTIONS));
     post(message,
          dropped ? "Personal Message from the Owner: Fan Loyalty DROPS"
                  : "Personal Message from the Owner: Fan Loyalty INCREASES",
@@ -285,8 +269,6 @@ void send_fan_reaction_letter(TEAM& team, PLAYER& player, int32_t level, bool lo
     replace_first(body, "%n", tag(player, false));
     MAIL_MESSAGE* message =
         new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, club_manager(team), MESSAGE_SENDER_TEAM, team.team_id);
-    // The fans' word on a move already made asks nothing of the manager: it reaches his inbox without a stop.
-    without_notice(message, true);
     post(message, subject, body);
 }
 
@@ -336,8 +318,6 @@ void send_suspension_letter(PLAYER& player, bool failed_drug_test) {
     replace_first(body, "%n", tag(player, false));
     replace_first(body, "%g", number(player.suspension_games_left));
     MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, recipient, MESSAGE_SENDER_PLAYER, player.id);
-    // The computer sits the suspended player when it makes the club's lineups.
-    without_notice(message, computer_does(*team, ROSTER_TASK_LINEUPS));
     post(message, letter_position_code(player) + " " + full_name(player) + " Suspended", body);
 }
 

@@ -62,8 +62,6 @@ void send_owner_change_news(TEAM& team, COACH* old_owner, COACH& new_owner, bool
     replace_first(body, "%o", old_owner != nullptr ? old_owner->get_full_name(false).c_str() : "");
     replace_first(body, "%n", new_owner.get_full_name(false).c_str());
     MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, recipient, MESSAGE_SENDER_TEAM, team.team_id);
-    // The club has changed hands: the letter asks nothing of the manager.
-    without_notice(message, true);
     post(message, "Team Owner Changes", body);
 }
 

@@ -49,13 +49,10 @@ void add_league(MAIL_MESSAGE& message, const TEAM& team) {
     if (team.league_id > 0) message.add_league_id(team.league_id);
 }
 
-// A club's routine letter to its manager, else its organisation's; a farm club's word to the organisation's
-// manager comes without the notice.
+// A club's routine letter to its manager, else its organisation's.
 MAIL_MESSAGE* farm_or_club_letter(const TEAM& team) {
-    MAIL_MESSAGE* message = new_letter(MESSAGE_CATEGORY_TRANSACTIONS, club_or_organization_manager(team),
-                                       MESSAGE_SENDER_TEAM, team.team_id);
-    without_notice(message, club_manager(team) == 0);
-    return message;
+    return new_letter(MESSAGE_CATEGORY_TRANSACTIONS, club_or_organization_manager(team), MESSAGE_SENDER_TEAM,
+                      team.team_id);
 }
 
 }  // namespace
@@ -141,7 +138,6 @@ void send_human_manager_fired_news(TEAM& team, HUMAN_MANAGER& manager) {
 void send_firing_message(TEAM& team, HUMAN_MANAGER& manager) {
     MAIL_MESSAGE* message =
         new_letter(MESSAGE_CATEGORY_GENERAL_NEWS, manager.id, MESSAGE_SENDER_TEAM, team.team_id);
-    without_notice(message);
     message->add_team_id(team.team_id);
     add_league(*message, team);
     const ARG club(&team, TEXT_ARG_TEAM);
@@ -172,8 +168,6 @@ void send_staff_offer_answer_letter(TEAM& team, COACH& coach, int32_t answer) {
         "Dear Sir,\nthat was a fine offer, I prefer it at the moment!\n\nRegards,\n"};
     MAIL_MESSAGE* message =
         new_letter(MESSAGE_CATEGORY_TRANSACTIONS, recipient, MESSAGE_SENDER_LEAGUE, team.league_id);
-    // The computer hires the club's staff when the manager handed that over.
-    without_notice(message, team.human_team != 0 && team.passes_staff_delegation());
     const std::string subject = std::string(get_coach_role_string(coach.position, true).c_str()) + " " +
                                 coach.get_full_name(false).c_str() + " Reacts To Offer";
     std::string body = answer >= 0 && answer <= 5 ? ANSWERS[answer] : "";

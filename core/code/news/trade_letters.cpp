@@ -188,7 +188,6 @@ void send_trade_proposal_letter(TEAM& proposing_team, TEAM& receiving_team, TRAD
 
 void send_waiver_trade_letter(TEAM& team, TEAM& other_team, bool completed) {
     MAIL_MESSAGE* message = transaction_letter(club_manager(team), other_team);
-    without_notice(message, computer_does(team, ROSTER_TASK_TRADES));
     const std::string other = club_name(other_team, false);
     if (completed) {
         post(message, "Waiver Trade with " + other + " COMPLETED!",
@@ -204,7 +203,6 @@ void send_waiver_trade_letter(TEAM& team, TEAM& other_team, bool completed) {
 
 void send_waiver_claim_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player) {
     MAIL_MESSAGE* message = transaction_letter(club_manager(waiving_team), waiving_team);
-    without_notice(message, computer_does(waiving_team, ROSTER_TASK_TRANSACTIONS));
     LEAGUE* league = league_of(claiming_team);
     if (claiming_team.parent_team_id > 0) {
         if (const TEAM* parent = lookups().team(claiming_team.parent_team_id)) league = league_of(*parent);
@@ -218,7 +216,6 @@ void send_waiver_claim_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& p
 
 void send_claim_executed_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player) {
     MAIL_MESSAGE* message = transaction_letter(club_or_current_manager(waiving_team), waiving_team);
-    without_notice(message, computer_does(waiving_team, ROSTER_TASK_TRANSACTIONS));
     const std::string claiming = club_name(claiming_team, true);
     post(message, claiming + " claim of " + full_name(player) + " executed",
          "The Office of the Commissioner has informed you  that the " + claiming + " claim of " +
@@ -228,7 +225,6 @@ void send_claim_executed_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER&
 
 void send_claim_approved_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player) {
     MAIL_MESSAGE* message = transaction_letter(club_or_current_manager(claiming_team), waiving_team);
-    without_notice(message, computer_does(claiming_team, ROSTER_TASK_TRANSACTIONS));
     post(
         message, full_name(player) + " waiver claim finished and executed successfully",
         joined({"The Office of the Commissioner has informed you that your claim of ", tag(player, false),
@@ -239,7 +235,6 @@ void send_claim_approved_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER&
 
 void send_claim_invalid_letter(PLAYER& player, TEAM& claiming_team) {
     MAIL_MESSAGE* message = transaction_letter(club_or_current_manager(claiming_team), claiming_team);
-    without_notice(message, computer_does(claiming_team, ROSTER_TASK_TRANSACTIONS));
     const TEAM* organization = lookups().team(player.organization_id);
     const char* reason = player.claimed_team_id > 0 && player.claimed_team_id != claiming_team.team_id
                              ? "A different team with a higher priority has claimed the player."
@@ -253,7 +248,6 @@ void send_claim_invalid_letter(PLAYER& player, TEAM& claiming_team) {
 
 void send_claim_withdrawn_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER& player) {
     MAIL_MESSAGE* message = transaction_letter(club_or_current_manager(claiming_team), waiving_team);
-    without_notice(message, computer_does(claiming_team, ROSTER_TASK_TRANSACTIONS));
     post(message, full_name(player) + " waiver claim no longer valid",
          joined({"The Office of the Commissioner has informed you that your claim of ", tag(player, false),
                  " from the ", club_name(waiving_team, true),
@@ -262,8 +256,6 @@ void send_claim_withdrawn_letter(TEAM& waiving_team, TEAM& claiming_team, PLAYER
 
 void send_rule5_loss_letter(TEAM& team, PLAYER& player) {
     MAIL_MESSAGE* message = transaction_letter(club_manager(team), team);
-    // The draft has taken him: the letter asks nothing of the manager.
-    without_notice(message, true);
     post(message, full_name(player) + " Lost In Rule 5 Draft",
          joined({"The Office of the Commissioner has informed you that ", tag(player, false),
                  " was selected in the Rule 5 draft and is no longer part of your organization."}));

@@ -90,25 +90,10 @@ HUMAN_MANAGER* manager_of(const TEAM& team) {
     return nullptr;
 }
 
-// The manager moves the club's players himself (its disabled list among them): the club lets the computer
-// make no moves, or he keeps the roster moves of his own club, the minor-league promotions of an affiliate
-// of his organisation.
-bool moves_players_himself(const HUMAN_MANAGER& manager, const TEAM& team) {
-    const TEAM* parent = team.parent_team_id > 0 ? lookups().team(team.parent_team_id) : nullptr;
-    for (const TEAM* club : {&team, parent})
-        if (club != nullptr && club->prevent_any_moves != 0 && gs_ai_override == 0) return true;
-    const bool own = team.team_id == manager.team_id || (team.human_id != 0 && team.human_id == manager.id);
-    return manager.control[own ? CONTROL_ROSTER_MOVES : CONTROL_MINOR_PROMOTIONS] == 0;
-}
-
-// A notice about the club's roster: it stops the play when the manager moves the club's players himself;
-// of a roster the computer runs he is only told.
-void post_roster_notice(const HUMAN_MANAGER& manager, const TEAM& team, const std::string& text,
-                        int32_t tab) {
-    if (moves_players_himself(manager, team))
-        add_to_pending_notice(text.c_str(), TEAM_PAGE, tab, team.team_id);
-    else
-        post_passing_notice(text.c_str(), TEAM_PAGE, tab, team.team_id);
+// A notice about the club's roster: it stops the play as the manager's notice settings ask, whoever moves
+// the club's players; the day's notices of one club's page share a box.
+void post_roster_notice(const TEAM& team, const std::string& text, int32_t tab) {
+    add_to_pending_notice(text.c_str(), TEAM_PAGE, tab, team.team_id);
 }
 
 // "Name (Town Owls)".
@@ -240,7 +225,7 @@ void PLAYER::report_injury(bool is_illness, const char* cause) {
                      (injury_career_ending != 0 ? std::string(" It's a career-ending injury!")
                                                 : " He is out for at least " + duration + ".");
         }
-        if (!notice.empty()) post_roster_notice(*manager, *team, notice, TEAM_PAGE_INJURIES);
+        if (!notice.empty()) post_roster_notice(*team, notice, TEAM_PAGE_INJURIES);
     }
 
     const int32_t talent = get_talent_class();
@@ -380,11 +365,10 @@ void PLAYER::notify_off_disabled_list() {
         }
     }
     if (!meant || manager->on_vacation != 0 || manager->exit_on_dl_eligible == 0) return;
-    // A player already off the list needs nobody; nor does one whose roster the computer runs for the
-    // manager: its moves of the day take him off the list before the user could read it.
-    if (is_on_dl == 0 || !moves_players_himself(*manager, *team)) return;
-    const std::string notice = name_and_team(*this, *team) + " is eligible to come off the DL!";
-    add_to_pending_notice(notice.c_str(), TEAM_PAGE, TEAM_PAGE_ROSTER, team->team_id);
+    // A player already off the list is not told to come off it.
+    if (is_on_dl == 0) return;
+    post_roster_notice(*team, name_and_team(*this, *team) + " is eligible to come off the DL!",
+                       TEAM_PAGE_ROSTER);
 }
 
 void PLAYER::clear_injury() {

@@ -184,12 +184,6 @@ public:
     // Who handles each area (MANAGER_CONTROL_AREA): the settings page's codes.
     uint8_t control[MANAGER_CONTROL_AREAS] = {};
     uint8_t vacation_control[MANAGER_CONTROL_AREAS] = {};
-    // Every area of his club is the computer's: its drafts are the computer's too.
-    bool hands_every_area_over() const {
-        for (const uint8_t area : control)
-            if (area == 0) return false;
-        return true;
-    }
     // What stops auto-play.
     uint8_t exit_on_dtd_injury = 0;
     uint8_t exit_on_injury = 1;

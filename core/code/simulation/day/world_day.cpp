@@ -13,6 +13,7 @@
 #include "model/team/team.h"
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
+#include "model/world/world_state.h"
 #include "mytools/date_texts.h"
 #include "mytools/log_file.h"
 #include "mytools/number_texts.h"
@@ -70,8 +71,6 @@ bool WORLD_DAY::simulate_day(bool show_progress) {
     // The day's records (and a day without games makes many) land in huge pages.
     advise_heap_huge_pages();
     for (uint32_t& mark : checkpoints_) mark = 0;
-    // What the computer did for a roster it runs is told for the last day only.
-    begin_notice_day();
     database_.text_logs_suspended = 0;
     database_.initial_setup = 0;
     shopped_player_id = 0;
@@ -152,7 +151,6 @@ bool WORLD_DAY::simulate_day(bool show_progress) {
     daily_league_update();
     checkpoint(18);
     empty_told_roster_move_texts();
-    database_.review_message_notice();
     // The day ends with the world as a load would take it: a world saved now goes on as this one.
     database_.settle_day_end();
     checkpoint(19);
@@ -268,7 +266,6 @@ int32_t WORLD_DAY::update_sim_status(bool show_progress) {
 bool WORLD_DAY::league_needs_human(int32_t league_id) const {
     const HUMAN_MANAGER* manager = database_.current_human_manager;
     if (manager == nullptr || manager->on_vacation != 0) return false;
-    if (manager->hands_every_area_over()) return false;
     for (int32_t i = 0; i < database_.teams.get_count(); ++i) {
         const TEAM* team = database_.teams.get_as<TEAM>(i);
         if (team != nullptr && team->league_id == league_id && team->human_team != 0) return true;
@@ -302,7 +299,7 @@ bool WORLD_DAY::must_submit_protection_list(const TEAM& team) const {
     if (team.prevent_any_moves != 0 && computer_acts_for_humans == 0) return true;
     if (team.human_team == 0 && team.parent_team_id != 0) {
         const TEAM* parent = database_.get_team(team.parent_team_id);
-        if (parent != nullptr && manager_handles(*parent, CONTROL_MINOR_SIGNINGS)) return true;
+        if (parent != nullptr && !parent->computer_handles(ROSTER_TASK_MINOR_SIGNINGS)) return true;
     }
     return team.human_team != 0 && manager_handles(team, CONTROL_TRANSACTIONS);
 }
@@ -342,6 +339,8 @@ bool WORLD_DAY::check_can_simulate() {
         }
         const bool today_event = event->start_date.is_same_day(today);
         if (today_event && event->needs_human_action != 0 && live && league_needs_human(league->league_id)) {
+            // The pages the notice opens show the event's league.
+            gs_current_league_id = league->league_id;
             std::string text =
                 std::string("The following event has not been finished yet: \n") + event->name.c_str();
             const int32_t type = event->type;
@@ -368,6 +367,7 @@ bool WORLD_DAY::check_can_simulate() {
             return false;
         }
         if (today_event && event->type == EVENT_PROTECTION_LISTS) {
+            gs_current_league_id = league->league_id;
             PTRARRAY teams{0, 0};
             league->get_teams(teams);
             for (int32_t t = 0; t < teams.get_count(); ++t) {
@@ -385,10 +385,7 @@ bool WORLD_DAY::check_can_simulate() {
             league->get_teams(teams);
             for (int32_t t = 0; t < teams.get_count(); ++t) {
                 TEAM* team = teams.get_as<TEAM>(t);
-                // A roster the computer runs is cut down by its own routine.
-                if (team->human_team == 0 || !manager_handles(*team, CONTROL_ROSTER_MOVES) ||
-                    !league->is_playoff_team(team->team_id))
-                    continue;
+                if (team->human_team == 0 || !league->is_playoff_team(team->team_id)) continue;
                 if (team->get_active_roster_count() <= league->rules_active_roster_limit) continue;
                 const std::string text =
                     "The following Team has too many players on its active roster: \n" + full_name(*team);
@@ -418,8 +415,7 @@ bool WORLD_DAY::check_can_simulate() {
                     continue;
                 }
                 const HUMAN_MANAGER* manager = database_.get_human_manager(team->human_id);
-                if (manager == nullptr || manager->is_commissioner() || !manager_handles(*team, CONTROL_ROSTER_MOVES))
-                    continue;
+                if (manager == nullptr || manager->is_commissioner()) continue;
                 for (int32_t slot = 0; slot < TEAM_ROSTER_SLOTS; ++slot) {
                     const PLAYER* player = database_.get_player(team->disabled_list[slot]);
                     if (team->disabled_list[slot] == 0 || player == nullptr) continue;

@@ -347,11 +347,8 @@ void GAME_SERVICES::report_in_game_injury(GAME& game, PLAYER& player, const char
                      std::to_string(player.dtd_injury_effect) + "%. Recovery is expected to take " +
                      duration + ".";
         }
-        // The play stops when he moves the club's players himself; the computer puts the injured on the
-        // disabled list of a roster it runs for him, and he is only told.
-        if (!notice.empty() && manager->control[CONTROL_ROSTER_MOVES] != 0)
-            post_passing_notice(notice.c_str(), TEAM_PAGE, TEAM_PAGE_INJURIES, team->team_id);
-        else if (!notice.empty())
+        // The day's injuries of the club share one box on its injury tab.
+        if (!notice.empty())
             add_to_pending_notice(notice.c_str(), TEAM_PAGE, TEAM_PAGE_INJURIES, team->team_id);
     }
 

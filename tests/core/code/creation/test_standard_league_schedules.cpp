@@ -141,7 +141,7 @@ TEST_F(StandardLeagueSchedules, AMajorGroupWorldPlaysTheShippedSchedules) {
     for (int32_t step = 0; step < 200 && today() < first_day + 32; ++step) {
         if (!day.simulate_day(false)) {
             ASSERT_TRUE(is_notice_pending()) << "the day driver stopped on day " << step;
-            clear_pending_notice();
+            while (is_notice_pending()) clear_pending_notice();
         }
     }
     ASSERT_GE(today(), first_day + 32);

@@ -90,7 +90,7 @@ protected:
     }
     // A notice the day driver left stops the next test's days at once.
     static void clear_notices() {
-        clear_pending_notice();
+        discard_pending_notices();
         attention_notice() = ATTENTION_NOTICE{};
     }
 
@@ -325,7 +325,7 @@ TEST_F(SAVED_ACTIONS_TEST, WhatTheMenusDidIsTheSameAfterSaveAndLoad) {
             p->club().contract_offers.find_answered_contract_offer(team_id, 0) != nullptr)
             break;
         if (!simulate_day(false)) break;
-        clear_pending_notice();
+        while (is_notice_pending()) clear_pending_notice();
     }
     loaded_wanted = database_->get_player(wanted_id);
     ASSERT_NE(loaded_wanted, nullptr);

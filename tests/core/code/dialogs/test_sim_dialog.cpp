@@ -83,7 +83,7 @@ protected:
     void TearDown() override {
         wm_close_all_dialogs();
         frame(2);
-        clear_pending_notice();
+        discard_pending_notices();
         SIM_DIALOG::play_day = saved_play_day_;
         install_ui_services(nullptr);
         local_user() = saved_user_;

@@ -61,7 +61,7 @@ protected:
         page_links() = PAGE_LINK_LISTS{};
         page_requests() = PAGE_REQUESTS{};
         history_clear();
-        clear_pending_notice();
+        discard_pending_notices();
         reset_recorded_history_title();
         ASSERT_TRUE(saved_.set_absolute_path(aliases_.temp.path().c_str()));
         define_folder_macro("$SAVEDGAMES", saved_);
@@ -90,7 +90,7 @@ protected:
         local_user() = LOCAL_USER{};
         page_links() = PAGE_LINK_LISTS{};
         history_clear();
-        clear_pending_notice();
+        discard_pending_notices();
         input_state.last_key = -1;
     }
     void start(bool with_world) {

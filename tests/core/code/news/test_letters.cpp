@@ -2,14 +2,15 @@
 // contract and draft letters, and the letters of owners, players and scouts.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "letters_world.h"
 #include "model/contracts/contract_offer.h"
 #include "model/contracts/trade.h"
 #include "model/league/draft.h"
-#include "model/player/rating_sets.h"
 #include "model/news/message_recipient.h"
+#include "model/player/rating_sets.h"
 #include "model/scouting/scouting_report.h"
 #include "model/staff/coach.h"
 #include "model/team/team_identity.h"
@@ -88,8 +89,7 @@ TEST_F(Letters, JobOffersPromotionsAndStaffLetters) {
               "skills.");
     EXPECT_EQ(last()->league_ids[0], 1);
 
-    // The club's letter to the manager it fires: his own, about the club and its league, without a notice
-    // (the firing's own stop tells him).
+    // The club's letter to the manager it fires: his own, about the club and its league.
     send_firing_message(*team(1), *manager());
     EXPECT_EQ(subject(6), "C137");
     EXPECT_EQ(body(6), "C136");
@@ -99,7 +99,6 @@ TEST_F(Letters, JobOffersPromotionsAndStaffLetters) {
     EXPECT_EQ(last()->sender_id, 1);
     EXPECT_EQ(last()->team_ids[0], 1);
     EXPECT_EQ(last()->league_ids[0], 1);
-    EXPECT_EQ(last()->notify, 0);
     ASSERT_NE(entry_of(last()->id), nullptr);
     EXPECT_EQ(entry_of(last()->id)->response_needed, 0);
 }
@@ -436,17 +435,9 @@ TEST_F(UserRoadsLetters, TheSigningDeadlineIsAnnouncedAWeekBeforeAndOnTheDayNami
     EXPECT_TRUE(body(1).ends_with(lines)) << body(1);
     EXPECT_EQ(last()->notify, 1);
 
-    // After the deadline the word of the lost picks only reports.
+    // After the deadline the word of the lost picks.
     send_unsigned_picks_letter(*team(1));
     EXPECT_EQ(subject(2), "Compensation Picks Received");
-    EXPECT_EQ(last()->notify, 0);
-
-    // A club whose transactions the computer makes is warned without a stop (the computer signs its picks).
-    HUMAN_MANAGER& m = *manager();
-    m.control[CONTROL_TRANSACTIONS] = 1;
-    send_signing_deadline_letter(*team(1), 7);
-    EXPECT_EQ(last()->notify, 0);
-    m.control[CONTROL_TRANSACTIONS] = 0;
     team(1)->unsigned_draft_picks.clear();
 }
 
@@ -467,42 +458,91 @@ TEST_F(UserRoadsLetters, ASignedFreeAgentDesignatedForAssignmentIsAnnouncedWithH
     EXPECT_EQ(body(1).find("designated"), std::string::npos) << body(1);
 }
 
-TEST_F(UserRoadsLetters, AFindAbroadStopsAutoPlayOnlyWhenTheScoutRatesHimAnAverageLeaguePlayer) {
+// Every letter to the manager may stop his auto-play (its notify stays set): a word on what is settled (an
+// arbitration, a compensation, the fans' reaction, a player lost in the rule 5 draft, a new owner), the
+// answers to what the computer does for a task he handed over, a farm club's word to the organisation's
+// manager and a find abroad whatever its grades. Whether it stops the play is his choice in his options, so
+// each is checked with his club run by him and with every area handed to the computer.
+TEST_F(UserRoadsLetters, EveryLetterToTheManagerMayStopAutoPlayWhoeverRunsHisClub) {
+    TEAM& own = *team(1);
+    TEAM& other = *team(2);
+    PLAYER& joe = *player(1);
+    TEAM* farm = add_affiliate();
+    CONTRACT_OFFER offer;
+    offer.answer_code = 2;
+    offer.is_major = 1;
+    CONTRACT_OFFER earlier = offer;
+    earlier.contract_team_id = own.team_id;
+    coach(1)->team_id = own.team_id;
     NATION nation;
     nation.name = ZIRK_STRING("Aruba");
-    coach(1)->team_id = 1;
-    struct CASE {
-        int32_t current;
-        int32_t potential;
-        uint8_t notify;
+    SCOUTING_REPORT modest;
+    modest.current_grade = 20;
+    modest.potential_grade = 25;
+    modest.league_id = 1;
+    joe.suspension_games_left = 3;
+    joe.injury_is_injured = 1;
+    joe.injury_left = 20;
+    own.unsigned_draft_picks = {joe.id};
+    const struct {
+        const char* what;
+        std::function<void()> send;
+    } letters[] = {
+        {"a coach's answer to a staff offer", [&] { send_staff_offer_answer_letter(own, *coach(1), 0); }},
+        {"a farm club's staff leaving", [&] { send_staff_leaving_letter(*farm, "Al Brown"); }},
+        {"a farm club's staff member retiring", [&] { send_staff_retires_letter(*farm, *coach(1)); }},
+        {"a farm club's players retiring", [&] { send_players_retiring_letter(*farm, "Joe Smith"); }},
+        {"the firing", [&] { send_firing_message(own, *manager()); }},
+        {"a waiver trade completed", [&] { send_waiver_trade_letter(own, other, true); }},
+        {"a waiver claim on his player", [&] { send_waiver_claim_letter(own, other, joe); }},
+        {"a claim on his player executed", [&] { send_claim_executed_letter(own, other, joe); }},
+        {"his claim approved", [&] { send_claim_approved_letter(other, own, joe); }},
+        {"his claim invalid", [&] { send_claim_invalid_letter(joe, own); }},
+        {"his claim withdrawn", [&] { send_claim_withdrawn_letter(other, own, joe); }},
+        {"a player lost in the rule 5 draft", [&] { send_rule5_loss_letter(own, joe); }},
+        {"an answer to a contract offer", [&] { send_offer_answer_letter(own, joe, league, offer); }},
+        {"a better offer elsewhere", [&] { send_better_offer_letter(joe, other, league, offer, earlier); }},
+        {"a signing's thanks", [&] { send_signing_thanks_letter(joe, own, league, offer); }},
+        {"a player signed elsewhere", [&] { send_signed_elsewhere_letter(own, joe, other); }},
+        {"an arbitration declined", [&] { send_arbitration_letter(joe, own, true, true, true); }},
+        {"an arbitration accepted", [&] { send_arbitration_letter(joe, own, true, true, false); }},
+        {"an arbitration decided", [&] { send_arbitration_letter(joe, own, true, false, false); }},
+        {"a compensation given", [&] { send_compensation_given_letter(joe, own, other, 1); }},
+        {"a compensation received", [&] { send_compensation_received_letter(joe, other, own, 1); }},
+        {"the draft concluded", [&] { send_draft_concluded_letter(own); }},
+        {"a pick's answer to a bonus offer", [&] { send_bonus_answer_letter(own, joe, 2); }},
+        {"the unsigned picks", [&] { send_unsigned_picks_letter(own); }},
+        {"the signing deadline", [&] { send_signing_deadline_letter(own, 0); }},
+        {"the owner's budget", [&] { send_budget_letter(own); }},
+        {"the owner's goal", [&] { send_season_goal_letter(own); }},
+        {"the market size", [&] { send_market_size_letter(own, true); }},
+        {"the fan loyalty", [&] { send_fan_loyalty_letter(own, false); }},
+        {"the fans' reaction", [&] { send_fan_reaction_letter(own, joe, 5, true, false); }},
+        {"a player's complaint", [&] { send_player_complaint_letter(joe, *manager()); }},
+        {"a player's word on his role", [&] { send_player_role_letter(joe, *manager(), true); }},
+        {"a player's word on his contract", [&] { send_player_extension_letter(joe, *manager()); }},
+        {"a player's retirement", [&] { send_player_retirement_letter(joe, *manager()); }},
+        {"a suspension", [&] { send_suspension_letter(joe, false); }},
+        {"a modest find abroad", [&] { send_discovery_letter(joe, *coach(1), nation, &modest); }},
+        {"a setback", [&] { send_injury_setback_letter(joe, own); }},
+        {"a new owner", [&] { send_owner_change_news(own, nullptr, *coach(1), false); }},
     };
-    for (const CASE c : {CASE{20, 20, 0}, CASE{35, 45, 0}, CASE{30, 50, 1}, CASE{55, 40, 1}}) {
-        SCOPED_TRACE(std::to_string(c.current) + "/" + std::to_string(c.potential));
-        SCOUTING_REPORT report;
-        report.current_grade = c.current;
-        report.potential_grade = c.potential;
-        report.league_id = 1;
-        send_discovery_letter(*player(1), *coach(1), nation, &report);
-        EXPECT_EQ(last()->notify, c.notify);
+    for (const uint8_t handed_over : {uint8_t{0}, uint8_t{1}}) {
+        for (uint8_t& area : manager()->control) area = handed_over;
+        for (const auto& letter : letters) {
+            SCOPED_TRACE(std::string(letter.what) + (handed_over != 0 ? ", every area handed over" : ""));
+            const int32_t before = count();
+            letter.send();
+            const MAIL_MESSAGE* sent = nullptr;
+            for (int32_t i = before; i < count(); ++i)
+                if (message(i)->scope == MESSAGE_SCOPE_PERSONAL) sent = message(i);
+            ASSERT_NE(sent, nullptr) << "no letter";
+            EXPECT_EQ(sent->recipient_manager_id, manager()->id) << sent->subject.c_str();
+            EXPECT_EQ(sent->notify, 1) << sent->subject.c_str();
+        }
     }
-}
-
-// The fans' word on a move already made (an extension, an acquisition, a loss) and the arbitration's outcome
-// (a salary awarded, a player who declined and is a free agent) ask nothing of the manager: they reach the
-// inbox without stopping auto-play, whoever makes the club's moves.
-TEST_F(UserRoadsLetters, SettledMovesReachTheInboxWithoutAStop) {
-    for (const auto& [loss, extension] : {std::pair{true, false}, std::pair{false, false}, std::pair{false, true}}) {
-        send_fan_reaction_letter(*team(1), *player(1), 5, loss, extension);
-        ASSERT_NE(last(), nullptr);
-        EXPECT_EQ(std::string(last()->subject.c_str()).rfind("Fan Reaction to ", 0), 0u) << last()->subject.c_str();
-        EXPECT_EQ(last()->notify, 0) << last()->subject.c_str();
-    }
-    for (const auto& [by_player, declined] : {std::pair{true, true}, std::pair{true, false}, std::pair{false, false}}) {
-        send_arbitration_letter(*player(1), *team(1), true, by_player, declined);
-        ASSERT_NE(last(), nullptr);
-        EXPECT_EQ(last()->notify, 0) << last()->subject.c_str();
-        if (by_player && declined) EXPECT_EQ(subject(count() - 1), "Joe Smith Files For Free Agency");
-    }
+    for (uint8_t& area : manager()->control) area = 0;
+    own.unsigned_draft_picks.clear();
 }
 
 }  // namespace

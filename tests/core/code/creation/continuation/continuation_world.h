@@ -106,7 +106,7 @@ public:
 inline bool next_day(DATABASE& database) {
     WORLD_DAY day(database);
     const bool moved = day.simulate_day(false);
-    if (is_notice_pending()) clear_pending_notice();
+    while (is_notice_pending()) clear_pending_notice();
     return moved;
 }
 

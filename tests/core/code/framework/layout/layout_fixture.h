@@ -75,7 +75,8 @@ protected:
             list.remove_all();
             if (found != nullptr) return found;
             computer_acts_for_humans = 1;
-            if (!simulate_day(false) && is_notice_pending()) clear_pending_notice();
+            if (!simulate_day(false))
+                while (is_notice_pending()) clear_pending_notice();
             computer_acts_for_humans = 0;
             page_requests() = PAGE_REQUESTS{};
         }

@@ -96,7 +96,7 @@ TEST_F(UserRoadsLowerBar, EachControlTakesClicksOnlyWhereItIsDrawnAndOnlyTheOneD
         user_click(*button);
         EXPECT_EQ(team_page_tab_shown(), row.tab);
         EXPECT_TRUE(database_->world->current_date.is_same_day(today));
-        if (is_notice_pending()) clear_pending_notice();
+        while (is_notice_pending()) clear_pending_notice();
     }
     // The one-day button, clicked at its middle, plays one day.
     CALENDAR_DATE tomorrow = today;
@@ -216,8 +216,13 @@ TEST_F(UserRoadsFiredManager, HeGetsHisLetterTheFiringIsShownAfterTheDaysFirstSt
     EXPECT_NE(std::string(firing->subject.c_str()).find("Fire"), std::string::npos)
         << firing->subject.c_str();
 
-    // The letter's stop is shown first; once it is seen, the firing is.
+    // The morning letter's stop is shown first, then his firing letter's; once both are seen, the firing is.
     EXPECT_EQ(pending_notice().text, "You have received a personal message!");
+    EXPECT_EQ(pending_notice().subject, letter->id);
+    clear_pending_notice();
+    ASSERT_TRUE(is_notice_pending());
+    EXPECT_EQ(pending_notice().text, "You have received a personal message!");
+    EXPECT_EQ(pending_notice().subject, firing->id);
     clear_pending_notice();
     ASSERT_TRUE(is_notice_pending()) << "the firing was not shown";
     EXPECT_EQ(pending_notice().text, club_name + " has just announced the firing of Ada Gray.");

@@ -130,7 +130,7 @@ protected:
         for (int32_t day = 0; day < days; ++day) {
             if (!simulate_day(false)) {
                 if (!is_notice_pending()) break;
-                clear_pending_notice();
+                while (is_notice_pending()) clear_pending_notice();
             }
         }
         computer_acts_for_humans = 0;

@@ -22,7 +22,7 @@ namespace {
 using player_services_fake::FAKE_PLAYER_SERVICES;
 using record_world::RECORD_WORLD;
 
-// Keeps the notices posted for the user, each answered as soon as it is shown.
+// Keeps the notices posted for the user, each answered as soon as it is shown; each stops the play.
 class NOTICES : public QUIET_UI_SERVICES {
 public:
     NOTICES() {
@@ -34,7 +34,7 @@ public:
         texts.push_back(text);
         pages.push_back(page * 10 + argument);
         subjects.push_back(pending_notice().subject);
-        stops.push_back(pending_notice().stops);
+        stops.push_back(is_notice_pending());
         clear_pending_notice();
     }
     std::vector<int32_t> subjects;
@@ -178,7 +178,7 @@ TEST_F(Injuries, TheManagersNotice) {
     EXPECT_EQ(notices.texts[0], who + " suffered an injury. He is out for at least 4 weeks.");
     EXPECT_EQ(notices.pages[0], 35);
     EXPECT_EQ(notices.subjects[0], team->team_id);
-    EXPECT_TRUE(notices.stops[0]) << "he moves the club's players himself";
+    EXPECT_TRUE(notices.stops[0]);
     // Shorter than his limit: no notice; on vacation: none either.
     player->suffer_injury(*fracture, 21, false, "");
     manager.injury_limit_days = 30;
@@ -197,22 +197,19 @@ TEST_F(Injuries, TheManagersNotice) {
               who +
                   " suffered a day-to-day injury with an effect of 15%. Recovery is expected "
                   "to take 3 days.");
-    // The computer puts the injured of a roster it runs for him on the list: he is told, and the play goes
-    // on.
+    // His notice settings decide, whoever moves the club's players: a roster the computer runs for him, or
+    // one it may make no moves for, stops the play alike.
     size_t before = notices.texts.size();
-    manager.control[CONTROL_ROSTER_MOVES] = 1;
-    player->suffer_injury(*fracture, 60, false, "");
-    ASSERT_EQ(notices.texts.size(), before + 1);
-    EXPECT_EQ(notices.texts.back().rfind(who + " suffered an injury. He is out for at least ", 0), 0u);
-    EXPECT_FALSE(notices.stops.back());
-    // A club the computer may make no moves for is his to mend: the play stops.
-    team->prevent_any_moves = 1;
-    player->suffer_injury(*fracture, 60, false, "");
-    ASSERT_EQ(notices.texts.size(), before + 2);
-    EXPECT_TRUE(notices.stops.back());
+    for (const uint8_t prevent_moves : {0, 1}) {
+        manager.control[CONTROL_ROSTER_MOVES] = 1;
+        team->prevent_any_moves = prevent_moves;
+        player->suffer_injury(*fracture, 60, false, "");
+        ASSERT_EQ(notices.texts.size(), ++before);
+        EXPECT_EQ(notices.texts.back().rfind(who + " suffered an injury. He is out for at least ", 0), 0u);
+        EXPECT_TRUE(notices.stops.back());
+    }
     team->prevent_any_moves = 0;
     manager.control[CONTROL_ROSTER_MOVES] = 0;
-    before = notices.texts.size();
     // Another team's player is none of his business.
     player->team_id = world.add_team(1).team_id;
     player->suffer_injury(*fracture, 60, false, "");
@@ -315,16 +312,18 @@ TEST_F(Injuries, AnInjuryHealedOrClearedLeavesAnEmptyTextThatHoldsNoBuffer) {
 }
 
 TEST_F(Injuries, OffTheDisabledListNotice) {
-    // A player no longer on the list needs nobody; nor one on the list of a roster the computer runs for the
-    // manager: the computer's moves of the day take him off it, and a box would tell what is already done.
+    // A player no longer on the list is not told to come off it.
     player->injury_dl_left = 1;
     player->daily_injury_update();
     EXPECT_TRUE(notices.texts.empty());
+    // One on the list hears of it whoever moves the club's players: a roster the computer runs for the
+    // manager stops the play as his own does.
     manager.control[CONTROL_ROSTER_MOVES] = 1;
     player->is_on_dl = 1;
     player->injury_dl_left = 1;
     player->daily_injury_update();
-    EXPECT_TRUE(notices.texts.empty());
+    ASSERT_EQ(notices.texts.size(), 1u);
+    EXPECT_TRUE(notices.stops[0]);
     notices.texts.clear();
     notices.pages.clear();
     notices.stops.clear();

@@ -230,8 +230,12 @@ TEST_F(ManagerHistory, RemindersFireOnTheirDayAndRepeat) {
 
     clear_pending_notice();
     manager.count_down_reminders();
-    // One notice waits at a time: of the day's reminders the first in the list is shown.
+    // The day's reminders are shown one after another, in the order of the list: the next once the first was
+    // seen.
     EXPECT_EQ(ui.notices, (std::vector<std::string>{"Reminder: Once"}));
+    clear_pending_notice();
+    ASSERT_TRUE(is_notice_pending());
+    EXPECT_EQ(ui.notices, (std::vector<std::string>{"Reminder: Once", "Reminder: Weekly"}));
     clear_pending_notice();
     EXPECT_EQ(manager.notes.get_as<MANAGER_NOTE>(0)->days_left, 0);
     EXPECT_EQ(manager.notes.get_as<MANAGER_NOTE>(1)->days_left, 7);

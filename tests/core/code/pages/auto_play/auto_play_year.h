@@ -1,7 +1,7 @@
-// Shared by the tests of what stops auto-play through a year: each stop of a run named by its kind, and a
-// year played as the auto-play loop plays it (a day that refuses to move on or leaves a notice ends the run;
-// the user reads the notice, leaves a draft to the computer's picks, and starts the next run), with every
-// trade proposal a computer club made to the user's club noted on the day it came.
+// Shared by the tests of what stops auto-play through a year: each notice of a run named by its kind, and a
+// year played as the auto-play loop plays it (a day that refuses to move on or leaves notices ends the run;
+// the user reads each notice in its turn, leaves a draft to the computer's picks, and starts the next run),
+// with every trade proposal a computer club made to the user's club noted on the day it came.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ constexpr int32_t RULE_5_PAGE_OF_STOPS = 35;
 
 inline bool mentions(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-// The kind of the pending notice's stop.
+// The kind of the notice shown now.
 inline std::string kind_of_stop(DATABASE& db) {
     const PENDING_NOTICE& notice = pending_notice();
     const MAIL_MESSAGE* message =
@@ -73,9 +73,12 @@ inline std::string kind_of_stop(DATABASE& db) {
     return "mail: " + subject;
 }
 
+// The notices of the runs, by kind (a stop without a word is a day that refused to move on without one), and
+// the runs they ended: the notices of one day end one run and are shown one after another.
 struct STOPS {
     std::map<std::string, int32_t> by_kind;
     int32_t total = 0;
+    int32_t runs_ended = 0;
     int32_t count(const char* kind) const {
         const auto found = by_kind.find(kind);
         return found != by_kind.end() ? found->second : 0;
@@ -84,7 +87,7 @@ struct STOPS {
     // personal mail, whoever runs his club).
     int32_t besides_announcements() const { return total - count("a league announcement"); }
     std::string table() const {
-        std::string text = std::to_string(total) + " stops:";
+        std::string text = std::to_string(total) + " stops on " + std::to_string(runs_ended) + " days:";
         for (const auto& [kind, number] : by_kind) text += "\n  " + std::to_string(number) + " " + kind;
         return text;
     }
@@ -158,15 +161,19 @@ inline YEAR play_a_year(DATABASE& db, LEAGUE& top, const std::function<void()>& 
             year.proposals.push_back(proposal);
         }
         if (is_notice_pending()) {
-            ++stops.by_kind[kind_of_stop(db)];
-            ++stops.total;
-            const int32_t page = pending_notice().page_id;
-            clear_pending_notice();
-            if (page == DRAFT_PAGE_OF_STOPS) top.amateur_draft.run_to_end();
-            if (page == RULE_5_PAGE_OF_STOPS) top.rule5_draft.run_to_end();
+            ++stops.runs_ended;
+            while (is_notice_pending()) {
+                ++stops.by_kind[kind_of_stop(db)];
+                ++stops.total;
+                const int32_t page = pending_notice().page_id;
+                clear_pending_notice();
+                if (page == DRAFT_PAGE_OF_STOPS) top.amateur_draft.run_to_end();
+                if (page == RULE_5_PAGE_OF_STOPS) top.rule5_draft.run_to_end();
+            }
         } else if (!moved) {
             ++stops.by_kind["a stop without a word"];
             ++stops.total;
+            ++stops.runs_ended;
         }
         refusals_in_a_row = moved ? 0 : refusals_in_a_row + 1;
     }

@@ -1,12 +1,13 @@
 // What stops auto-play through a whole year: a small world with the user's club, played day by day as the
-// auto-play loop plays it (a day that refuses to move on or leaves a notice ends the run; the user answers and
-// starts the next run), once with the manager's default settings and once more with the control of his club
-// handed to the computer. Each stop is counted by its kind: a stop is about what the user must decide, never an
-// answer to what the computer did for him, a word on a roster the computer runs or a farm club's routine letter
-// (CTest label club).
+// auto-play loop plays it (a day that refuses to move on or leaves notices ends the run; the user reads each
+// notice in its turn and starts the next run), once with the manager's default settings, once more with the
+// control of his club handed to the computer, and once more with his stops switched off as well. Each notice
+// is counted by its kind: what stops the play is his own choice in his options, whoever runs his club, beside
+// the day's checks of what only he can do (CTest label club).
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
 #include "../../../../support/farm_world.h"
 #include "auto_play_year.h"
@@ -19,7 +20,7 @@ using auto_play_year::STOPS;
 // A year of auto-play from today, its stops counted by kind.
 STOPS play_a_year(farm_world::FARM_WORLD& w) { return auto_play_year::play_a_year(*w.database, *w.top).stops; }
 
-TEST(ClubAutoPlayStops, AYearStopsOnlyForWhatTheUserMustDecide) {
+TEST(ClubAutoPlayStops, AYearStopsForWhatTheManagersOptionsAskWhoeverRunsHisClub) {
     farm_world::FARM_SETTINGS settings;
     settings.name = "Stops";
     settings.seed = 145;
@@ -38,20 +39,34 @@ TEST(ClubAutoPlayStops, AYearStopsOnlyForWhatTheUserMustDecide) {
     std::printf("With the defaults, %s\n", defaults.table().c_str());
     EXPECT_EQ(defaults.count("the draft concluded, bonus talks begin"), 1) << defaults.table();
     EXPECT_EQ(defaults.count("a draft to make"), 2) << defaults.table();
-    for (const char* kind : {"a farm club's letter", "a stop without a word"})
-        EXPECT_EQ(defaults.count(kind), 0) << kind << "\n" << defaults.table();
+    EXPECT_GE(defaults.count("a league announcement"), 1) << defaults.table();
+    EXPECT_EQ(defaults.count("a stop without a word"), 0) << defaults.table();
+    // The notices of a day end one run between them.
+    EXPECT_LT(defaults.runs_ended, defaults.total) << defaults.table();
 
-    // The club handed to the computer: it answers for every task, and drafts for him.
+    // The club handed to the computer: his options still stop the play for its letters, and the drafts stop
+    // it for him to make his picks.
     for (uint8_t& area : manager.control) area = 1;
     const STOPS handed_over = play_a_year(w);
     std::printf("Handed over, %s\n", handed_over.table().c_str());
-    for (const char* kind :
-         {"a draft to make", "an injury", "a player eligible to come off the DL", "a roster to put in order",
-          "the draft concluded, bonus talks begin", "an answer to a contract offer", "an answer to a bonus offer",
-          "an answer to a staff offer", "waivers", "a compensation", "arbitration", "a player's word",
-          "a player lost in the rule 5 draft", "a suspension", "a farm club's letter", "a stop without a word"})
-        EXPECT_EQ(handed_over.count(kind), 0) << kind << "\n" << handed_over.table();
-    EXPECT_LE(handed_over.besides_announcements(), 3) << handed_over.table();
+    EXPECT_EQ(handed_over.count("a draft to make"), 2) << handed_over.table();
+    EXPECT_GE(handed_over.count("an answer to a contract offer"), 1) << handed_over.table();
+    EXPECT_GE(handed_over.count("arbitration"), 1) << handed_over.table();
+    EXPECT_EQ(handed_over.count("a stop without a word"), 0) << handed_over.table();
+
+    // His stops switched off in his options: only the day's checks stop the play, and the season's end tells
+    // him his score.
+    manager.exit_on_personal_message = manager.exit_on_trade_offer = manager.exit_on_injury = 0;
+    manager.exit_on_dtd_injury = manager.exit_on_dl_eligible = 0;
+    const STOPS switched_off = play_a_year(w);
+    std::printf("Handed over, stops off, %s\n", switched_off.table().c_str());
+    for (const auto& entry : switched_off.by_kind) {
+        const std::string& kind = entry.first;
+        const bool a_check = kind == "a draft to make" || kind == "a roster to put in order";
+        EXPECT_TRUE(a_check || kind.rfind("notice: ", 0) == 0) << kind << "\n" << switched_off.table();
+    }
+    EXPECT_EQ(switched_off.count("a draft to make"), 2) << switched_off.table();
+    EXPECT_EQ(switched_off.count("a stop without a word"), 0) << switched_off.table();
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // What stops auto-play through a year of the preset world ("New 2010 Major League Game"), as a user meets it:
 // one club taken over by a new manager with the default settings, played from New Year's Day as the auto-play
-// loop plays it, then a year more with the control of the club handed to the computer. Each stop is counted by
-// its kind, and every trade proposal a computer club made to the user's club is noted: a proposal the user let
-// lapse is not made again for a while, and no club proposes twice on one day (CTest label user-roads).
+// loop plays it, then a year more with the control of the club handed to the computer. Each notice is counted
+// by its kind (a day's notices are each shown in turn), and every trade proposal a computer club made to the
+// user's club is noted: a proposal the user let lapse is not made again for a while, and no club proposes
+// twice on one day (CTest label user-roads).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -136,14 +137,15 @@ TEST(UserRoadsPresetYear, AYearOfThePresetWorldStopsForWhatTheUserMustDecide) {
     EXPECT_LE(days_lost, 30 * 2000);
     std::printf("With the defaults, %s\n", defaults.stops.table().c_str());
     std::printf("%zu proposals to the user's club\n", defaults.proposals.size());
-    // The stops besides the announcements follow the year's seeded course (the injuries to the user's men, the
-    // proposals, the players' words): some 35 to 42 a year in the worlds of recent builds.
-    EXPECT_LT(defaults.stops.besides_announcements(), 46) << defaults.stops.table();
+    // The notices besides the announcements follow the year's course (the injuries to the user's men, the
+    // proposals, the players' words, the letters on his club's business): some 60 to 70 a year, on some 45 to
+    // 60 days, in the worlds of recent builds.
+    EXPECT_LT(defaults.stops.besides_announcements(), 100) << defaults.stops.table();
     EXPECT_GE(defaults.stops.count("a league announcement"), 1) << defaults.stops.table();
     EXPECT_GT(defaults.proposals.size(), 0u) << "the clubs propose trades to the user's";
     EXPECT_EQ(auto_play_year::proposals_repeated_within(defaults.proposals, 30), "");
-    // The user never talks to his draft picks: he is warned a week before the deadline and on its day, and the
-    // warnings stop the play (a day's notices are one stop, named by the first of them).
+    // The user never talks to his draft picks: he is warned a week before the deadline and on its day, and
+    // each warning stops the play with its own box, whatever else the day brings.
     int32_t warnings = 0;
     for (int32_t i = 0; i < w.database->messages.get_count(); ++i) {
         const auto* message = w.database->messages.get_as<MAIL_MESSAGE>(i);
@@ -152,16 +154,18 @@ TEST(UserRoadsPresetYear, AYearOfThePresetWorldStopsForWhatTheUserMustDecide) {
             ++warnings;
     }
     EXPECT_EQ(warnings, 2);
-    EXPECT_GE(defaults.stops.count("the draft picks' signing deadline"), 1) << defaults.stops.table();
-    for (const char* kind : {"a farm club's letter", "a stop without a word"})
-        EXPECT_EQ(defaults.stops.count(kind), 0) << kind << "\n" << defaults.stops.table();
+    EXPECT_EQ(defaults.stops.count("the draft picks' signing deadline"), 2) << defaults.stops.table();
+    EXPECT_EQ(defaults.stops.count("a stop without a word"), 0) << defaults.stops.table();
 
-    // The club handed to the computer: it answers for every task.
+    // The club handed to the computer: it answers for every task, and his options still stop the play for the
+    // letters that tell him so; the draft stops it for his picks.
     for (uint8_t& area : manager.control) area = 1;
     const auto_play_year::YEAR handed_over = auto_play_year::play_a_year(*w.database, *w.top);
     std::printf("Handed over, %s\n", handed_over.stops.table().c_str());
-    EXPECT_LE(handed_over.stops.besides_announcements(), 2) << handed_over.stops.table();
+    EXPECT_EQ(handed_over.stops.count("a draft to make"), 2) << handed_over.stops.table();
+    EXPECT_GE(handed_over.stops.count("an answer to a contract offer"), 1) << handed_over.stops.table();
     EXPECT_GE(handed_over.stops.count("a league announcement"), 1) << handed_over.stops.table();
+    EXPECT_EQ(handed_over.stops.count("a stop without a word"), 0) << handed_over.stops.table();
     EXPECT_EQ(handed_over.proposals.size(), 0u);
 }
 

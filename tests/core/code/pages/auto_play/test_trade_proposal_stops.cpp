@@ -1,6 +1,8 @@
 // The user's auto-play stop on trade proposals: a computer club's proposal to his club raises the notice that
-// stops the simulation when his setting "When you receive a trade proposal" is on, and nothing when it is off,
-// through the trade talks themselves and through an auto-play run of the simulation page (CTest label club).
+// stops the simulation when his setting "When you receive a trade proposal" is on, and nothing when it is
+// off, through the trade talks themselves and through an auto-play run of the simulation page (CTest label
+// club); and the road of a day that brings two letters that stop the play: both boxes, one after the other,
+// each opening the manager's mail on its letter (CTest label user-roads).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,14 +13,14 @@
 #include "../../../../support/farm_world.h"
 #include "database/database.h"
 #include "default_skin.h"
-#include "framework/local_user.h"
 #include "framework/dialog_base.h"
+#include "framework/local_user.h"
 #include "framework/message_box.h"
-#include "framework/text_box.h"
 #include "framework/page_factory.h"
 #include "framework/page_history.h"
 #include "framework/page_links.h"
 #include "framework/screen_frame.h"
+#include "framework/text_box.h"
 #include "framework/wexo_style_sets.h"
 #include "framework/window_ui_services.h"
 #include "harness.h"
@@ -27,12 +29,16 @@
 #include "model/contracts/trade_proposal_memory.h"
 #include "model/league/league.h"
 #include "model/news/mail_message.h"
+#include "model/player/player.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
 #include "model/world/world.h"
 #include "mytools/pending_notice.h"
+#include "news/letters.h"
+#include "pages/manager/manager_news_page.h"
 #include "pages/page_makers.h"
 #include "pages/simulation/sim_page.h"
+#include "wm_button.h"
 #include "wm_dialog.h"
 #include "wm_script.h"
 #include "wm_skin.h"
@@ -100,10 +106,10 @@ protected:
         for (int32_t area = 0; area < MANAGER_CONTROL_AREAS; ++area) m.control[area] = area == CONTROL_TRADES ? 0 : 1;
         m.exit_on_injury = m.exit_on_dtd_injury = m.exit_on_dl_eligible = m.exit_on_personal_message = 0;
         m.on_vacation = 0;
-        if (is_notice_pending()) clear_pending_notice();
+        while (is_notice_pending()) clear_pending_notice();
     }
     void TearDown() override {
-        if (is_notice_pending()) clear_pending_notice();
+        while (is_notice_pending()) clear_pending_notice();
     }
 
     static farm_world::FARM_WORLD& w() { return *proposal_world(); }
@@ -202,7 +208,7 @@ TEST_F(ClubTradeProposalStops, TheTalksProposalStopsThePlayAsTheSettingAsks) {
             EXPECT_EQ(pending_notice().page_id, MANAGER_NEWS_PAGE);
             EXPECT_EQ(pending_notice().subject, letter->id) << "the notice opens the letter";
         }
-        if (is_notice_pending()) clear_pending_notice();
+        while (is_notice_pending()) clear_pending_notice();
     }
     // The suites after this one play the world of the usual seed.
     make_world();
@@ -309,13 +315,92 @@ void ClubAutoPlayProposalStops::run_month_of_auto_play(bool stop) {
     }
     wm_close_all_dialogs();
     frame(3);
-    if (is_notice_pending()) clear_pending_notice();
+    while (is_notice_pending()) clear_pending_notice();
 }
 
 TEST_F(ClubAutoPlayProposalStops, ARunEndsOnTheDayOfAProposalWhenTheSettingAsks) { run_month_of_auto_play(true); }
 
 TEST_F(ClubAutoPlayProposalStops, ARunPlaysItsMonthThroughTheProposalsWhenTheSettingIsOff) {
     run_month_of_auto_play(false);
+}
+
+// A day of an auto-play run on which two of the user's draft picks answer his bonus offers, one refusing and
+// one signing, as the club's negotiations send the letters: the run ends that day, and the page it returns to
+// shows both notices, one after the other, each opening his mail on its own letter.
+class UserRoadsStopsOfADay : public ClubAutoPlayProposalStops {
+protected:
+    void SetUp() override {
+        ClubAutoPlayProposalStops::SetUp();
+        // A manager who runs his club and stops on his mail; the other stops of his options are off, so that
+        // the day's boxes are the letters'.
+        HUMAN_MANAGER& m = manager();
+        for (uint8_t& area : m.control) area = 0;
+        m.exit_on_personal_message = 1;
+        m.exit_on_trade_offer = m.exit_on_injury = m.exit_on_dtd_injury = m.exit_on_dl_eligible = 0;
+    }
+    static class MANAGER_NEWS_PAGE* news_page_shown() {
+        return dynamic_cast<class MANAGER_NEWS_PAGE*>(
+            static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    }
+};
+
+TEST_F(UserRoadsStopsOfADay, TwoLettersOfOneDayAreBothShownInTurnEachOpeningItsLetter) {
+    TEAM& club = *db().get_team(manager().team_id);
+    std::vector<PLAYER*> picks;
+    for (int32_t i = 0; i < db().active_players.get_count() && picks.size() < 2; ++i) {
+        auto* player = db().active_players.get_as<PLAYER>(i);
+        if (player != nullptr && player->team_id == club.team_id) picks.push_back(player);
+    }
+    ASSERT_EQ(picks.size(), 2u);
+    const CALENDAR_DATE started = world().current_date;
+    enable_menu_strip_buttons(upper_area_page, false);
+    enable_info_bar_buttons(lower_area_page, false);
+    ASSERT_TRUE(open_sim_page(AUTO_PLAY_MONTH, 0));
+    frame(2);
+    ASSERT_TRUE(sim_page_shown());
+    // Into the run's first days, then the day's letters.
+    for (int32_t step = 0; step < 20000 && sim_page_shown() && world().current_date.is_same_day(started);
+         ++step)
+        frame();
+    ASSERT_TRUE(sim_page_shown()) << "the run ended before the letters came";
+    const int32_t first_letter = db().messages.get_count() + 1;
+    send_bonus_answer_letter(club, *picks[0], 2);
+    send_bonus_answer_letter(club, *picks[1], 1);
+    const MAIL_MESSAGE* refusal = db().get_message(first_letter);
+    const MAIL_MESSAGE* signing = db().get_message(first_letter + 1);
+    ASSERT_NE(refusal, nullptr);
+    ASSERT_NE(signing, nullptr);
+    const CALENDAR_DATE day_of_letters = world().current_date;
+    for (int32_t step = 0; step < 20000 && sim_page_shown(); ++step) frame();
+    ASSERT_FALSE(sim_page_shown()) << "the run did not end";
+    EXPECT_TRUE(world().current_date.is_same_day(day_of_letters))
+        << "the run went on past the day of the letters";
+
+    // Each box as the user meets it: its text, then the mail it opened, and his click on its button.
+    std::vector<int32_t> opened;
+    for (int32_t box = 0; box < 10; ++box) {
+        for (int32_t i = 0; i < 20 && box_text().empty(); ++i) frame();
+        if (box_text().empty()) break;
+        EXPECT_EQ(box_text(), "You have received a personal message!");
+        frame(3);
+        const class MANAGER_NEWS_PAGE* news = news_page_shown();
+        ASSERT_NE(news, nullptr) << "the box opened no mail";
+        opened.push_back(news->selected_message);
+        auto* shown = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+        ASSERT_NE(shown, nullptr);
+        WM_BUTTON* ok = shown->button_of_kind(BUTTON_ACKNOWLEDGE);
+        ASSERT_NE(ok, nullptr);
+        harness.window().move(ok->x + ok->width / 2, ok->y + ok->height / 2);
+        frame();
+        harness.window().click(ok->x + ok->width / 2, ok->y + ok->height / 2);
+        for (int32_t i = 0; i < 100 && wm_newest_visible_top_level() == shown; ++i) frame();
+    }
+    // Both letters, in the order they came (any other letter of the day in its own turn).
+    std::vector<int32_t> letters;
+    for (int32_t id : opened)
+        if (id == refusal->id || id == signing->id) letters.push_back(id);
+    EXPECT_EQ(letters, (std::vector<int32_t>{refusal->id, signing->id}));
+    EXPECT_FALSE(is_notice_pending());
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ protected:
     }
     // A notice the day driver left stops the next test's days at once.
     static void clear_notices() {
-        clear_pending_notice();
+        discard_pending_notices();
         attention_notice() = ATTENTION_NOTICE{};
     }
 

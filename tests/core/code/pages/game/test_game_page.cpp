@@ -147,7 +147,7 @@ protected:
         wm_system_destroy();
         skin_holder().skin->reset();
         reset_globals();
-        if (is_notice_pending()) clear_pending_notice();
+        while (is_notice_pending()) clear_pending_notice();
     }
     static void reset_globals() {
         local_user() = LOCAL_USER{};

@@ -122,7 +122,7 @@ protected:
         skin_holder().skin->reset();
         reset_globals();
         reset_player_stats_choices();
-        if (is_notice_pending()) clear_pending_notice();
+        while (is_notice_pending()) clear_pending_notice();
     }
     static void reset_globals() {
         local_user() = LOCAL_USER{};

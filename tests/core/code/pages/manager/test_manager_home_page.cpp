@@ -221,7 +221,7 @@ TEST_F(ManagerHomePage, PlayButtonsSimulateDays) {
     expected.add_days(1);
     EXPECT_TRUE(world().current_date.is_same_day(expected));
     // The day may leave a notice for the user (a trade proposal, an injury): he reads it before he plays on.
-    if (is_notice_pending()) clear_pending_notice();
+    while (is_notice_pending()) clear_pending_notice();
 
     // Auto-Play until next Game for a game of the past simulates one day too.
     SCHEDULED_GAME* next = manager_home::next_game_of(database(), manager()->team_id);

@@ -237,7 +237,7 @@ TEST_F(ManagerNotes, RecurringReminderFallsDueEveryDayAndSurvivesSaveAndLoad) {
     gs_game_database = saved;
 }
 
-TEST_F(ManagerNotes, OfTwoNotesDueOnOneDayTheFirstIsShown) {
+TEST_F(ManagerNotes, TwoNotesDueOnOneDayAreShownOneAfterTheOther) {
     create_note();
     create_note();
     ASSERT_EQ(manager()->notes.get_count(), 2);
@@ -247,16 +247,24 @@ TEST_F(ManagerNotes, OfTwoNotesDueOnOneDayTheFirstIsShown) {
         note(i)->days_left = 1;
     }
     note(1)->reminder_repeats = 1;
-    // One notice waits at a time: the first note due is shown, and it stops the play until it is seen.
+    // The first note due is shown, and it stops the play until it is seen; then the second is shown.
     clear_pending_notice();
     attention_notice() = ATTENTION_NOTICE{};
     install_ui_services(&window_ui_services());
     manager()->count_down_reminders();
-    install_ui_services(&ui_);
     EXPECT_TRUE(attention_notice().flag);
     EXPECT_EQ(attention_notice().text, "Reminder: Note 1");
     EXPECT_TRUE(is_notice_pending());
+    // Its box seen (the page's monitor clears the notice as it opens the box).
+    attention_notice() = ATTENTION_NOTICE{};
     clear_pending_notice();
+    EXPECT_TRUE(is_notice_pending());
+    EXPECT_TRUE(attention_notice().flag);
+    EXPECT_EQ(attention_notice().text, "Reminder: Note 2");
+    install_ui_services(&ui_);
+    attention_notice() = ATTENTION_NOTICE{};
+    clear_pending_notice();
+    EXPECT_FALSE(is_notice_pending());
     // Both counters ran down; the recurring one starts again.
     EXPECT_EQ(note(0)->days_left, 0);
     EXPECT_EQ(note(1)->days_left, 1);

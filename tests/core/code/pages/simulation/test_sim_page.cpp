@@ -295,7 +295,7 @@ TEST_F(SIM_PAGE_TEST, AStopRequestBehindTheRunsNoticeGetsItsBoxNext) {
     answer();
     EXPECT_EQ(wm_newest_visible_top_level(), nullptr);
     EXPECT_FALSE(is_notice_pending());
-    EXPECT_EQ(queued_stop_requests(), 0);
+    EXPECT_EQ(queued_notices(), 0);
 }
 
 // A game of the day that cannot be played ends the run with the notice that says so, instead of being tried

@@ -125,7 +125,7 @@ protected:
         wm_dialog_default_animation = saved_animation;
         skin_holder().skin->reset();
         reset_globals();
-        if (is_notice_pending()) clear_pending_notice();
+        while (is_notice_pending()) clear_pending_notice();
         // Every open offer of a test is closed, so the next starts from an empty draft trade.
         for (int32_t i = 0; i < db().trades.get_count(); ++i)
             if (TRADE* t = trade_in_list(db().trades, i)) t->closed = 1;

@@ -48,7 +48,7 @@ SEASONS play_seasons(uint32_t seed, int32_t seasons) {
     int32_t completed = 0;
     for (int32_t i = 0; i < 400 * seasons && result.next_season_year == 0; ++i) {
         EXPECT_TRUE(day.simulate_day(false)) << date_to_string(world.current_date, 2).c_str();
-        if (is_notice_pending()) clear_pending_notice();
+        while (is_notice_pending()) clear_pending_notice();
         ++result.days;
         const int32_t state = w.league->league_state;
         if (state == result.states.back()) continue;
@@ -132,7 +132,7 @@ TEST(DaySeason, AHistoricalLeaguesModifiersMoveByTheSeasonPlayedAtTheNextPreseas
     int32_t state = league.league_state;
     for (int32_t i = 0; i < 800 && at_preseason.size() < 2; ++i) {
         ASSERT_TRUE(day.simulate_day(false)) << date_to_string(w.world().current_date, 2).c_str();
-        if (is_notice_pending()) clear_pending_notice();
+        while (is_notice_pending()) clear_pending_notice();
         if (league.league_state == state) {
             before = modifiers();
             continue;
@@ -176,7 +176,7 @@ TEST(DaySeason, EachTeamsMoralePassFollowsItsRosterRoutine) {
     ROSTER_ORDER services;
     WORLD_DAY day(*w.database, services);
     EXPECT_TRUE(day.simulate_day(false));
-    if (is_notice_pending()) clear_pending_notice();
+    while (is_notice_pending()) clear_pending_notice();
     ASSERT_GE(services.calls.size(), 28u);
     for (int32_t team = 1; team <= 14; ++team) {
         const auto roster =

@@ -167,7 +167,7 @@ SEASON_NEWS play_season(uint32_t seed) {
     int32_t state = w.league->league_state;
     for (int32_t i = 0; i < 400 && states < 6; ++i) {
         EXPECT_TRUE(close_day(day)) << date_to_string(world.current_date, 2).c_str();
-        if (is_notice_pending()) clear_pending_notice();
+        while (is_notice_pending()) clear_pending_notice();
         if (w.league->league_state != state) ++states, state = w.league->league_state;
     }
 

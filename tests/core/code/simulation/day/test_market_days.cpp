@@ -221,7 +221,7 @@ MARKET_RUN run_market_days(uint32_t seed) {
         if (league.league_state == LEAGUE_STATE_OFFSEASON) ++run.off_season_days;
         if (league.league_state == LEAGUE_STATE_REGULAR_SEASON) ++run.regular_season_days;
         EXPECT_TRUE(close_day(day)) << date_to_string(world.current_date, 2).c_str();
-        if (is_notice_pending()) clear_pending_notice();
+        while (is_notice_pending()) clear_pending_notice();
         check_day(w, faults);
         for (int32_t p = 0; p < w.database->players.get_count(); ++p) {
             const auto* player = w.database->players.get_as<PLAYER>(p);

@@ -190,7 +190,7 @@ TEST(MergedTemplateWorld, AWorldPlayedAMonthMergesIntoAnEmptySetupWorldAndPlaysO
     WORLD_DAY day(*w.database);
     while (w.world().current_date.month < 5) {
         ASSERT_TRUE(day.simulate_day(false)) << date_to_string(w.world().current_date, 2).c_str();
-        if (is_notice_pending()) clear_pending_notice();
+        while (is_notice_pending()) clear_pending_notice();
     }
     int32_t played = 0;
     for (int32_t i = 0; i < w.world().scheduled_games.get_count(); ++i)
@@ -234,7 +234,7 @@ TEST(MergedTemplateWorld, AWorldPlayedAMonthMergesIntoAnEmptySetupWorldAndPlaysO
     bool played_on = false;
     for (int32_t d = 0; d < 4 && !played_on; ++d) {
         EXPECT_TRUE(merged_day.simulate_day(false));
-        if (is_notice_pending()) clear_pending_notice();
+        while (is_notice_pending()) clear_pending_notice();
         int32_t after = 0;
         for (int32_t i = 0; i < merged.world->scheduled_games.get_count(); ++i)
             after += merged.world->scheduled_games.get_as<SCHEDULED_GAME>(i)->played != 0 ? 1 : 0;

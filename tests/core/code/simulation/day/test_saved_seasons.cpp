@@ -70,7 +70,7 @@ NEXT_SEASON play_on(uint32_t seed, bool save) {
     int32_t days_into_next = -1;
     for (int32_t i = 0; i < 800 && days_into_next < 20; ++i) {
         EXPECT_TRUE(day.simulate_day(false)) << date_to_string(world.current_date, 2).c_str();
-        if (is_notice_pending()) clear_pending_notice();
+        while (is_notice_pending()) clear_pending_notice();
         const int32_t now = w.league->league_state;
         if (state == LEAGUE_STATE_PLAYOFFS && now == LEAGUE_STATE_OFFSEASON) {
             retire_some_players(w);

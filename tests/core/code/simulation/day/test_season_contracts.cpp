@@ -98,7 +98,7 @@ CONTRACT_BOOKS play_contract_season(uint32_t seed, bool draft) {
     int32_t lost_days = 0;
     for (int32_t i = 0; i < 800 && openings < 2; ++i) {
         EXPECT_TRUE(day.simulate_day(false)) << date_to_string(world.current_date, 2).c_str();
-        if (is_notice_pending()) clear_pending_notice();
+        while (is_notice_pending()) clear_pending_notice();
         if (count_lost_players(w) != 0 && lost_days++ == 0)
             ADD_FAILURE() << "a player lost on " << date_to_string(world.current_date, 2).c_str();
         rolled_over = rolled_over || league.contract_renewals_done != 0;

@@ -202,7 +202,7 @@ SEASON_BOOKS play_booked_season(uint32_t seed) {
     bool measured = false;
     for (int32_t i = 0; i < 800; ++i) {
         EXPECT_TRUE(day.simulate_day(false)) << date_to_string(world.current_date, 2).c_str();
-        if (is_notice_pending()) clear_pending_notice();
+        while (is_notice_pending()) clear_pending_notice();
         const int32_t now = w.league->league_state;
         if (now != state && now == LEAGUE_STATE_REGULAR_SEASON) {
             ++openings;

@@ -6,13 +6,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "day_world.h"
+#include "model/league/league_playoffs.h"
 #include "model/league/league_records.h"
 #include "model/staff/human_manager.h"
 #include "model/world/scheduled_game.h"
+#include "model/world/world_state.h"
 #include "mytools/date_texts.h"
 #include "mytools/pending_notice.h"
 #include "random_test_support.h"
@@ -29,9 +32,9 @@ using day_world::RECORDING_DAY_SERVICES;
 
 class DayDriver : public ::testing::Test {
 protected:
-    void SetUp() override { clear_pending_notice(); }
+    void SetUp() override { discard_pending_notices(); }
     void TearDown() override {
-        clear_pending_notice();
+        discard_pending_notices();
         performance_tests_enabled = 0;
     }
 
@@ -293,6 +296,63 @@ TEST_F(DayDriver, AHealthyPlayerOnTheDisabledListStopsTheDayExceptForTheCommissi
     manager.set_commissioner_rights(true);
     EXPECT_TRUE(day.check_can_simulate());
     EXPECT_FALSE(is_notice_pending());
+}
+
+// The day's checks of what only the user can do stop the day whoever runs his club: with every area of it
+// handed to the computer, his draft, his playoff roster over the limit and his healthy player on the disabled
+// list each stop the day with the notice that takes him to the page where he acts, and the draft's league
+// becomes the league his pages show.
+TEST_F(DayDriver, TheDaysChecksStopTheDayWhoeverRunsTheUsersClub) {
+    HUMAN_MANAGER& manager = make_human_team();
+    for (uint8_t& area : manager.control) area = 1;
+    TEAM& team = *w.database->get_team(1);
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+        const char* text;
+        int32_t page;
+        std::function<void()> mend;
+    } cases[] = {
+        {"a draft",
+         [&] {
+             w.league->league_state = LEAGUE_STATE_OFFSEASON;
+             w.world().add_league_event(w.world().current_date, EVENT_FIRST_YEAR_DRAFT, 1, "Draft");
+         },
+         "The following event has not been finished yet: \nDraft\nYou are now taken to the draft screen.",
+         NOTICE_PAGE_DRAFT, [&] { w.world().mark_league_event_over(1, EVENT_FIRST_YEAR_DRAFT); }},
+        {"a playoff roster over the limit",
+         [&] {
+             w.league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+             w.league->rules_active_roster_limit = static_cast<int16_t>(team.get_active_roster_count() - 1);
+             auto* fixture = new PLAYOFF_FIXTURE;
+             fixture->team_id0 = team.team_id;
+             w.league->playoff_fixtures.add(fixture);
+             w.world().add_league_event(w.world().current_date, EVENT_PLAYOFFS_BEGIN, 1, "Playoffs");
+         },
+         "The following Team has too many players on its active roster: \nCity 1 Club 1", NOTICE_PAGE_TEAM,
+         [&] { w.league->rules_active_roster_limit = 0; }},
+        {"a healthy player on the disabled list",
+         [&] {
+             w.league->league_state = LEAGUE_STATE_REGULAR_SEASON;
+             team.disabled_list[0] = team.roster[20];
+         },
+         "The City 1 Club 1 have a player on the DL who has to be activated.", NOTICE_PAGE_TEAM,
+         [&] { team.disabled_list[0] = 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gs_current_league_id = 0;
+        c.arrange();
+        EXPECT_FALSE(day.check_can_simulate());
+        ASSERT_TRUE(is_notice_pending());
+        EXPECT_EQ(pending_notice().text.rfind(c.text, 0), 0u) << pending_notice().text;
+        EXPECT_EQ(pending_notice().page_id, c.page);
+        if (c.page == NOTICE_PAGE_TEAM) EXPECT_EQ(pending_notice().subject, team.team_id);
+        if (c.page == NOTICE_PAGE_DRAFT) EXPECT_EQ(gs_current_league_id, w.league->league_id);
+        clear_pending_notice();
+        c.mend();
+        EXPECT_TRUE(day.check_can_simulate()) << pending_notice().text;
+    }
 }
 
 // A game the user's club cannot play stops the day with a notice that names the club, the rule and the page

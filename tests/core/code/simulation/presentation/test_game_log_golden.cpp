@@ -90,7 +90,7 @@ TEST_F(GameLogGolden, TheLogsOfASeededDayReadAsTheirGoldenText) {
         ASSERT_TRUE(test_support::write_file(folder->get_os_path(game_log_file_name(game->game_id).c_str()), "old"));
     WORLD_DAY day(*w.database);
     ASSERT_TRUE(day.simulate_day(false));
-    if (is_notice_pending()) clear_pending_notice();
+    while (is_notice_pending()) clear_pending_notice();
     int32_t text_files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder->get_os_path()))
         text_files += entry.path().filename().string().rfind("log_", 0) == 0 ? 1 : 0;
@@ -132,7 +132,7 @@ TEST_F(GameLogGolden, AGamePlayedAgainTheSameDayKeepsTheDaysOtherLogs) {
     again->clear_result();
     again->played = 0;
     ASSERT_GT(day.update_sim_status(false), -1);
-    if (is_notice_pending()) clear_pending_notice();
+    while (is_notice_pending()) clear_pending_notice();
     forget_kept_game_logs();
     for (const SCHEDULED_GAME* game : games) {
         EXPECT_EQ(game->played, 1);

@@ -27,7 +27,7 @@ std::string presented_days_result(uint32_t seed, bool logged, int32_t days = 30)
     int32_t regular_days = 0;
     for (int32_t i = 0; i < 400 && regular_days < days; ++i) {
         EXPECT_TRUE(day.simulate_day(false));
-        if (is_notice_pending()) clear_pending_notice();
+        while (is_notice_pending()) clear_pending_notice();
         if (w.league->league_state == LEAGUE_STATE_REGULAR_SEASON) ++regular_days;
     }
     EXPECT_EQ(regular_days, days);
