@@ -150,6 +150,9 @@ TEST_F(HelpDownloadTest, TheClientTimesOutReportsProgressAndReadsTheLength) {
     EXPECT_FALSE(client.get_to_file(server_.address() + "big.bin", temp_.file("work/partial.bin")));
     EXPECT_TRUE(client.aborted());
     EXPECT_FALSE(fs::exists(temp_.file("work/partial.bin")));
+    // The server's "not found" with no notification set: one that answers "no" would abort the request too,
+    // before the answer, whenever the machine is slow enough for its first call to come first.
+    client.set_progress(nullptr);
     EXPECT_FALSE(client.get_to_memory(server_.address() + "nothing-here", text));
     EXPECT_EQ(client.status(), 404);
     EXPECT_EQ(HTTP_PROGRESS::normalised_address("ftp://host/x"), "");
