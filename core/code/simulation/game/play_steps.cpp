@@ -259,7 +259,7 @@ bool GAME::check_fielding_error(int32_t position) {
         }
         error_on_play = 1;
         ++extra_outs;
-        announce_event(EVENT_ERROR, position, ERROR_KIND_FIELDING, two_bases ? 1 : 0, two_bases ? 1 : 0);
+        announce_event(EVENT_ERROR, position, ERROR_KIND_FIELDING, two_bases ? 1 : 0);
         if (batter != NO_GAME_PLAYER) players[batter].reached_on_error = 1;
         put_batter_on_after_error(two_bases ? 2 : 1, true);
     }
@@ -362,10 +362,10 @@ bool GAME::check_throwing_error(int32_t position, int32_t target, bool batter_re
     bool two_bases = target == 0 && random_1_to_n(3) == 1;
     if (position == GP_CATCHER) two_bases = true;
     if (position == GP_CATCHER && !batter_reaches) {
-        announce_event(EVENT_ERROR, position, ERROR_KIND_CATCHER_STEAL_THROW, 1, target);
+        announce_event(EVENT_ERROR, position, ERROR_KIND_CATCHER_STEAL_THROW, target, 1);
         put_batter_on_after_error(2, false);
     } else {
-        announce_event(EVENT_ERROR, position, ERROR_KIND_THROWING, two_bases ? 1 : 0, target);
+        announce_event(EVENT_ERROR, position, ERROR_KIND_THROWING, target, two_bases ? 1 : 0);
         if (batter_reaches) {
             ++extra_outs;
             if (batter != NO_GAME_PLAYER) players[batter].reached_on_error = 1;
@@ -391,7 +391,7 @@ bool GAME::check_outfield_throw_error(int32_t position, int32_t target) {
         return false;
     error_on_play = 1;
     add_runner_bases_to_earn(1);
-    announce_event(EVENT_ERROR, position, ERROR_KIND_OUTFIELD_THROW, 1, target);
+    announce_event(EVENT_ERROR, position, ERROR_KIND_OUTFIELD_THROW, target, 1);
     advance_runner(2, 1, false);
     advance_runner(1, 1, false);
     advance_runner(0, 1, false);
@@ -433,7 +433,7 @@ bool GAME::check_receiving_error(int32_t position, int32_t thrower, int32_t targ
     error_on_play = 1;
     if (batter != NO_GAME_PLAYER) players[batter].reached_on_error = 1;
     add_runner_bases_to_earn(1);
-    announce_event(EVENT_ERROR, position, ERROR_KIND_RECEIVING, target, thrower);
+    announce_event(EVENT_ERROR, position, ERROR_KIND_RECEIVING, thrower, target);
     advance_runner(2, 1, false);
     advance_runner(1, 1, false);
     advance_runner(0, 1, false);
