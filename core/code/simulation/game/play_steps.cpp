@@ -235,9 +235,11 @@ bool GAME::check_fielding_error(int32_t position) {
             return false;
         int32_t c = infield_error_chance(position, ratings.infield_error, experience, ball_type, rain_seen != 0);
         if (force_error) c = 100000;
-        // On 8300 (7500 in the first tuning), as on 8100 for the throws below: infield errors at the real
-        // rate, about 0.59 a team game, where the first tuning gave 0.63 and a tenth more unearned runs.
-        if (!random_chance_scaled(c, 8300, weight)) return false;
+        // On 8000 (7500 in the first tuning), as on 7800 for the throws below: errors at the real rate, the
+        // real seasons 1950-2019 played with their totals 1.7% under theirs on average, 2009 0.58 a team game
+        // against 0.59 (8300 and 8100 left them 4.3% under; the first tuning gave a tenth more unearned runs
+        // than real).
+        if (!random_chance_scaled(c, 8000, weight)) return false;
         error_on_play = 1;
         ++extra_outs;
         announce_event(EVENT_ERROR, position, ERROR_KIND_FIELDING);
@@ -354,7 +356,7 @@ bool GAME::check_throwing_error(int32_t position, int32_t target, bool batter_re
     if (bunt_this_pitch) c *= 2;
     c = std::clamp(c, 75, 600);
     if (force_error) c = 100000;
-    if (!random_chance_scaled(c, 8100, error_weight(*this, gs_engine.throwing_error_frequency, position)))
+    if (!random_chance_scaled(c, 7800, error_weight(*this, gs_engine.throwing_error_frequency, position)))
         return false;
     error_on_play = 1;
     // A wild throw to first gives the batter second one time in three: most such throws are stopped by the
