@@ -338,6 +338,29 @@ int main(int argc, char** argv) {
         if (waits == 3) break;
     }
     computer_acts_for_humans = 0;
+    // A user who has played a while keeps his hurt players out of his lineups: each one's place goes to a
+    // healthy fielder of the active roster who is not in that lineup.
+    if (TEAM* club = database->get_team(database->current_human_manager->team_id)) {
+        const auto out_hurt = [](const PLAYER& p) {
+            return (p.injury_is_injured != 0 && p.injury_dtd_injury == 0) ||
+                   p.dtd_injury_effect > PLAYER_DTD_AVAILABLE_LIMIT || p.suspended != 0;
+        };
+        for (int32_t c = 0; c < TEAM_LINEUPS; ++c) {
+            for (LINEUP_SLOT& slot : club->lineups[c]) {
+                const PLAYER* in = slot.player_id != 0 ? database->get_player(slot.player_id) : nullptr;
+                if (in == nullptr || !out_hurt(*in)) continue;
+                club->list_active_roster();
+                for (int32_t i = 0; i < club->player_list.get_count(); ++i) {
+                    const PLAYER* p = club->player_list.get_as<PLAYER>(i);
+                    if (p == nullptr || p->position == POSITION_PITCHER || out_hurt(*p) ||
+                        club->get_batting_order_spot(c, p->id) != 0)
+                        continue;
+                    slot.player_id = p->id;
+                    break;
+                }
+            }
+        }
+    }
     if (inaugural) {
         LEAGUE* league = database->get_top_league();
         const TEAM* club = database->get_team(database->current_human_manager->team_id);

@@ -277,6 +277,7 @@ int32_t lift_low_strikeouts(int32_t strikeouts) {
 void draw_talent_band(const PLAYER& player, GENERATOR_STATE& state, bool low_band) {
     const int32_t effective = state.two_way != 0 ? state.second_position : player.position;
     draw_batting_band(player, effective, state, low_band);
+    state.batting_band = state.band;
     draw_pitching_band(player, state, low_band);
 }
 
@@ -287,7 +288,7 @@ DRAWN_BATTING_LINE draw_batting_line(const PLAYER& player, const GENERATOR_STATE
     if (position == POSITION_PITCHER) return draw_pitcher_batting_line();
 
     DRAWN_BATTING_LINE line;
-    const TALENT_BAND band = state.band;
+    const TALENT_BAND band = state.batting_band;
     int32_t avg_pct;
     switch (band) {
         case TALENT_BAND_STAR:

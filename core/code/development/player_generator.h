@@ -52,6 +52,9 @@ struct GENERATOR_STATE {
     int32_t second_position = 0;  // the field position of a two-way pitcher; his own for a fielder
     uint8_t utility = 0;
     TALENT_BAND band = TALENT_BAND_NORMAL;
+    // The band the batting draw gave: the batting line's, also of a two-way player, whose pitching draw then
+    // gives `band`.
+    TALENT_BAND batting_band = TALENT_BAND_NORMAL;
     uint8_t nick_name = 0;  // the most gifted get a nick name
 
     // Top, star or good.

@@ -147,19 +147,21 @@ int32_t GAME::resolve_bunt() {
                 announce_event(EVENT_BUNT, runner_moved ? 3 : 1, 1, runner_moved ? 3 : 0);
             }
         } else if (g > 0 && chance(g, std::max(m, 2 * g), 100)) {
-            // Bunted foul: the spot behind the plate while no commentary tells it.
+            // Bunted foul beside the plate; then where the foul's commentary sends it (behind the plate when
+            // no line tells it, or in a game played quickly without the user's call).
             current_pitch.result = PITCH_FOUL;
             hit_location = location_code(random_coin_flip() ? "25F" : "23F");
             ball_type = BALL_GROUND;
             ball_redraw_pending = 1;
-            hit_location = HIT_LOCATION_2F;
-            if (outs >= 3 || strikes < 2) {
-                announce_event(EVENT_BUNT, 0, 2);
+            const bool struck_out = outs < 3 && strikes >= 2;
+            announce_event(EVENT_BUNT, struck_out ? 1 : 0, 2);
+            hit_location =
+                quick_mode && !user_call_made ? HIT_LOCATION_2F : presentation->foul_location(*this);
+            if (!struck_out) {
                 new_pa = 1;
                 return 0;
             }
             outcome = PA_STRIKEOUT;
-            announce_event(EVENT_BUNT, 1, 2);
         } else if (250 - b > 0 && chance(250 - b, 5000, 100)) {
             // Popped up.
             current_pitch.result = PITCH_IN_PLAY;

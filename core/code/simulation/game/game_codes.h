@@ -135,11 +135,11 @@ enum GAME_EVENT : int32_t {
     EVENT_FLY_OUT = 1014,
     EVENT_DOUBLE_PLAY = 1015,       // a1 base, a2 play kind, a3 runner back, a4 one out only, a5 no relay
     EVENT_TRIPLE_PLAY = 1016,       // a1 1 only two outs made, a2 play kind
-    EVENT_ERROR = 1017,             // a1 the position charged, a2 kind (ERROR_KIND), a3 bases, a4 target
+    EVENT_ERROR = 1017,             // a1 the position charged, a2 kind (ERROR_KIND), a3 and a4 as the kind has them
     EVENT_RUNNER_ADVANCE = 1018,    // a1 bases moved, a2 base started from (0 first .. 2 third)
     EVENT_EXTRA_BASE_TRY = 1019,    // a1 tag-up, a2 base 1..3; before its throw (1020)
     EVENT_EXTRA_BASE_THROW = 1020,  // a1 0 safe 1 out, a2 base 1..3, a3 tag-up, a4 the throw, a5 trailer's base
-    EVENT_STEAL = 1021,             // a1 0 safe 1 out 2 held, a2 base stolen 1..3, a3 no throw, a4 on a strikeout
+    EVENT_STEAL = 1021,             // a1 1 out, a2 base 1..3 or STEAL_CALLED_OFF, a3 no throw, a4 on a strikeout
     EVENT_BALK = 1022,
     EVENT_WILD_PITCH = 1023,
     EVENT_PASSED_BALL = 1024,
@@ -158,6 +158,9 @@ enum GAME_EVENT : int32_t {
     EVENT_SINGLE_GAME_RECORD = 1037,
 };
 
+// The base of a steal (EVENT_STEAL a2) that was called off: the runner is held; the log has no line for it.
+constexpr int32_t STEAL_CALLED_OFF = 4;
+
 // The game-log events (0..36, the play-by-play id less 1000) the game sends to the game log alone.
 enum GAME_LOG_EVENT : int32_t {
     GAME_LOG_BATTER_UP = 28,      // a2 0 the batter, 1..3 a runner on that base
@@ -166,15 +169,15 @@ enum GAME_LOG_EVENT : int32_t {
     GAME_LOG_HALF_INNING = 34,
 };
 
-// The kinds of the error commentary.
+// The kinds of the error commentary, with what EVENT_ERROR's a3 and a4 hold for each (bases 0 first .. 3 home).
 enum ERROR_KIND : int32_t {
-    ERROR_KIND_FIELDING = 0,
-    ERROR_KIND_THROWING = 1,
+    ERROR_KIND_FIELDING = 0,             // a3 the batter takes two bases
+    ERROR_KIND_THROWING = 1,             // a3 the base thrown to, a4 the throw leaves the field
     ERROR_KIND_FOUL_FLY = 2,
-    ERROR_KIND_RECEIVING = 3,
+    ERROR_KIND_RECEIVING = 3,            // a3 the thrower's position, a4 the base thrown to
     ERROR_KIND_HIT = 4,
-    ERROR_KIND_OUTFIELD_THROW = 5,
-    ERROR_KIND_CATCHER_STEAL_THROW = 6,
+    ERROR_KIND_OUTFIELD_THROW = 5,       // a3 the base thrown to
+    ERROR_KIND_CATCHER_STEAL_THROW = 6,  // a3 the base thrown to (1 second, 2 third)
 };
 
 // The rare trick plays.

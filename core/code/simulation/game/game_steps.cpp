@@ -297,7 +297,9 @@ void GAME::start_half_inning() {
     fielding_side = batting_side;
     batting_side = static_cast<int16_t>(1 - fielding_side);
 
-    // The fielding side's late defensive replacements come with its first step (manage_fielding_side).
+    // The side now in the field makes its late defensive replacements (its first step checks them again).
+    if (computer_decides(*this, sides[fielding_side].human_substitutions))
+        make_defensive_substitutions(fielding_side);
     pitcher = sides[fielding_side].fielders[GP_PITCHER];
     GAME_SIDE& s = sides[batting_side];
     if (s.order[s.batting_slot].player == NO_GAME_PLAYER && !fill_empty_batter_slot(batting_side)) return;

@@ -7,6 +7,7 @@
 #include "mytools/random_draws.h"
 #include "simulation/game/game.h"
 #include "simulation/game/game_presentation.h"
+#include "zirk/game_random.h"
 
 namespace {
 
@@ -187,13 +188,24 @@ void GAME::resolve_double() {
         advance_runner(0, 2, false);
         if (outs < 3 && runners[1] == NO_GAME_PLAYER) runners[1] = batter;
         if (is_outfielder(retrieving_outfielder)) ball_fielder = retrieving_outfielder;
-        if (going_from_first && runners[2] != NO_GAME_PLAYER) {
-            advance_runner(2, 1, false);
-        } else if (runners[2] != NO_GAME_PLAYER) {
+        // The runner going with the pitch from first scores too; a runner left on third may try to score.
+        if (going_from_first && runners[2] != NO_GAME_PLAYER) advance_runner(2, 1, false);
+        if (runners[2] != NO_GAME_PLAYER) {
             advance_base_close(2);
         } else {
             announce_event(EVENT_DOUBLE_ARRIVAL, 0, 1);
         }
+    }
+    // A ball on the ground or a liner down a line that the commentary put deep rolls into the corner; the
+    // picture shows it there. The point is drawn on a copy of the generator's state: it serves the picture
+    // alone, and a game told in full plays on as one nobody follows.
+    if (deep_double && (ball_type == BALL_GROUND || ball_type == BALL_LINE_DRIVE) &&
+        (ball_sector == 0 || ball_sector == 6)) {
+        GAME_RANDOM& source = current_random_source();
+        const uint32_t state = source.get_state();
+        get_ball_position(true, ball_sector == 0 ? LEFT_CORNER_CODE : RIGHT_CORNER_CODE);
+        source.set_state(state);
+        ball_redraw_pending = 0;
     }
     book_hit(PA_DOUBLE);
     if (!thrown_out) announce_event(EVENT_PLAY_REMARK, 0, 7);
@@ -247,8 +259,8 @@ void GAME::resolve_home_run() {
         }
         home_run_distance = distance;
         announce_event(EVENT_HOME_RUN);
+        ball_redraw_pending = 1;  // the landing point follows the home run's length beyond the fence
     }
-    ball_redraw_pending = 1;  // the landing point follows the home run's length
     // A home run brings every runner home, even past the winning run.
     advance_runner(2, 1, true);
     advance_runner(1, 2, true);

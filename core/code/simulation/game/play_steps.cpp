@@ -235,9 +235,11 @@ bool GAME::check_fielding_error(int32_t position) {
             return false;
         int32_t c = infield_error_chance(position, ratings.infield_error, experience, ball_type, rain_seen != 0);
         if (force_error) c = 100000;
-        // On 8300 (7500 in the first tuning), as on 8100 for the throws below: infield errors at the real
-        // rate, about 0.59 a team game, where the first tuning gave 0.63 and a tenth more unearned runs.
-        if (!random_chance_scaled(c, 8300, weight)) return false;
+        // On 8000 (7500 in the first tuning), as on 7800 for the throws below: errors at the real rate, the
+        // real seasons 1950-2019 played with their totals 1.7% under theirs on average, 2009 0.58 a team game
+        // against 0.59 (8300 and 8100 left them 4.3% under; the first tuning gave a tenth more unearned runs
+        // than real).
+        if (!random_chance_scaled(c, 8000, weight)) return false;
         error_on_play = 1;
         ++extra_outs;
         announce_event(EVENT_ERROR, position, ERROR_KIND_FIELDING);
@@ -259,7 +261,7 @@ bool GAME::check_fielding_error(int32_t position) {
         }
         error_on_play = 1;
         ++extra_outs;
-        announce_event(EVENT_ERROR, position, ERROR_KIND_FIELDING, two_bases ? 1 : 0, two_bases ? 1 : 0);
+        announce_event(EVENT_ERROR, position, ERROR_KIND_FIELDING, two_bases ? 1 : 0);
         if (batter != NO_GAME_PLAYER) players[batter].reached_on_error = 1;
         put_batter_on_after_error(two_bases ? 2 : 1, true);
     }
@@ -354,7 +356,7 @@ bool GAME::check_throwing_error(int32_t position, int32_t target, bool batter_re
     if (bunt_this_pitch) c *= 2;
     c = std::clamp(c, 75, 600);
     if (force_error) c = 100000;
-    if (!random_chance_scaled(c, 8100, error_weight(*this, gs_engine.throwing_error_frequency, position)))
+    if (!random_chance_scaled(c, 7800, error_weight(*this, gs_engine.throwing_error_frequency, position)))
         return false;
     error_on_play = 1;
     // A wild throw to first gives the batter second one time in three: most such throws are stopped by the
@@ -362,10 +364,10 @@ bool GAME::check_throwing_error(int32_t position, int32_t target, bool batter_re
     bool two_bases = target == 0 && random_1_to_n(3) == 1;
     if (position == GP_CATCHER) two_bases = true;
     if (position == GP_CATCHER && !batter_reaches) {
-        announce_event(EVENT_ERROR, position, ERROR_KIND_CATCHER_STEAL_THROW, 1, target);
+        announce_event(EVENT_ERROR, position, ERROR_KIND_CATCHER_STEAL_THROW, target, 1);
         put_batter_on_after_error(2, false);
     } else {
-        announce_event(EVENT_ERROR, position, ERROR_KIND_THROWING, two_bases ? 1 : 0, target);
+        announce_event(EVENT_ERROR, position, ERROR_KIND_THROWING, target, two_bases ? 1 : 0);
         if (batter_reaches) {
             ++extra_outs;
             if (batter != NO_GAME_PLAYER) players[batter].reached_on_error = 1;
@@ -391,7 +393,7 @@ bool GAME::check_outfield_throw_error(int32_t position, int32_t target) {
         return false;
     error_on_play = 1;
     add_runner_bases_to_earn(1);
-    announce_event(EVENT_ERROR, position, ERROR_KIND_OUTFIELD_THROW, 1, target);
+    announce_event(EVENT_ERROR, position, ERROR_KIND_OUTFIELD_THROW, target, 1);
     advance_runner(2, 1, false);
     advance_runner(1, 1, false);
     advance_runner(0, 1, false);
@@ -433,7 +435,7 @@ bool GAME::check_receiving_error(int32_t position, int32_t thrower, int32_t targ
     error_on_play = 1;
     if (batter != NO_GAME_PLAYER) players[batter].reached_on_error = 1;
     add_runner_bases_to_earn(1);
-    announce_event(EVENT_ERROR, position, ERROR_KIND_RECEIVING, target, thrower);
+    announce_event(EVENT_ERROR, position, ERROR_KIND_RECEIVING, thrower, target);
     advance_runner(2, 1, false);
     advance_runner(1, 1, false);
     advance_runner(0, 1, false);

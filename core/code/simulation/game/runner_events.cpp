@@ -77,7 +77,7 @@ bool GAME::resolve_stolen_base(bool after_strikeout) {
             if (random_1_to_n(x) >= y + 30 || random_1_to_n(5) == 1) {
                 for (int32_t b = 0; b < 3; ++b) runner_going[b] = steal[b] = 0;
                 held_runner = runner;
-                announce_event(EVENT_STEAL, 2, base + 1);
+                announce_event(EVENT_STEAL, 0, STEAL_CALLED_OFF);
                 return sides[batting_side].human_offense_calls != 0;
             }
         }

@@ -233,6 +233,8 @@ void COMMENTARY_PRESENTATION::game_started(GAME& game) {
 void COMMENTARY_PRESENTATION::event(GAME& game, int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_t a4,
                                     int32_t a5) {
     GAME_WATCH& watch = watch_of(game);
+    // A foul's words are those of its own lines: none when it tells none.
+    if (id == EVENT_FOUL || id == EVENT_BUNT) watch.foul_words.clear();
     // A game that tells nothing but its log draws nothing: its generator is left out of place, and its
     // events go straight to the log.
     if (!tells_commentary(game)) {
@@ -254,7 +256,10 @@ void COMMENTARY_PRESENTATION::dispatch(GAME& game, GAME_WATCH& watch, int32_t id
     GAME_LOG& log = watch.log;
     catch_up_text_resets(watch);
     if (gs_dump_in_game_commentary) dump_commentary_line("-----------");
-    const bool full_commentary = (id >= EVENT_BATTER_UP && id <= EVENT_SIDE_RETIRED) || id == EVENT_PLAY_REMARK;
+    const size_t first_line = watch.commentary.size();
+    // The called-off steal is told by its own writer in either mode (it takes back the delivery's line).
+    const bool full_commentary = (id >= EVENT_BATTER_UP && id <= EVENT_SIDE_RETIRED) ||
+                                 id == EVENT_PLAY_REMARK || (id == EVENT_STEAL && a2 == STEAL_CALLED_OFF);
     if (gs_pbp_detail == PBP_SHORT && !full_commentary) {
         if (id != EVENT_HALF_INNING_START && id != EVENT_SINGLE_GAME_RECORD) {
             log.short_pbp_active = 1;
@@ -283,14 +288,12 @@ void COMMENTARY_PRESENTATION::dispatch(GAME& game, GAME_WATCH& watch, int32_t id
     } else if (id == EVENT_GAME_OVER) {
         comment_game_over(watch, game);
     } else {
-        const size_t first_line = watch.commentary.size();
         if (!comment_play_event(watch, game, id, a1, a2, a3, a4, a5)) comment_pitch_event(watch, game, id, a2);
-        if (id == EVENT_FOUL) {
-            // The foul's words, kept before a dump lets the lines go: they place the ball.
-            watch.foul_words.clear();
-            for (size_t i = first_line; i < watch.commentary.size(); ++i)
-                watch.foul_words.append(watch.commentary[i].text).append(" ");
-        }
+    }
+    if (id == EVENT_FOUL || id == EVENT_BUNT) {
+        // The words of a foul's (or a bunt's) lines, kept before a dump lets the lines go: they place a foul.
+        for (size_t i = first_line; i < watch.commentary.size(); ++i)
+            watch.foul_words.append(watch.commentary[i].text).append(" ");
     }
     // A dumped game collects no lines.
     if (gs_dump_in_game_commentary) game.release_play_objects();
@@ -302,7 +305,10 @@ void COMMENTARY_PRESENTATION::single_game_record(GAME& game, int32_t scope, int3
     GAME_WATCH& watch = watch_of(game);
     OWN_RANDOM own(watch.random);
     catch_up_text_resets(watch);
-    comment_single_game_record(watch, game, scope, category, player_id, tied, value);
+    if (gs_dump_in_game_commentary) dump_commentary_line("-----------");
+    // The short play-by-play tells plays only: a record is not remarked on there.
+    if (gs_pbp_detail != PBP_SHORT)
+        comment_single_game_record(watch, game, scope, category, player_id, tied, value);
     if (gs_dump_in_game_commentary) game.release_play_objects();
 }
 

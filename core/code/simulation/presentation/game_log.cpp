@@ -370,10 +370,7 @@ void write_bunt(LINE& line, int32_t a1, int32_t a2, int32_t a3) {
     const int32_t f2 = game.covering_fielder;
     if (a2 == 2 || a2 == 3) line.cheer();
     line.prefix();
-    if (a2 == 0) {
-        line.lit("Ball");
-        if (game.balls < 3) line.count_after(game.balls + 1, game.strikes);
-    }
+    if (a2 == 0) line.lit("Ball");
     if (a2 == 1) line.lit(a1 == 0 ? "Bunt missed!" : "Bunt missed, Strikeout!");
     if (a2 == 2) {
         line.lit("Bunted foul");

@@ -457,10 +457,9 @@ void comment_batter_up(GAME_WATCH& watch, GAME& game, int32_t base) {
 
 namespace {
 
-// The team's place in its division as the standings rank it, worked out from the records without writing it:
-// 1 for every team level with the lead, else one more than the teams with a better record; "last" for the
-// bottom place.
-std::string division_place(const LEAGUE& league, const TEAM& team, std::string& division_text) {
+// The team's place in its division as its league's standings give it, recomputed first: "last" for the
+// bottom place, else the place as an ordinal.
+std::string division_place(LEAGUE& league, const TEAM& team, std::string& division_text) {
     division_text.clear();
     const int32_t division_index = league.get_team_division_index(team.sub_league_id, team.team_id);
     const DIVISION* division = league.get_division(team.sub_league_id, division_index);
@@ -470,19 +469,9 @@ std::string division_place(const LEAGUE& league, const TEAM& team, std::string& 
         division_text.append(" ");
     }
     division_text.append(league.get_division_name(team.sub_league_id, division_index).c_str());
-    if (division == nullptr) return get_ordinal_string(1).c_str();
-    int32_t best = team.w - team.l;
-    int32_t better = 0;
-    int32_t count = 0;
-    for (int32_t slot = 0; slot < division->get_team_count(); ++slot) {
-        const TEAM* other = lookups().team(division->get_team_id(slot));
-        if (other == nullptr) continue;
-        ++count;
-        best = std::max(best, other->w - other->l);
-        if (other->w - other->l > team.w - team.l) ++better;
-    }
-    const int32_t place = team.w - team.l == best ? 1 : better + 1;
-    if (place == count && count > 1) return "last";
+    league.update_standings();
+    const int32_t place = std::max<int32_t>(team.pos, 1);
+    if (division != nullptr && place == division->get_team_count()) return "last";
     return get_ordinal_string(place).c_str();
 }
 
@@ -538,7 +527,6 @@ void playoff_opening(GAME_WATCH& watch, GAME& game, const TEAM& away, const TEAM
 
 void regular_season_opening(GAME_WATCH& watch, GAME& game, const TEAM& away, const TEAM& home,
                             const std::string& city) {
-    const LEAGUE& league = *game.league;
     const int32_t time = game.scheduled_game != nullptr ? game.scheduled_game->time : 1300;
     std::string& text = phrase();
     const int32_t greeting = roll(7);
@@ -576,7 +564,8 @@ void regular_season_opening(GAME_WATCH& watch, GAME& game, const TEAM& away, con
         for (const TEAM* team : {&away, &home}) {
             std::string line = standings[roll(10) - 1];
             std::string division;
-            const std::string place = division_place(league, *team, division);
+            LEAGUE* own = lookups().league(team->league_id);
+            const std::string place = division_place(own != nullptr ? *own : *game.league, *team, division);
             fill_token(line, "%n", std::string(team->name.c_str()));
             fill_token(line, "%r", std::to_string(team->w) + "-" + std::to_string(team->l));
             fill_token(line, "%p", place);

@@ -753,6 +753,12 @@ public:
     }
 
     void double_hit(int32_t kind) {
+        // The lines that put the ball deep: a liner or grounder down a line rolls into the corner (the
+        // double's resolver shows it there).
+        auto deep_line = [&](int32_t category) {
+            line(category);
+            game_.deep_double = 1;
+        };
         run_up();
         swing();
         const int32_t type = game_.ball_type;
@@ -802,11 +808,11 @@ public:
             const int32_t zone = game_.infield_lane;
             if (!(speed > 120 && random_1_to_n(4) == 1)) {
                 if (game_.infield_depth >= 2 && (zone == 1 || zone == 9)) {
-                    line(256);
+                    deep_line(256);
                     if (speed > 120) watch_.double_remarked = 1;
                 } else if (game_.infield_depth > 2 && game_.park != nullptr && game_.park->turf &&
                            random_1_to_n(5) == 1) {
-                    line(255);
+                    deep_line(255);
                     watch_.double_remarked = 1;
                 }
             }
@@ -833,7 +839,7 @@ public:
                 if (!chased) line(253);
                 ending();
             } else {
-                line(256);
+                deep_line(256);
                 watch_.double_remarked = 1;
             }
             return;
@@ -865,20 +871,20 @@ public:
                 hit_reaction(3);
                 line(217);
             }
-            line(256);
+            deep_line(256);
             watch_.double_remarked = 1;
             return;
         }
         if (depth == 4 && random_1_to_n(4) == 1) {
             if (random_1_to_n(4) == 1) line(238);
             hit_reaction(3);
-            line(258);
+            deep_line(258);
             watch_.double_remarked = 1;
             return;
         }
         if (depth >= 3 && random_coin_flip() && type != BALL_POPUP) {
             hit_reaction(3);
-            line(254);
+            deep_line(254);
             watch_.double_remarked = 1;
             if (watch_.deep_drive_remarked) {
                 ending();
@@ -895,7 +901,7 @@ public:
         } else {
             hit_reaction(3);
         }
-        line(255);
+        deep_line(255);
         watch_.double_remarked = 1;
     }
 
@@ -1299,11 +1305,6 @@ public:
         if (game_.covering_fielder != 0) return at_position(game_.covering_fielder);
         return at_position(base == 1 ? GP_SECOND_BASE : base == 2 ? GP_THIRD_BASE : GP_CATCHER);
     }
-    // The force at second of a double play that got only the one out, said before the relay.
-    void force_at_second() {
-        out_call();
-        named("", runner_from_first(), random_coin_flip() ? " is forced at second..." : " is out at second...");
-    }
     // The play's situation as it began: nobody out and a runner on third who did not hold.
     void run_on_double_play() {
         if (game_.outs_before == 0 && game_.runners_before[2] != NO_GAME_PLAYER && game_.third_holds == 0) {
@@ -1421,7 +1422,6 @@ public:
                 } else if (no_throw == 1) {
                     no_relay();
                 } else {
-                    force_at_second();
                     line(289);
                     failed_relay(batter());
                 }
@@ -1473,7 +1473,6 @@ public:
                 } else if (no_throw == 1) {
                     no_relay();
                 } else {
-                    force_at_second();
                     throw_back_to_first();
                     failed_relay(batter());
                 }
@@ -2727,7 +2726,7 @@ public:
     // A steal of base 1 (second), 2 (third) or 3 (home), `out` caught, `no_throw` the catcher did not throw;
     // a held runner (`out` 2) calls the steal off.
     void stolen_base(int32_t base, int32_t out, int32_t no_throw) {
-        if (out == 2) {
+        if (base == STEAL_CALLED_OFF) {
             const int32_t index = watch_.last_delivery_line;
             if (index >= 0 && index < static_cast<int32_t>(watch_.commentary.size())) {
                 watch_.commentary.erase(watch_.commentary.begin() + index);

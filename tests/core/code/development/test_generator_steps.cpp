@@ -829,6 +829,30 @@ TEST_F(Generator, APlayerOfEachKindIsMadeWithHisClubPartAndLinesBesideHim) {
     EXPECT_EQ(retired_players_holding_parts().size(), holders);
 }
 
+TEST_F(Generator, ATwoWayPlayerBatsWithHisBattingBandAndPitchesWithHisPitchingBand) {
+    // Two-way players of both kinds: the batting line follows the band the batting draw gave, whatever the
+    // pitching draw then gave him; a low pitching band (a quarter of them) does not make him a low-band
+    // hitter.
+    zirk_srand(11);
+    int32_t low_pitchers = 0, hitting_above_low = 0;
+    for (int32_t n = 0; n < 4000; ++n) {
+        PLAYER player;
+        player.position = static_cast<uint8_t>(n % 2 == 0 ? POSITION_SHORTSTOP : POSITION_PITCHER);
+        GENERATOR_STATE state;
+        state.two_way = 1;
+        state.second_position = POSITION_SHORTSTOP;
+        draw_talent_band(player, state, false);
+        const DRAWN_BATTING_LINE line = draw_batting_line(player, state);
+        if (state.batting_band == TALENT_BAND_LOW) EXPECT_LE(line.avg_percentile, 3000);
+        if (state.batting_band == TALENT_BAND_STAR) EXPECT_GT(line.avg_percentile, 9500);
+        if (state.band != TALENT_BAND_LOW) continue;
+        ++low_pitchers;
+        hitting_above_low += line.avg_percentile > 3000 ? 1 : 0;
+    }
+    EXPECT_NEAR(100.0 * low_pitchers / 4000, 25.0, 2.5);
+    EXPECT_GT(100.0 * hitting_above_low / low_pitchers, 45.0);
+}
+
 TEST_F(Generator, LongDraftsMakeMostProspectsLowBand) {
     LEAGUE* major = league(MAJOR_LEAGUE);
     major->rules_amateur_draft_rounds = 10;

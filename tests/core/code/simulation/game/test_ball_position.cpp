@@ -9,6 +9,7 @@
 #include "game_fixture.h"
 #include "model/world/park.h"
 #include "simulation/game/game.h"
+#include "zirk/game_random.h"
 
 namespace {
 
@@ -115,6 +116,21 @@ TEST_F(BallPosition, AHomeRunBeyondTheFenceByItsLength) {
     game->get_ball_position(true, CODE_9M);
     EXPECT_GE(game->ball_land_y, 175);
     EXPECT_LE(game->ball_land_y, 230);
+
+    // The resolver has the point follow a home run over the fence; an inside-the-park one has no measured
+    // length and keeps the point the fielders' step drew.
+    game->players[game->batter].player->ratings.true_ratings.running_ratings.speed = 250;
+    int32_t seen[2] = {};
+    for (int32_t n = 0; n < 2000 && (seen[0] == 0 || seen[1] == 0); ++n) {
+        for (int16_t& runner : game->runners) runner = NO_GAME_PLAYER;
+        game->ball_redraw_pending = 0;
+        game->resolve_home_run();
+        const bool inside = game->home_run_distance == -15;
+        ++seen[inside ? 1 : 0];
+        EXPECT_EQ(game->ball_redraw_pending, inside ? 0 : 1) << game->home_run_distance;
+    }
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
 }
 
 TEST_F(BallPosition, EveryZoneOfTheDefaultParksLandsOnThePicture) {
@@ -153,7 +169,7 @@ TEST_F(BallPosition, EveryZoneOfTheDefaultParksLandsOnThePicture) {
     }
 }
 
-TEST_F(BallPosition, TriplesDownALineAndCatchersInterferenceLandWhereThePlayEnds) {
+TEST_F(BallPosition, TriplesAndDeepDoublesDownALineAndCatchersInterferenceLandWhereThePlayEnds) {
     constexpr int32_t CODE_2LF = 9, CODE_2RF = 11, CODE_7D = 48, CODE_7LD = 49, CODE_7LM = 51, CODE_9LD = 70;
     constexpr int32_t WALL_RL = 85, FOUL_POP = 86;
     // The left corner's box closes on its anchor; the right corner's opens half way to its neighbours.
@@ -196,6 +212,47 @@ TEST_F(BallPosition, TriplesDownALineAndCatchersInterferenceLandWhereThePlayEnds
         EXPECT_LE(game->ball_land_y, c.y_to);
         EXPECT_EQ(game->ball_redraw_pending, 0) << "the fielders' point does not come back at the step's end";
     }
+    // A double down a line goes to the corner only when its commentary put the ball deep; the corner's point
+    // is drawn on a copy of the generator, so that the game's draws go on as in a game nobody follows.
+    const struct {
+        const char* name;
+        int32_t ball_type;
+        uint8_t deep;
+        bool cornered;
+    } doubles[] = {
+        {"a deep grounder down the right-field line: the right corner", BALL_GROUND, 1, true},
+        {"a grounder down the line the commentary did not put deep", BALL_GROUND, 0, false},
+        {"a deep fly down the line stays where it landed", BALL_FLY, 1, false},
+    };
+    for (const auto& d : doubles) {
+        SCOPED_TRACE(d.name);
+        const uint32_t start = current_random_source().get_state();
+        uint32_t after[2] = {};
+        for (int32_t told = 0; told < 2; ++told) {
+            const uint8_t deep = told == 1 ? d.deep : 0;
+            current_random_source().set_state(start);
+            for (int16_t& runner : game->runners) runner = NO_GAME_PLAYER;
+            game->outs = 0;
+            game->ball_type = d.ball_type;
+            game->ball_depth = 2;
+            game->ball_sector = 6;
+            game->deep_double = deep;
+            game->ball_land_x = 7;
+            game->ball_redraw_pending = 1;
+            game->resolve_double();
+            after[told] = current_random_source().get_state();
+        }
+        EXPECT_EQ(after[1], after[0]);
+        if (!d.cornered) {
+            EXPECT_EQ(game->ball_land_x, 7);
+            EXPECT_EQ(game->ball_redraw_pending, 1);
+            continue;
+        }
+        EXPECT_GE(game->ball_land_x, 530);
+        EXPECT_LE(game->ball_land_x, 540);
+        EXPECT_EQ(game->ball_redraw_pending, 0) << "the fielders' point does not come back at the step's end";
+    }
+    game->deep_double = 0;
     // A grounder deflected off the pitcher is shown where it went ("15S") at the step's end.
     game->ball_fielder = GP_SHORTSTOP;
     game->hit_location = CODE_9M;

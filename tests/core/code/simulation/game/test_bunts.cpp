@@ -9,6 +9,8 @@
 #include "model/player/player.h"
 #include "model/world/scheduled_game.h"
 #include "simulation/game/game.h"
+#include "simulation/game/game_presentation.h"
+#include "simulation/game/hit_locations.h"
 #include "zirk/game_random.h"
 
 namespace {
@@ -113,6 +115,46 @@ TEST_F(BUNTS, AFoulBuntWithTwoStrikesIsAStrikeoutAndWithFewerTheAppearanceGoesOn
     }
     EXPECT_GT(fouls[1], 20);
     EXPECT_GT(fouls[2], 20);
+}
+
+// A presentation whose foul lines say where the ball went: down the third-base line ("5F").
+class TELLING_THIRD_BASE_LINE final : public GAME_PRESENTATION {
+public:
+    int32_t foul_location(GAME&) override { return CODE_5F; }
+    static constexpr int32_t CODE_5F = 34;
+};
+
+TEST_F(BUNTS, AFoulBuntLiesWhereItsCommentarySendsIt) {
+    TELLING_THIRD_BASE_LINE telling;
+    game->presentation = &telling;
+    struct CASE {
+        const char* name;
+        uint8_t quick_mode, user_call_made;
+        int32_t location;
+    };
+    const CASE cases[] = {
+        {"a game somebody watches", 0, 0, TELLING_THIRD_BASE_LINE::CODE_5F},
+        {"a game played quickly for the user's call", 1, 1, TELLING_THIRD_BASE_LINE::CODE_5F},
+        {"a game played quickly: behind the plate", 1, 0, HIT_LOCATION_2F},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->quick_mode = c.quick_mode;
+        game->user_call_made = c.user_call_made;
+        int32_t fouls = 0;
+        for (int32_t n = 0; n < 300; ++n) {
+            pitch(OFFENSE_BUNT, PITCH_CALLED_STRIKE, 0, n % 3, 0, first, NO_GAME_PLAYER);
+            game->ball_redraw_pending = 0;
+            game->resolve_bunt();
+            if (game->current_pitch.result != PITCH_FOUL) continue;
+            ++fouls;
+            EXPECT_EQ(game->hit_location, c.location);
+            EXPECT_EQ(game->ball_redraw_pending, 1);
+        }
+        EXPECT_GT(fouls, 10);
+    }
+    game->presentation = &silent_game_presentation();
+    game->user_call_made = 0;
 }
 
 TEST_F(BUNTS, APoppedUpSqueezeWithFewerThanTwoOutsIsADoublePlayAtThird) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,9 +28,10 @@ public:
     struct CALL {
         int32_t event;
         int32_t kind;
+        int32_t a1, a3, a4;
     };
-    void event(GAME&, int32_t id, int32_t, int32_t a2, int32_t, int32_t, int32_t) override {
-        calls.push_back({id, a2});
+    void event(GAME&, int32_t id, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t) override {
+        calls.push_back({id, a2, a1, a3, a4});
     }
     int32_t count(int32_t event, int32_t kind) const {
         int32_t n = 0;
@@ -398,6 +400,77 @@ TEST_F(PLAYS, GroundRuleDoublesNeedALowWall) {
         EXPECT_GE(ground_rule, c.low * tries) << c.wall;
         EXPECT_LE(ground_rule, c.high * tries) << c.wall;
     }
+}
+
+TEST_F(PLAYS, ARunnerGoingFromFirstScoresOnADoubleAndTheBatterArrivesAtSecond) {
+    no_errors();
+    for (int32_t n = 0; n < 50; ++n) {
+        reset();
+        const int16_t first = put_on(0, 3);
+        game->runner_going[0] = 1;
+        game->ball_type = BALL_LINE_DRIVE;
+        game->hit_location = 40;
+        game->ball_fielder = GP_CENTER_FIELD;
+        game->retrieving_outfielder = GP_CENTER_FIELD;
+        game->resolve_double();
+        ASSERT_EQ(game->scorers.size(), 1u);
+        EXPECT_EQ(game->scorers[0], first);
+        EXPECT_EQ(game->runners[2], NO_GAME_PLAYER);
+        EXPECT_EQ(game->runners[1], game->batter);
+        EXPECT_EQ(recording.count(EVENT_DOUBLE_ARRIVAL, 1), 1) << "the batter's arrival at second is told";
+    }
+}
+
+TEST_F(PLAYS, AnErrorIsAnnouncedWithTheBaseAndTheThrowOfItsKind) {
+    // Every check fires: the fielding weights and the throws' forced errors.
+    gs_engine.fielding_error_frequency = 100000;
+    gs_engine.throwing_error_frequency = 100000;
+    struct CASE {
+        const char* name;
+        int32_t kind;
+        int32_t a3, a4;  // -1: either value
+        std::function<bool()> check;
+    };
+    const CASE cases[] = {
+        {"a wild throw to second", ERROR_KIND_THROWING, 1, 0,
+         [&] { return game->check_throwing_error(GP_SHORTSTOP, 1, true); }},
+        {"a wild throw to first", ERROR_KIND_THROWING, 0, -1,
+         [&] { return game->check_throwing_error(GP_THIRD_BASE, 0, true); }},
+        {"the first baseman drops the shortstop's throw", ERROR_KIND_RECEIVING, GP_SHORTSTOP, 0,
+         [&] { return game->check_receiving_error(GP_FIRST_BASE, GP_SHORTSTOP, 0); }},
+        {"the left fielder's wild throw to third", ERROR_KIND_OUTFIELD_THROW, 2, 1,
+         [&] { return game->check_outfield_throw_error(GP_LEFT_FIELD, 2); }},
+        {"the catcher's wild throw on a steal of third", ERROR_KIND_CATCHER_STEAL_THROW, 2, 1,
+         [&] { return game->check_throwing_error(GP_CATCHER, 2, false); }},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        put_on(0, 3);
+        put_on(1, 4);
+        game->force_error = 1;
+        ASSERT_TRUE(c.check());
+        const RECORDING::CALL* error = nullptr;
+        for (const RECORDING::CALL& call : recording.calls)
+            if (call.event == EVENT_ERROR) error = &call;
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->kind, c.kind);
+        EXPECT_EQ(error->a3, c.a3);
+        if (c.a4 >= 0) EXPECT_EQ(error->a4, c.a4);
+    }
+    // A two-base wild throw to first is one that leaves the field.
+    int32_t out_of_play = 0;
+    for (int32_t n = 0; n < 60; ++n) {
+        reset();
+        game->force_error = 1;
+        ASSERT_TRUE(game->check_throwing_error(GP_THIRD_BASE, 0, true));
+        const bool second = game->runners[1] == game->batter;
+        for (const RECORDING::CALL& call : recording.calls)
+            if (call.event == EVENT_ERROR) EXPECT_EQ(call.a4, second ? 1 : 0);
+        out_of_play += second ? 1 : 0;
+    }
+    EXPECT_GT(out_of_play, 0);
+    EXPECT_LT(out_of_play, 60);
 }
 
 TEST_F(PLAYS, AHitAndRunSingleScoresFromThirdAndTakesFirstToThird) {

@@ -459,6 +459,30 @@ TEST_F(SUBSTITUTIONS, TheLateDefensiveReplacementNeedsALeadOfOneToThreeAndABette
     EXPECT_EQ(away.fielders[GP_SHORTSTOP], glove);
 }
 
+// The side taking the field makes its late replacement as the half-inning starts, before its first step; a
+// side whose manager makes his own changes keeps its fielder.
+TEST_F(SUBSTITUTIONS, TheSideTakingTheFieldMakesItsLateReplacementAsTheHalfInningStarts) {
+    for (const uint8_t human : {uint8_t{0}, uint8_t{1}}) {
+        SCOPED_TRACE(human != 0 ? "the manager's own changes" : "the computer's");
+        start(true);
+        game->quick_mode = 0;
+        GAME_SIDE& away = game->sides[0];
+        away.human_substitutions = human;
+        const int32_t slot = slot_of_position(0, GP_SHORTSTOP);
+        const int16_t regular = away.order[slot].player;
+        const int16_t glove = reserve(0, 10);
+        game->players[regular].batting.pa = 3;
+        game->players[regular].position_ratings[GP_SHORTSTOP] = 50;
+        game->players[glove].position_ratings[GP_SHORTSTOP] = 80;
+        score(3, 1, 9);
+        game->outs = 3;  // the top of the ninth is over
+        game->start_half_inning();
+        ASSERT_EQ(game->fielding_side, 0);
+        EXPECT_EQ(away.order[slot].player, human != 0 ? regular : glove);
+        EXPECT_EQ(away.fielders[GP_SHORTSTOP], human != 0 ? regular : glove);
+    }
+}
+
 TEST_F(SUBSTITUTIONS, ABrawlNeedsASubstituteOnBothSides) {
     start(true);
     int32_t brawls = 0;

@@ -130,7 +130,7 @@ TEST(CommentaryDispatcher, TheGateTheShortPlayByPlayAndTheDump) {
     gs_pbp_detail = PBP_SHORT;
     gs_dump_in_game_commentary = 0;
     editable.commentary.clear();
-    const size_t log_lines = game_log_lines(watch.log, *game).size();
+    size_t log_lines = game_log_lines(watch.log, *game).size();
     game->announce_event(EVENT_CALLED_STRIKE);
     EXPECT_EQ(commentary_texts(*game), std::vector<std::string>{"1-2 Pitch: Called Strike, count goes to 1-3..."});
     ASSERT_EQ(game_log_lines(watch.log, *game).size(), log_lines + 1);
@@ -142,6 +142,34 @@ TEST(CommentaryDispatcher, TheGateTheShortPlayByPlayAndTheDump) {
     EXPECT_EQ(watch.commentary[0].text.rfind("Now at SS:", 0), 0u) << watch.commentary[0].text;
     EXPECT_EQ(game_log_lines(watch.log, *game).size(), log_lines + 1) << "the commentary's introductions are not logged";
     editable.commentary.clear();
+    // A ball taken while showing bunt is the bunt writer's "Ball", without the pitch writers' count; a
+    // called-off steal and a single-game record add nothing, to the log or the play-by-play.
+    game->announce_event(EVENT_BUNT, 0, 0);
+    EXPECT_EQ(commentary_texts(*game), std::vector<std::string>{"1-2 Pitch: Ball..."});
+    editable.commentary.clear();
+    PLAYER* batter = game->player_of(game->batter);
+    PLAYER* pitcher = game->player_of(game->pitcher);
+    ASSERT_NE(batter, nullptr);
+    ASSERT_NE(pitcher, nullptr);
+    // A slow runner against a pitcher who holds him well: the called steal is always held up.
+    batter->ratings.true_ratings.running_ratings.speed = 1;
+    pitcher->ratings.true_ratings.pitching_ratings_misc.hold = 250;
+    game->runner_on(0) = game->batter;
+    game->offense_call = OFFENSE_STEAL_SECOND;
+    game->runner_going[0] = game->steal[0] = 1;
+    game->current_pitch.result = PITCH_BALL;
+    game->held_runner = NO_GAME_PLAYER;
+    game->resolve_stolen_base(false);
+    EXPECT_EQ(game->held_runner, game->batter);
+    game->presentation->single_game_record(*game, 1, 5, batter->id, false, 4);
+    EXPECT_TRUE(watch.commentary.empty()) << watch.commentary[0].text;
+    EXPECT_EQ(game_log_lines(watch.log, *game).size(), log_lines + 2)
+        << game_log_lines(watch.log, *game).back();
+    game->runner_on(0) = NO_GAME_PLAYER;
+    game->held_runner = NO_GAME_PLAYER;
+    game->offense_call = OFFENSE_SWING_AWAY;
+    game->current_pitch = PITCH();
+    log_lines += 1;
 
     // In the background the log goes on and nothing is told; the cues stay queued.
     game->quick_mode = 1;
@@ -859,6 +887,8 @@ TEST_F(BallInPlay, DoublePlaysAndTheirFailedTries) {
          0, 0, nullptr, {181}, {676}, false},
         {"the relay too late", GP_SHORTSTOP, GP_SECOND_BASE, GP_FIRST_BASE, 2, 1, false, 2, 20, 0, 1, 0, nullptr,
          {288, 198}, {290, 291}, false},
+        {"the force, then the relay too late", GP_SHORTSTOP, GP_SECOND_BASE, GP_FIRST_BASE, 2, 1, false, 2, 18, 0, 1,
+         0, nullptr, {288, 289, 198}, {290, 291}, false},
         {"the catcher has no play at first", GP_PITCHER, GP_CATCHER, GP_FIRST_BASE, 2, 1, false, 1, 17, 0, 1, 1,
          nullptr, {}, {198, 291}, false},
         {"the inning-ending double play", GP_SHORTSTOP, GP_SECOND_BASE, GP_FIRST_BASE, 2, 1, false, 2, 24, 0, 0, 0,
@@ -883,6 +913,11 @@ TEST_F(BallInPlay, DoublePlaysAndTheirFailedTries) {
             ASSERT_FALSE(lines.empty());
             if (c.last_line != nullptr) {
                 EXPECT_EQ(lines.back(), c.last_line);
+            }
+            // The force is told by the throw to the base: no line of its own names the runner forced.
+            for (const std::string& line : lines) {
+                EXPECT_EQ(line.find(" is forced at second..."), std::string::npos) << line;
+                EXPECT_EQ(line.find(" is out at second..."), std::string::npos) << line;
             }
             for (const int32_t id : c.always) EXPECT_EQ(after.at(id), before.at(id) + 1) << id;
             for (const int32_t id : c.never) EXPECT_EQ(after.at(id), before.at(id)) << id;
@@ -1221,6 +1256,32 @@ TEST_F(BallInPlay, ALongHomeRunSkipsTheFlight) {
     EXPECT_GT(flight_after, flight_before);
 }
 
+TEST_F(BallInPlay, ADoubleToldIntoTheCornerIsPutDeep) {
+    // A grounder down the left-field line by a batter of ordinary speed always rolls into the corner; the
+    // batter thrown out at third and the ground-rule double are never told deep.
+    constexpr int32_t CODE_7LD = 49;
+    game->players[game->batter].player->ratings.true_ratings.running_ratings.speed = 100;
+    const struct {
+        const char* name;
+        int32_t kind;
+        uint8_t deep;
+    } cases[] = {{"down the line", 0, 1}, {"out at third", 1, 0}, {"a ground-rule double", 2, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int32_t n = 0; n < 10; ++n) {
+            ball(c.kind == 0 ? BALL_GROUND : BALL_FLY, GP_LEFT_FIELD, CODE_7LD, PA_DOUBLE);
+            game->ball_sector = 0;
+            game->ball_depth = 3;
+            game->infield_lane = 1;
+            game->infield_depth = 2;
+            game->deep_double = 0;
+            told(EVENT_DOUBLE, 0, c.kind);
+            EXPECT_EQ(game->deep_double, c.deep);
+        }
+    }
+    game->deep_double = 0;
+}
+
 TEST_F(BallInPlay, TheDoubleArrivalIsTheBatters) {
     ball(BALL_FLY, GP_RIGHT_FIELD, 70, PA_DOUBLE);
     int16_t other = NO_GAME_PLAYER;
@@ -1513,10 +1574,10 @@ TEST_F(Introductions, StealsPickoffsAndTheSeasonRemarks) {
     std::vector<std::string> kept = pitch;
     kept.erase(kept.begin() + watch->last_delivery_line);
     game->held_runner = NO_GAME_PLAYER;
-    game->announce_event(EVENT_STEAL, 2, 1);
+    game->announce_event(EVENT_STEAL, 0, STEAL_CALLED_OFF);
     EXPECT_EQ(commentary_texts(*game), kept);
     EXPECT_EQ(watch->last_delivery_line, -1);
-    game->announce_event(EVENT_STEAL, 2, 1);
+    game->announce_event(EVENT_STEAL, 0, STEAL_CALLED_OFF);
     EXPECT_EQ(commentary_texts(*game), kept);
     game->steal[0] = 0;
     game->offense_call = OFFENSE_SWING_AWAY;
@@ -2404,6 +2465,21 @@ TEST_F(PreGame, TheDivisionPlaceOfAFiveClubDivision) {
     for (int32_t n = 0; n < 10 && !division_named; ++n)
         for (const std::string& text : opening()) division_named = division_named || text.find("Upland League North") != std::string::npos;
     EXPECT_TRUE(division_named);
+    // The places are the standings': two clubs level at the bottom are 4th and last, neither 5th.
+    away().w = 4, away().l = 6;
+    home().w = 4, home().l = 6;
+    others[2]->w = 6, others[2]->l = 4;
+    bool fourth = false;
+    last = false;
+    for (int32_t n = 0; n < 30; ++n) {
+        for (const std::string& text : opening()) {
+            fourth = fourth || (text.find("4th") != std::string::npos);
+            last = last || (text.find("last") != std::string::npos);
+            EXPECT_EQ(text.find("5th"), std::string::npos) << text;
+        }
+    }
+    EXPECT_TRUE(fourth);
+    EXPECT_TRUE(last);
     install_record_lookups(&fixture->lookups);
 }
 
@@ -2424,8 +2500,6 @@ public:
         const PLAYER* forced = nullptr;
         if (id == EVENT_GROUND_BALL && a2 == 6 && a3 == 0 && a1 >= 2 && a1 <= 4)
             forced = game.player_of(game.runner_on(a1 - 2));
-        if (id == EVENT_DOUBLE_PLAY && (a2 == 18 || a2 == 20) && a4 == 1 && a5 == 0)
-            forced = game.player_of(game.runners_before[0]);
         if (id == EVENT_GAME_START) welcomed = true;
         const bool pitch = id == EVENT_BALL || id == EVENT_CALLED_STRIKE || id == EVENT_SWINGING_STRIKE ||
                            id == EVENT_FOUL || id == EVENT_BUNT;
@@ -2566,7 +2640,7 @@ TEST_F(LiveGameCommentary, ASeededDayTellsEveryPitchOnceEveryForceOutAndEveryNam
     }
     install_record_lookups(world_lookups);
     EXPECT_EQ(games, 18);
-    EXPECT_GT(force_outs, 5);
+    EXPECT_GT(force_outs, 2);  // the ground-ball forces (a double play's force is told by its throw)
 }
 
 // A watched game tells its weather, rain or, when it is freezing, snow: it starts, turns heavy with a delay
