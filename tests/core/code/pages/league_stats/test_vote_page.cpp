@@ -210,6 +210,22 @@ TEST_F(VOTE_PAGE_TEST, DropsFillSwapAndCopySlots) {
     ASSERT_NE(slot, nullptr);
     roster_drag_and_drop_callback(nullptr, slot, slot->x + 1, slot->y + 1, 4, b->id, 1);
     EXPECT_EQ(page->ballots.hitter[0][1], b);
+    // A place's name dropped on no place leaves every place of the five ballots, the others keep theirs.
+    page->ballots.pitcher[1][2] = a;
+    EXPECT_TRUE(page->drop_player(page->frame, a->id, 1, page->award_slot_buttons[0][1][0]));
+    EXPECT_EQ(page->ballots.hitter[1][0], nullptr);
+    EXPECT_EQ(page->ballots.defense[0][3], nullptr);
+    EXPECT_EQ(page->ballots.pitcher[1][2], nullptr);
+    EXPECT_EQ(page->ballots.hitter[0][1], b);
+    EXPECT_EQ(page->ballots.hitter[0][2], b);
+    // Released over nothing at all, through the slot's own drop handler.
+    frame(3);
+    WM_BUTTON* held = page->award_slot_buttons[0][0][1];
+    ASSERT_NE(held, nullptr);
+    ASSERT_NE(held->drag_callback, nullptr);
+    held->drag_callback(held, nullptr, -50, -50, 4, b->id, 1);
+    EXPECT_EQ(page->ballots.hitter[0][1], nullptr);
+    EXPECT_EQ(page->ballots.hitter[0][2], nullptr);
 }
 
 TEST_F(VOTE_PAGE_TEST, LinkCarriesTheBallotsAndRefusesACountBeyondItsBytes) {
