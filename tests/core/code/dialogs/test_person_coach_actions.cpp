@@ -16,6 +16,8 @@
 #include "framework/message_box.h"
 #include "framework/page_base.h"
 #include "framework/person_action_openers.h"
+#include "model/person/face_parameters.h"
+#include "model/player/player_upkeep.h"
 #include "model/staff/coach.h"
 #include "model/staff/coach_job_market.h"
 #include "model/staff/coach_services.h"
@@ -255,6 +257,20 @@ TEST_F(COACH_ACTIONS_TEST, FiringAsksFirstAndAMinorLeagueManagerIsRefused) {
     EXPECT_EQ(newest_message(), "You cannot fire coaches as a minor league GM!");
     EXPECT_EQ(page_requests().action_kind, 0);
     EXPECT_EQ(high->staff[TEAM_STAFF_HITTING_COACH], farm.id);
+}
+
+TEST_F(COACH_ACTIONS_TEST, DeletingAFreeAgentMarksHimDeletedAndFreesHisFace) {
+    COACH& coach = add_coach("Erased", COACH_OCCUPATION_MANAGER);
+    coach.face = new PERSON_FACE(coach.id, coach.person_type);
+    manager.set_commissioner_rights(true);
+    open(head, TEAM_TAB_ROSTER);
+    const uint64_t deletions = person_deletions();
+    act(coach, 301);
+    EXPECT_EQ(coach.deleted, 1);
+    EXPECT_EQ(coach.face, nullptr);
+    EXPECT_EQ(person_deletions(), deletions + 1);  // what was read of the deleted flags is read again
+    EXPECT_FALSE(has(offered(coach), 204));
+    manager.set_commissioner_rights(false);
 }
 
 TEST_F(COACH_ACTIONS_TEST, AnAppointmentSwapsTheJobWithItsHolder) {
