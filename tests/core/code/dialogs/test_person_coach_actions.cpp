@@ -407,6 +407,34 @@ TEST_F(COACH_ACTIONS_TEST, AnExtensionKeepsTeamAndJobAndTheCoachWhoLostInterestS
     EXPECT_EQ(dialog()->comment, "You had your chance. I lost my interest in working for Avon.");
 }
 
+// Without financial rules an extension is signed at once and logged under the job he holds (the staff place,
+// whose numbers are not those of the occupations).
+TEST_F(COACH_ACTIONS_TEST, WithoutFinancialRulesAnExtensionIsLoggedUnderHisJob) {
+    major->rules_financials = 0;
+    open(head, TEAM_TAB_ROSTER);
+    const struct {
+        uint8_t occupation;
+        int32_t slot;
+        const char* job;
+    } cases[] = {{COACH_OCCUPATION_MANAGER, STAFF_SLOT_MANAGER, "Manager"},
+                 {COACH_OCCUPATION_BENCH_COACH, STAFF_SLOT_BENCH_COACH, "Bench Coach"},
+                 {COACH_OCCUPATION_GENERAL_MANAGER, STAFF_SLOT_GENERAL_MANAGER, "General Manager"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.job);
+        COACH& coach = add_coach("Extended", c.occupation, head, c.slot);
+        head->transaction_texts[0].assign("");
+        act(coach, 205);
+        COACH_CONTRACT_DIALOG* shown = dialog();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(std::string(shown->button_of_kind(BUTTON_POSITIVE)->get_text()), "Sign Extension");
+        EXPECT_EQ(shown->press_button(BUTTON_POSITIVE), 4);
+        const std::string logged = head->transaction_texts[0].c_str();
+        EXPECT_EQ(logged.rfind(std::string("Signed ") + c.job + " ", 0), 0u) << logged;
+        EXPECT_NE(logged.find("-year contract extension."), std::string::npos) << logged;
+        wm_close_all_dialogs();
+    }
+}
+
 // The salary typed into the field is the one offered, whether the offer is sent by its button or by Return
 // while the field holds the caret; a text that is no amount is refused either way and sends nothing (CTest
 // label user-roads).
