@@ -792,6 +792,11 @@ TEST_F(LeaguePagesTest, PlayerListsRankAcrossBothTables) {
     for (const std::string& r : shown) numbers.push_back(std::stoi(r));
     std::sort(numbers.begin(), numbers.end());
     for (size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(static_cast<int32_t>(i) + 1, numbers[i]);
+    // The rows are shaded in turn through the batters table and then the pitchers table, whatever the list's
+    // mix of the two.
+    const std::vector<std::string> block_shading = classes(html);
+    ASSERT_EQ(offered.size(), block_shading.size());
+    for (size_t i = 0; i < block_shading.size(); ++i) EXPECT_EQ(i % 2 == 0 ? "g" : "", block_shading[i]) << i;
 
     // Prospects named once a year: none named, none shown; the named ones by their stored rank.
     html = page(make_league_top_prospects_report(id).c_str());
