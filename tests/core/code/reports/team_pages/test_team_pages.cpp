@@ -260,8 +260,8 @@ TEST_F(TeamPagesTest, HomePageHeaderShowsTheClubsStanding) {
     EXPECT_NE(std::string::npos, roster.find("Roster Page</span>"));
 }
 
-// The staff table lists each pitcher once: a spot starter who also relieves is one line naming both roles.
-TEST_F(TeamPagesTest, APitcherInTwoStaffSlotsIsListedOnce) {
+// The staff table has a line per slot: a spot starter who also relieves is listed under each of his two roles.
+TEST_F(TeamPagesTest, APitcherInTwoStaffSlotsIsListedUnderEachRole) {
     TEAM& club = team(5);
     int32_t reliever = 0;
     for (int32_t id : club.middle_relievers)
@@ -272,8 +272,11 @@ TEST_F(TeamPagesTest, APitcherInTwoStaffSlotsIsListedOnce) {
     const std::string html = page("team_5.html");
     const std::regex staff_line("player_" + std::to_string(reliever) +
                                 R"re(\.html">[^<]*</a></td><td class="name">(Starter|Spot Starter|Mopup|Middle Reliever|Setup Reliever|Closer))re");
-    EXPECT_EQ(1, std::distance(std::sregex_iterator(html.begin(), html.end(), staff_line), std::sregex_iterator()));
-    EXPECT_NE(std::string::npos, html.find(">Spot Starter / Middle Reliever</td>"));
+    std::vector<std::string> roles;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), staff_line); it != std::sregex_iterator(); ++it)
+        roles.push_back((*it)[1].str());
+    EXPECT_EQ((std::vector<std::string>{"Spot Starter", "Middle Reliever"}), roles);
+    EXPECT_EQ(std::string::npos, html.find(" / "));
 }
 
 TEST_F(TeamPagesTest, InjuriesAndEmptyLineupSlots) {
