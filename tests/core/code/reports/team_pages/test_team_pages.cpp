@@ -574,6 +574,13 @@ TEST_F(TeamPagesTest, FinancialPages) {
                                                                        std::llround(double(club.finances.attendance) / (home.w + home.l)))).c_str());
     EXPECT_NE(std::string::npos, html.find("Attendance per game</td><td class=\"value\">" + per_game +
                                            "</td><td class=\"value\">&#160;</td>"));
+    // Last season's home games are half the schedule, half a game too: 120,000 over 80.5 games.
+    league.rules_schedule_games_per_team = 161;
+    make_team_financial_report(1);
+    EXPECT_NE(std::string::npos, page("team_1_financial_report.html")
+                                     .find("Attendance per game</td><td class=\"value\">" + per_game +
+                                           "</td><td class=\"value\">1,491</td>"));
+    league.rules_schedule_games_per_team = 0;
     size_t paid = 0;
     for (int32_t n = 1; n <= 5; ++n)
         paid += html.find("\">" + std::to_string(n) + ") ") != std::string::npos ? 1 : 0;
