@@ -47,6 +47,11 @@ protected:
             db.world->current_date.set_date_time(5, 2010 + variant, 15, 12, 0, 0);
             db.human_managers.get_as<HUMAN_MANAGER>(0)->set_commissioner_rights(true);
             db.current_human_manager = db.human_managers.get_as<HUMAN_MANAGER>(0);
+            // The commissioner's own connection preferences travel in his world file.
+            if (variant == 1) {
+                db.world->forced_ftp_mode = 2;
+                db.world->prefer_html_download = 1;
+            }
             ASSERT_TRUE(db.save_database(false));
             db.free_database();
         }
@@ -120,10 +125,15 @@ TEST_F(LeagueDownload, FtpLoadThenNothingNewThenHttp) {
     DATABASE gm("GM.lg");
     ASSERT_TRUE(gm.load_database(true));
     gm.current_human_manager = gm.human_managers.get_as<HUMAN_MANAGER>(0);
+    gm.league_settings->set_value("force_ftp_mode", "1");
+    gm.league_settings->set_value("prefer_html", "0");
     EXPECT_EQ(load(gm), "Success! " + std::to_string(files_) +
                             " updated league files have been loaded. The new game date is 05/15/2011.");
     ASSERT_NE(gm.world, nullptr);
     EXPECT_EQ(gm.world->current_date.year, 2011);
+    // The general manager's own preferences stand again over those the commissioner's world file brought.
+    EXPECT_EQ(gm.world->forced_ftp_mode, 1);
+    EXPECT_EQ(gm.world->prefer_html_download, 0);
     EXPECT_NE(gm.current_human_manager, nullptr) << "the same manager stays current";
     FOLDER* settings = gm.get_folder(LEAGUE_FOLDER_SETTINGS);
     EXPECT_EQ(read_league_file_time(*settings).size(), 14u);
