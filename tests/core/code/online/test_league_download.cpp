@@ -186,9 +186,19 @@ TEST_F(LeagueDownload, AutomatorUploadThenGeneralManagerLoad) {
         record.path = "/online/league";
         record.file_name = "Ace League: 2010";
         record.transfer_mode = 2;
+        // The options saved by "Archive & Upload League Files - Settings": no "names.dat", the archive made in
+        // a folder of the commissioner's choice.
+        LEAGUE_FILES_SELECTION options = default_league_files_selection(commissioner);
+        options.include_names = false;
+        const std::string published = league("Comm.lg", "published");
+        ASSERT_TRUE(write_league_upload_options(*commissioner.get_folder(LEAGUE_FOLDER_SETTINGS), options, published));
         std::string log;
         ASSERT_TRUE(automator_league_file(commissioner, log)) << log;
         EXPECT_EQ(log.substr(log.rfind('\n', log.size() - 2) + 1), "Archive file has been uploaded\n");
+        EXPECT_TRUE(fs::exists(fs::path(published) / ARCHIVE));
+        const std::string list = read_file(league("Comm.lg", "import_export/league_files.txt"));
+        EXPECT_NE(list.find("world.dat"), std::string::npos);
+        EXPECT_EQ(list.find("names.dat"), std::string::npos);
         EXPECT_TRUE(read_last_upload_date(*commissioner.get_folder(LEAGUE_FOLDER_SETTINGS)).is_set());
         // A missing archive is said so and nothing lands on the server under a temporary name.
         std::string status;
