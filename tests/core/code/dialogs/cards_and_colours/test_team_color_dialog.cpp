@@ -271,6 +271,8 @@ TEST_F(TeamUniformsTest, ALoadedLogoStandsInForAMissingCapLogo) {
     const int32_t w = shown->image.get_width();
     const int32_t h = shown->image.get_height();
     EXPECT_EQ(shown->image.get_pixels()[(h / 2) * w + w / 2], 0xFF00AA00u);
+    // The 40-pixel logo fills the 150-pixel square: its longer side becomes the square's.
+    EXPECT_EQ(shown->image.get_pixels()[2 * w + 2], 0xFF00AA00u);
 }
 
 TEST_F(TeamUniformsTest, TheCapJerseyAndPreviewAreDrawnAndTheUniformControlsAct) {
