@@ -481,13 +481,11 @@ bool VOTE_PAGE::drop_player(WM_SCREEN_OBJECT* target, int32_t player_id, int32_t
             TEAM& team = *teams[s];
             int32_t* free_active = std::find(std::begin(team.active_roster), std::end(team.active_roster), 0);
             int32_t* free_roster = std::find(std::begin(team.roster), std::end(team.roster), 0);
-            // He stands on both lists or on neither.
+            // He stands on both lists or on neither; a full list refuses him without a word.
             if (free_active != std::end(team.active_roster) && free_roster != std::end(team.roster)) {
                 *free_active = player_id;
                 *free_roster = player_id;
                 added = true;
-            } else {
-                open_message_box(0, "Error", "The All-Star roster is full!");
             }
         }
         request_refresh();

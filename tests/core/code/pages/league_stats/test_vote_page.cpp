@@ -476,6 +476,8 @@ TEST_F(VOTE_PAGE_TEST, AllStarVoteOpensBeforeTheGameAndFinishNeedsTwentyOnEachRo
     ASSERT_NE(page->all_star_drop_areas[0], nullptr);
     EXPECT_FALSE(page->drop_player(page->all_star_drop_areas[0], first[19]->id, 0, nullptr));
     EXPECT_FALSE(roster_slots_hold(teams[0]->active_roster, first[19]->id));
+    frame(2);
+    EXPECT_EQ(wm_newest_visible_top_level(), nullptr) << "the refusal says nothing";
     std::copy(std::begin(saved_roster), std::end(saved_roster), teams[0]->roster);
     EXPECT_FALSE(roster_slots_hold(teams[0]->roster, first[19]->id));
     wm_close_all_dialogs();
