@@ -4,7 +4,7 @@
 Usage: local_http_server.py <root folder> <port file> <request log> <seconds to live>
 Serves the files below the root folder. "/tools/fe.php?p=NAME" answers with the file pages/NAME of the root
 (NAME percent-decoded), or with the marker "[PAGENAMENOTFOUNDINCMS]" when there is none. "/slow" answers after
-three seconds. "/trickle/PATH" sends the file PATH in twenty pieces a twentieth of a second apart. Every request's path (as sent) goes to the request log, one a line. The port chosen is written
+three seconds. "/trickle/PATH" sends the file PATH in twenty pieces a twentieth of a second apart ("?gap=SECONDS": that far apart). Every request's path (as sent) goes to the request log, one a line. The port chosen is written
 to the port file once the server listens; it ends by itself after the given seconds.
 """
 import http.server
@@ -47,11 +47,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
             if self.command == "HEAD":
                 return
             step = max(1, len(body) // 20)
+            gap = float(urllib.parse.parse_qs(parts.query).get("gap", ["0.05"])[0])
             try:
                 for at in range(0, len(body), step):
                     self.wfile.write(body[at:at + step])
                     self.wfile.flush()
-                    time.sleep(0.05)
+                    time.sleep(gap)
             except (BrokenPipeError, ConnectionResetError):
                 pass
             return

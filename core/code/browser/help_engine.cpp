@@ -113,13 +113,24 @@ std::string HELP_ENGINE::template_path(const std::string& name) const {
     return exists(shipped) ? shipped : own;
 }
 
-bool HELP_ENGINE::write_page(const std::string& given_template, const std::string& page, const std::string& title,
-                             const std::string& placeholder, const std::string& toc_template, bool manual) {
+std::string HELP_ENGINE::write_page(const std::string& given_template, const std::string& given_page,
+                                    const std::string& title, const std::string& placeholder,
+                                    const std::string& given_toc, bool manual) {
     const std::string frame_name = manual ? "manual_page" : "help_page";
-    // The template may first come fresh from the online manual.
+    // The template may first come fresh from the online manual, under the name a conversion gives it; the page
+    // is then named after that template.
     std::string content_template = given_template;
-    const std::string source =
+    std::string source =
         fetch_help_page(content_template, templates_folder, images_folder, conversions, help_download_settings());
+    std::string page = given_page;
+    if (content_template != given_template) {
+        page = content_template;
+        if (page.size() >= 4 && page.compare(page.size() - 4, 4, ".tpl") == 0) page.replace(page.size() - 4, 4, ".html");
+    }
+    // The table of contents is fetched the same way; its source line is the page's.
+    std::string toc_template = given_toc;
+    if (!toc_template.empty())
+        source = fetch_help_page(toc_template, templates_folder, images_folder, conversions, help_download_settings());
     const std::string content_path = template_path(content_template);
     if (!exists(content_path) && !placeholder.empty()) {
         std::ofstream out(content_path, std::ios::binary);
@@ -150,10 +161,10 @@ bool HELP_ENGINE::write_page(const std::string& given_template, const std::strin
                 {"PAGE_FOOTER", read_whole_as_cp1252(template_path(frame_name + "_footer.tpl"))},
                 {"PAGE_BOTTOM_LINE", bottom}});
     std::ofstream out(help_folder + "/" + page, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
+    if (!out) return page;
     out << cp1252_to_utf8(text);
     ++pages_written;
-    return static_cast<bool>(out);
+    return page;
 }
 
 std::string HELP_ENGINE::build_help_id_page(int32_t id, int32_t tab, const std::string& given_name) {
@@ -176,11 +187,9 @@ std::string HELP_ENGINE::build_help_id_page(int32_t id, int32_t tab, const std::
         if (help_name.empty()) help_name = std::to_string(id);
         std::string shown = help_name;
         std::replace(shown.begin(), shown.end(), '.', '/');
-        const std::string page = "help_" + help_name + ".html";
-        write_page("help_" + help_name + ".tpl", page,
-                   "Fenwold Baseball In-game Help Page (" + (std::to_string(id) == help_name ? "" : shown) + ")",
-                   placeholder_for_id("help_" + help_name + ".tpl"), "");
-        return page;
+        return write_page("help_" + help_name + ".tpl", "help_" + help_name + ".html",
+                          "Fenwold Baseball In-game Help Page (" + (std::to_string(id) == help_name ? "" : shown) + ")",
+                          placeholder_for_id("help_" + help_name + ".tpl"), "");
     }
     std::string toc;
     if (tab == 0) {
@@ -190,9 +199,8 @@ std::string HELP_ENGINE::build_help_id_page(int32_t id, int32_t tab, const std::
         if (digits.size() < 5) digits.insert(0, 5 - digits.size(), '0');
         toc = "toc_" + digits + ".tpl";
     }
-    write_page("help_index.tpl", "help_index.html", "Fenwold Baseball In-game Help Index",
-               placeholder_for_id("help_index.tpl"), toc);
-    return "help_index.html";
+    return write_page("help_index.tpl", "help_index.html", "Fenwold Baseball In-game Help Index",
+                      placeholder_for_id("help_index.tpl"), toc);
 }
 
 std::string HELP_ENGINE::build_help_page(const std::string& given_name) {
@@ -205,9 +213,8 @@ std::string HELP_ENGINE::build_help_page(const std::string& given_name) {
             break;
         }
     if (!plain_file_name(name)) return "";
-    write_page(name + ".tpl", name + ".html", "Fenwold Baseball In-game Help Page ()", placeholder_for_name(name + ".tpl"),
-               "");
-    return name + ".html";
+    return write_page(name + ".tpl", name + ".html", "Fenwold Baseball In-game Help Page ()",
+                      placeholder_for_name(name + ".tpl"), "");
 }
 
 std::string HELP_ENGINE::build_helpx_page(const std::string& given_name) {
@@ -215,8 +222,8 @@ std::string HELP_ENGINE::build_helpx_page(const std::string& given_name) {
     if (name.empty()) return "";
     for (const char* part : {"go('", "helpx_", "../help/", ".html"}) remove_first(name, part);
     if (!plain_file_name(name)) return "";
-    write_page("helpx_" + name + ".tpl", "helpx_" + name + ".html", "Fenwold Baseball In-game Help - " + name, "", "");
-    return "helpx_" + name + ".html";
+    return write_page("helpx_" + name + ".tpl", "helpx_" + name + ".html", "Fenwold Baseball In-game Help - " + name,
+                      "", "");
 }
 
 std::string HELP_ENGINE::build_manual_page(const std::string& given_name) {
@@ -229,8 +236,7 @@ std::string HELP_ENGINE::build_manual_page(const std::string& given_name) {
         "<span class=\"hhl\">Not found</span><br>\n<span class=\"hcl\">Sorry, there's no manual page available for "
         "this browser page.<br>Page name = " +
         name + ".tpl</span>\n";
-    write_page(name + ".tpl", name + ".html", "Fenwold Baseball Manual (" + name + ")", placeholder, "", true);
-    return name + ".html";
+    return write_page(name + ".tpl", name + ".html", "Fenwold Baseball Manual (" + name + ")", placeholder, "", true);
 }
 
 HELP_ENGINE* help_engine() { return engine.get(); }

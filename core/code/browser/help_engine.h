@@ -36,9 +36,10 @@ public:
 private:
     // The path a template is read from: the help folder's own, else the shipped one, else the help folder's.
     std::string template_path(const std::string& name) const;
-    // Writes page P from content template T in the frame; false when nothing was written.
-    bool write_page(const std::string& content_template, const std::string& page, const std::string& title,
-                    const std::string& placeholder, const std::string& toc_template, bool manual = false);
+    // Writes page P from content template T in the frame and gives P back: when a conversion renamed T on its
+    // fetch, P is named after the converted template.
+    std::string write_page(const std::string& content_template, const std::string& page, const std::string& title,
+                           const std::string& placeholder, const std::string& toc_template, bool manual = false);
 };
 
 HELP_ENGINE* help_engine();

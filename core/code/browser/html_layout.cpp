@@ -190,12 +190,13 @@ void LAYOUT::layout(HTML_ELEMENT_NODE* node, HTML_TABLE* table, int32_t row, int
     case HT_H1 + 3:
     case HT_H1 + 4:
     case HT_H6:
-        // a block begins on a line of its own
-        end_parent_line(node->parent);
+        // A block flows on: its own text goes on the line its parent stands at.
         start(node, 0);
         text_run(node, sort > 0 ? 27 : 0);
         if (!node->children.empty()) {
-            // the block's own text stands above its children, and what follows stands below them
+            // Its children go below its own text (its text stands on its parent's line, they start at the
+            // block's own origin: they would cover it), and what follows goes below its children (the parent's
+            // line knows the height of the block's text alone).
             int32_t text_bottom = 0;
             for (const auto& piece : node->pieces)
                 text_bottom = std::max(text_bottom, piece->y + piece->height - node->y);

@@ -407,6 +407,7 @@ public:
     // --- The world and its settings ------------------------------------------
     WORLD* world = nullptr;  // owned; null until loaded or created
     HUMAN_MANAGER* current_human_manager = nullptr;
+    HUMAN_MANAGER* selected_human_manager = nullptr;  // the row chosen in "Select Manager" until he is made current
     DATA_FILE* retired_players_file = nullptr;  // retired.dat, open while loaded
     // Where write_players_files put each retired player in the new retired.dat,
     // until finish_retired_players_save.

@@ -394,6 +394,7 @@ bool DATABASE::save_human_managers() {
 void DATABASE::free_human_managers() {
     free_collection(human_managers);
     current_human_manager = nullptr;
+    selected_human_manager = nullptr;
 }
 
 void DATABASE::add_human_manager(HUMAN_MANAGER* manager) {
@@ -404,6 +405,7 @@ void DATABASE::add_human_manager(HUMAN_MANAGER* manager) {
         const void* old = human_managers.get(i);
         if (old == nullptr || !is_deleted_person(old)) continue;
         if (old == static_cast<DATA_DEVICE_CLIENT*>(current_human_manager)) current_human_manager = nullptr;
+        if (old == static_cast<DATA_DEVICE_CLIENT*>(selected_human_manager)) selected_human_manager = nullptr;
         break;
     }
     const int32_t id =

@@ -9,6 +9,7 @@
 #include "framework/person_action_openers.h"
 #include "framework/screen_frame.h"
 #include "model/league/league.h"
+#include "model/player/player_upkeep.h"
 #include "model/staff/coach.h"
 #include "model/staff/coach_services.h"
 #include "model/staff/human_manager.h"
@@ -205,7 +206,7 @@ int32_t handle_coach_action(const COACH_ACTION_CONTEXT& base, int32_t code) {
         if (coach_action_confirm(base, code, 0, false)) refresh();
         return 0;
     case 301:
-        coach->deleted = 1;
+        mark_deleted(*coach);
         refresh();
         return 0;
     default: break;

@@ -285,7 +285,7 @@ int32_t COACH_CONTRACT_DIALOG::handle_code(int32_t code, WM_SCREEN_OBJECT* widge
         if (extension) {
             coach->contract_extension_salary = demand.salary;
             coach->contract_extension_years = demand.years;
-            const std::string text = std::string("Signed ") + get_staff_position_string(coach->occupation).c_str() +
+            const std::string text = std::string("Signed ") + get_staff_position_string(job).c_str() +
                                      " " + coach->get_html_link_text().c_str() + " to a " +
                                      std::to_string(demand.years) + "-year contract extension.";
             team->add_transaction(text.c_str(), true, true);

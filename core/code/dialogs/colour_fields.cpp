@@ -60,9 +60,12 @@ void show_fitted_logo(WM_IMAGE& picture, const IMAGE& logo, int32_t side) {
     fitted.copy_from(logo);
     const int32_t w = fitted.get_width();
     const int32_t h = fitted.get_height();
-    if (w > side || h > side) {
-        const double scale = std::min(static_cast<double>(side) / w, static_cast<double>(side) / h);
-        fitted.scale_to_size(std::max(1, static_cast<int32_t>(w * scale)), std::max(1, static_cast<int32_t>(h * scale)));
+    // The longer side becomes the box's, the other in proportion (cut to whole pixels), small pictures too.
+    if (w > 0 && h > 0 && std::max(w, h) != side) {
+        if (w >= h)
+            fitted.scale_to_size(side, std::max(1, static_cast<int32_t>(static_cast<int64_t>(h) * side / w)));
+        else
+            fitted.scale_to_size(std::max(1, static_cast<int32_t>(static_cast<int64_t>(w) * side / h)), side);
     }
     picture.image.clear(0, true);
     picture.image.copy_rect_from(fitted, (side - fitted.get_width()) / 2, (side - fitted.get_height()) / 2, 0, 0,

@@ -19,7 +19,8 @@ void read_channel_colour_field(WM_TEXT_EDIT& field, int32_t channel, int32_t& co
 // The fields showing the colour: "RRGGBB" and the three channels; skip (1 HTML, 2 to 4 a channel) is the
 // field being typed in, left as it is.
 void show_colour_fields(int32_t colour, WM_TEXT_EDIT* html, WM_TEXT_EDIT* const channels[3], int32_t skip);
-// The logo drawn into the square picture of that side, shrunk to fit when larger and centred.
+// The logo drawn into the square picture of that side, centred: its longer side becomes the square's (a small
+// picture is enlarged), the other in proportion.
 void show_fitted_logo(WM_IMAGE& picture, const IMAGE& logo, int32_t side);
 // The picture file copied into the images folder as the target; the two colours its name may carry replace
 // the first two of the colours (0xRRGGBB). False when the file was not imported.

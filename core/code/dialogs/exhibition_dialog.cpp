@@ -76,9 +76,11 @@ bool EXHIBITION_DIALOG::setup() {
         remove_child(grid, true, true);
         grid = nullptr;
     }
-    const int32_t h = std::max(get_skin_constant("DIALOG_DEFAULT_CONTROL_HEIGHT"), 20);
+    // Four rows of two equal columns, a pixel apart, in a grid 80 pixels high.
+    constexpr int32_t GRID_HEIGHT = 80;
+    const int32_t h = (GRID_HEIGHT - 3) / 4;
     const int16_t weights[2] = {1, 1};
-    grid = new WM_GRID(0, 0, content_area->width - 1, 4 * h + 3, h, 2, weights, get_style_set("DIALOG_LIST_GRID"),
+    grid = new WM_GRID(0, 0, content_area->width - 1, GRID_HEIGHT - 1, h, 2, weights, get_style_set("DIALOG_LIST_GRID"),
                        get_style_set("DIALOG_LIST_SCROLLBAR"), nullptr, 0);
     grid->set_cell(0, 0, new WM_SCRIPT(get_style_set("DIALOG_LABEL"), 0, 0, -1, -1, "Select Away Team"));
     grid->set_cell(0, 2, new WM_SCRIPT(get_style_set("DIALOG_LABEL"), 0, 0, -1, -1, "Select Home Team"));

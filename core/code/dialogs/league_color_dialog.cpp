@@ -17,6 +17,7 @@
 #include "mytools/picture_import.h"
 #include "mytools/ui_services.h"
 #include "wm_button.h"
+#include "wm_grid.h"
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "wm_system.h"
@@ -59,38 +60,51 @@ LEAGUE_COLOR_DIALOG::~LEAGUE_COLOR_DIALOG() {
 }
 
 void LEAGUE_COLOR_DIALOG::setup() {
+    if (content_area == nullptr) return;
     const auto self = reinterpret_cast<intptr_t>(this);
     const auto on_code = [](WM_SCREEN_OBJECT* object, intptr_t dialog, intptr_t code) {
         auto* owner = reinterpret_cast<LEAGUE_COLOR_DIALOG*>(dialog);
         return object != nullptr && owner != nullptr ? owner->handle_code(static_cast<int32_t>(code)) : 0;
     };
-    const char* headers[6] = {"Color", "HTML code", "Red #", "Green #", "Blue #", "Preview"};
-    const int32_t columns[6] = {10, 240, 330, 400, 470, 540};
-    for (int32_t i = 0; i < 6; ++i)
-        add_child(new WM_SCRIPT(get_style_set("DIALOG_LABEL"), columns[i], 20, columns[i] + 68, 38, headers[i]), true);
+    // One grid over the content, seven columns at the dialog's row height; the buttons' row has five equal
+    // columns and the logo's row three, 160 pixels high.
+    const int32_t row_height = std::max(get_skin_constant("DIALOG_DEFAULT_CONTROL_HEIGHT"), 20);
+    static const int16_t colour_columns[7] = {8, 5, 4, 3, 3, 3, 4};
+    static const int16_t fifths[5] = {1, 1, 1, 1, 1};
+    static const int16_t thirds[3] = {1, 1, 1};
+    const WM_STYLE_SET& grid_style = get_style_set("DIALOG_LAYOUT_GRID");
+    grid = new WM_GRID(0, 0, content_area->width - 1, content_area->height - 1, row_height + grid_style.y_spacing, 7,
+                       colour_columns, grid_style, get_style_set("DIALOG_LIST_SCROLLBAR"), nullptr, 0);
+    grid->max_rows = -1;
+    add_child(grid, true);
+    const auto label = [](const char* text) { return new WM_SCRIPT(get_style_set("DIALOG_LABEL"), 0, 0, 9, 9, text); };
+    grid->add_empty_row(0);
+    const char* headers[7] = {"Color", "", "HTML code", "Red #", "Green #", "Blue #", "Preview"};
+    for (int32_t column = 0; column < 7; ++column) grid->set_cell(column, 1, label(headers[column]));
     colours[0] = league->bg_color & static_cast<int32_t>(RGB_BITS);
     colours[1] = league->text_color & static_cast<int32_t>(RGB_BITS);
     const char* labels[2] = {"League color", "League text color"};
     for (int32_t slot = 0; slot < 2; ++slot) {
-        const int32_t y = 44 + slot * 30;
-        add_child(new WM_SCRIPT(get_style_set("DIALOG_LABEL"), 10, y + 2, 150, y + 22, labels[slot]), true);
-        add_child(new WM_BUTTON(get_style_set("DIALOG_BUTTON"), self, on_code, 160, y, 229, y + 22, "Select", nullptr,
-                                CODE_SELECT + slot, WM_BUTTON_CLICK),
-                  true);
-        html_fields[slot] = new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), self, on_code, columns[1], y, 80, 6, "",
-                                             CODE_HTML + slot);
+        const int32_t row = 2 + slot;
+        grid->set_cell(0, row, label(labels[slot]));
+        grid->set_cell(1, row, new WM_BUTTON(get_style_set("DIALOG_BUTTON"), self, on_code, 0, 0, 9, 9, "Select",
+                                             nullptr, CODE_SELECT + slot, WM_BUTTON_CLICK));
+        html_fields[slot] =
+            new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), self, on_code, 0, 0, 9, 6, "", CODE_HTML + slot);
         html_fields[slot]->notify_changes = 1;
-        add_child(html_fields[slot], true);
+        grid->set_cell(2, row, html_fields[slot]);
         for (int32_t c = 0; c < 3; ++c) {
-            auto* edit = new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), self, on_code, columns[2 + c], y, 60, 4, "",
+            auto* edit = new WM_TEXT_EDIT(get_style_set("DIALOG_TEXT_EDIT"), self, on_code, 0, 0, 9, 4, "",
                                           CODE_RED + c * 100 + slot);
             edit->notify_changes = 1;
-            add_child(edit, true);
+            grid->set_cell(3 + c, row, edit);
             channel_fields[slot][c] = edit;
         }
-        swatches[slot] = new WM_IMAGE(0, nullptr, 20, columns[5], y, 60, 0, 0);
-        add_child(swatches[slot], true);
+        swatches[slot] = new WM_IMAGE(0, nullptr, row_height, 0, 0, 9, 0, 0);
+        grid->set_cell(6, row, swatches[slot]);
     }
+    grid->add_empty_row(4);
+    grid->set_row_layout(5, fifths);
     const char* buttons[3] = {"Find", "Load", "Regenerate"};
     const char* tips[3] = {
         ("Looks for a file in your league folder and in the global folder. Loads a default file if it doesn't find "
@@ -99,11 +113,16 @@ void LEAGUE_COLOR_DIALOG::setup() {
         "Deletes the currently used file from disk and generates a new default logo."};
     const int32_t codes[3] = {CODE_FIND, CODE_LOAD, CODE_REGENERATE};
     for (int32_t i = 0; i < 3; ++i)
-        add_child(new WM_BUTTON(get_style_set("DIALOG_BUTTON"), self, on_code, 130 + i * 130, 130, 239 + i * 130, 152,
-                                buttons[i], tips[i], codes[i], WM_BUTTON_CLICK),
-                  true);
-    logo = new WM_IMAGE(0, nullptr, LOGO_BOX, 245, 165, LOGO_BOX, 0, 0);
-    add_child(logo, true);
+        grid->set_cell(1 + i, 5, new WM_BUTTON(get_style_set("DIALOG_BUTTON"), self, on_code, 0, 0, 9, 9, buttons[i],
+                                               tips[i], codes[i], WM_BUTTON_CLICK));
+    grid->set_row_layout(3, thirds);
+    grid->set_row_height(160);
+    logo_holder = new WM_SCRIPT(get_style_set("BLANK"), 0, 0, 9, 9, "");
+    grid->set_cell(1, 6, logo_holder);
+    // The logo is centred in its holder, which the grid has placed in the row's middle cell.
+    logo = new WM_IMAGE(0, nullptr, LOGO_BOX, logo_holder->x + (logo_holder->width - LOGO_BOX) / 2,
+                        logo_holder->y + (logo_holder->height - LOGO_BOX) / 2, LOGO_BOX, 0, 0);
+    logo_holder->add_child(logo, false);
     refresh_row(0, 0);
     refresh_row(1, 0);
     apply_changes();
@@ -182,7 +201,10 @@ int32_t LEAGUE_COLOR_DIALOG::handle_code(int32_t code) {
     }
     switch (code) {
     case CODE_HELP: open_help_for(nullptr, 1011); return 0;
-    case CODE_OK: apply_changes(); return 4;
+    case CODE_OK:
+        // Every screen is built again in the league's new colours and logo.
+        if (apply_changes()) wm_refresh_all_areas();
+        return 4;
     case CODE_PICKER_OK:
         if (picker != nullptr && picker_slot >= 0) {
             colours[picker_slot] = static_cast<int32_t>(picker->get_colour() & RGB_BITS);

@@ -10,7 +10,9 @@
 class LEAGUE;
 class SELECT_COLOUR;
 class SELECT_FILE_DIALOG;
+class WM_GRID;
 class WM_IMAGE;
+class WM_SCRIPT;
 class WM_TEXT_EDIT;
 
 class LEAGUE_COLOR_DIALOG : public DIALOG_BASE {
@@ -56,6 +58,8 @@ public:
     WM_TEXT_EDIT* html_fields[2] = {};
     WM_TEXT_EDIT* channel_fields[2][3] = {};
     WM_IMAGE* swatches[2] = {};
+    WM_GRID* grid = nullptr;           // the whole content
+    WM_SCRIPT* logo_holder = nullptr;  // the logo's cell, the logo centred in it
     WM_IMAGE* logo = nullptr;
     SELECT_COLOUR* picker = nullptr;
     int32_t picker_slot = -1;

@@ -102,6 +102,8 @@ FTP_INFO_DIALOG::FTP_INFO_DIALOG(SKIN_HOLDER& skin, bool is_commissioner)
         if (key_commish.empty()) key_commish = ACCOUNTS_DEFAULT_COMMISSIONER_KEY;
         get_accounts_key(*gs_game_database, false, buffer, sizeof buffer);
         key_gms = db_cfg_value("key_gms");
+        // The local user's own connection preferences, not those of the world file's machine.
+        read_local_connection_preferences(*gs_game_database);
         apply_online_options();
         load_accounts_data(*gs_game_database);
     }

@@ -23,7 +23,6 @@
 #include "wm_system.h"
 #include "wm_text_edit.h"
 #include "zirk/data_file.h"
-#include "zirk/data_io.h"
 #include "zirk/folder.h"
 #include "zirk/input_keys.h"
 #include "zirk/input_state.h"
@@ -33,7 +32,6 @@ namespace {
 constexpr int32_t ONLINE_LEAGUE_UPLOAD_DIALOG_WIDTH = 700;
 constexpr int32_t ONLINE_LEAGUE_UPLOAD_DIALOG_HEIGHT = 630;
 constexpr int32_t ONLINE_LEAGUE_UPLOAD_DIALOG_ROW_HEIGHT = 24;
-constexpr int32_t ROW_SLOTS = 10;
 
 // The selection's slot of a days field.
 int32_t day_slot(int32_t id) {
@@ -216,69 +214,28 @@ bool LEAGUE_FILES_UPLOAD_DIALOG::save_options() {
     const FOLDER* settings = gs_game_database != nullptr ? gs_game_database->get_folder(LEAGUE_FOLDER_SETTINGS) : nullptr;
     if (settings == nullptr) return false;
     sync_boxes();
-    DATA_FILE* file = settings->open_data_file(LEAGUE_UPLOAD_OPTIONS_FILE, DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
-    if (file == nullptr) return false;
-    DATA_IO io(*file, DATA_IO::WRITING, 1);
-    auto rows = static_cast<int16_t>(selection.rows.size());
-    io(rows);
-    for (LEAGUE_FILES_ROW& row : selection.rows) {
-        for (int32_t slot = 0; slot < ROW_SLOTS; ++slot) {
-            uint8_t value = slot >= 1 && slot <= 3 ? (row_flag(row, slot - 1) ? 1 : 0) : 1;
-            io(value);
-        }
-    }
-    io(selection.days[DAY_LIMIT_BOX_SCORES]);
-    io(selection.days[DAY_LIMIT_GAME_LOGS]);
-    io(selection.days[DAY_LIMIT_MESSAGES]);
-    uint8_t names = selection.include_names ? 1 : 0;
-    uint8_t retired = selection.include_retired ? 1 : 0;
-    uint8_t images = selection.include_images ? 1 : 0;
-    ZIRK_STRING folder(destination.c_str());
-    io(names);
-    io(retired);
-    io(folder);
-    io(images);
-    io(selection.days[DAY_LIMIT_REPLAYS]);
-    return close_data_file(&file) && io.ok();
+    return write_league_upload_options(*settings, selection, destination);
 }
 
 void LEAGUE_FILES_UPLOAD_DIALOG::read_options() {
     const FOLDER* settings = gs_game_database->get_folder(LEAGUE_FOLDER_SETTINGS);
-    if (settings == nullptr || !settings->file_exists(LEAGUE_UPLOAD_OPTIONS_FILE)) return;
-    DATA_FILE* file = settings->open_data_file(LEAGUE_UPLOAD_OPTIONS_FILE, DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
-    if (file == nullptr) return;
-    DATA_IO io(*file, DATA_IO::READING, 1);
-    int16_t rows = 0;
-    // A file of another number of leagues is left unread.
-    if (io(rows) && rows == static_cast<int16_t>(selection.rows.size())) {
-        for (int32_t r = 0; r < rows; ++r) {
-            for (int32_t slot = 0; slot < ROW_SLOTS; ++slot) {
-                uint8_t value = 1;
-                if (!io(value) || slot < 1 || slot > 3) continue;
-                const int32_t id = 100 + 10 * r + slot - 1;
-                if (auto* box = dynamic_cast<WM_CHECK_BOX*>(widget(id))) box->set_checked(value != 0);
-                row_flag(selection.rows[static_cast<size_t>(r)], slot - 1) = value != 0;
-            }
-        }
-        for (int32_t id : {ID_BOX_SCORE_DAYS, ID_GAME_LOG_DAYS, ID_MESSAGE_DAYS}) {
-            int16_t days = 0;
-            if (io(days)) set_days(id, days, true);
-        }
-        for (int32_t id : {ID_NAMES, ID_RETIRED}) {
-            uint8_t value = 1;
-            if (io(value))
-                if (auto* box = dynamic_cast<WM_CHECK_BOX*>(widget(id))) box->set_checked(value != 0);
-        }
-        ZIRK_STRING folder;
-        if (io(folder) && !folder.is_empty()) set_destination_folder(folder.c_str());
-        uint8_t images = 1;
-        if (io(images))
-            if (auto* box = dynamic_cast<WM_CHECK_BOX*>(widget(ID_IMAGES))) box->set_checked(images != 0);
-        int16_t replays = 0;
-        if (io(replays)) set_days(ID_REPLAY_DAYS, replays, true);
-    }
-    close_data_file(&file);
+    if (settings == nullptr) return;
     sync_boxes();
+    std::string folder = destination;
+    if (!read_league_upload_options(*settings, selection, folder)) return;
+    // The widgets show what was read.
+    for (size_t r = 0; r < selection.rows.size(); ++r)
+        for (int32_t c = 0; c < 3; ++c)
+            if (auto* box = dynamic_cast<WM_CHECK_BOX*>(widget(100 + 10 * static_cast<int32_t>(r) + c)))
+                box->set_checked(row_flag(selection.rows[r], c));
+    for (int32_t id : {ID_BOX_SCORE_DAYS, ID_GAME_LOG_DAYS, ID_MESSAGE_DAYS, ID_REPLAY_DAYS})
+        set_days(id, selection.days[day_slot(id)], true);
+    const std::pair<int32_t, bool> boxes[] = {{ID_NAMES, selection.include_names},
+                                              {ID_RETIRED, selection.include_retired},
+                                              {ID_IMAGES, selection.include_images}};
+    for (const auto& [id, on] : boxes)
+        if (auto* box = dynamic_cast<WM_CHECK_BOX*>(widget(id))) box->set_checked(on);
+    if (folder != destination) set_destination_folder(folder);
 }
 
 bool LEAGUE_FILES_UPLOAD_DIALOG::update_files_status() {

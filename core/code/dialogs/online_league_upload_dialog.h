@@ -10,12 +10,11 @@
 
 #include "framework/dialog_base.h"
 #include "online/league_files.h"
+#include "online/league_upload.h"
 
 class WM_GRID;
 class WM_SCRIPT;
 class WM_SCREEN_OBJECT;
-
-constexpr const char* LEAGUE_UPLOAD_OPTIONS_FILE = "dialog_league_files_upload.cfg";
 
 class LEAGUE_FILES_UPLOAD_DIALOG : public DIALOG_BASE {
 public:

@@ -112,9 +112,7 @@ bool SELECT_MANAGER_DIALOG::setup() {
 }
 
 HUMAN_MANAGER* SELECT_MANAGER_DIALOG::selected_manager() const {
-    return selected_row >= 0 && selected_row < static_cast<int32_t>(managers.size())
-               ? managers[static_cast<size_t>(selected_row)]
-               : nullptr;
+    return gs_game_database != nullptr ? gs_game_database->selected_human_manager : nullptr;
 }
 
 bool SELECT_MANAGER_DIALOG::refresh() {
@@ -124,6 +122,8 @@ bool SELECT_MANAGER_DIALOG::refresh() {
     }
     const int32_t scroll = grid->scroll_position.to_int();
     grid->remove_all_rows(true);
+    // The database holds the manager of the selected row.
+    if (gs_game_database != nullptr) gs_game_database->selected_human_manager = nullptr;
     const WM_STYLE_SET& item = get_style_set("DIALOG_LIST_ITEM");
     const WM_STYLE_SET& highlighted = get_style_set("DIALOG_LIST_ITEM_HIGHLIGHTED");
     int32_t row = 0;
@@ -140,6 +140,8 @@ bool SELECT_MANAGER_DIALOG::refresh() {
         const std::string cells[3] = {manager->is_commissioner() ? "*" : " ", manager->get_full_name(false).c_str(),
                                       team != nullptr ? std::string(team->name.c_str()) + " " + team->nickname.c_str()
                                                       : std::string("---")};
+        if (i == selected_row && gs_game_database != nullptr)
+            gs_game_database->selected_human_manager = managers[static_cast<size_t>(i)];
         for (int32_t column = 0; column < 3; ++column)
             grid->add_style_button(column, row, i == selected_row ? highlighted : item, cells[column].c_str(),
                                    handle_callback, reinterpret_cast<intptr_t>(this), i, WM_BUTTON_CLICK);
@@ -157,6 +159,7 @@ void SELECT_MANAGER_DIALOG::make_current(HUMAN_MANAGER& manager, bool commission
     DATABASE& database = *gs_game_database;
     if (database.world != nullptr) database.world->password.password_given = commissioner_session ? 1 : 0;
     database.log_in_manager(&manager);
+    database.selected_human_manager = nullptr;
     // The online league's account data are the new manager's to read.
     load_accounts_data(database);
 }

@@ -16,6 +16,7 @@
 #include "faces/face_passes.h"
 #include "faces/person_pictures.h"
 #include "faces/team_uniforms.h"
+#include "framework/screen_frame.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "mytools/picture_import.h"
@@ -411,7 +412,10 @@ bool TEAM_COLOR_DIALOG::import_logo(const FOLDER& folder, const char* name) {
     if (!import_into_slots(folder, name, *images, target.c_str(), colours, {0, 1, -1, 2, 3, 4, 5, 6})) return false;
     for (int32_t slot = 0; slot < TEAM_COLOUR_ROWS; ++slot) refresh_row(slot, 0);
     apply_changes();
-    update_logo(true);
+    // The imported file, found under the team's name, is its logo; only a file that cannot be found is looked
+    // for anew (or composed). The cap logo and what follows it show the new logo where they wear it.
+    const bool found = gs_game_database != nullptr && find_team_logo_file(*gs_game_database, *team);
+    update_picture(0, !found, true);
     changed = true;
     return true;
 }
@@ -450,9 +454,17 @@ int32_t TEAM_COLOR_DIALOG::handle_code(int32_t code) {
     switch (code) {
     case CODE_HELP: open_help_for(nullptr, 1011); return 0;
     case CODE_OK:
-        apply_changes();
-        // The members' faces wear the new look when they are next shown.
-        if (changed && team != nullptr) mark_team_member_faces_for_regeneration(team->team_id);
+        if (apply_changes()) {
+            // The members' faces wear the new look when they are next shown.
+            if (changed) mark_team_member_faces_for_regeneration(team->team_id);
+            // The bar's title is blanked in the team's new colours, so that the page built again sets its own
+            // title anew (an unchanged title text is otherwise left as it stands): the team page's title and logo
+            // take the new look. Then every screen is built again.
+            if (upper_area_page != nullptr)
+                upper_area_page->set_title(" ", " ", static_cast<uint32_t>(team->text_color),
+                                           static_cast<uint32_t>(team->background_color));
+            wm_refresh_all_areas();
+        }
         return 4;
     case CODE_PICKER_OK:
         if (picker != nullptr && picker_slot >= 0) {

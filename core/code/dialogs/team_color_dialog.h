@@ -55,7 +55,8 @@ public:
     };
     static constexpr const char* NOT_AVAILABLE_TITLE = "Function not available";
     static constexpr const char* NOT_AVAILABLE_TEXT =
-        "This function is not available right now, because face pictures are disabled.";
+        "This function is not available right now. This is typically because either Facegen is disabled on your "
+        "machine, or you have elected not to use fictional faces.";
     static constexpr int32_t PICTURE_SIDE = 150;
 
     explicit TEAM_COLOR_DIALOG(int32_t team_id);

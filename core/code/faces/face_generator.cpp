@@ -198,7 +198,9 @@ bool MYFACEGEN::load_modellists() {
                                                          : names.low;
         if (!load_model(folder, name, names.morphable, models[static_cast<size_t>(i)])) {
             models.resize(static_cast<size_t>(i));
-            if (error_.empty()) error_ = "Could not load model #" + std::to_string(i) + " into modellist";
+            const std::string failed = "Could not load model #" + std::to_string(i) + " into modellist";
+            add_to_log_file("load_modellists", failed.c_str(), false);
+            if (error_.empty()) error_ = failed;
             return false;
         }
     }
@@ -209,20 +211,21 @@ bool MYFACEGEN::load_model(const FOLDER& folder, const std::string& name, bool m
     model.name = name;
     model.morphable = morphable;
     IMAGE image;
-    if (!load_picture(folder, name + ".png", image)) {
-        error_ = "Could not load image " + name + ".png";
+    // A model that cannot be loaded is told in a box, whatever the logging: face pictures go off for the run.
+    const auto fail = [this](const std::string& why) {
+        error_ = why;
+        add_to_log_file("load_model", why.c_str(), false);
+        ui_services().error_box(("MYFACEGEN::load_model - " + why).c_str(), nullptr);
         return false;
-    }
+    };
+    if (!load_picture(folder, name + ".png", image)) return fail("Could not load image " + name + ".png");
     image_to_face_texture(image, model.picture);
     bool ok = read_mesh_files(model.mesh, folder.get_os_path((name + ".tri").c_str()),
                               folder.get_os_path((name + ".egm").c_str()));
     if (ok && morphable)
         ok = read_texture_controls(model.texture_controls, folder.get_os_path((name + ".egt").c_str())) &&
              read_detail_map(model.detail_map, folder.get_os_path((name + ".fim").c_str()));
-    if (!ok) {
-        error_ = std::string("Error during loadModel(), model = ") + folder.get_os_path(name.c_str());
-        return false;
-    }
+    if (!ok) return fail(std::string("Error during loadModel(), model = ") + folder.get_os_path(name.c_str()));
     model.texture = model.picture;
     model.vertices = model.mesh.vertices;
     // Models that no face changes keep one chain and one set of normals for the run.

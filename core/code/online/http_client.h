@@ -16,7 +16,8 @@ public:
     // The interval of a new notification; one pacing is shared by every HTTP_PROGRESS of the program.
     static constexpr int32_t DEFAULT_INTERVAL_MS = 500;
 
-    // A time-out below 1000 milliseconds counts as 1000.
+    // A time-out below 1000 milliseconds counts as 1000; it bounds the connection and each wait for data (in
+    // whole seconds), not the whole transfer.
     explicit HTTP_PROGRESS(int32_t timeout_milliseconds);
 
     void set_progress(NOTIFY notify, int32_t interval_ms = DEFAULT_INTERVAL_MS);

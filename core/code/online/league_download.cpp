@@ -23,6 +23,7 @@
 #include "online/ftp_client.h"
 #include "online/http_client.h"
 #include "online/league_files.h"
+#include "online/online_settings_edit.h"
 #include "zirk/data_file.h"
 #include "zirk/data_io.h"
 #include "zirk/folder.h"
@@ -486,7 +487,11 @@ std::string load_online_league_files(DATABASE& database) {
         database.load_database(true);
     }
     gs_dat_file_mode = saved_mode;
-    if (database.loaded != 0) load_accounts_data(database);
+    if (database.loaded != 0) {
+        load_accounts_data(database);
+        // The commissioner's world file brought his connection preferences; the user's own stand again.
+        read_local_connection_preferences(database);
+    }
     ui.close_progress_dialog();
     return result;
 }

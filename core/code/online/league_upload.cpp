@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "model/league/league.h"
 #include "model/world/world.h"
+#include "mytools/path_parts.h"
 #include "online/ftp_client.h"
 #include "zirk/data_file.h"
 #include "zirk/data_io.h"
@@ -48,6 +49,78 @@ LEAGUE_FILES_SELECTION default_league_files_selection(DATABASE& database) {
         selection.last_upload = read_last_upload_date(*settings);
     }
     return selection;
+}
+
+namespace {
+
+constexpr int32_t OPTION_ROW_SLOTS = 10;
+
+bool& row_box(LEAGUE_FILES_ROW& row, int32_t slot) {
+    return slot == 1 ? row.team_news : slot == 2 ? row.league_news : row.player_history;
+}
+
+}  // namespace
+
+bool read_league_upload_options(const FOLDER& settings, LEAGUE_FILES_SELECTION& selection, std::string& destination) {
+    if (!settings.file_exists(LEAGUE_UPLOAD_OPTIONS_FILE)) return false;
+    DATA_FILE* file = settings.open_data_file(LEAGUE_UPLOAD_OPTIONS_FILE, DATA_FILE_READ, DATA_FILE_ORDER_BYTE);
+    if (file == nullptr) return false;
+    DATA_IO io(*file, DATA_IO::READING, 1);
+    int16_t rows = 0;
+    // A file of another number of leagues is left unread.
+    const bool read = io(rows) && rows == static_cast<int16_t>(selection.rows.size());
+    if (read) {
+        for (LEAGUE_FILES_ROW& row : selection.rows) {
+            for (int32_t slot = 0; slot < OPTION_ROW_SLOTS; ++slot) {
+                uint8_t value = 1;
+                if (io(value) && slot >= 1 && slot <= 3) row_box(row, slot) = value != 0;
+            }
+        }
+        for (const int32_t limit : {DAY_LIMIT_BOX_SCORES, DAY_LIMIT_GAME_LOGS, DAY_LIMIT_MESSAGES}) {
+            int16_t days = 0;
+            if (io(days)) selection.days[limit] = days;
+        }
+        uint8_t value = 1;
+        if (io(value)) selection.include_names = value != 0;
+        if (io(value)) selection.include_retired = value != 0;
+        ZIRK_STRING folder;
+        if (io(folder) && !folder.is_empty()) destination = folder.c_str();
+        if (io(value)) selection.include_images = value != 0;
+        int16_t replays = 0;
+        if (io(replays)) selection.days[DAY_LIMIT_REPLAYS] = replays;
+    }
+    close_data_file(&file);
+    return read;
+}
+
+bool write_league_upload_options(const FOLDER& settings, const LEAGUE_FILES_SELECTION& selection,
+                                 const std::string& destination) {
+    DATA_FILE* file = settings.open_data_file(LEAGUE_UPLOAD_OPTIONS_FILE, DATA_FILE_WRITE, DATA_FILE_ORDER_BYTE);
+    if (file == nullptr) return false;
+    DATA_IO io(*file, DATA_IO::WRITING, 1);
+    auto rows = static_cast<int16_t>(selection.rows.size());
+    io(rows);
+    for (LEAGUE_FILES_ROW row : selection.rows) {
+        for (int32_t slot = 0; slot < OPTION_ROW_SLOTS; ++slot) {
+            uint8_t value = slot >= 1 && slot <= 3 ? (row_box(row, slot) ? 1 : 0) : 1;
+            io(value);
+        }
+    }
+    int16_t days[4] = {selection.days[DAY_LIMIT_BOX_SCORES], selection.days[DAY_LIMIT_GAME_LOGS],
+                       selection.days[DAY_LIMIT_MESSAGES], selection.days[DAY_LIMIT_REPLAYS]};
+    io(days[0]);
+    io(days[1]);
+    io(days[2]);
+    uint8_t names = selection.include_names ? 1 : 0;
+    uint8_t retired = selection.include_retired ? 1 : 0;
+    uint8_t images = selection.include_images ? 1 : 0;
+    ZIRK_STRING folder(destination.c_str());
+    io(names);
+    io(retired);
+    io(folder);
+    io(images);
+    io(days[3]);
+    return close_data_file(&file) && io.ok();
 }
 
 bool ftp_put_whole(FTP_CLIENT& client, const FOLDER& folder, const std::string& name) {
@@ -96,14 +169,24 @@ bool upload_league_archive(DATABASE& database, const FOLDER& folder, const std::
 bool automator_league_file(DATABASE& database, std::string& log) {
     if (database.world == nullptr) return false;
     load_accounts_data(database);
-    const LEAGUE_FILES_SELECTION selection = default_league_files_selection(database);
+    // The options the commissioner saved in the upload dialog, the defaults where he saved none.
+    LEAGUE_FILES_SELECTION selection = default_league_files_selection(database);
+    FOLDER* import_export = database.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
+    std::string destination = import_export != nullptr ? import_export->get_path() : "";
+    if (const FOLDER* settings = database.get_folder(LEAGUE_FOLDER_SETTINGS))
+        read_league_upload_options(*settings, selection, destination);
     std::string error;
     const int32_t lines = create_league_files_list(database, selection, error);
     if (lines < 0) {
         log += error + "\n";
         return false;
     }
-    FOLDER* folder = database.get_folder(LEAGUE_FOLDER_IMPORT_EXPORT);
+    FOLDER target;
+    if (destination.empty() || !set_folder_from_path(destination.c_str(), target, true)) {
+        log += "LEAGUE_FILES_UPLOAD_DIALOG::create_archive - could not create or open target folder\n";
+        return false;
+    }
+    FOLDER* folder = &target;
     TRANSFER_SETTINGS& record = database.world->league_file_upload;
     if (record.file_name.is_empty()) record.file_name = database.get_league_folder_name();
     const FILES_ARCHIVE archive = create_files_archive(database, LEAGUE_FILES_LIST, record.file_name.c_str(), *folder,

@@ -8,6 +8,7 @@
 #include "database/database.h"
 #include "model/world/world.h"
 #include "online/ftp_client.h"
+#include "zirk/config_file.h"
 
 namespace {
 
@@ -121,4 +122,16 @@ std::string ftp_connection_report(DATABASE& database, const TRANSFER_SETTINGS& r
     client.close();
     report += folder ? "\nFolder '" + path + "' exists" : "\nAttention - Fenwold Baseball could not open the folder '" + path + "'";
     return report;
+}
+
+void read_local_connection_preferences(DATABASE& database) {
+    if (database.world == nullptr) return;
+    int32_t prefer_html = 0;
+    int32_t forced_mode = 0;
+    if (CONFIG_FILE* settings = database.league_settings) {
+        if (!settings->get_int("prefer_html", prefer_html)) prefer_html = 0;
+        if (!settings->get_int("force_ftp_mode", forced_mode)) forced_mode = 0;
+    }
+    database.world->prefer_html_download = prefer_html == 1 ? 1 : 0;
+    database.world->forced_ftp_mode = forced_mode >= 0 && forced_mode <= 2 ? forced_mode : 0;
 }

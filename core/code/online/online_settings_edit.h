@@ -32,3 +32,7 @@ bool store_email_field(WORLD& world, int32_t id, const std::string& typed, std::
 
 // The connection test of a record: the report of the box "FTP connection test completed.".
 std::string ftp_connection_report(DATABASE& database, const TRANSFER_SETTINGS& record);
+
+// The local user's two connection preferences of "db.cfg" ("prefer_html": on only for 1; "force_ftp_mode": 0, 1
+// or 2, a missing key 0) into the world's copies, which the world file carries from the machine that saved it.
+void read_local_connection_preferences(DATABASE& database);

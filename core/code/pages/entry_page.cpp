@@ -582,6 +582,8 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t va
         return 11;
     }
     case ENTRY_MANAGER_CANCEL:
+        // The answer to the cancel code the set-up is given. The set-up itself keeps its "Cancel" off, by button
+        // and by Escape (the game's own set-up is not left without a manager), so only a caller sends it.
         // The teams chosen in the set-up are not taken: the managers who have none yet keep none.
         if (world_present()) {
             DATABASE& database = *gs_game_database;

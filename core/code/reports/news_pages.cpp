@@ -37,8 +37,6 @@ enum PAGE_KIND : int32_t {
     KIND_DRAFT_LOG,
 };
 
-// The seasons before the running one whose archived transaction logs a log page's menu reaches.
-constexpr int32_t ARCHIVED_SEASONS_SHOWN = 10;
 
 struct LOG_KIND {
     const char* log;       // printf form of the log's name (id, year)
@@ -183,78 +181,41 @@ ZIRK_STRING convert_txt_news_file_to_html(int32_t type, int32_t id, int16_t page
     }
     static char line[4096];
 
-    // The logs a paged page reads: a running transactions log goes on from the archives of the seasons before
-    // it (each season's log is archived at its end, "..._<season>.txt"), so that its menu reaches the months
-    // of those seasons too; any other page reads its one log.
-    std::vector<std::string> sources;
-    const bool with_archives = mode == NEWS_PAGE_PAGED &&
-                               (kind.kind == KIND_LEAGUE_TRANSACTIONS || kind.kind == KIND_TEAM_TRANSACTIONS) &&
-                               league != nullptr && log_folder != nullptr;
-    if (with_archives) {
-        for (int32_t season = league->season_year - ARCHIVED_SEASONS_SHOWN; season <= league->season_year; ++season) {
-            std::string archive = log_name;
-            archive.insert(archive.size() - 4, "_" + std::to_string(season));
-            if (log_folder->file_exists(archive.c_str())) sources.push_back(archive);
-        }
-    }
-    if (log != nullptr) sources.push_back(log_name);
-    size_t first_source = 0;
-    size_t last_source = 0;
-
     // The pre-pass of a paged page: the months (or draft groups) the logs hold, and the menu of them.
     int32_t show_month = 0;
     int32_t show_year = 0;
     int32_t show_group = 0;
     int32_t highest_round = 0;
-    if (mode == NEWS_PAGE_PAGED && paged_kind && link != nullptr && delim != nullptr && !sources.empty()) {
+    if (mode == NEWS_PAGE_PAGED && paged_kind && link != nullptr && delim != nullptr && log != nullptr) {
         std::vector<int32_t> months;
         std::vector<int32_t> years;
-        std::vector<size_t> month_sources;      // the first log holding the month
-        std::vector<size_t> month_last_sources;  // the last (a season's log may end within a month)
         std::vector<int32_t> groups;
         int32_t last_month = -1;
         int32_t last_year = -1;
         int32_t last_group = -1;
-        for (size_t source = 0; source < sources.size(); ++source) {
-            close_text_file(&log);
-            log = TEXT_FILE::open(*log_folder, sources[source].c_str(), TEXT_FILE::MODE_READ);
-            if (log == nullptr) continue;
-            while (log->read_line(line, sizeof line)) {
-                if (kind.kind == KIND_DRAFT_LOG) {
-                    if (line[0] != '\t') continue;
-                    const int32_t round = pick_round(line);
-                    if (round > highest_round) highest_round = round;
-                    if (round / 10 != last_group) {
-                        last_group = round / 10;
-                        groups.push_back(last_group);
-                    }
-                } else {
-                    int32_t y = 0, m = 0, d = 0;
-                    if (!read_dated_line(line, y, m, d)) continue;
-                    if (m != last_month || y != last_year) {
-                        last_month = m;
-                        last_year = y;
-                        months.push_back(m);
-                        years.push_back(y);
-                        month_sources.push_back(source);
-                        month_last_sources.push_back(source);
-                    }
-                    month_last_sources.back() = source;
+        while (log->read_line(line, sizeof line)) {
+            if (kind.kind == KIND_DRAFT_LOG) {
+                if (line[0] != '\t') continue;
+                const int32_t round = pick_round(line);
+                if (round > highest_round) highest_round = round;
+                if (round / 10 != last_group) {
+                    last_group = round / 10;
+                    groups.push_back(last_group);
+                }
+            } else {
+                int32_t y = 0, m = 0, d = 0;
+                if (!read_dated_line(line, y, m, d)) continue;
+                if (m != last_month || y != last_year) {
+                    last_month = m;
+                    last_year = y;
+                    months.push_back(m);
+                    years.push_back(y);
                 }
             }
-            close_text_file(&log);
         }
-        // The main pass reads the logs that hold the shown month (the running one unless an earlier season's
-        // month was asked for).
-        first_source = last_source = sources.size() - 1;
-        for (size_t i = 0; i < months.size(); ++i) {
-            const bool asked = kind.kind != KIND_DRAFT_LOG && page > 0 && year > 0;
-            if (asked ? months[i] == page && years[i] == year : i + 1 == months.size()) {
-                first_source = month_sources[i];
-                last_source = month_last_sources[i];
-            }
-        }
-        log = TEXT_FILE::open(*log_folder, sources[first_source].c_str(), TEXT_FILE::MODE_READ);
+        // Back to the start of the log for the main pass.
+        close_text_file(&log);
+        log = TEXT_FILE::open(*log_folder, log_name.c_str(), TEXT_FILE::MODE_READ);
         std::string menu;
         if (kind.kind == KIND_DRAFT_LOG) {
             if (!groups.empty()) show_group = groups.back();
@@ -321,17 +282,7 @@ ZIRK_STRING convert_txt_news_file_to_html(int32_t type, int32_t id, int16_t page
         alternate = alternate == 1 ? 2 : 1;
         ++pieces;
     };
-    // The next line of the logs read, the later logs after the first.
-    const auto next_line = [&]() {
-        while (log != nullptr) {
-            if (log->read_line(line, sizeof line)) return true;
-            if (first_source >= last_source) return false;
-            close_text_file(&log);
-            log = TEXT_FILE::open(*log_folder, sources[++first_source].c_str(), TEXT_FILE::MODE_READ);
-        }
-        return false;
-    };
-    while (next_line()) {
+    while (log != nullptr && log->read_line(line, sizeof line)) {
         if (kind.kind == KIND_DRAFT_LOG) {
             if (line[0] != '\t') continue;
             const int32_t round = pick_round(line);

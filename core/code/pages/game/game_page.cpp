@@ -1023,7 +1023,12 @@ void GAME_PAGE::drop_player(int16_t player, WM_SCREEN_OBJECT* under, bool from_c
     if (game == nullptr || player < 0 || player >= static_cast<int16_t>(game->players.size())) return;
     const int32_t side = lineup_team;
     GAME_SIDE& s = game->sides[side];
-    if (!s.human_substitutions) return;
+    // A finished game's card, and the starting pitcher himself, take no drops.
+    if ((game->game_over != 0 && s.fielders[GP_PITCHER] != NO_GAME_PLAYER) || player == s.starter) return;
+    if (!s.human_substitutions) {
+        message("Information", "You are not allowed to control this team.");
+        return;
+    }
     const GAME_PLAYER& block = game->players[player];
     const auto is = [&](const WM_SCREEN_OBJECT* target) {
         for (WM_SCREEN_OBJECT* object = under; object != nullptr; object = object->get_parent())
@@ -1054,10 +1059,6 @@ void GAME_PAGE::drop_player(int16_t player, WM_SCREEN_OBJECT* under, bool from_c
         } else if (spot != 0) {
             team.set_game_lineup_spot(game->lineup_index(side), dropped.id, spot);
         } else if (onto_mound()) {
-            if (!block.is_pitcher && !game->use_dh) {
-                message("Information", "Please drag & drop the pinch hitter to the lineup instead!");
-                return;
-            }
             if (team.is_in_game_lineup(dropped.id)) return;
             s.starter = player;
         } else {
@@ -1067,10 +1068,8 @@ void GAME_PAGE::drop_player(int16_t player, WM_SCREEN_OBJECT* under, bool from_c
         request_refresh_of_view();
         return;
     }
-    if (injured_out_of_game(dropped)) {
-        message("Information", std::string(dropped.get_full_name(false).c_str()) + " is injured and cannot play!");
-        return;
-    }
+    // An injured player (not only day-to-day) is refused without a word, as every refusal but the named ones.
+    if (injured_out_of_game(dropped)) return;
     // During the game a player who has played in it does not come back, and a suspended one does not come in.
     const bool in_game = !game->not_started;
     bool in_lineup = false;
@@ -1088,7 +1087,7 @@ void GAME_PAGE::drop_player(int16_t player, WM_SCREEN_OBJECT* under, bool from_c
     if (in_bullpen && in_game) game->stop_warming_up(side, player);
     if (onto_mound()) {
         if (!block.is_pitcher && !game->use_dh) {
-            message("Information", "Please drag & drop the pinch hitter to the lineup instead!");
+            message("Error!", "Please drag & drop the pinch hitter to the lineup instead!");
             return;
         }
         if (game->not_started) return;

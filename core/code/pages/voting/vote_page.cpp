@@ -422,7 +422,7 @@ void VOTE_PAGE::create_all_star_voting_tab(LEAGUE& league) {
 
 bool VOTE_PAGE::drop_player(WM_SCREEN_OBJECT* target, int32_t player_id, int32_t kind, WM_SCREEN_OBJECT* source) {
     PLAYER* player = find_player(player_id);
-    if (player == nullptr || target == nullptr) return false;
+    if (player == nullptr) return false;
     // The slot a widget stands for: its ballot (0..3 the awards, 4 the defense), sub-league and place.
     struct SLOT {
         int32_t ballot = -1, sub = 0, place = 0;
@@ -455,6 +455,21 @@ bool VOTE_PAGE::drop_player(WM_SCREEN_OBJECT* target, int32_t player_id, int32_t
         request_refresh();
         return true;
     }
+    if (kind != 0 && slot_of(source).ballot >= 0) {
+        // A name dragged out of a place onto no place leaves every place of the five ballots.
+        bool removed = false;
+        for (int32_t k = 0; k <= BALLOT_DEFENSE; ++k)
+            for (int32_t s = 0; s < 2; ++s)
+                for (int32_t p = 0; p < (k == BALLOT_DEFENSE ? 9 : 3); ++p) {
+                    PLAYER*& held = entry(SLOT{k, s, p});
+                    if (held == nullptr || held->id != player_id) continue;
+                    held = nullptr;
+                    removed = true;
+                }
+        if (removed) request_refresh();
+        return removed;
+    }
+    if (target == nullptr) return false;
     for (int32_t s = 0; s < 2; ++s) {
         if (target != all_star_drop_areas[s] || kind != 0) continue;
         LEAGUE* league = gs_game_database != nullptr ? gs_game_database->get_league(league_id) : nullptr;
@@ -466,13 +481,11 @@ bool VOTE_PAGE::drop_player(WM_SCREEN_OBJECT* target, int32_t player_id, int32_t
             TEAM& team = *teams[s];
             int32_t* free_active = std::find(std::begin(team.active_roster), std::end(team.active_roster), 0);
             int32_t* free_roster = std::find(std::begin(team.roster), std::end(team.roster), 0);
-            // He stands on both lists or on neither.
+            // He stands on both lists or on neither; a full list refuses him without a word.
             if (free_active != std::end(team.active_roster) && free_roster != std::end(team.roster)) {
                 *free_active = player_id;
                 *free_roster = player_id;
                 added = true;
-            } else {
-                open_message_box(0, "Error", "The All-Star roster is full!");
             }
         }
         request_refresh();

@@ -305,7 +305,6 @@ void PICTURE_BUILDER::draw_image_element(PICTURE_BUILDER_ELEMENT& e, const FOLDE
     TEAM* team = subject_.team;
     LEAGUE* league = subject_.league;
     FOLDER* report_images = gs_game_database->get_images_folder();
-    bool made_photo = false;
     if (equals_ignore_case(content.c_str(), "PICTURE")) {
         PERSON* person = subject_.person();
         if (photo_folder != nullptr && photo_file != nullptr && photo_folder->file_exists(photo_file)) {
@@ -318,30 +317,27 @@ void PICTURE_BUILDER::draw_image_element(PICTURE_BUILDER_ELEMENT& e, const FOLDE
             const bool wanted = person->picture_state_known != 2 && can_generate_face_pictures() &&
                                 world_draws_fictional_picture(*person, subject_.player);
             if ((person->face != nullptr || wanted) && can_generate_face_pictures()) {
-                // The photo made for the card goes beside the cards, never into the program's templates; it is
-                // drawn at the element's zoom and angle, and the program's own come back after it.
+                // The photo made for the card is "temp" in the templates' images folder (the user's copy of the
+                // templates), overwritten by the next card; it is drawn at the element's zoom and angle, and the
+                // program's own come back after it.
                 FACE_SETTINGS* settings = myfacegen != nullptr ? &myfacegen->settings() : nullptr;
                 const FACE_SETTINGS before = settings != nullptr ? *settings : FACE_SETTINGS{};
                 if (settings != nullptr) {
                     settings->zoom = e.face_zoom;
                     settings->angle = e.face_angle;
                 }
-                file = make_photo(*person, 4, picture_style, age, team_id, &output_folder, "temp", e.width, e.height,
+                file = make_photo(*person, 4, picture_style, age, team_id, &images_folder, "temp", e.width, e.height,
                                   true);
                 if (settings != nullptr) {
                     settings->zoom = before.zoom;
                     settings->angle = before.angle;
                 }
-                folder = output_folder;
-                made_photo = !file.empty();
             } else {
                 IMAGE photo;
                 if (!load_person_picture(photo, *person, false, nullptr)) return;
                 if (e.width > 0 && e.height > 0) photo.scale_to_size(e.width, e.height);
-                if (!photo.save_png(output_folder, "temp.png")) return;
+                if (!photo.save_png(images_folder, "temp.png")) return;
                 file = "temp.png";
-                folder = output_folder;
-                made_photo = true;
             }
             if (file.empty()) return;
         }
@@ -379,9 +375,7 @@ void PICTURE_BUILDER::draw_image_element(PICTURE_BUILDER_ELEMENT& e, const FOLDE
             note("File not found: " + file);
             return;
         }
-        const bool read = loaded.load_image_file(folder, file.c_str());
-        if (made_photo) folder.delete_file(file.c_str());
-        if (!read) {
+        if (!loaded.load_image_file(folder, file.c_str())) {
             note("Could not load image file: " + file);
             return;
         }

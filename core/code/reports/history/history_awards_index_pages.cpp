@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_comparators.h"
 #include "model/player/player_involvement.h"
 #include "reports/history/history_reports.h"
 #include "reports/report_blocks.h"
@@ -28,13 +29,8 @@ std::vector<PLAYER*> hall_of_famers(const LEAGUE& league, bool pitchers) {
             if (player != nullptr && player->has_stats_in_league(league.league_id)) consider(*player);
         }
     }
-    std::stable_sort(found.begin(), found.end(), [](const PLAYER* a, const PLAYER* b) {
-        const std::string la = a->get_last_name().c_str(), lb = b->get_last_name().c_str();
-        if (la != lb) return la < lb;
-        const std::string fa = a->get_first_name().c_str(), fb = b->get_first_name().c_str();
-        if (fa != fb) return fa < fb;
-        return a->id < b->id;
-    });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const PLAYER* a, const PLAYER* b) { return compare_players_by_name(a, b, 0) < 0; });
     return found;
 }
 

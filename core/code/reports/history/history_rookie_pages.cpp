@@ -17,14 +17,6 @@
 
 namespace {
 
-bool name_before_higher_id_first(const PLAYER* a, const PLAYER* b) {
-    const std::string la = a->get_last_name().c_str(), lb = b->get_last_name().c_str();
-    if (la != lb) return la < lb;
-    const std::string fa = a->get_first_name().c_str(), fb = b->get_first_name().c_str();
-    if (fa != fb) return fa < fb;
-    return a->id > b->id;
-}
-
 void fill_batting(TEMPLATES_ENGINE& line, const BATTING_STATS& b) {
     const std::pair<const char*, int32_t> counts[] = {{"G", b.g},   {"AB", b.ab}, {"R", b.r},   {"H", b.h},
                                                       {"2B", b.d},  {"3B", b.t},  {"HR", b.hr}, {"RBI", b.rbi},
@@ -76,7 +68,7 @@ bool make_history_rookies_page(FILE* file, int32_t league_id, int32_t sub, int32
                            player->first_stats_year, player->last_stats_year});
     }
     std::stable_sort(rookies.begin(), rookies.end(),
-                     [](const ROOKIE& a, const ROOKIE& b) { return name_before_higher_id_first(a.player, b.player); });
+                     [](const ROOKIE& a, const ROOKIE& b) { return compare_players_by_name(a.player, b.player, 0) < 0; });
     for (const bool pitchers : {false, true}) {
         const std::string prefix = pitchers ? "history_sl_rookies_pitching" : "history_sl_rookies_batting";
         append_template(TEMPLATES_ENGINE::get_template((prefix + "_table_start.tpl").c_str()), file);
@@ -140,6 +132,7 @@ bool make_history_drafted_players_page(FILE* file, int32_t league_id, int32_t su
         }
         drafted.push_back({player, player->batting_stats(), player->pitching_stats(), marked});
     }
+    // Round and pick, the earliest first; equal picks by name from Z to A.
     std::stable_sort(drafted.begin(), drafted.end(), [](const DRAFTED& a, const DRAFTED& b) {
         return compare_players_by_draft_pick(a.player, b.player, 1) < 0;
     });

@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/player/player_comparators.h"
 #include "model/team/team.h"
 #include "model/team/team_identity.h"
 #include "mytools/enum_position_texts.h"
@@ -35,13 +36,8 @@ std::vector<PLAYER*> season_players(int32_t league_id, int32_t sub, int32_t year
         PLAYER* player = all.get_as<PLAYER>(i);
         if (player != nullptr && player->has_season_stats(year, sub, league_id)) players.push_back(player);
     }
-    std::stable_sort(players.begin(), players.end(), [](const PLAYER* a, const PLAYER* b) {
-        const std::string la = a->get_last_name().c_str(), lb = b->get_last_name().c_str();
-        if (la != lb) return la < lb;
-        const std::string fa = a->get_first_name().c_str(), fb = b->get_first_name().c_str();
-        if (fa != fb) return fa < fb;
-        return a->id < b->id;
-    });
+    std::stable_sort(players.begin(), players.end(),
+                     [](const PLAYER* a, const PLAYER* b) { return compare_players_by_name(a, b, 0) < 0; });
     return players;
 }
 

@@ -7,26 +7,12 @@
 #include "model/news/mail_message.h"
 #include "model/world/world.h"
 #include "mytools/link_tokens.h"
-#include "mytools/url_encoding.h"
+#include "news/social_posts.h"
 #include "reports/league_pages/league_page_frame.h"
 #include "reports/league_pages/league_pages.h"
 #include "reports/report_blocks.h"
 #include "reports/templates_engine.h"
 #include "zirk/text_encoding.h"
-
-std::string& news_share_endpoint() {
-    static std::string endpoint;
-    return endpoint;
-}
-
-std::string news_share_link(const MAIL_MESSAGE& message, const std::string& page_name, bool short_form) {
-    const std::string& endpoint = news_share_endpoint();
-    if (endpoint.empty()) return "";
-    ZIRK_STRING subject;
-    message.get_plain_text(MAIL_TEXT_SUBJECT, subject);
-    return endpoint + (endpoint.find('?') == std::string::npos ? "?" : "&") + (short_form ? "short=1&" : "") +
-           "page=" + url_encoded(page_name) + "&text=" + url_encoded(subject.c_str());
-}
 
 ZIRK_STRING build_league_news_article_page(int32_t league_id, int32_t message_id) {
     const std::string name = league_page_name(league_id, ("_news_" + std::to_string(message_id) + ".html").c_str());
@@ -53,8 +39,12 @@ ZIRK_STRING build_league_news_article_page(int32_t league_id, int32_t message_id
     page.set_token_text("TAGTITLE", caption.c_str());
     page.set_token_text("DATE", report_date_text(message->date, 8).c_str());
     page.set_token_value("ARTICLE", message_html(message->body).c_str());
-    page.set_token_text("SHARE_POST_URL", news_share_link(*message, name, false).c_str());
-    page.set_token_text("SHARE_SHORT_URL", news_share_link(*message, name, true).c_str());
+    // The news-post service's two addresses for the item; without a server set the links stay on the page.
+    ZIRK_STRING post(""), short_post("");
+    if (!make_news_post_url(post, *message, nullptr)) post = "#";
+    if (!make_short_news_post_url(short_post, *message)) short_post = "#";
+    page.set_token_text("FACEBOOK_URL", post.c_str());
+    page.set_token_text("TWITTER_URL", short_post.c_str());
     return finish_league_page(p);
 }
 

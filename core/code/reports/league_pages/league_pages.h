@@ -34,9 +34,6 @@ ZIRK_STRING build_league_players_page(int32_t league_id, const char* letter);
 ZIRK_STRING build_league_history_page(int32_t league_id);
 ZIRK_STRING build_league_news_article_page(int32_t league_id, int32_t message_id);
 ZIRK_STRING build_news_home_page();
-// Where an article's two share links point; empty (the default) leaves both links empty, so that no page
-// links outside the report tree.
-std::string& news_share_endpoint();
 
 // kind 0 batting, 1 pitching, 2 fielding.
 ZIRK_STRING build_league_team_report(int32_t league_id, int32_t kind);

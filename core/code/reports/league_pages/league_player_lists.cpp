@@ -66,7 +66,20 @@ public:
         }
     }
 
-    void write(const ROW& row) {
+    // Takes a row of the list into its table: the batters' or the pitchers'.
+    void write(const ROW& row) { (row.player->position == 1 ? pitcher_rows_ : batter_rows_).push_back(row); }
+    // Writes the batters table and then the pitchers table, every other row shaded across both.
+    void finish() {
+        for (const ROW& row : batter_rows_) write_line(row);
+        for (const ROW& row : pitcher_rows_) write_line(row);
+        batter_rows_.clear();
+        pitcher_rows_.clear();
+    }
+
+    std::string batters_, pitchers_;
+
+private:
+    void write_line(const ROW& row) {
         PLAYER& player = *row.player;
         const bool pitcher = player.position == 1;
         const bool use_potential = kind_ == TOP_PROSPECTS || kind_ == TRADING_BLOCK;
@@ -142,9 +155,7 @@ public:
         (pitcher ? pitchers_ : batters_) += without_links_to(line->get_work_buffer(), "../teams/team_.html");
     }
 
-    std::string batters_, pitchers_;
-
-private:
+    std::vector<ROW> batter_rows_, pitcher_rows_;
     LIST_KIND kind_;
     LEAGUE& league_;
     TEMPLATES_ENGINE* batter_line_ = nullptr;
@@ -253,6 +264,7 @@ ZIRK_STRING build_league_player_list(int32_t league_id, int32_t kind_index) {
             break;
         }
     }
+    writer.finish();
     page.set_token_value("LINES_BATTERS", writer.batters_.c_str());
     page.set_token_value("LINES_PITCHERS", writer.pitchers_.c_str());
     return finish_league_page(p);

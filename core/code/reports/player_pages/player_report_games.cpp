@@ -228,21 +228,9 @@ void fill_game_log(PLAYER& player, TEMPLATES_ENGINE& page) {
     if (line != nullptr) {
         const PTRARRAY& lines =
             pitcher ? player.lists().game_pitching_lines : player.lists().game_batting_lines;
-        const auto game_id_of = [&](int32_t i) {
-            return pitcher ? lines.get_as<BASIC_PITCHING_STATS>(i)->game_id : lines.get_as<BASIC_BATTING_STATS>(i)->game_id;
-        };
-        // The games of the season (regular season, All-Star game, playoffs) and those before it (spring
-        // training, exhibitions) are not mixed: the log shows the kind of his newest game.
-        const auto before_season = [](const SCHEDULED_GAME* game) {
-            return game != nullptr && (game->game_type == GT_SPRING || game->game_type == GT_EXHIBITION);
-        };
-        int32_t newest_kind = -1;
-        for (int32_t i = lines.get_count() - 1; i >= 0 && newest_kind < 0; --i)
-            if (const SCHEDULED_GAME* game = find_stats_game(game_id_of(i))) newest_kind = before_season(game) ? 1 : 0;
+        // His ten newest game lines, whatever the kind of game (spring training, exhibition or season).
         int32_t shown = 0;
         for (int32_t i = lines.get_count() - 1; i >= 0 && shown < 10; --i) {
-            const SCHEDULED_GAME* game = find_stats_game(game_id_of(i));
-            if (game != nullptr && newest_kind >= 0 && (before_season(game) ? 1 : 0) != newest_kind) continue;
             line->clear_token_values();
             int32_t opponent = 0;
             if (pitcher) {

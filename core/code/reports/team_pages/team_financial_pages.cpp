@@ -64,8 +64,8 @@ void set_season(TEMPLATES_ENGINE* content, const FINANCIAL_BLOCK& f, int32_t bal
     set("BALANCE", money(balance));
 }
 
-std::string per_game_text(int32_t attendance, int32_t games) {
-    if (games <= 0) return "&#160;";
+std::string per_game_text(int32_t attendance, double games) {
+    if (games <= 0.0) return "&#160;";
     return format_thousands(static_cast<int32_t>(std::llround(static_cast<double>(attendance) / games))).c_str();
 }
 
@@ -122,9 +122,10 @@ void fill_team_financial_content(TEAM* team, LEAGUE* league, TEMPLATES_ENGINE* c
                              per_game_text(team->finances.attendance, home.g).c_str());
     set_season(content, team->finances, team->get_current_balance(), "Curr");
     content->set_token_value("AttendanceLastSeason", format_thousands(team->last_finances.attendance).c_str());
-    // Half the schedule is played at home; a league without a schedule length shows no figure.
+    // Half the schedule is played at home (half of an odd schedule too, not rounded); a league without a
+    // schedule length shows no figure.
     content->set_token_value("AttendancePerGameLastSeason",
-                             per_game_text(team->last_finances.attendance, league->rules_schedule_games_per_team / 2).c_str());
+                             per_game_text(team->last_finances.attendance, league->rules_schedule_games_per_team / 2.0).c_str());
     set_season(content, team->last_finances, team->get_last_season_final_balance(), "LastSeason");
     g_report_text = content->get_work_buffer();
 }

@@ -453,14 +453,12 @@ void make_pitching_staff(HOME_PAGE& home) {
     for (int32_t id : team.middle_relievers) slots.emplace_back(id, "Middle Reliever");
     for (int32_t id : team.setup_relievers) slots.emplace_back(id, "Setup Reliever");
     for (int32_t id : team.closers) slots.emplace_back(id, "Closer");
-    // A pitcher in two slots (a spot starter who also relieves) gets one line, at his first slot, naming both.
-    std::vector<std::pair<PLAYER*, std::string>> staff;
+    // One line per slot, in the slots' order: a pitcher in two slots (a spot starter who also relieves) has a
+    // line under each of his roles.
+    std::vector<std::pair<PLAYER*, const char*>> staff;
     for (const auto& slot : slots) {
         PLAYER* player = slot.first > 0 ? gs_game_database->get_player(slot.first) : nullptr;
-        if (player == nullptr) continue;
-        const auto known = std::find_if(staff.begin(), staff.end(), [&](const auto& entry) { return entry.first == player; });
-        if (known == staff.end()) staff.emplace_back(player, slot.second);
-        else known->second += std::string(" / ") + slot.second;
+        if (player != nullptr) staff.emplace_back(player, slot.second);
     }
     bool shaded = true;
     for (const auto& [player, role] : staff) {
@@ -471,7 +469,7 @@ void make_pitching_staff(HOME_PAGE& home) {
         line->clear_token_values();
         line->set_token_number("Player_ID", player->id);
         line->set_token_text("Player_Name", player->get_full_name(false).c_str());
-        line->set_token_value("Role", role.c_str());
+        line->set_token_value("Role", role);
         line->set_token_value("Throws", get_handedness_string(player->throws, false).c_str());
         const std::pair<const char*, int32_t> counts[] = {{"G", p.g}, {"GS", p.gs}, {"W", p.w}, {"L", p.l}, {"SV", p.s}};
         for (const auto& count : counts) line->set_token_number(count.first, count.second);

@@ -194,7 +194,8 @@ ZIRK_STRING write_team_top_prospects_page(int32_t team_id) {
         if (player == nullptr || player->deleted != 0 || player->organization_id != team_id) continue;
         if (player->age >= 26 || player->mlb_service_years > 0) continue;
         if (!dynamic && player->prospect_rank == 0) continue;
-        player->playing_level = static_cast<uint8_t>(league_level(player->league_id));
+        // His level is his league's; the dynamic order moves it to the level where he played most this season.
+        player->sort_key_b = league_level(player->league_id);
         candidates.add(player);
     }
     if (dynamic) {
@@ -213,7 +214,7 @@ ZIRK_STRING write_team_top_prospects_page(int32_t team_id) {
             PLAYER& player = *candidates.get_as<PLAYER>(i);
             if ((player.position == 1) != pitchers) continue;
             player.show_ratings_for_team(-1);
-            const int32_t level = dynamic ? player.playing_level : league_level(player.league_id);
+            const int32_t level = player.sort_key_b;
             if (pitchers) player.sum_season_pitching_stats(0, level, 0, 1, -1);
             else player.sum_season_batting_stats(0, level, 0, 1, -1);
             line->clear_token_values();

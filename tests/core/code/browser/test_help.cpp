@@ -128,6 +128,17 @@ TEST_F(HelpEngineTest, PagesAreWrittenFromTheirTemplatesUnderTheirHelpNames) {
     EXPECT_EQ(help.build_help_id_page(0, 12, ""), "help_index.html");
 }
 
+// A conversion renames the template a page is built from, and the page is named after the converted template.
+TEST_F(HelpEngineTest, AConvertedTemplateNamesThePage) {
+    HELP_ENGINE& help = *help_engine();
+    help.conversions = {{"helpb_old_report", "helpb_new_report"}};
+    ASSERT_TRUE(test_support::write_file(folder + "/templates/helpb_new_report.tpl", "The new report's help."));
+    EXPECT_EQ(help.build_help_page("helpb_old_report.html"), "helpb_new_report.html");
+    EXPECT_NE(read("helpb_new_report.html").find("The new report's help."), std::string::npos);
+    EXPECT_NE(read("helpb_new_report.html").find("helpb_new_report.html"), std::string::npos) << "its bottom line";
+    EXPECT_FALSE(fs::exists(folder + "/helpb_old_report.html"));
+}
+
 // The pages the program opens by name (the backup and restore dialogs' help, the overview of making a game) have
 // their own templates.
 TEST_F(HelpEngineTest, TheNamedHelpPagesHaveTheirOwnTemplates) {

@@ -161,6 +161,16 @@ TEST_F(HtmlLayoutTest, BlocksImagesAndTheBodyAreLaidOutAsThePagesNeed) {
         }
     }
     {
+        // A block flows on: its text goes on the line the text before it stands on, and a new line follows it.
+        PARSED p(page("<span>Before</span><div>Within</div><span>After</span>"));
+        p.lay_out();
+        const auto texts = pieces_of(p, HP_TEXT);
+        ASSERT_EQ(texts.size(), 3u);
+        EXPECT_EQ(texts[1]->abs_y, texts[0]->abs_y);
+        EXPECT_GT(texts[1]->abs_x, texts[0]->abs_x + texts[0]->width - 1);
+        EXPECT_GT(texts[2]->abs_y, texts[1]->abs_y) << "what follows a block starts a line of its own";
+    }
+    {
         PARSED p(page("<a href=\"team_7.html\"><img src=\"logo.png\"></a><a href=\"x.html\">text<img src=\"a.png\"></a>"));
         p.lay_out();
         const auto images = pieces_of(p, HP_IMAGE);

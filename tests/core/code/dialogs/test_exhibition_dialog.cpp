@@ -140,6 +140,13 @@ TEST_F(ExhibitionDialogTest, PlayNeedsTwoDifferentTeamsAndTheHomeListLeavesOutTh
     EXPECT_EQ(values(*dialog, EXHIBITION_DIALOG::ID_AWAY_LEAGUE), (std::vector<intptr_t>{0, 1, 2}));
     EXPECT_EQ(values(*dialog, EXHIBITION_DIALOG::ID_AWAY_TEAM), (std::vector<intptr_t>{0, 1, 2}));
     EXPECT_EQ(dialog->play_button->enabled, 0);
+    // The four rows of labels and lists fill a grid 80 pixels high, the home lists whole at its foot.
+    ASSERT_NE(dialog->grid, nullptr);
+    EXPECT_EQ(dialog->grid->height, 80);
+    for (WM_LIST_BOX* list : dialog->lists) {
+        ASSERT_NE(list, nullptr);
+        EXPECT_LE(list->y + list->height, dialog->grid->y + dialog->grid->height);
+    }
 
     pick(*dialog, EXHIBITION_DIALOG::ID_AWAY_TEAM, 2);
     EXPECT_EQ(values(*dialog, EXHIBITION_DIALOG::ID_HOME_TEAM), (std::vector<intptr_t>{0, 1}));

@@ -232,6 +232,24 @@ TEST_F(FtpInfoDialogTest, CloseKeepsTheCommissionersFilesAndTheManagersPreferenc
     EXPECT_EQ(database_->world->prefer_html_download, 1);
     EXPECT_EQ(database_->world->forced_ftp_mode, 2);
     EXPECT_FALSE(settings.file_exists(ACCOUNTS_COMMISSIONER_FILE));
+
+    // The world's copies are the machine's own: the dialog reads them from "db.cfg" when it is built, whatever
+    // the world file brought; a key that is missing reads as 0.
+    database_->world->prefer_html_download = 0;
+    database_->world->forced_ftp_mode = 1;
+    dialog = open_dialog(false);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(database_->world->prefer_html_download, 1);
+    EXPECT_EQ(database_->world->forced_ftp_mode, 2);
+    auto* shown = dynamic_cast<WM_LIST_BOX*>(dialog->widget(FTP_INFO_DIALOG::ID_FTP_MODE));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->selected_value, 2);
+    wm_close_all_dialogs();
+    database_->league_settings->set_value("force_ftp_mode", "");
+    database_->league_settings->set_value("prefer_html", "2");
+    ASSERT_NE(open_dialog(false), nullptr);
+    EXPECT_EQ(database_->world->prefer_html_download, 0);
+    EXPECT_EQ(database_->world->forced_ftp_mode, 0);
 }
 
 TEST_F(FtpInfoDialogTest, AnAccountFileThatCannotBeSavedIsSaidWithItsHelpAndTheDialogStays) {

@@ -16,6 +16,8 @@
 #include "framework/message_box.h"
 #include "framework/page_base.h"
 #include "framework/person_action_openers.h"
+#include "model/person/face_parameters.h"
+#include "model/player/player_upkeep.h"
 #include "model/staff/coach.h"
 #include "model/staff/coach_job_market.h"
 #include "model/staff/coach_services.h"
@@ -257,6 +259,20 @@ TEST_F(COACH_ACTIONS_TEST, FiringAsksFirstAndAMinorLeagueManagerIsRefused) {
     EXPECT_EQ(high->staff[TEAM_STAFF_HITTING_COACH], farm.id);
 }
 
+TEST_F(COACH_ACTIONS_TEST, DeletingAFreeAgentMarksHimDeletedAndFreesHisFace) {
+    COACH& coach = add_coach("Erased", COACH_OCCUPATION_MANAGER);
+    coach.face = new PERSON_FACE(coach.id, coach.person_type);
+    manager.set_commissioner_rights(true);
+    open(head, TEAM_TAB_ROSTER);
+    const uint64_t deletions = person_deletions();
+    act(coach, 301);
+    EXPECT_EQ(coach.deleted, 1);
+    EXPECT_EQ(coach.face, nullptr);
+    EXPECT_EQ(person_deletions(), deletions + 1);  // what was read of the deleted flags is read again
+    EXPECT_FALSE(has(offered(coach), 204));
+    manager.set_commissioner_rights(false);
+}
+
 TEST_F(COACH_ACTIONS_TEST, AnAppointmentSwapsTheJobWithItsHolder) {
     COACH& up = add_coach("Up", COACH_OCCUPATION_PITCHING_COACH, low, STAFF_SLOT_PITCHING_COACH);
     COACH& big = add_coach("Big", COACH_OCCUPATION_PITCHING_COACH, head, STAFF_SLOT_PITCHING_COACH);
@@ -389,6 +405,34 @@ TEST_F(COACH_ACTIONS_TEST, AnExtensionKeepsTeamAndJobAndTheCoachWhoLostInterestS
     act(coach, 205);
     ASSERT_NE(dialog(), nullptr);
     EXPECT_EQ(dialog()->comment, "You had your chance. I lost my interest in working for Avon.");
+}
+
+// Without financial rules an extension is signed at once and logged under the job he holds (the staff place,
+// whose numbers are not those of the occupations).
+TEST_F(COACH_ACTIONS_TEST, WithoutFinancialRulesAnExtensionIsLoggedUnderHisJob) {
+    major->rules_financials = 0;
+    open(head, TEAM_TAB_ROSTER);
+    const struct {
+        uint8_t occupation;
+        int32_t slot;
+        const char* job;
+    } cases[] = {{COACH_OCCUPATION_MANAGER, STAFF_SLOT_MANAGER, "Manager"},
+                 {COACH_OCCUPATION_BENCH_COACH, STAFF_SLOT_BENCH_COACH, "Bench Coach"},
+                 {COACH_OCCUPATION_GENERAL_MANAGER, STAFF_SLOT_GENERAL_MANAGER, "General Manager"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.job);
+        COACH& coach = add_coach("Extended", c.occupation, head, c.slot);
+        head->transaction_texts[0].assign("");
+        act(coach, 205);
+        COACH_CONTRACT_DIALOG* shown = dialog();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(std::string(shown->button_of_kind(BUTTON_POSITIVE)->get_text()), "Sign Extension");
+        EXPECT_EQ(shown->press_button(BUTTON_POSITIVE), 4);
+        const std::string logged = head->transaction_texts[0].c_str();
+        EXPECT_EQ(logged.rfind(std::string("Signed ") + c.job + " ", 0), 0u) << logged;
+        EXPECT_NE(logged.find("-year contract extension."), std::string::npos) << logged;
+        wm_close_all_dialogs();
+    }
 }
 
 // The salary typed into the field is the one offered, whether the offer is sent by its button or by Return

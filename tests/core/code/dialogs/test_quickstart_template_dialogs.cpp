@@ -311,6 +311,14 @@ TEST_F(QuickstartDialogTest, CancellingTheManagerSetUpGivesTheNewGameUpAndEnters
     EXPECT_TRUE(fs::exists(temp_.file("saved/Abandoned.lg/world.dat")));
     auto* managers = dynamic_cast<ADD_MANAGER_DIALOG*>(wm_newest_visible_top_level());
     ASSERT_NE(managers, nullptr);
+    // The set-up's "Cancel" is off, and Escape does not press it: the new game stays with its set-up open.
+    EXPECT_EQ(managers->button_of_kind(BUTTON_NEGATIVE)->enabled, 0);
+    frame();
+    harness.window().tap_key(VK_ESCAPE);
+    frame(3);
+    EXPECT_EQ(wm_newest_visible_top_level(), managers);
+    EXPECT_TRUE(fs::exists(temp_.file("saved/Abandoned.lg/world.dat")));
+    // What the dialog's owner does with the cancel code it gave the dialog.
     EXPECT_EQ(LOAD_QUICKSTART_DIALOG::box_callback(managers->button_of_kind(BUTTON_NEGATIVE),
                                                    LOAD_QUICKSTART_DIALOG::ID_MANAGER_CANCEL, 0),
               4);

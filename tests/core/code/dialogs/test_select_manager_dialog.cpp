@@ -161,9 +161,11 @@ TEST_F(SelectManagerDialogTest, TheRememberedManagerIsPreselectedAndADoubleClick
     ada_->age = 1;
     click_manager(*dialog, ada_);
     EXPECT_EQ(dialog->selected_manager(), ada_);
+    EXPECT_EQ(database_->selected_human_manager, ada_);  // the database holds the row chosen
     click_manager(*dialog, ada_);
     EXPECT_EQ(shown(), nullptr);
     EXPECT_EQ(database_->current_human_manager, ada_);
+    EXPECT_EQ(database_->selected_human_manager, nullptr);
     EXPECT_EQ(remembered(), ada_->id);
     EXPECT_EQ(ada_->shop_players_left, 3);
     EXPECT_EQ(ada_->login_flag, 0);

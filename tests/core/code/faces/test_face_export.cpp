@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "face_world.h"
+#include "mytools/ui_services.h"
+#include "recording_ui.h"
 
 namespace {
 
@@ -60,6 +62,34 @@ TEST_F(FACE_START, EachStepOfTheStartSaysWhatItGave) {
         EXPECT_EQ(myfacegen != nullptr, c.started);
         EXPECT_GE(between, 2) << "the loading animation runs between the steps";
         stop_face_pictures();
+    }
+}
+
+// A model that cannot be loaded is said in a box naming the loader, whatever the logging; face pictures are
+// then off.
+TEST_F(FACE_START, AModelThatCannotBeLoadedIsSaidInABox) {
+    namespace fs = std::filesystem;
+    struct CASE {
+        const char* removed;
+        std::string box;
+    };
+    const CASE cases[] = {
+        {"jaw.png", "MYFACEGEN::load_model - Could not load image jaw.png"},
+        {"body.tri", "MYFACEGEN::load_model - Error during loadModel(), model = " + temp.file("custom/faces") + "/body"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.removed);
+        fs::remove_all(temp.file("custom/faces"));
+        fs::copy(face_world::drawn_content() + "/faces", temp.file("custom/faces"), fs::copy_options::recursive);
+        fs::remove(temp.file("custom/faces/") + c.removed);
+        test_support::RECORDING_UI ui;
+        install_ui_services(&ui);
+        std::string message;
+        EXPECT_FALSE(start_face_pictures(FACE_SETTINGS{}, message));
+        install_ui_services(nullptr);
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(ui.boxes[0].text, c.box);
+        EXPECT_EQ(myfacegen, nullptr);
     }
 }
 

@@ -47,6 +47,18 @@ TEST_F(HttpProgress, ACancelIsSeenWhileTheServerSendsNothing) {
     EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(CLOCK::now() - started).count(), 2500);
 }
 
+// The time-out bounds each wait for data, not the whole transfer: a download that keeps coming for three
+// seconds ends well under a one-second time-out; an answer kept back longer than it times out.
+TEST_F(HttpProgress, TheTimeOutBoundsTheWaitsNotTheWholeDownload) {
+    HTTP_PROGRESS client(1000);
+    EXPECT_TRUE(client.get_to_file(server_.address() + "trickle/file.bin?gap=0.15", temp_.file("work/long.bin")));
+    EXPECT_FALSE(client.timed_out());
+    EXPECT_EQ(fs::file_size(temp_.file("work/long.bin")), 100000u);
+    std::string text;
+    EXPECT_FALSE(client.get_to_memory(server_.address() + "slow", text));
+    EXPECT_TRUE(client.timed_out());
+}
+
 // A download sent in twenty pieces over about a second is told at most once per interval, however many
 // pieces arrive; a second client right after the first waits out the same interval.
 TEST_F(HttpProgress, NotificationsComeAtMostOncePerInterval) {

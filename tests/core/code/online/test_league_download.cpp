@@ -47,6 +47,11 @@ protected:
             db.world->current_date.set_date_time(5, 2010 + variant, 15, 12, 0, 0);
             db.human_managers.get_as<HUMAN_MANAGER>(0)->set_commissioner_rights(true);
             db.current_human_manager = db.human_managers.get_as<HUMAN_MANAGER>(0);
+            // The commissioner's own connection preferences travel in his world file.
+            if (variant == 1) {
+                db.world->forced_ftp_mode = 2;
+                db.world->prefer_html_download = 1;
+            }
             ASSERT_TRUE(db.save_database(false));
             db.free_database();
         }
@@ -120,10 +125,15 @@ TEST_F(LeagueDownload, FtpLoadThenNothingNewThenHttp) {
     DATABASE gm("GM.lg");
     ASSERT_TRUE(gm.load_database(true));
     gm.current_human_manager = gm.human_managers.get_as<HUMAN_MANAGER>(0);
+    gm.league_settings->set_value("force_ftp_mode", "1");
+    gm.league_settings->set_value("prefer_html", "0");
     EXPECT_EQ(load(gm), "Success! " + std::to_string(files_) +
                             " updated league files have been loaded. The new game date is 05/15/2011.");
     ASSERT_NE(gm.world, nullptr);
     EXPECT_EQ(gm.world->current_date.year, 2011);
+    // The general manager's own preferences stand again over those the commissioner's world file brought.
+    EXPECT_EQ(gm.world->forced_ftp_mode, 1);
+    EXPECT_EQ(gm.world->prefer_html_download, 0);
     EXPECT_NE(gm.current_human_manager, nullptr) << "the same manager stays current";
     FOLDER* settings = gm.get_folder(LEAGUE_FOLDER_SETTINGS);
     EXPECT_EQ(read_league_file_time(*settings).size(), 14u);
@@ -176,9 +186,19 @@ TEST_F(LeagueDownload, AutomatorUploadThenGeneralManagerLoad) {
         record.path = "/online/league";
         record.file_name = "Ace League: 2010";
         record.transfer_mode = 2;
+        // The options saved by "Archive & Upload League Files - Settings": no "names.dat", the archive made in
+        // a folder of the commissioner's choice.
+        LEAGUE_FILES_SELECTION options = default_league_files_selection(commissioner);
+        options.include_names = false;
+        const std::string published = league("Comm.lg", "published");
+        ASSERT_TRUE(write_league_upload_options(*commissioner.get_folder(LEAGUE_FOLDER_SETTINGS), options, published));
         std::string log;
         ASSERT_TRUE(automator_league_file(commissioner, log)) << log;
         EXPECT_EQ(log.substr(log.rfind('\n', log.size() - 2) + 1), "Archive file has been uploaded\n");
+        EXPECT_TRUE(fs::exists(fs::path(published) / ARCHIVE));
+        const std::string list = read_file(league("Comm.lg", "import_export/league_files.txt"));
+        EXPECT_NE(list.find("world.dat"), std::string::npos);
+        EXPECT_EQ(list.find("names.dat"), std::string::npos);
         EXPECT_TRUE(read_last_upload_date(*commissioner.get_folder(LEAGUE_FOLDER_SETTINGS)).is_set());
         // A missing archive is said so and nothing lands on the server under a temporary name.
         std::string status;

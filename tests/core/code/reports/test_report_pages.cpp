@@ -94,10 +94,10 @@ TEST_F(ReportPagesTest, TransactionsArePagedByMonth) {
     EXPECT_EQ(std::string::npos, all.find("_transactions_5_2010.html"));
 }
 
-// The running log began at the last season's end; the months of that season, kept in its archive, stay in
-// reach: the menu lists them before the running log's, a month of theirs shows from the archive, and a month the
-// season's end cut in two shows both halves.
-TEST_F(ReportPagesTest, TheTransactionLogReachesTheSeasonsBefore) {
+// A paged page reads its one log: the running log began at the last season's end, and the months of that
+// season, kept in its archive, belong to the history pages; the menu lists only the running log's months, and of
+// a month the season's end cut in two the page shows the running log's half.
+TEST_F(ReportPagesTest, ThePagedTransactionLogReadsOnlyTheRunningLog) {
     gs_txt_file_cache->flush_txt_file_cache();
     ASSERT_TRUE(delete_txt_file(TXT_LEAGUE_ALL_TRANSACTIONS, league, 0));
     const int32_t season = world.farm.top->season_year;
@@ -113,16 +113,16 @@ TEST_F(ReportPagesTest, TheTransactionLogReachesTheSeasonsBefore) {
     const ZIRK_STRING latest = convert_txt_news_file_to_html(TXT_LEAGUE_ALL_TRANSACTIONS, league, 0, 0, NEWS_PAGE_PAGED);
     ASSERT_EQ(stem + "11_" + y + ".html", std::string(latest.c_str()));
     const std::string html = page(LEAGUE_FOLDER_HTML_LEAGUES, latest.c_str());
-    EXPECT_EQ((std::vector<std::string>{stem + "6_" + y + ".html", stem + "10_" + y + ".html", stem + "11_" + y + ".html"}),
+    EXPECT_EQ((std::vector<std::string>{stem + "10_" + y + ".html", stem + "11_" + y + ".html"}),
               all_of(html, "<a href=\"(league_[0-9]+_all_transactions_[0-9]+_[0-9]+\\.html)\">"));
     EXPECT_NE(std::string::npos, html.find("a November signing"));
     const ZIRK_STRING june = convert_txt_news_file_to_html(TXT_LEAGUE_ALL_TRANSACTIONS, league, 6, static_cast<int16_t>(season), NEWS_PAGE_PAGED);
-    EXPECT_NE(std::string::npos, page(LEAGUE_FOLDER_HTML_LEAGUES, june.c_str()).find("a June signing"));
+    EXPECT_EQ(std::string::npos, page(LEAGUE_FOLDER_HTML_LEAGUES, june.c_str()).find("a June signing"));
     const ZIRK_STRING cut = convert_txt_news_file_to_html(TXT_LEAGUE_ALL_TRANSACTIONS, league, 10, static_cast<int16_t>(season), NEWS_PAGE_PAGED);
-    const std::string both = page(LEAGUE_FOLDER_HTML_LEAGUES, cut.c_str());
-    EXPECT_NE(std::string::npos, both.find("an early October release"));
-    EXPECT_NE(std::string::npos, both.find("a late October trade"));
-    EXPECT_EQ(std::string::npos, both.find("a November signing"));
+    const std::string half = page(LEAGUE_FOLDER_HTML_LEAGUES, cut.c_str());
+    EXPECT_EQ(std::string::npos, half.find("an early October release"));
+    EXPECT_NE(std::string::npos, half.find("a late October trade"));
+    EXPECT_EQ(std::string::npos, half.find("a November signing"));
 }
 
 TEST_F(ReportPagesTest, TheDraftLogIsPagedByTenRounds) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@
 #include "framework/text_box.h"
 #include "model/league/league.h"
 #include "model/world/world.h"
+#include "wm_button.h"
+#include "wm_grid.h"
+#include "wm_script.h"
 #include "wm_system.h"
 #include "wm_text_edit.h"
 #include "zirk/font.h"
@@ -129,6 +133,45 @@ TEST_F(LeagueColorDialogTest, RegenerateComposesANewLogoOnlyOnYes) {
     EXPECT_EQ(dialog->handle_code(LEAGUE_COLOR_DIALOG::CODE_REGENERATE_YES), 4);
     ASSERT_TRUE(league->logo_image.has_pixels());
     EXPECT_NE(league->logo_image.get_width(), 40);
+}
+
+// The dialog is one grid: the colour rows in seven columns, "Find", "Load" and "Regenerate" in the middle three
+// of five, the logo centred in the middle third of a row 160 pixels high; "OK" builds every screen again.
+TEST_F(LeagueColorDialogTest, TheContentIsOneGridAndOkRebuildsEveryScreen) {
+    WM_GRID* grid = dialog->grid;
+    ASSERT_NE(grid, nullptr);
+    ASSERT_GE(grid->get_row_count(), 7);
+    EXPECT_EQ(grid->get_cell(2, 2), dialog->html_fields[0]);
+    EXPECT_EQ(grid->get_cell(3, 5), dialog->channel_fields[1][2]);
+    EXPECT_EQ(grid->get_cell(3, 6), dialog->swatches[1]);
+    EXPECT_EQ(grid->get_row(2)->column_count, 7);
+    EXPECT_EQ(grid->get_row(5)->column_count, 5);
+    const std::vector<std::string> captions = {"Find", "Load", "Regenerate"};
+    for (int32_t i = 0; i < 3; ++i) {
+        const auto* button = dynamic_cast<const WM_BUTTON*>(grid->get_cell(5, 1 + i));
+        ASSERT_NE(button, nullptr) << i;
+        EXPECT_EQ(std::string(button->get_text()), captions[static_cast<size_t>(i)]);
+    }
+    EXPECT_EQ(grid->get_row(6)->column_count, 3);
+    ASSERT_EQ(grid->get_cell(6, 1), dialog->logo_holder);
+    int32_t top = 0, bottom = 0;
+    ASSERT_TRUE(grid->get_row_span(6, top, bottom));
+    EXPECT_EQ(bottom - top + 1 + grid->cell_style.y_spacing, 160);
+    const WM_SCRIPT& holder = *dialog->logo_holder;
+    ASSERT_NE(dialog->logo, nullptr);
+    EXPECT_LE(std::abs((dialog->logo->x - holder.x) - (holder.x + holder.width - (dialog->logo->x + dialog->logo->width))),
+              1);
+    EXPECT_EQ(dialog->logo->get_parent(), &holder);
+    // Each field and button lies inside the dialog.
+    for (const WM_TEXT_EDIT* field : {dialog->html_fields[1], dialog->channel_fields[1][2]}) {
+        EXPECT_GE(field->x, dialog->x);
+        EXPECT_LE(field->x + field->width, dialog->x + dialog->width);
+    }
+
+    for (int32_t area = 0; area < wm_system().area_count; ++area) wm_system().areas[area]->refresh_requested = 0;
+    EXPECT_EQ(dialog->handle_code(LEAGUE_COLOR_DIALOG::CODE_OK), 4);
+    for (int32_t area = 0; area < wm_system().area_count; ++area)
+        EXPECT_EQ(wm_system().areas[area]->refresh_requested, 1) << area;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "faces/team_uniforms.h"
 #include "framework/dialog_base.h"
 #include "framework/page_factory.h"
+#include "framework/screen_frame.h"
 #include "framework/text_box.h"
 #include "model/person/face_parameters.h"
 #include "model/person/face_random.h"
@@ -70,6 +71,9 @@ TEST_F(TeamColorDialogTest, WithoutFacePicturesTheUniformsWaitAndTheTeamColoursA
         EXPECT_EQ(ui_.boxes.back().title, TEAM_COLOR_DIALOG::NOT_AVAILABLE_TITLE) << code;
         EXPECT_EQ(ui_.boxes.back().text, TEAM_COLOR_DIALOG::NOT_AVAILABLE_TEXT) << code;
     }
+    EXPECT_EQ(ui_.boxes.back().text,
+              "This function is not available right now. This is typically because either Facegen is disabled on "
+              "your machine, or you have elected not to use fictional faces.");
     type(dialog->html_fields[0], "12G4Z6", TEAM_COLOR_DIALOG::CODE_HTML);
     EXPECT_STREQ(dialog->html_fields[0]->get_text(), "12F4F6");
     type(dialog->channel_fields[1][0], "300", TEAM_COLOR_DIALOG::CODE_RED + 1);
@@ -186,6 +190,30 @@ TEST_F(TeamColorDialogTest, TheTeamPagesEditorButtonOpensTheDialogOfItsTeam) {
     EXPECT_EQ(opened->team, other);
 }
 
+// "OK" builds every screen again: the team page behind the dialog is titled in the team's new colours.
+TEST_F(TeamColorDialogTest, OkRetitlesTheTeamPageInTheNewColours) {
+    wm_close_all_dialogs();
+    frame(2);
+    ASSERT_TRUE(open_page(TEAM_PAGE_ID, team->team_id, TEAM_TAB_HOME));
+    apply_pages();
+    auto* page = dynamic_cast<TEAM_PAGE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN)));
+    ASSERT_NE(page, nullptr);
+    WM_SCRIPT sender(get_style_set("DEFAULT"), 0, 0, 9, 9, "");
+    page->handle_page(&sender, 528, 0);
+    frame(2);
+    dialog = dynamic_cast<TEAM_COLOR_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(dialog, nullptr);
+    type(dialog->html_fields[0], "123456", TEAM_COLOR_DIALOG::CODE_HTML);
+    ASSERT_NE(upper_area_page, nullptr);
+    EXPECT_NE(upper_area_page->title_background_colour & 0xFFFFFFu, 0x123456u);
+    WM_BUTTON* ok = button(dialog, "OK");
+    ASSERT_NE(ok, nullptr);
+    click(*ok);
+    frame(3);
+    EXPECT_EQ(wm_newest_visible_top_level(), nullptr);
+    EXPECT_EQ(upper_area_page->title_background_colour & 0xFFFFFFu, 0x123456u);
+}
+
 class TeamUniformsTest : public ui_test::WORLD_PAGE_TEST {
 protected:
     void SetUp() override {
@@ -228,6 +256,29 @@ protected:
     TEAM* team = nullptr;
     TEAM_COLOR_DIALOG* dialog = nullptr;
 };
+
+// A loaded team logo is worn where the team has no cap logo of its own: the cap logo picture shows it.
+TEST_F(TeamUniformsTest, ALoadedLogoStandsInForAMissingCapLogo) {
+    FOLDER& caps = *database_->get_folder(LEAGUE_FOLDER_BALLCAPS);
+    const std::string cap_logo = get_cap_logo_file_name(*team, true).c_str();
+    if (caps.file_exists(cap_logo.c_str())) ASSERT_TRUE(caps.delete_file(cap_logo.c_str()));
+    FOLDER user;
+    ASSERT_TRUE(user.set_absolute_path(temp_.file("user").c_str()));
+    IMAGE picture;
+    picture.set_size(40, 40);
+    picture.clear(0xFF00AA00u, true);
+    ASSERT_TRUE(picture.save_png(user, "club_0000FF_FFFF00.png"));
+    ASSERT_TRUE(dialog->import_logo(user, "club_0000FF_FFFF00.png"));
+    EXPECT_EQ(team->logo.get_pixels()[0], 0xFF00AA00u);
+    const WM_IMAGE* shown = dialog->pictures[1];
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(shown->image.has_pixels());
+    const int32_t w = shown->image.get_width();
+    const int32_t h = shown->image.get_height();
+    EXPECT_EQ(shown->image.get_pixels()[(h / 2) * w + w / 2], 0xFF00AA00u);
+    // The 40-pixel logo fills the 150-pixel square: its longer side becomes the square's.
+    EXPECT_EQ(shown->image.get_pixels()[2 * w + 2], 0xFF00AA00u);
+}
 
 TEST_F(TeamUniformsTest, TheCapJerseyAndPreviewAreDrawnAndTheUniformControlsAct) {
     // Every picture is shown; the uniform rows are open; the style list starts with the custom jersey.

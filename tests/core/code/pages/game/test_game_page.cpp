@@ -2045,12 +2045,36 @@ TEST_F(GAME_LINEUP_TEST, BeforeTheFirstPitchTheDropsEditTheClubsLineupOfTheGame)
     EXPECT_EQ(team.game_lineup[first].position, given);
     EXPECT_EQ(page()->game->sides[own].order[other_slot].position, 0);
 
-    // A bench pitcher dropped on the mound starts; one in the lineup would not.
+    // A bench hitter dropped on the mound starts the game as its pitcher, designated hitter or not; then a bench
+    // pitcher takes the mound from him.
+    WM_BUTTON* starting_hitter = bench(false);
+    ASSERT_NE(starting_hitter, nullptr);
+    const int16_t starting_hitter_index = index_of(starting_hitter);
+    page()->last_message.clear();
+    drag(*starting_hitter, *page()->pitcher_button);
+    EXPECT_EQ(page()->game->sides[own].starter, starting_hitter_index);
+    EXPECT_EQ(page()->last_message, "");
     WM_BUTTON* pitcher = bench(true);
     ASSERT_NE(pitcher, nullptr);
     const int16_t pitcher_index = index_of(pitcher);
     drag(*pitcher, *page()->pitcher_button);
     EXPECT_EQ(page()->game->sides[own].starter, pitcher_index);
+
+    // The other side's card refuses a drop by name and changes nothing.
+    show_tab(GAME_MODE_VISITORS + (1 - own));
+    const GAME_SIDE& theirs = page()->game->sides[1 - own];
+    ASSERT_EQ(theirs.human_substitutions, 0);
+    const int16_t their_first = theirs.order[0].player;
+    WM_BUTTON* their_hitter = bench(false);
+    ASSERT_NE(their_hitter, nullptr);
+    ASSERT_NE(page()->lineup_name_buttons[0], nullptr);
+    drag(*their_hitter, *page()->lineup_name_buttons[0]);
+    EXPECT_EQ(page()->game->sides[1 - own].order[0].player, their_first);
+    EXPECT_EQ(page()->last_message, "You are not allowed to control this team.");
+    auto* refusal = dynamic_cast<WM_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_STREQ(refusal->get_title(), "Information");
+    wm_area(WM_AREA_GAME)->remove_top_level_object(refusal, true);
 }
 
 TEST_F(GAME_LINEUP_TEST, PositionBoxesAndDropsChangeTheGamesLineupAndPitcher) {
@@ -2114,20 +2138,22 @@ TEST_F(GAME_LINEUP_TEST, PositionBoxesAndDropsChangeTheGamesLineupAndPitcher) {
     if (bench_hitter != nullptr && !page()->game->use_dh) {
         drag(*bench_hitter, *page()->pitcher_button);
         EXPECT_EQ(page()->last_message, "Please drag & drop the pinch hitter to the lineup instead!");
-        if (WM_SCREEN_OBJECT* shown_box = wm_newest_visible_top_level())
-            wm_area(WM_AREA_GAME)->remove_top_level_object(shown_box, true);
+        auto* shown_box = dynamic_cast<WM_DIALOG*>(wm_newest_visible_top_level());
+        ASSERT_NE(shown_box, nullptr);
+        EXPECT_STREQ(shown_box->get_title(), "Error!");
+        wm_area(WM_AREA_GAME)->remove_top_level_object(shown_box, true);
     }
-    // An injured reliever is refused; a fit one dropped on the pitcher's row makes the pitching change.
+    // An injured reliever is refused without a word; a fit one dropped on the pitcher's row makes the pitching
+    // change.
     const int16_t reliever_index = index_of(reliever);
     PLAYER& relief = *page()->game->player_of(reliever_index);
     const uint8_t was_injured = relief.injury_is_injured;
     relief.injury_is_injured = 1;
     relief.injury_dtd_injury = 0;
+    page()->last_message.clear();
     drag(*reliever, *page()->pitcher_button);
     EXPECT_NE(page()->game->sides[own].fielders[GP_PITCHER], reliever_index);
-    EXPECT_NE(page()->last_message.find("is injured"), std::string::npos);
-    if (WM_SCREEN_OBJECT* shown_box = wm_newest_visible_top_level())
-        wm_area(WM_AREA_GAME)->remove_top_level_object(shown_box, true);
+    EXPECT_EQ(page()->last_message, "");
     relief.injury_is_injured = was_injured;
     const auto bench_name = [&](int16_t index) -> WM_BUTTON* {
         for (WM_BUTTON* name : bench_names())

@@ -210,6 +210,22 @@ TEST_F(VOTE_PAGE_TEST, DropsFillSwapAndCopySlots) {
     ASSERT_NE(slot, nullptr);
     roster_drag_and_drop_callback(nullptr, slot, slot->x + 1, slot->y + 1, 4, b->id, 1);
     EXPECT_EQ(page->ballots.hitter[0][1], b);
+    // A place's name dropped on no place leaves every place of the five ballots, the others keep theirs.
+    page->ballots.pitcher[1][2] = a;
+    EXPECT_TRUE(page->drop_player(page->frame, a->id, 1, page->award_slot_buttons[0][1][0]));
+    EXPECT_EQ(page->ballots.hitter[1][0], nullptr);
+    EXPECT_EQ(page->ballots.defense[0][3], nullptr);
+    EXPECT_EQ(page->ballots.pitcher[1][2], nullptr);
+    EXPECT_EQ(page->ballots.hitter[0][1], b);
+    EXPECT_EQ(page->ballots.hitter[0][2], b);
+    // Released over nothing at all, through the slot's own drop handler.
+    frame(3);
+    WM_BUTTON* held = page->award_slot_buttons[0][0][1];
+    ASSERT_NE(held, nullptr);
+    ASSERT_NE(held->drag_callback, nullptr);
+    held->drag_callback(held, nullptr, -50, -50, 4, b->id, 1);
+    EXPECT_EQ(page->ballots.hitter[0][1], nullptr);
+    EXPECT_EQ(page->ballots.hitter[0][2], nullptr);
 }
 
 TEST_F(VOTE_PAGE_TEST, LinkCarriesTheBallotsAndRefusesACountBeyondItsBytes) {
@@ -561,6 +577,8 @@ TEST_F(VOTE_PAGE_TEST, AllStarVoteOpensBeforeTheGameAndFinishNeedsTwentyOnEachRo
     ASSERT_NE(page->all_star_drop_areas[0], nullptr);
     EXPECT_FALSE(page->drop_player(page->all_star_drop_areas[0], first[19]->id, 0, nullptr));
     EXPECT_FALSE(roster_slots_hold(teams[0]->active_roster, first[19]->id));
+    frame(2);
+    EXPECT_EQ(wm_newest_visible_top_level(), nullptr) << "the refusal says nothing";
     std::copy(std::begin(saved_roster), std::end(saved_roster), teams[0]->roster);
     EXPECT_FALSE(roster_slots_hold(teams[0]->roster, first[19]->id));
     wm_close_all_dialogs();

@@ -212,6 +212,9 @@ TEST_F(PictureBuilder, AFaceIsDrawnAtTheElementsZoomAndAngleAndTheProgramsStay) 
     EXPECT_EQ(element(0).face_zoom, 2);
     EXPECT_EQ(element(0).face_angle, 1);
     EXPECT_NE(player->picture_state_known, 0) << "his picture was looked up";
+    // The face drawn for the card stays as "temp" in the templates' images folder, none beside the cards.
+    EXPECT_TRUE(w.images.file_exists("temp.png"));
+    EXPECT_FALSE(w.card_folder().file_exists("temp.png"));
     const std::vector<uint32_t> zoomed_in = card(" facegen_zoom=\"in\" facegen_angle=\"straight\"");
     EXPECT_EQ(element(0).face_zoom, 0);
     EXPECT_EQ(element(0).face_angle, 3);

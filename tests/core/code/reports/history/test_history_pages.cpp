@@ -1012,6 +1012,53 @@ TEST_F(HistoryPagesTest, RookiesAndDraftedPlayers) {
     EXPECT_EQ(std::stoi(m[1]), count_of(rookies, "../players/player_"));
 }
 
+// The registers, the rookies and the Hall of Fame list names by the player name order (case ignored, accents
+// folded): "de Jong" and "van Dijk" stand before "Zimmer"; equal draft picks go from Z to A by that order.
+TEST_F(HistoryPagesTest, PlayerListsFollowThePlayerNameOrder) {
+    const int32_t L = league->league_id;
+    const int32_t now = league->season_year;
+    for (int32_t i = 0; i < 8; ++i) ASSERT_NE(nullptr, world.play_until([](SCHEDULED_GAME&) { return true; }, 1));
+    // Three batters of the first sub-league's register.
+    const std::string register_page = page(write(65, nullptr, L, 0, -1, now));
+    const std::regex link("\\.\\./players/player_([0-9]+)\\.html");
+    std::vector<PLAYER*> named;
+    for (auto it = std::sregex_iterator(register_page.begin(), register_page.end(), link);
+         it != std::sregex_iterator() && named.size() < 3; ++it) {
+        PLAYER* p = world.database().get_player(std::stoi((*it)[1].str()));
+        if (p != nullptr && p->position != 1 && std::find(named.begin(), named.end(), p) == named.end()) named.push_back(p);
+    }
+    ASSERT_EQ(3u, named.size());
+    const char* names[3] = {"Zimmer", "van Dijk", "de Jong"};
+    for (size_t i = 0; i < 3; ++i) {
+        named[i]->set_last_name(names[i]);
+        named[i]->set_first_name("Abe");
+        named[i]->hall_of_fame = 1;
+    }
+    const auto at = [](const std::string& html, const PLAYER* p) { return html.find("player_" + std::to_string(p->id) + ".html"); };
+    const struct {
+        const char* what;
+        std::string html;
+    } pages[] = {{"batting register", page(write(65, nullptr, L, 0, -1, now))},
+                 {"rookies", page(write(69, nullptr, L, 0, -1, now))},
+                 {"Hall of Fame", page(write(59, nullptr, L))}};
+    for (const auto& c : pages) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(std::string::npos, at(c.html, named[2]));
+        EXPECT_LT(at(c.html, named[2]), at(c.html, named[1]));
+        EXPECT_LT(at(c.html, named[1]), at(c.html, named[0]));
+    }
+    // The same draft pick: Z to A.
+    for (PLAYER* p : {named[0], named[2]}) {
+        p->draft_league_id = L;
+        p->draft_year = static_cast<int16_t>(now);
+        p->draft_round = 1;
+        p->draft_pick = 4;
+    }
+    const std::string drafted = page(write(70, nullptr, L, 0, -1, now));
+    ASSERT_NE(std::string::npos, at(drafted, named[2]));
+    EXPECT_LT(at(drafted, named[0]), at(drafted, named[2]));
+}
+
 TEST_F(HistoryPagesTest, TeamLeadersPages) {
     TEAM* team = league->team_list().front();
     const int32_t kept = league->rules_schedule_games_per_team;

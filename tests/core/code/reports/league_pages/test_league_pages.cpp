@@ -22,6 +22,7 @@
 #include "model/team/team.h"
 #include "mytools/enum_calendar_texts.h"
 #include "mytools/ui_services.h"
+#include "news/social_posts.h"
 #include "reports/league_pages/league_page_frame.h"
 #include "reports/league_pages/league_pages.h"
 #include "reports/report_blocks.h"
@@ -518,8 +519,15 @@ TEST_F(LeaguePagesTest, NewsArticleAndNewsFrontPage) {
     ASSERT_EQ(league_page_name(id, ("_news_" + std::to_string(message_id) + ".html").c_str()), name);
     const std::string html = page(name);
     EXPECT_NE(std::string::npos, html.find("<title>Big &lt;news&gt; &amp; more</title>"));
-    // No share endpoint: both share links stay inside the page.
+    // No news-post server: both share links stay inside the page.
     EXPECT_EQ(2, count_of(html, "<a href=\"#\">Share"));
+    // With the servers set, the links are the news-post service's addresses for the item.
+    set_news_post_servers("https://share.example", "https://short.example");
+    make_league_news_article_page(id, message_id);
+    const std::string shared = page(name);
+    set_news_post_servers("", "");
+    EXPECT_EQ(1, count_of(shared, "<a href=\"https://share\\.example/[a-z]+\\.php\\?subject=Big%20[^\"]*&amp;news=[^\"]*\">Share</a>"));
+    EXPECT_EQ(1, count_of(shared, "<a href=\"https://short\\.example/[a-z]+\\.php\\?subject=Big%20[^\"&]*\">Share a short note</a>"));
 
     const std::string root = world.database().get_folder(LEAGUE_FOLDER_HTML)->get_path();
     ASSERT_EQ("index.html", std::string(make_news_index_page().c_str()));
@@ -784,6 +792,11 @@ TEST_F(LeaguePagesTest, PlayerListsRankAcrossBothTables) {
     for (const std::string& r : shown) numbers.push_back(std::stoi(r));
     std::sort(numbers.begin(), numbers.end());
     for (size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(static_cast<int32_t>(i) + 1, numbers[i]);
+    // The rows are shaded in turn through the batters table and then the pitchers table, whatever the list's
+    // mix of the two.
+    const std::vector<std::string> block_shading = classes(html);
+    ASSERT_EQ(offered.size(), block_shading.size());
+    for (size_t i = 0; i < block_shading.size(); ++i) EXPECT_EQ(i % 2 == 0 ? "g" : "", block_shading[i]) << i;
 
     // Prospects named once a year: none named, none shown; the named ones by their stored rank.
     html = page(make_league_top_prospects_report(id).c_str());

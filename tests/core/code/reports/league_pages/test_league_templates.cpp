@@ -92,8 +92,8 @@ const struct {
     {"league_leaders_table_end.tpl", ""},
     {"league_leaders_table_start.tpl", "Title"},
     {"league_news_article_page.tpl",
-     "ARTICLE|DATE|HEAD_BITS|IMAGE|LEAGUE_ID|LEAGUE_NAME|PAGE_BOTTOM_LINE|PAGE_FOOTER|"
-     "PAGE_HEADER_LEAGUE|SHARE_POST_URL|SHARE_SHORT_URL|TAGTITLE|TITLE|URL"},
+     "ARTICLE|DATE|FACEBOOK_URL|HEAD_BITS|IMAGE|LEAGUE_ID|LEAGUE_NAME|PAGE_BOTTOM_LINE|PAGE_FOOTER|"
+     "PAGE_HEADER_LEAGUE|TAGTITLE|TITLE|TWITTER_URL|URL"},
     {"league_pitching_report.tpl",
      "CONTENT|HEAD_BITS|LEAGUE_NAME|PAGE_BOTTOM_LINE|PAGE_FOOTER|PAGE_HEADER_LEAGUE|TITLE"},
     {"league_pitching_report_division_footer.tpl", ""},

@@ -107,9 +107,9 @@ TEST_F(PlayerReportSectionsTest, GameLogShowsTheTenNewestGamesNewestFirst) {
     }
 }
 
-// Spring training and the season are not mixed: once the season has begun the log holds its games alone; a
-// player whose newest game is a spring game sees his spring games.
-TEST_F(PlayerReportSectionsTest, GameLogKeepsSpringTrainingApartFromTheSeason) {
+// The log holds his ten newest game lines whatever their kind: spring games and exhibitions stand among the
+// season's games.
+TEST_F(PlayerReportSectionsTest, GameLogShowsTheTenNewestGamesOfEveryKind) {
     PLAYER* batter = batter_with_games(10);
     ASSERT_NE(nullptr, batter);
     const int32_t count = batter->lists().game_batting_lines.get_count();
@@ -119,22 +119,26 @@ TEST_F(PlayerReportSectionsTest, GameLogKeepsSpringTrainingApartFromTheSeason) {
         games.push_back(const_cast<SCHEDULED_GAME*>(
             find_stats_game(batter->lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(i)->game_id)));
     for (SCHEDULED_GAME* game : games) ASSERT_NE(nullptr, game);
-    const auto rows = [&]() {
+    const auto dates = [&]() {
         const std::string log = section(world->player_page(batter->id), "Last 10 Games");
-        const std::regex row("<tr class=\"g?\"><td>[0-9/]*</td>");
-        return std::distance(std::sregex_iterator(log.begin(), log.end(), row), std::sregex_iterator());
+        const std::regex row("<tr class=\"g?\"><td>([0-9/]*)</td>");
+        std::vector<std::string> found;
+        for (auto it = std::sregex_iterator(log.begin(), log.end(), row); it != std::sregex_iterator(); ++it)
+            found.push_back((*it)[1].str());
+        return found;
     };
-    // All but his three newest games were spring games.
+    const std::vector<std::string> all_season = dates();
+    // All but his three newest games were spring games; then the newest one an exhibition.
     std::vector<int16_t> kept;
     for (SCHEDULED_GAME* game : games) kept.push_back(game->game_type);
     for (size_t i = 3; i < games.size(); ++i) games[i]->game_type = GT_SPRING;
-    const auto season_rows = rows();
-    // The newest game a spring game (an exhibition counts with them): the other spring games come back.
+    const std::vector<std::string> mixed = dates();
     games[0]->game_type = GT_EXHIBITION;
-    const auto spring_rows = rows();
+    const std::vector<std::string> exhibition_first = dates();
     for (size_t i = 0; i < games.size(); ++i) games[i]->game_type = kept[i];
-    EXPECT_EQ(3, season_rows);
-    EXPECT_EQ(std::min<int64_t>(10, count - 2), spring_rows);
+    EXPECT_EQ(10u, all_season.size());
+    EXPECT_EQ(all_season, mixed);
+    EXPECT_EQ(all_season, exhibition_first);
 }
 
 // The report set writes no page of an All-Star team and none for a game gone from the schedule: their

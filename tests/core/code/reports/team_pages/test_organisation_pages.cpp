@@ -14,6 +14,8 @@
 #include "farm_world.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
+#include "model/stats/statistics_lines.h"
+#include "mytools/enum_stats_texts.h"
 #include "model/team/team.h"
 #include "model/team/team_affiliate_order.h"
 #include "model/world/world.h"
@@ -118,6 +120,39 @@ TEST_F(OrganisationPagesTest, TopProspectsShareOneRanking) {
     EXPECT_EQ(expected, shown);
     EXPECT_EQ(std::string::npos, html.find("player_" + std::to_string(young[0]->id) + ".html"));
     EXPECT_EQ(std::string::npos, html.find("player_" + std::to_string(young[1]->id) + ".html"));
+}
+
+// With the dynamic list a prospect stands at the level where he played most this season, and his statistics
+// are those of that level; his stored playing level is left as it was.
+TEST_F(OrganisationPagesTest, DynamicProspectsShowTheLevelTheyPlayedMostAt) {
+    farm.world().dynamic_top_prospects = 1;
+    PLAYER* prospect = nullptr;
+    for (PLAYER* player : young_players())
+        if (player->position != 1 && prospect == nullptr) prospect = player;
+    ASSERT_NE(nullptr, prospect);
+    const LEAGUE* own = farm.database->get_league(prospect->league_id);
+    const int32_t own_level = own != nullptr ? own->league_level : 0;
+    const int32_t played = own_level == 3 ? 2 : 3;
+    prospect->values.talent_value = 30000;  // first on the list
+    const uint8_t stored_level = prospect->playing_level;
+    auto* line = new BASIC_BATTING_STATS;
+    line->year = static_cast<int16_t>(farm.top->season_year);
+    line->team_id = prospect->team_id;
+    line->level_id = static_cast<int16_t>(played);
+    line->split_id = 1;
+    line->ab = 5000;
+    line->h = 1500;
+    line->hr = 77;
+    prospect->lists_part().season_batting_lines.add(line);
+    const std::string name = make_team_top_prospects_page(club->team_id).c_str();
+    const std::string html = page(name);
+    const std::regex row("player_" + std::to_string(prospect->id) +
+                         R"re(\.html">.*?<td class="name">([^<]*)</td><td class="value">[^<]*</td><td class="value">(\d+)</td>)re");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(html, found, row));
+    EXPECT_EQ(get_league_level_string(played, false).c_str(), found[1].str());
+    EXPECT_EQ("77", found[2].str());
+    EXPECT_EQ(stored_level, prospect->playing_level);
 }
 
 TEST_F(OrganisationPagesTest, MinorLeagueSystemByAffiliate) {

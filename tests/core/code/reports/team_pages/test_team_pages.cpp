@@ -262,8 +262,8 @@ TEST_F(TeamPagesTest, HomePageHeaderShowsTheClubsStanding) {
     EXPECT_NE(std::string::npos, roster.find("Roster Page</span>"));
 }
 
-// The staff table lists each pitcher once: a spot starter who also relieves is one line naming both roles.
-TEST_F(TeamPagesTest, APitcherInTwoStaffSlotsIsListedOnce) {
+// The staff table has a line per slot: a spot starter who also relieves is listed under each of his two roles.
+TEST_F(TeamPagesTest, APitcherInTwoStaffSlotsIsListedUnderEachRole) {
     TEAM& club = team(5);
     int32_t reliever = 0;
     for (int32_t id : club.middle_relievers)
@@ -274,8 +274,11 @@ TEST_F(TeamPagesTest, APitcherInTwoStaffSlotsIsListedOnce) {
     const std::string html = page("team_5.html");
     const std::regex staff_line("player_" + std::to_string(reliever) +
                                 R"re(\.html">[^<]*</a></td><td class="name">(Starter|Spot Starter|Mopup|Middle Reliever|Setup Reliever|Closer))re");
-    EXPECT_EQ(1, std::distance(std::sregex_iterator(html.begin(), html.end(), staff_line), std::sregex_iterator()));
-    EXPECT_NE(std::string::npos, html.find(">Spot Starter / Middle Reliever</td>"));
+    std::vector<std::string> roles;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), staff_line); it != std::sregex_iterator(); ++it)
+        roles.push_back((*it)[1].str());
+    EXPECT_EQ((std::vector<std::string>{"Spot Starter", "Middle Reliever"}), roles);
+    EXPECT_EQ(std::string::npos, html.find(" / "));
 }
 
 TEST_F(TeamPagesTest, InjuriesAndEmptyLineupSlots) {
@@ -618,6 +621,13 @@ TEST_F(TeamPagesTest, FinancialPages) {
                                                                        std::llround(double(club.finances.attendance) / (home.w + home.l)))).c_str());
     EXPECT_NE(std::string::npos, html.find("Attendance per game</td><td class=\"value\">" + per_game +
                                            "</td><td class=\"value\">&#160;</td>"));
+    // Last season's home games are half the schedule, half a game too: 120,000 over 80.5 games.
+    league.rules_schedule_games_per_team = 161;
+    make_team_financial_report(1);
+    EXPECT_NE(std::string::npos, page("team_1_financial_report.html")
+                                     .find("Attendance per game</td><td class=\"value\">" + per_game +
+                                           "</td><td class=\"value\">1,491</td>"));
+    league.rules_schedule_games_per_team = 0;
     size_t paid = 0;
     for (int32_t n = 1; n <= 5; ++n)
         paid += html.find("\">" + std::to_string(n) + ") ") != std::string::npos ? 1 : 0;
