@@ -3,7 +3,7 @@
 # screen's "Continue". The manager home's "Auto-Play until next Week" runs the simulation page and comes back to
 # the game frame a few days later; the upper bar's league menu opens "Standings", whose division tables show;
 # the play menu's "Auto-Play Today" plays a day, after which the standings page shows again, the calendar strip a
-# day later.
+# day later. A letter that stops a run is answered as a user would, and the road goes on from there.
 set -u
 . "$(dirname "$0")/e2e_common.sh"
 need_browser
@@ -50,6 +50,12 @@ strip_colours strip_start.log
 click_points "$HOME_PLAY_WEEK"
 wait_for_later_days strip_start.log
 wait_for_end_of_run
+# A letter that stops the run (a trade proposal, an injury) is shown in its box over the page it opens: the
+# user answers it and goes home from the tool bar.
+if attention_box_shows; then
+  answer_attention_boxes
+  click_points "$TOOL_BAR_HOME"
+fi
 wait_for_game_frame
 probe_points "the manager home after the run" "${MANAGER_HOME[@]}"
 
@@ -60,6 +66,11 @@ strip_colours strip_standings.log
 click_points "$PLAY_MENU" "$PLAY_TODAY_ITEM"
 wait_for_later_days strip_standings.log
 wait_for_end_of_run
+# The day's stopping letter opens its own page: answered, the league menu shows the standings again.
+if attention_box_shows; then
+  answer_attention_boxes
+  click_points "$LEAGUE_MENU" "$STANDINGS_ITEM"
+fi
 wait_for_game_frame
 probe_points "the standings page after the day" "${STANDINGS_TABLES[@]}"
 

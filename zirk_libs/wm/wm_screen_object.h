@@ -98,6 +98,13 @@ public:
     void remove_top_level_object(WM_SCREEN_OBJECT* object, bool destroy);
     const std::vector<WM_SCREEN_OBJECT*>& get_children() const { return children; }
     WM_SCREEN_OBJECT* get_parent() const { return parent; }
+    // Whether the object, or the object it is part of, has been taken off the screen by wm_destroy_object and
+    // waits for its deletion.
+    bool is_retired() const {
+        for (const WM_SCREEN_OBJECT* object = this; object != nullptr; object = object->parent)
+            if (object->retired_) return true;
+        return false;
+    }
 
     // --- Call-backs --------------------------------------------------------
     int32_t fire_callback();

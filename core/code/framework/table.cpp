@@ -171,6 +171,11 @@ TABLE::TABLE(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const TABLE_VIEW& d
     current_view.apply_saved_view(get_default_view());
     folder_found = tables_folder(folder);
     if (folder_found) {
+        // The list this table replaces (its page built again after a change) is deleted only after this one is
+        // made: what was chosen there (the sort, the view, the filter) is written now, so that this one reads it.
+        for (TABLE* other : live_tables())
+            if (other != this && other->is_retired() && other->folder_found && list_files(*other) == list_files(*this))
+                other->write_files();
         if (!views_file.empty()) read_table_views_file(folder, views_file.c_str(), saved_views);
         if (!filters_file.empty()) read_table_filters_file(folder, filters_file.c_str(), saved_filters);
         if (!state_file.empty()) read_state();

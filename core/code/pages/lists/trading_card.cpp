@@ -44,10 +44,14 @@ WM_SCRIPT* card_label(const WM_STYLE_SET& style, int32_t x1, int32_t y, int32_t 
     return fitted(new WM_SCRIPT(style, x1, y, x2, y - 1, text));
 }
 
-// A link in the card's big bold type that opens the player's page.
+// The text block's line pitch: the name lines stand this far apart.
+constexpr int32_t NAME_LINE = 18;
+
+// A link in the card's big bold type that opens the player's page: one name line high, so that the first name,
+// the nickname and the last name each take their own clicks.
 WM_BUTTON* player_link(const PLAYER& player, int32_t y, const char* text) {
     return fitted(new WM_BUTTON(ss_verdana_black_big_bold, GLOBAL_OPEN_PLAYER, global_handle_callback, TEXT_LEFT, y,
-                                TEXT_RIGHT, y - 1, text, nullptr, player.id, WM_BUTTON_CLICK));
+                                TEXT_RIGHT, y + NAME_LINE - 1, text, nullptr, player.id, WM_BUTTON_CLICK));
 }
 
 WM_SCRIPT* justified(WM_SCRIPT* label, bool left) {

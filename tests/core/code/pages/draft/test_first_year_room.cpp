@@ -392,4 +392,54 @@ TEST_F(DRAFT_PAGE_TEST, TheFirstYearDraftOfALeagueBeforeItsExpansionDraftHasItsR
     EXPECT_EQ(page()->draft, &league()->draft);
 }
 
+// The pool keeps the order the manager chose by a heading through every pick: the room is built again after a
+// pick, and its list comes back sorted as he left it.
+TEST_F(DRAFT_PAGE_TEST, ThePoolKeepsItsSortThroughAPick) {
+    // The tables folder the program makes at its start: the list's state goes through its file.
+    FOLDER tables;
+    ASSERT_TRUE(tables.set_path("$MYCUSTDATA"));
+    ASSERT_TRUE(tables.enter_folder("tables", true));
+    DRAFT& draft = make_first_year_draft(database(), *league(), manager()->team_id);
+    draft.collect_draft_pool();
+    ASSERT_GT(draft.pool.get_count(), 4);
+    // Another club is on the clock: the room offers "Continue Draft", the pick the computer makes for it.
+    int32_t other = 0;
+    for (int32_t i = 0; i < database().teams.get_count() && other == 0; ++i)
+        if (const TEAM* t = database().teams.get_as<TEAM>(i);
+            t != nullptr && t->team_id != manager()->team_id && t->league_id == league()->league_id)
+            other = t->team_id;
+    ASSERT_NE(other, 0);
+    draft.find_pick(1, 1)->team_id = other;
+    open_draft(DRAFT_TAB_ROOM);
+    ASSERT_NE(page()->pool_panel, nullptr);
+    TABLE* table = page()->pool_panel->table;
+    const TABLE_VIEW_COLUMN* before = table->current_view.get_sort_column(0);
+    // A heading other than the one the list is sorted by, clicked: the list sorts by it.
+    int32_t shown = -1;
+    for (int32_t d = 0; d < table->current_view.get_displayed_count() && shown < 0; ++d)
+        if (table->current_view.get_displayed_column(d) != before && table->grid->get_cell(0, d) != nullptr &&
+            dynamic_cast<WM_BUTTON*>(table->grid->get_cell(0, d)) != nullptr)
+            shown = d;
+    ASSERT_GE(shown, 0);
+    const int32_t chosen = table->current_view.get_displayed_column(shown)->id;
+    TABLE::handle_callback(table->grid->get_cell(0, shown), reinterpret_cast<intptr_t>(table), shown);
+    frame(2);
+    ASSERT_NE(table->current_view.get_sort_column(0), nullptr);
+    ASSERT_EQ(table->current_view.get_sort_column(0)->id, chosen);
+    const uint8_t direction = table->current_view.get_sort_column(0)->sort_ascending;
+
+    const int32_t pool_before = draft.pool.get_count();
+    WM_BUTTON* next = button(page()->frame, "Continue Draft");
+    ASSERT_NE(next, nullptr);
+    click(*next);
+    frame(3);
+    ASSERT_EQ(draft.pool.get_count(), pool_before - 1) << "a pick was made";
+    ASSERT_NE(page(), nullptr);
+    ASSERT_NE(page()->pool_panel, nullptr);
+    const TABLE_VIEW_COLUMN* after = page()->pool_panel->table->current_view.get_sort_column(0);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->id, chosen);
+    EXPECT_EQ(after->sort_ascending, direction);
+}
+
 }  // namespace draft_page_test
