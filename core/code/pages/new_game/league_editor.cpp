@@ -209,6 +209,7 @@ bool active_limit_set(const LEAGUE& league) { return league.rules_active_roster_
 bool waivers_apply(const LEAGUE& league) {
     return league.rules_active_roster_limit != 0 && league.rules_secondary_roster_limit != 0;
 }
+bool secondary_roster_enabled(const LEAGUE& league) { return editing_new_game() || league_has_affiliates(league); }
 bool trading_on(const LEAGUE& league) { return league.rules_trading != 0; }
 bool pick_trading_possible(const LEAGUE& league) { return league.rules_trading != 0 && league.rules_amateur_draft != 0; }
 bool draft_on(const LEAGUE& league) { return league.rules_amateur_draft != 0; }
@@ -425,10 +426,12 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
         bind(R, "rules_expanded_roster_limit", "Expanded Roster Size", SETTING_LIST, 1002,
              FIELD(rules_expanded_roster_limit), 0, active_limit_set, expanded_roster_choices),
         bind(R, "roster_expand_date", "Roster Expansion Date", SETTING_DATE, 0, nullptr, 0, active_limit_set),
-        // A 40-man roster needs minor leagues to send players to: without them the list stays disabled.
+        // A running world's 40-man roster needs minor leagues to send players to: without them the list stays
+        // disabled. A new game's league may get its minor leagues later (the creation clears the limit of one
+        // that has none).
         with_enabled(bind(R, "rules_secondary_roster_limit", "Secondary (40-Man) Roster Size", SETTING_LIST, 1004,
                           FIELD(rules_secondary_roster_limit), REFRESH, active_limit_set, secondary_roster_choices),
-                     league_has_affiliates),
+                     secondary_roster_enabled),
         with_setup_caption(bind(R, "rules_min_service_days", "Min. Days of Service for one Service Year", SETTING_INTEGER,
                                 1024, FIELD(rules_min_service_days), 0, active_limit_set, nullptr, 0, 32767),
                            "Min. Days of Service for one Service Yr"),
