@@ -307,7 +307,14 @@ TEST_F(GameSetupFunctions, AFailedSaveIsToldNotReportedAsDone) {
 TEST_F(GameSetupFunctions, DeletingLeaguesAndSavingTemplates) {
     functions(minor());
     send(5);
-    answer_ok();
+    EXPECT_EQ(newest_title(), "Question");
+    // The question's OK: the bars follow the league that is now current.
+    for (int32_t index : {WM_AREA_UPPER, WM_AREA_LOWER}) wm_area(index)->refresh_requested = 0;
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->handle_page(nullptr, 30, 0), 4);
+    for (int32_t index : {WM_AREA_UPPER, WM_AREA_LOWER}) EXPECT_NE(wm_area(index)->refresh_requested, 0) << index;
+    wm_close_all_dialogs();
+    frame(2);
     EXPECT_EQ(minor().deleted, 1);
     ASSERT_NE(page(), nullptr);
     EXPECT_EQ(page()->league_id, major().league_id);
