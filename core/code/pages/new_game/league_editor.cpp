@@ -1182,16 +1182,20 @@ int32_t suggested_draft_rounds(DATABASE& database, const LEAGUE& league) {
     }
     const int32_t n = own.get_count();
     if (n == 0) return 5;  // nothing to divide by: the smallest suggestion
+    // A running world counts the affiliates that play; a new game's are all to come.
+    const bool new_game = &database == gs_setup_database;
     int32_t k = 0;
     for (int32_t i = 0; i < database.teams.get_count(); ++i) {
         const TEAM* team = database.teams.get_as<TEAM>(i);
-        if (team == nullptr || team->parent_team_id <= 0) continue;
+        if (team == nullptr || team->parent_team_id <= 0 || (!new_game && team->inactive != 0)) continue;
         const TEAM* parent = database.get_team(team->parent_team_id);
         if (parent != nullptr && parent->league_id == league.league_id) ++k;
     }
-    int32_t rounds = 5 * (static_cast<int32_t>(std::lround(static_cast<double>(k) / n)) + 1);
-    if (k > 0) rounds -= 5;
-    return rounds;
+    if (k == 0) return 5;
+    // The new game rounds the affiliates per club, then takes five rounds for each; the running world
+    // rounds five rounds per affiliate and club.
+    if (new_game) return 5 * static_cast<int32_t>(std::lround(static_cast<double>(k) / n));
+    return static_cast<int32_t>(std::lround(5.0 * k / n));
 }
 
 bool store_league_setting(DATABASE& database, LEAGUE& league, const LEAGUE_SETTING_BINDING& binding, int32_t value,

@@ -1374,6 +1374,18 @@ TEST_F(GameSetupPage, TheDraftPoolSuggestionFollowsTheAffiliates) {
         wm_close_all_dialogs();
         frame(2);
     }
+    // Only the affiliates that play count, and the five rounds per affiliate and club are rounded as a
+    // whole: 5 x 31 / 8 = 19.4 gives 19.
+    TEAM* affiliate = nullptr;
+    for (int32_t i = 0; i < database().teams.get_count() && affiliate == nullptr; ++i) {
+        TEAM* team = database().teams.get_as<TEAM>(i);
+        const TEAM* parent = team != nullptr && team->parent_team_id > 0 ? database().get_team(team->parent_team_id) : nullptr;
+        if (parent != nullptr && parent->league_id == league.league_id) affiliate = team;
+    }
+    ASSERT_NE(affiliate, nullptr);
+    affiliate->inactive = 1;
+    EXPECT_EQ(suggested_draft_rounds(database(), league), 19);
+    affiliate->inactive = 0;
 }
 
 TEST(GameSetupRules, TheRuleFiveWarningIsForOnlineLeaguesOnly) {
