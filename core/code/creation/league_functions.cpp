@@ -16,6 +16,7 @@
 #include "development/player_development.h"
 #include "development/player_generator.h"
 #include "development/team_owners.h"
+#include "faces/face_generator.h"
 #include "model/contracts/contract.h"
 #include "model/league/draft.h"
 #include "model/league/draft_budgets.h"
@@ -222,7 +223,19 @@ void reset_all_team_pictures(DATABASE& database, int32_t kind) {
         case TEAM_PICTURE_JERSEY_LOGO:
             if (folder != nullptr && has_custom) team->load_jersey_logo(work, *folder, custom);
             break;
-        default: team->clear_uniform_cache(); break;
+        default:
+            // The kind's composed picture goes and, with the face kit, is made anew at once (the jersey written
+            // into the world's jerseys folder); without the kit the first face that wears it makes it.
+            if (team->uniform_cache != nullptr)
+                (kind == TEAM_PICTURE_CAP_TEXTURE ? team->uniform_cache->cap : team->uniform_cache->jersey).clear();
+            if (myfacegen != nullptr) {
+                if (kind == TEAM_PICTURE_CAP_TEXTURE) {
+                    myfacegen->cap_texture(team);
+                } else {
+                    myfacegen->build_team_jersey_texture(*team, team->default_jersey_id);
+                }
+            }
+            break;
         }
     }
     ui.close_progress_dialog();
