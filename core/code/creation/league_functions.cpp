@@ -38,6 +38,7 @@
 #include "mytools/enum_codes.h"
 #include "mytools/random_draws.h"
 #include "mytools/ui_services.h"
+#include "simulation/day/world_day.h"
 #include "zirk/folder.h"
 #include "zirk/image.h"
 
@@ -265,6 +266,12 @@ void repair_player_records(PLAYER& player, const CREATION_MODIFIERS& modifiers) 
         player.draft_league_id = 0;
         player.draft_year = 0;
     }
+    // Last season's statistical values are worked out again from the new season's lines.
+    player.values.stats_value = 0;
+    player.values.stats_value_pitching = 0;
+    player.values.stats_mod = 0;
+    player.stats_value_done = 0;
+    player.stats_value_pitching_done = 0;
     if (player.team_id == 0) {
         player.contract = PLAYER_CONTRACT();
         player.club().contract_extension = PLAYER_CONTRACT();
@@ -392,6 +399,8 @@ void repair_batting_and_pitching(PLAYER& player) {
         set.running_ratings.speed = 15;
         set.running_ratings.stealing = 10;
         set.running_ratings.baserunning = 30;
+        set.batting_ratings_misc.bunt = 125;
+        set.batting_ratings_misc.bunt_for_hit = 25;
     }
 }
 
@@ -458,7 +467,7 @@ std::vector<TEAM*> clubs_of_live_leagues(const WORLD& world) {
 // disabled lists, waiver states and staff, the leagues' average ratings, the roster routine again.
 void complete_rosters_and_staff(DATABASE& database, WORLD& world) {
     const std::vector<TEAM*> clubs = clubs_of_live_leagues(world);
-    for (TEAM* team : clubs) team->manage_roster_ai(false, false, false);
+    WORLD_DAY(database).run_roster_management_for_all_teams(0);
     for (TEAM* team : clubs) {
         team->list_active_roster();
         if (team->parent_team_id == 0) team->manage_disabled_list();
@@ -479,7 +488,7 @@ void complete_rosters_and_staff(DATABASE& database, WORLD& world) {
         LEAGUE* league = world.leagues.get_as<LEAGUE>(i);
         if (league != nullptr && league->deleted == 0) compute_league_average_ratings(*league);
     }
-    for (TEAM* team : clubs) team->manage_roster_ai(false, false, false);
+    WORLD_DAY(database).run_roster_management_for_all_teams(0);
 }
 
 }  // namespace
@@ -544,7 +553,15 @@ bool adjust_world_to_season(DATABASE& database) {
         repair_decline_age(database, *player);
         repair_batting_and_pitching(*player);
         repair_potential_floor(*player);
+        player->compute_values(nullptr, nullptr, false, false);
+        player->just_signed = 0;
+        if (player->team_id != 0 && player->retired == 0 && player->deleted == 0 &&
+            player->organization_id != player->team_id)
+            player->last_team_id = player->team_id;
     }
+    // The season's rosters are made in bulk from here on: no club writes transaction texts meanwhile.
+    const uint8_t texts_were_suspended = database.text_logs_suspended;
+    database.text_logs_suspended = 1;
     for (int32_t i = 0; i < world.leagues.get_count(); ++i) {
         LEAGUE* league = world.leagues.get_as<LEAGUE>(i);
         if (league == nullptr) continue;
@@ -581,5 +598,6 @@ bool adjust_world_to_season(DATABASE& database) {
                                       coach->scout_value, coach->doctor_value}) > 110;
         if (draw != 2 || !valued) mark_deleted(*coach);
     }
+    database.text_logs_suspended = texts_were_suspended;
     return true;
 }
