@@ -958,11 +958,12 @@ TYPED_NUMBER check_typed_number(const char* caption, const char* text, const NUM
     while (!typed.empty() && typed.back() == ' ') typed.pop_back();
     if (typed.empty()) {
         checked.verdict = complete ? TYPED_REFUSED : TYPED_WAIT;
-    } else if (!is_number_text(typed.c_str(), range.real)) {
+    } else if (!is_number_text(typed.c_str(), range.real || range.truncated)) {
         checked.verdict = TYPED_REFUSED;
     } else {
-        checked.value = range.real ? std::strtod(typed.c_str(), nullptr)
-                                   : static_cast<double>(std::strtoll(typed.c_str(), nullptr, 10));
+        checked.value = range.real        ? std::strtod(typed.c_str(), nullptr)
+                        : range.truncated ? std::trunc(std::strtod(typed.c_str(), nullptr))
+                                          : static_cast<double>(std::strtoll(typed.c_str(), nullptr, 10));
         if (checked.value > range.maximum) {
             checked.verdict = TYPED_REFUSED;
         } else if (checked.value < range.minimum) {
@@ -1067,7 +1068,7 @@ bool world_option_range(int32_t code, NUMBER_RANGE& range) {
     case 4071:
     case 4072:
     case 4073:
-    case 4074: range = {0, 100, false}; return true;         // the evaluation weights, in percent
+    case 4074: range = {0, 100, false, true}; return true;   // the evaluation weights, in percent
     case 4089: range = {1, 200, false}; return true;         // talent change randomness (100 = average)
     default: return false;
     }

@@ -365,6 +365,11 @@ TEST_F(GameSetupPage, PlayerPictureAndAiTabs) {
     EXPECT_EQ(control<WM_LIST_BOX>(4009)->get_selected_index(), -1);
     type_into(*control<WM_TEXT_EDIT>(4071), "35");
     EXPECT_EQ(world().ratings_weight, 35);
+    // Decimals are cut off, and text that is no number is a weight of 0.
+    type_into(*control<WM_TEXT_EDIT>(4072), "27.8");
+    EXPECT_EQ(world().current_year_stats_weight, 27);
+    type_into(*control<WM_TEXT_EDIT>(4072), "none");
+    EXPECT_EQ(world().current_year_stats_weight, 0);
     click(*control<WM_BUTTON>(4091));
     EXPECT_EQ(newest_title(), "Information");
     wm_close_all_dialogs();
