@@ -482,6 +482,8 @@ void complete_rosters_and_staff(DATABASE& database, WORLD& world) {
             player->claimed_team_id = 0;
         }
         team->player_list.remove_all();
+        // Last season's transaction lines for the team file exchange are not sent on into the new one.
+        for (ZIRK_STRING& text : team->transaction_texts) text = "";
         complete_team_staff(database, *team);
     }
     for (int32_t i = 0; i < world.leagues.get_count(); ++i) {

@@ -974,8 +974,10 @@ TEST_F(GameSetupFunctions, TheSeasonAdjustmentMovesThePresetWorldTo2010) {
     const int32_t old_manager = club->staff[manager_place];
     club->fire_coach(old_manager, false);
     ASSERT_EQ(club->staff[manager_place], 0);
+    for (ZIRK_STRING& text : club->transaction_texts) text = "last season's line";
     send(5111);
     EXPECT_NE(club->staff[manager_place], 0) << "the empty place is filled";
+    for (const ZIRK_STRING& text : club->transaction_texts) EXPECT_TRUE(text.is_empty()) << text.c_str();
     EXPECT_NE(club->staff[TEAM_STAFF_OWNER], 0);
     EXPECT_EQ(unhappy->morale, 100);
     EXPECT_EQ(unhappy->morale_team_transactions, 0);
