@@ -16,6 +16,7 @@
 #include "development/player_development.h"
 #include "development/player_generator.h"
 #include "development/team_owners.h"
+#include "faces/face_generator.h"
 #include "model/contracts/contract.h"
 #include "model/league/draft.h"
 #include "model/league/draft_budgets.h"
@@ -37,6 +38,7 @@
 #include "mytools/enum_codes.h"
 #include "mytools/random_draws.h"
 #include "mytools/ui_services.h"
+#include "simulation/day/world_day.h"
 #include "zirk/folder.h"
 #include "zirk/image.h"
 
@@ -222,7 +224,19 @@ void reset_all_team_pictures(DATABASE& database, int32_t kind) {
         case TEAM_PICTURE_JERSEY_LOGO:
             if (folder != nullptr && has_custom) team->load_jersey_logo(work, *folder, custom);
             break;
-        default: team->clear_uniform_cache(); break;
+        default:
+            // The kind's composed picture goes and, with the face kit, is made anew at once (the jersey written
+            // into the world's jerseys folder); without the kit the first face that wears it makes it.
+            if (team->uniform_cache != nullptr)
+                (kind == TEAM_PICTURE_CAP_TEXTURE ? team->uniform_cache->cap : team->uniform_cache->jersey).clear();
+            if (myfacegen != nullptr) {
+                if (kind == TEAM_PICTURE_CAP_TEXTURE) {
+                    myfacegen->cap_texture(team);
+                } else {
+                    myfacegen->build_team_jersey_texture(*team, team->default_jersey_id);
+                }
+            }
+            break;
         }
     }
     ui.close_progress_dialog();
@@ -252,6 +266,12 @@ void repair_player_records(PLAYER& player, const CREATION_MODIFIERS& modifiers) 
         player.draft_league_id = 0;
         player.draft_year = 0;
     }
+    // Last season's statistical values are worked out again from the new season's lines.
+    player.values.stats_value = 0;
+    player.values.stats_value_pitching = 0;
+    player.values.stats_mod = 0;
+    player.stats_value_done = 0;
+    player.stats_value_pitching_done = 0;
     if (player.team_id == 0) {
         player.contract = PLAYER_CONTRACT();
         player.club().contract_extension = PLAYER_CONTRACT();
@@ -379,6 +399,8 @@ void repair_batting_and_pitching(PLAYER& player) {
         set.running_ratings.speed = 15;
         set.running_ratings.stealing = 10;
         set.running_ratings.baserunning = 30;
+        set.batting_ratings_misc.bunt = 125;
+        set.batting_ratings_misc.bunt_for_hit = 25;
     }
 }
 
@@ -445,7 +467,7 @@ std::vector<TEAM*> clubs_of_live_leagues(const WORLD& world) {
 // disabled lists, waiver states and staff, the leagues' average ratings, the roster routine again.
 void complete_rosters_and_staff(DATABASE& database, WORLD& world) {
     const std::vector<TEAM*> clubs = clubs_of_live_leagues(world);
-    for (TEAM* team : clubs) team->manage_roster_ai(false, false, false);
+    WORLD_DAY(database).run_roster_management_for_all_teams(0);
     for (TEAM* team : clubs) {
         team->list_active_roster();
         if (team->parent_team_id == 0) team->manage_disabled_list();
@@ -460,13 +482,15 @@ void complete_rosters_and_staff(DATABASE& database, WORLD& world) {
             player->claimed_team_id = 0;
         }
         team->player_list.remove_all();
+        // Last season's transaction lines for the team file exchange are not sent on into the new one.
+        for (ZIRK_STRING& text : team->transaction_texts) text = "";
         complete_team_staff(database, *team);
     }
     for (int32_t i = 0; i < world.leagues.get_count(); ++i) {
         LEAGUE* league = world.leagues.get_as<LEAGUE>(i);
         if (league != nullptr && league->deleted == 0) compute_league_average_ratings(*league);
     }
-    for (TEAM* team : clubs) team->manage_roster_ai(false, false, false);
+    WORLD_DAY(database).run_roster_management_for_all_teams(0);
 }
 
 }  // namespace
@@ -531,7 +555,15 @@ bool adjust_world_to_season(DATABASE& database) {
         repair_decline_age(database, *player);
         repair_batting_and_pitching(*player);
         repair_potential_floor(*player);
+        player->compute_values(nullptr, nullptr, false, false);
+        player->just_signed = 0;
+        if (player->team_id != 0 && player->retired == 0 && player->deleted == 0 &&
+            player->organization_id != player->team_id)
+            player->last_team_id = player->team_id;
     }
+    // The season's rosters are made in bulk from here on: no club writes transaction texts meanwhile.
+    const uint8_t texts_were_suspended = database.text_logs_suspended;
+    database.text_logs_suspended = 1;
     for (int32_t i = 0; i < world.leagues.get_count(); ++i) {
         LEAGUE* league = world.leagues.get_as<LEAGUE>(i);
         if (league == nullptr) continue;
@@ -568,5 +600,6 @@ bool adjust_world_to_season(DATABASE& database) {
                                       coach->scout_value, coach->doctor_value}) > 110;
         if (draw != 2 || !valued) mark_deleted(*coach);
     }
+    database.text_logs_suspended = texts_were_suspended;
     return true;
 }

@@ -90,6 +90,10 @@ int32_t owner_callback(WM_SCREEN_OBJECT* widget, intptr_t code, intptr_t) {
     if (dialog == nullptr) return 4;
     if (code == LOAD_GAME_DIALOG::ID_OK) {
         if (!dialog->load_selected_game()) {
+            if (void (*failed)() = dialog_owner.load_failed) {
+                failed();
+                return 4;
+            }
             msgbox("Error", dialog_owner.failure_text);
             return 0;
         }
@@ -590,11 +594,12 @@ LOAD_GAME_DIALOG* open_load_game_dialog(const LOAD_GAME_OWNER& owner) {
     return dialog;
 }
 
-LOAD_GAME_DIALOG* open_load_game_dialog_on_start_screen(void (*enter_world)()) {
+LOAD_GAME_DIALOG* open_load_game_dialog_on_start_screen(void (*enter_world)(), void (*load_failed)()) {
     LOAD_GAME_OWNER owner;
     owner.title = "Load Game";
     owner.area = WM_AREA_ENTRY;
     owner.enter_world = enter_world;
+    owner.load_failed = load_failed;
     owner.failure_text = "The loading of the database failed. It is either corrupt or a save-game from an old version.";
     return open_load_game_dialog(owner);
 }

@@ -24,6 +24,8 @@ struct LOAD_GAME_OWNER {
     // Runs after the selected game was loaded (the dialogs are closed by it or after it).
     void (*enter_world)() = nullptr;
     const char* failure_text = "";
+    // When set, a load that fails closes the dialog and runs this instead of showing failure_text.
+    void (*load_failed)() = nullptr;
 };
 
 class LOAD_GAME_DIALOG : public DIALOG_BASE {
@@ -110,8 +112,10 @@ void follow_renamed_game(const std::string& old_folder_name, const std::string& 
 
 // Opens the dialog in the owner's screen area; its "OK" loads the selected game and runs the owner's entry.
 LOAD_GAME_DIALOG* open_load_game_dialog(const LOAD_GAME_OWNER& owner);
-// The start screen's "Load": the dialog over the start screen; a loaded game runs enter_world.
-LOAD_GAME_DIALOG* open_load_game_dialog_on_start_screen(void (*enter_world)());
+// The start screen's "Load": the dialog over the start screen; a loaded game runs enter_world, a load that
+// fails closes the dialog and runs load_failed (the start screen's error box).
+LOAD_GAME_DIALOG* open_load_game_dialog_on_start_screen(void (*enter_world)(),
+                                                       void (*load_failed)() = nullptr);
 // Makes the dialogs of this folder the upper bar's load, quick-start and restore commands (the frame does not
 // include the dialogs).
 void install_load_game_dialogs();

@@ -17,6 +17,7 @@
 #include "dialogs/quickstart_dialogs.h"
 #include "dialogs/select_manager_dialog.h"
 #include "dialogs/small_setting_dialogs.h"
+#include "framework/app_startup.h"
 #include "framework/dialog_base.h"
 #include "framework/game_installation.h"
 #include "framework/help_hooks.h"
@@ -389,7 +390,7 @@ void ENTRY_PAGE::create(WM_SYSTEM*) {
     background->add_child(exit_button, true);
 
     std::string version = "Version ";
-    version.append(ENTRY_PAGE_VERSION);
+    version.append(get_version_string());
     version_label = new WM_SCRIPT(get_style_set("ENTRY_SCREEN_VERSION_SCRIPT"), 2, 2, 1, 1, version.c_str());
     background->add_child(version_label, true);
 }
@@ -402,12 +403,11 @@ int32_t ENTRY_PAGE::monitor() {
         return check_write_permissions() ? -1 : 0;
     }
     PAGE_REQUESTS& requests = page_requests();
-    if (input_state.last_key == VK_F1 || requests.help) {
-        if (wm_newest_visible_top_level() == nullptr) {
-            input_state.last_key = -1;
-            requests.help = false;
-            open_help_for_page(this, 2, 0);
-        }
+    // F1 waits while a box or dialog is open; the steps below go on meanwhile.
+    if ((input_state.last_key == VK_F1 || requests.help) && wm_newest_visible_top_level() == nullptr) {
+        input_state.last_key = -1;
+        requests.help = false;
+        open_help_for_page(this, 2, 0);
         return 0;
     }
     if (requests.quit) {
@@ -501,7 +501,7 @@ int32_t ENTRY_PAGE::handle(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t va
         }
         open_load_error_box();
         return 0;
-    case ENTRY_LOAD_GAME: open_load_game_dialog_on_start_screen(show_starting_page_after_load); return 0;
+    case ENTRY_LOAD_GAME: open_load_game_dialog_on_start_screen(show_starting_page_after_load, open_load_error_box); return 0;
     case ENTRY_QUICK_START:
         open_load_quickstart_dialog(WM_AREA_ENTRY, [] {
             show_game_frame();
@@ -665,8 +665,10 @@ int32_t ENTRY_PAGE::preset_game_named(const std::string& name) {
         open_load_error_box();
         return 0;
     }
-    // A preset world starts without human managers: the user sets his own up.
+    // The user's own report style sheet and pictures replace those the preset game came with; a preset world
+    // starts without human managers: the user sets his own up.
     DATABASE& database = *gs_game_database;
+    database.refresh_report_assets();
     release_copied_world_managers(database);
     // The copied world counts as newly started until its first day is simulated.
     if (database.world != nullptr) database.world->first_day = 1;

@@ -13,9 +13,6 @@ class DATABASE;
 class WM_BUTTON;
 class WM_SCRIPT;
 
-// The program's version as the start screen shows it.
-constexpr const char* ENTRY_PAGE_VERSION = "11.2.28";
-
 // The codes the start screen's buttons and dialogs raise.
 enum ENTRY_CODE : int32_t {
     ENTRY_CONTINUE = 1,

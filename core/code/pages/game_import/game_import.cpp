@@ -271,6 +271,8 @@ void convert_previous_version_world(DATABASE& database) {
             player_services().create_new_owner(*team);
     }
     WORLD_DAY(database).run_roster_management_for_all_teams(1);
+    // The user's own report style sheet and pictures replace those the old version left.
+    database.refresh_report_assets();
     // The world counts as newly started.
     world->first_day = 1;
 }

@@ -702,6 +702,8 @@ int32_t GAME_SETUP_PAGE::on_commissioner_code(WM_SCREEN_OBJECT* object, int32_t 
         }
         local_user().active_league_id = league_id;
         load_structure_from_league();
+        // The bars show the league that is now current.
+        wm_refresh_all_areas();
         request_refresh();
         return 4;
     }

@@ -106,6 +106,8 @@ constexpr TOOLS_ITEM tools_items[] = {
     {"Open import/export folder", EVENT_OPEN_IMPORT_EXPORT, true, false},
     {"Create historical_database.odb", EVENT_CONVERT_HISTORICAL, true, true},
     {"Create default modifiers", EVENT_DEFAULT_MODIFIERS, false, true},
+    // The manual builder: the help pages joined into one printable file.
+    {"Create manual.html", EVENT_BUILD_MANUAL, false, true},
     {"Export DB for roster editor", EVENT_ROSTER_EXPORT, true, true},
     {"Import DB from roster editor", EVENT_ROSTER_IMPORT, false, true},
     {"Import 2010 projections", EVENT_PROJECTIONS, true, true},
@@ -446,7 +448,8 @@ int32_t DATABASE_INFO_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
     case EVENT_CHOOSER_CANCEL:
     case EVENT_PROFILE_CANCEL:
     case EVENT_PROFILE_SAVE: return 4;
-    case EVENT_CHOOSER_HELP: open_help_for(nullptr, 1026); return 0;
+    // The chooser's "Help" is this page's help.
+    case EVENT_CHOOSER_HELP: open_help_for_page(this, page_id, 0); return 0;
     case EVENT_ROSTER_IMPORT_CANCEL: return 4;
     case EVENT_DEFAULT_MODIFIERS: {
         DATABASE* database = loaded_database();

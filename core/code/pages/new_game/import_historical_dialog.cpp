@@ -450,6 +450,8 @@ int32_t on_team_import_button(WM_SCREEN_OBJECT*, intptr_t id, intptr_t) {
         }
         page->request_refresh();
     }
+    // The bars and pages show the league's clubs as they now are.
+    wm_refresh_all_areas();
     return 4;
 }
 

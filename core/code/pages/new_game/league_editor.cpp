@@ -209,6 +209,7 @@ bool active_limit_set(const LEAGUE& league) { return league.rules_active_roster_
 bool waivers_apply(const LEAGUE& league) {
     return league.rules_active_roster_limit != 0 && league.rules_secondary_roster_limit != 0;
 }
+bool secondary_roster_enabled(const LEAGUE& league) { return editing_new_game() || league_has_affiliates(league); }
 bool trading_on(const LEAGUE& league) { return league.rules_trading != 0; }
 bool pick_trading_possible(const LEAGUE& league) { return league.rules_trading != 0 && league.rules_amateur_draft != 0; }
 bool draft_on(const LEAGUE& league) { return league.rules_amateur_draft != 0; }
@@ -425,10 +426,12 @@ std::vector<LEAGUE_SETTING_BINDING> make_bindings() {
         bind(R, "rules_expanded_roster_limit", "Expanded Roster Size", SETTING_LIST, 1002,
              FIELD(rules_expanded_roster_limit), 0, active_limit_set, expanded_roster_choices),
         bind(R, "roster_expand_date", "Roster Expansion Date", SETTING_DATE, 0, nullptr, 0, active_limit_set),
-        // A 40-man roster needs minor leagues to send players to: without them the list stays disabled.
+        // A running world's 40-man roster needs minor leagues to send players to: without them the list stays
+        // disabled. A new game's league may get its minor leagues later (the creation clears the limit of one
+        // that has none).
         with_enabled(bind(R, "rules_secondary_roster_limit", "Secondary (40-Man) Roster Size", SETTING_LIST, 1004,
                           FIELD(rules_secondary_roster_limit), REFRESH, active_limit_set, secondary_roster_choices),
-                     league_has_affiliates),
+                     secondary_roster_enabled),
         with_setup_caption(bind(R, "rules_min_service_days", "Min. Days of Service for one Service Year", SETTING_INTEGER,
                                 1024, FIELD(rules_min_service_days), 0, active_limit_set, nullptr, 0, 32767),
                            "Min. Days of Service for one Service Yr"),
@@ -955,11 +958,12 @@ TYPED_NUMBER check_typed_number(const char* caption, const char* text, const NUM
     while (!typed.empty() && typed.back() == ' ') typed.pop_back();
     if (typed.empty()) {
         checked.verdict = complete ? TYPED_REFUSED : TYPED_WAIT;
-    } else if (!is_number_text(typed.c_str(), range.real)) {
+    } else if (!is_number_text(typed.c_str(), range.real || range.truncated)) {
         checked.verdict = TYPED_REFUSED;
     } else {
-        checked.value = range.real ? std::strtod(typed.c_str(), nullptr)
-                                   : static_cast<double>(std::strtoll(typed.c_str(), nullptr, 10));
+        checked.value = range.real        ? std::strtod(typed.c_str(), nullptr)
+                        : range.truncated ? std::trunc(std::strtod(typed.c_str(), nullptr))
+                                          : static_cast<double>(std::strtoll(typed.c_str(), nullptr, 10));
         if (checked.value > range.maximum) {
             checked.verdict = TYPED_REFUSED;
         } else if (checked.value < range.minimum) {
@@ -1064,7 +1068,7 @@ bool world_option_range(int32_t code, NUMBER_RANGE& range) {
     case 4071:
     case 4072:
     case 4073:
-    case 4074: range = {0, 100, false}; return true;         // the evaluation weights, in percent
+    case 4074: range = {0, 100, false, true}; return true;   // the evaluation weights, in percent
     case 4089: range = {1, 200, false}; return true;         // talent change randomness (100 = average)
     default: return false;
     }
@@ -1179,16 +1183,20 @@ int32_t suggested_draft_rounds(DATABASE& database, const LEAGUE& league) {
     }
     const int32_t n = own.get_count();
     if (n == 0) return 5;  // nothing to divide by: the smallest suggestion
+    // A running world counts the affiliates that play; a new game's are all to come.
+    const bool new_game = &database == gs_setup_database;
     int32_t k = 0;
     for (int32_t i = 0; i < database.teams.get_count(); ++i) {
         const TEAM* team = database.teams.get_as<TEAM>(i);
-        if (team == nullptr || team->parent_team_id <= 0) continue;
+        if (team == nullptr || team->parent_team_id <= 0 || (!new_game && team->inactive != 0)) continue;
         const TEAM* parent = database.get_team(team->parent_team_id);
         if (parent != nullptr && parent->league_id == league.league_id) ++k;
     }
-    int32_t rounds = 5 * (static_cast<int32_t>(std::lround(static_cast<double>(k) / n)) + 1);
-    if (k > 0) rounds -= 5;
-    return rounds;
+    if (k == 0) return 5;
+    // The new game rounds the affiliates per club, then takes five rounds for each; the running world
+    // rounds five rounds per affiliate and club.
+    if (new_game) return 5 * static_cast<int32_t>(std::lround(static_cast<double>(k) / n));
+    return static_cast<int32_t>(std::lround(5.0 * k / n));
 }
 
 bool store_league_setting(DATABASE& database, LEAGUE& league, const LEAGUE_SETTING_BINDING& binding, int32_t value,

@@ -199,6 +199,8 @@ struct NUMBER_RANGE {
     double minimum = 0;
     double maximum = 0;
     bool real = false;
+    // A whole number that may be typed with decimals: they are cut off toward zero.
+    bool truncated = false;
 };
 TYPED_NUMBER check_typed_number(const char* caption, const char* text, const NUMBER_RANGE& range, bool complete);
 // The text is a number at all (blanks after it allowed; real: with decimals).

@@ -24,8 +24,8 @@
 #include "mytools/date_texts.h"
 #include "mytools/enum_stats_texts.h"
 #include "mytools/log_file.h"
+#include "mytools/program_launch.h"
 #include "mytools/ui_services.h"
-#include "pages/browser/browser_page.h"
 #include "reports/report_makers.h"
 #include "wm_button.h"
 #include "wm_date_selector.h"
@@ -452,7 +452,8 @@ int32_t EDIT_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
         if (database == nullptr) return 0;
         const int32_t added = add_series_games(database->world->scheduled_games, home_league, visiting_team, home_team,
                                                static_cast<int16_t>(game_type), number_of_games, selected_date);
-        if (added == 0)
+        // The same choice on both sides adds nothing and says nothing; a side left empty is asked for.
+        if (added == 0 && visiting_team != home_team)
             open_message_box(0, "Schedule Series / Game", "Please select two different teams for the games.");
         request_refresh();
         return 0;
@@ -514,7 +515,7 @@ int32_t EDIT_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
     case SCHEDULE_EVENT_IMPORT_SECOND_CANCEL: return 4;
     case SCHEDULE_EVENT_REPORT_GRID:
     case SCHEDULE_EVENT_REPORT_EVALUATION: {
-        // The league's page of the report, written anew and shown on the browser page.
+        // The league's page of the report, written anew and shown in the web browser.
         const ZIRK_STRING name = event == SCHEDULE_EVENT_REPORT_GRID ? make_schedule_grid_report(league_id)
                                                                      : make_league_schedule_evaluation_report(league_id);
         const FOLDER* leagues = database != nullptr ? database->get_folder(LEAGUE_FOLDER_HTML_LEAGUES) : nullptr;
@@ -522,7 +523,8 @@ int32_t EDIT_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
             open_message_box(0, "Error", "The report could not be written.");
             return 0;
         }
-        return open_browser_page(leagues->get_os_path(), name.c_str()) ? 10 : 0;
+        open_in_browser(ZIRK_STRING(("file://" + leagues->get_os_path() + "/" + name.c_str()).c_str()));
+        return 0;
     }
     case SCHEDULE_EVENT_CLEAR:
         if (refuse_outside_preseason(SCHEDULE_EVENT_CLEAR) != 0) return 0;

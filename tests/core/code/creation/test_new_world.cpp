@@ -551,6 +551,16 @@ TEST_F(NewWorld, TheSeasonsAdjustmentRepairsImpossibleRatingsAndResetsMorale) {
     // Running and bunting ratings he lacks are generated.
     batting.running_ratings.speed = 0;
     batting.batting_ratings_misc.bunt = 0;
+    // Last season's statistical values (a figure no valuation gives) are worked out anew, the signing mark
+    // goes; a made-up pitcher bunts as pitchers do.
+    hitter->values.stats_value = 9999;
+    hitter->values.stats_value_pitching = 9999;
+    hitter->values.stats_mod = 15;
+    hitter->stats_value_done = 1;
+    hitter->stats_value_pitching_done = 1;
+    hitter->just_signed = 1;
+    pitcher->ratings.true_ratings.batting_ratings_misc.bunt = 3;
+    const bool made_up_pitcher = pitcher->historical_id.is_empty();
 
     // The repair draws his stamina by the role he has then; the season's roster passes after it may give him
     // another.
@@ -582,6 +592,13 @@ TEST_F(NewWorld, TheSeasonsAdjustmentRepairsImpossibleRatingsAndResetsMorale) {
         EXPECT_GE(set.batting_ratings_talent.power, set.batting_ratings_vsl.power) << player->id;
         EXPECT_GE(set.pitching_ratings_talent.control, set.pitching_ratings_vsl.control) << player->id;
         EXPECT_GE(set.pitching_ratings_talent.movement, set.pitching_ratings_vsl.movement) << player->id;
+    }
+    EXPECT_NE(hitter->values.stats_value, 9999);
+    EXPECT_NE(hitter->values.stats_value_pitching, 9999);
+    EXPECT_EQ(hitter->just_signed, 0);
+    if (made_up_pitcher) {
+        EXPECT_EQ(pitcher->ratings.true_ratings.batting_ratings_misc.bunt, 125);
+        EXPECT_EQ(pitcher->ratings.true_ratings.batting_ratings_misc.bunt_for_hit, 25);
     }
     EXPECT_EQ(hitter->morale, 100);
     EXPECT_EQ(hitter->morale_player_role, 0);

@@ -6,12 +6,15 @@
 #include <map>
 #include <string>
 
+#include "creation/league_functions.h"
 #include "farm_world.h"
 #include "faces/face_generator.h"
 #include "faces/person_pictures.h"
 #include "league_folders.h"
 #include "model/person/face_random.h"
 #include "model/person/face_styles.h"
+#include "model/team/team.h"
+#include "model/team/team_identity.h"
 
 namespace {
 
@@ -98,3 +101,47 @@ TEST(WorldsWithFaces, ASeededWorldAndItsDaysAreTheSameWithFacesOnOrOff) {
 }
 
 }  // namespace
+
+// Resetting the uniform textures makes each club's texture anew at once with the face kit: the jersey is
+// written again into the world's jerseys folder, and the cap is composed into the club's kept pictures.
+TEST(WorldsWithFaces, ResettingTheUniformTexturesMakesThemAnewAtOnce) {
+    FOLDER faces, jerseys;
+    faces.set_absolute_path((test_support::source_folder() + "/data/faces").c_str());
+    jerseys.set_absolute_path((test_support::source_folder() + "/data/jerseys").c_str());
+    std::string message;
+    ASSERT_TRUE(start_face_pictures_from(faces, jerseys, FACE_SETTINGS{}, message)) << message;
+    farm_world::FARM_SETTINGS settings;
+    settings.name = "Uniforms";
+    settings.teams = 4;
+    settings.games = 12;
+    settings.affiliate_levels = {};
+    settings.seed = 78;
+    farm_world::FARM_WORLD farm(settings);
+    ASSERT_TRUE(farm.ready());
+    DATABASE& database = *farm.database;
+    DATABASE* previous = gs_game_database;
+    gs_game_database = &database;
+    const FOLDER* world_jerseys = database.get_folder(LEAGUE_FOLDER_JERSEYS);
+    ASSERT_NE(world_jerseys, nullptr);
+    std::vector<TEAM*> clubs;
+    for (int32_t i = 0; i < database.teams.get_count(); ++i)
+        if (TEAM* team = database.teams.get_as<TEAM>(i); team != nullptr && team->allstar_team == 0) clubs.push_back(team);
+    ASSERT_FALSE(clubs.empty());
+
+    reset_all_team_pictures(database, TEAM_PICTURE_JERSEY_TEXTURE);
+    for (TEAM* team : clubs) {
+        EXPECT_TRUE(world_jerseys->file_exists(get_jersey_texture_file_name(*team).c_str())) << team->team_id;
+        ASSERT_NE(team->uniform_cache, nullptr) << team->team_id;
+        EXPECT_FALSE(team->uniform_cache->jersey.empty()) << team->team_id;
+        // The cap's kept picture is not the jersey reset's business.
+        team->uniform_cache->cap.clear();
+    }
+    reset_all_team_pictures(database, TEAM_PICTURE_CAP_TEXTURE);
+    for (TEAM* team : clubs) {
+        ASSERT_NE(team->uniform_cache, nullptr) << team->team_id;
+        EXPECT_FALSE(team->uniform_cache->cap.empty()) << team->team_id;
+        EXPECT_FALSE(team->uniform_cache->jersey.empty()) << "the cap reset keeps the jersey " << team->team_id;
+    }
+    gs_game_database = previous;
+    stop_face_pictures();
+}

@@ -339,6 +339,16 @@ TEST_F(EntryPageTest, ExitAsksTheQuitQuestionAndF1WaitsForTheBox) {
     harness.window().tap_key(VK_F1);
     frame(2);
     EXPECT_EQ(wm_newest_visible_top_level(), box);
+    // A help request waiting for the box holds up none of the frame's later steps: a world file named
+    // meanwhile is opened.
+    page_requests().help = true;
+    open_world_file_from_command_line("Nowhere.wexolg");
+    frame();
+    EXPECT_TRUE(start_screen_requests().world_file.empty());
+    EXPECT_TRUE(ui_.saw("Error", "Could not find league folder."));
+    EXPECT_EQ(wm_newest_visible_top_level(), box);
+    EXPECT_TRUE(page_requests().help);
+    page_requests().help = false;
 
     const int32_t saves = page_links().saves;
     const std::vector<int32_t> results = click(*box->button_of_kind(BUTTON_POSITIVE));
@@ -491,6 +501,31 @@ TEST_F(EntryPageTest, EveryRoadIntoAWorldOfSeveralManagersAsksWhichOfThemPlays) 
     set_select_manager_opener(nullptr);
 }
 
+// A saved game the load dialog cannot load: the dialog closes and the start screen's error box says so, with
+// its "Help" and "OK".
+TEST_F(EntryPageTest, ALoadThatFailsClosesTheDialogAndShowsTheErrorBox) {
+    fs::create_directories(path("saved/Broken.lg"));
+    ASSERT_TRUE(test_support::write_file(path("saved/Broken.lg/world.dat"), "w"));
+    start();
+    click(*entry_page->main_buttons[1]);
+    auto* dialog = dynamic_cast<DIALOG_BASE*>(wm_newest_visible_top_level());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(newest_title(), "Load Game");
+    ASSERT_TRUE(dialog->is_positive_enabled());
+    click(*dialog->button_of_kind(BUTTON_POSITIVE));
+    frame(2);
+    EXPECT_EQ(newest_title(), "Error!");
+    EXPECT_EQ(newest_message(), LOAD_FAILED);
+    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
+    ASSERT_NE(box, nullptr);
+    std::vector<std::string> captions;
+    for (const STANDARD_BUTTON& button : box->buttons)
+        if (button.text != nullptr) captions.emplace_back(button.text);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Help", "OK"}));
+    EXPECT_EQ(wm_count_visible_top_level_objects(), 1);
+    EXPECT_TRUE(area_shown(WM_AREA_ENTRY));
+}
+
 TEST_F(EntryPageTest, ContinueOnAGoneFolderSaysSoAndMakesNoFolder) {
     // The world "Continue" names was renamed or removed outside the program.
     gs_game_database = new DATABASE("Gone.lg");
@@ -578,6 +613,12 @@ TEST_F(EntryPageTest, ThePresetGameCopiesTheQuickStartWorld) {
         picture.fill_rect(0, 0, 7, 5, 0xFF102030u, false);
         ASSERT_TRUE(picture.save_png(test_support::folder_at(path(folder)), file.c_str())) << file;
     }
+    // The user's report style sheet and pictures, and the preset game's own sheet.
+    fs::create_directories(path("custom/templates/images"));
+    fs::create_directories(quick / "news/html");
+    ASSERT_TRUE(test_support::write_file(path("custom/templates/styles.css"), "user sheet"));
+    ASSERT_TRUE(test_support::write_file(path("custom/templates/images/banner.png"), "picture"));
+    ASSERT_TRUE(test_support::write_file((quick / "news/html/styles.css").string(), "preset sheet"));
     start();
 
     click(*entry_page->main_buttons[2]);
@@ -600,6 +641,8 @@ TEST_F(EntryPageTest, ThePresetGameCopiesTheQuickStartWorld) {
     frame();
     EXPECT_TRUE(fs::exists(path("saved/My Game.lg/world.dat")));
     EXPECT_TRUE(fs::exists(path("saved/Old.lg/world.dat")));
+    EXPECT_EQ(test_support::read_file(path("saved/My Game.lg/news/html/styles.css")), "user sheet");
+    EXPECT_TRUE(fs::exists(path("saved/My Game.lg/news/html/images/banner.png")));
     ASSERT_NE(gs_game_database, nullptr);
     EXPECT_STREQ(gs_game_database->get_game_name().c_str(), "My Game");
     EXPECT_EQ(gs_game_database->loaded, 1);

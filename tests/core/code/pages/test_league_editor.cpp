@@ -507,6 +507,9 @@ TEST_F(LeagueEditorTest, RulesRowsFollowTheLeague) {
     EXPECT_EQ(items(*control<WM_LIST_BOX>(grid, 1000)).front(), "No Limit");
     EXPECT_NE(control<WM_LIST_BOX>(grid, 1001), nullptr);
     EXPECT_EQ(control<WM_LIST_BOX>(grid, 1030), nullptr);
+    // A new game's league may get its minor leagues later: its 40-man list takes a choice meanwhile.
+    ASSERT_NE(control<WM_LIST_BOX>(grid, 1004), nullptr);
+    EXPECT_NE(control<WM_LIST_BOX>(grid, 1004)->enabled, 0);
 
     // An affiliated league has the short list.
     create_fictional_league(setup(), LEAGUE_STRUCTURE::uniform(2, 2, 4), id, 2, 0, nullptr);

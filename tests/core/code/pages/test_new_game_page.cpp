@@ -252,6 +252,11 @@ TEST_F(NewGamePageTest, GameOptionsWriteTheWorldAndRowsFollowTheirSwitches) {
     EXPECT_DOUBLE_EQ(world.financial_coefficient, 1.0);
     type_into(*coefficient, "2.5");
     EXPECT_DOUBLE_EQ(world.financial_coefficient, 2.5);
+    // An evaluation weight typed with decimals keeps its whole part.
+    auto* weight = control<WM_TEXT_EDIT>(page()->option_grid, 4073);
+    ASSERT_NE(weight, nullptr);
+    type_into(*weight, "42.9");
+    EXPECT_EQ(world.previous_year_stats_weight, 42);
     // Typed numbers outside their range are refused with a message naming the field and the range; the
     // option keeps its value (the byte of a weight is never cut down from 500).
     const struct {

@@ -95,8 +95,15 @@ TEST_F(GameImportTest, ASavedWorldIsCopiedWithoutItsPageLinksLoadedAndConverted)
     ASSERT_TRUE(test_support::write_file(league("Old.lg", "page_links/recent_page_links"), "old"));
     use_source("Old.lg");
     ASSERT_NO_FATAL_FAILURE(load_previous_world());
+    // The user's report style sheet and pictures, and the old version's sheet in the copied world.
+    fs::create_directories(temp.file("custom/templates/images"));
+    ASSERT_TRUE(test_support::write_file(temp.file("custom/templates/styles.css"), "user sheet"));
+    ASSERT_TRUE(test_support::write_file(temp.file("custom/templates/images/banner.png"), "picture"));
+    ASSERT_TRUE(test_support::write_file(league("Old.lg", "news/html/styles.css"), "old sheet"));
 
     EXPECT_EQ(import_previous_version_game("  Old League  "), 11);
+    EXPECT_EQ(test_support::read_file(league("Old League.lg", "news/html/styles.css")), "user sheet");
+    EXPECT_TRUE(fs::exists(league("Old League.lg", "news/html/images/banner.png")));
     ASSERT_TRUE(fs::exists(league("Old League.lg", "world.dat")));
     EXPECT_FALSE(fs::exists(league("Old League.lg", "page_links")));
     EXPECT_TRUE(fs::exists(league("Old.lg", "page_links")));

@@ -307,7 +307,14 @@ TEST_F(GameSetupFunctions, AFailedSaveIsToldNotReportedAsDone) {
 TEST_F(GameSetupFunctions, DeletingLeaguesAndSavingTemplates) {
     functions(minor());
     send(5);
-    answer_ok();
+    EXPECT_EQ(newest_title(), "Question");
+    // The question's OK: the bars follow the league that is now current.
+    for (int32_t index : {WM_AREA_UPPER, WM_AREA_LOWER}) wm_area(index)->refresh_requested = 0;
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->handle_page(nullptr, 30, 0), 4);
+    for (int32_t index : {WM_AREA_UPPER, WM_AREA_LOWER}) EXPECT_NE(wm_area(index)->refresh_requested, 0) << index;
+    wm_close_all_dialogs();
+    frame(2);
     EXPECT_EQ(minor().deleted, 1);
     ASSERT_NE(page(), nullptr);
     EXPECT_EQ(page()->league_id, major().league_id);
@@ -967,8 +974,10 @@ TEST_F(GameSetupFunctions, TheSeasonAdjustmentMovesThePresetWorldTo2010) {
     const int32_t old_manager = club->staff[manager_place];
     club->fire_coach(old_manager, false);
     ASSERT_EQ(club->staff[manager_place], 0);
+    for (ZIRK_STRING& text : club->transaction_texts) text = "last season's line";
     send(5111);
     EXPECT_NE(club->staff[manager_place], 0) << "the empty place is filled";
+    for (const ZIRK_STRING& text : club->transaction_texts) EXPECT_TRUE(text.is_empty()) << text.c_str();
     EXPECT_NE(club->staff[TEAM_STAFF_OWNER], 0);
     EXPECT_EQ(unhappy->morale, 100);
     EXPECT_EQ(unhappy->morale_team_transactions, 0);

@@ -365,6 +365,11 @@ TEST_F(GameSetupPage, PlayerPictureAndAiTabs) {
     EXPECT_EQ(control<WM_LIST_BOX>(4009)->get_selected_index(), -1);
     type_into(*control<WM_TEXT_EDIT>(4071), "35");
     EXPECT_EQ(world().ratings_weight, 35);
+    // Decimals are cut off, and text that is no number is a weight of 0.
+    type_into(*control<WM_TEXT_EDIT>(4072), "27.8");
+    EXPECT_EQ(world().current_year_stats_weight, 27);
+    type_into(*control<WM_TEXT_EDIT>(4072), "none");
+    EXPECT_EQ(world().current_year_stats_weight, 0);
     click(*control<WM_BUTTON>(4091));
     EXPECT_EQ(newest_title(), "Information");
     wm_close_all_dialogs();
@@ -1374,6 +1379,18 @@ TEST_F(GameSetupPage, TheDraftPoolSuggestionFollowsTheAffiliates) {
         wm_close_all_dialogs();
         frame(2);
     }
+    // Only the affiliates that play count, and the five rounds per affiliate and club are rounded as a
+    // whole: 5 x 31 / 8 = 19.4 gives 19.
+    TEAM* affiliate = nullptr;
+    for (int32_t i = 0; i < database().teams.get_count() && affiliate == nullptr; ++i) {
+        TEAM* team = database().teams.get_as<TEAM>(i);
+        const TEAM* parent = team != nullptr && team->parent_team_id > 0 ? database().get_team(team->parent_team_id) : nullptr;
+        if (parent != nullptr && parent->league_id == league.league_id) affiliate = team;
+    }
+    ASSERT_NE(affiliate, nullptr);
+    affiliate->inactive = 1;
+    EXPECT_EQ(suggested_draft_rounds(database(), league), 19);
+    affiliate->inactive = 0;
 }
 
 TEST(GameSetupRules, TheRuleFiveWarningIsForOnlineLeaguesOnly) {

@@ -178,7 +178,15 @@ TEST_F(LeagueConfiguration, AHistoricalClubChosenFromTheSeasonsListJoinsTheDivis
         const auto at = std::find(dialog->team_codes.begin(), dialog->team_codes.end(), code);
         ASSERT_NE(at, dialog->team_codes.end());
         choose(*dialog->team_list, static_cast<int32_t>(at - dialog->team_codes.begin()));
-        ok();
+        // "Import Team": every screen area is rebuilt afterwards.
+        for (int32_t index : {WM_AREA_UPPER, WM_AREA_LOWER}) wm_area(index)->refresh_requested = 0;
+        WM_BUTTON* import = nullptr;
+        for (int32_t i = 0; i < 3; ++i)
+            if (dialog->get_button(i).kind == BUTTON_POSITIVE) import = dialog->get_button(i).button;
+        ASSERT_NE(import, nullptr);
+        import->fire_callback();
+        for (int32_t index : {WM_AREA_UPPER, WM_AREA_LOWER}) EXPECT_NE(wm_area(index)->refresh_requested, 0) << index;
+        frame(2);
     };
     const int32_t teams_before = database().teams.get_count();
     const int32_t in_division = league.get_division(0, 0)->get_team_count();

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "day_world.h"
+#include "browser/browser_panel.h"
+#include "browser/help_engine.h"
 #include "dialogs/select_file_dialog.h"
+#include "framework/help_hooks.h"
 #include "framework/app_startup.h"
 #include "info_pages_fixture.h"
 #include "model/league/league.h"
@@ -359,6 +362,23 @@ TEST_F(DatabaseInfoPageTest, TheStorylineImportChoosesAnXmlFileAndMergesItsStory
     EXPECT_GT(world->storyline_engine->storylines.get_count(), before);
     char remembered[CONFIG_VALUE_SIZE] = {};
     EXPECT_TRUE(recent_paths_config_file().get_value("STORYLINES_IMPORT_FOLDER_RECENT_PATH_0", remembered));
+
+    // The chooser's "Help" opens this page's help.
+    fs::create_directories(temp.file("help"));
+    make_help_engine(temp.file("help"), test_support::source_folder() + "/data/help/templates");
+    install_help_hooks();
+    ASSERT_NO_FATAL_FAILURE(choose(page->tools_menu, "Import storylines from XML file"));
+    chooser = dynamic_cast<SELECT_FILE_DIALOG*>(wm_newest_visible_top_level());
+    ASSERT_NE(chooser, nullptr);
+    click(*chooser->button_of_kind(BUTTON_HELP));
+    frame(2);
+    ASSERT_TRUE(help_window_open());
+    ASSERT_NE(current_browser_panel(), nullptr);
+    EXPECT_EQ(current_browser_panel()->file_name, "help_database_info_page.html");
+    wm_close_all_dialogs();
+    frame(2);
+    delete_help_engine();
+    help_hooks() = HELP_HOOKS{};
     recent_paths_config_file().copy_path_from(saved_recent);
     world->loaded = 0;
 }
@@ -510,6 +530,19 @@ TEST_F(DatabaseInfoPageTest, TheManualIsBuiltBesideItsTableOfContentsOnlyWithThe
     const std::string text = test_support::read_file(manual);
     EXPECT_NE(text.find("<a name=\"p\"><h1>The Page</h1></a>"), std::string::npos) << text;
     EXPECT_NE(text.find("-->\r\nBody\r\n<!--"), std::string::npos) << text;
+
+    // The developer reaches it from the Tools menu of a loaded world.
+    fs::remove(manual);
+    ASSERT_NO_FATAL_FAILURE(use_small_world(1));
+    world->loaded = 1;
+    page = open_info_page();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NO_FATAL_FAILURE(choose(page->tools_menu, "Create manual.html"));
+    EXPECT_TRUE(fs::exists(manual));
+    world->loaded = 0;
+    gs_game_database = empty_game.get();
+    page = open_info_page();
+    ASSERT_NE(page, nullptr);
 
     fs::remove_all(temp.file("custom/help"));
     EXPECT_EQ(page->handle_page(nullptr, 14, 0), 0);

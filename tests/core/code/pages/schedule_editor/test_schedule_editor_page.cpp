@@ -2,14 +2,19 @@
 // team lists, the menus and the whole-schedule commands outside pre-season.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "../info/info_pages_fixture.h"
 #include "dialogs/select_file_dialog.h"
+#include "mytools/app_framework_services.h"
 #include "model/league/division.h"
 #include "model/league/league.h"
 #include "model/league/sub_league.h"
@@ -191,7 +196,7 @@ TEST_F(ScheduleEditorTest, ASeriesIsAddedOnConsecutiveDaysOnlyBetweenTwoDifferen
     page = shown<EDIT_SCHEDULE_PAGE>();
     click(*page->add_button);
     EXPECT_TRUE(live_games().empty()) << "the same team on both sides";
-    wm_close_all_dialogs();
+    EXPECT_EQ(wm_count_visible_top_level_objects(), 0) << "the same team on both sides says nothing";
     frame(3);
 
     page = shown<EDIT_SCHEDULE_PAGE>();
@@ -291,21 +296,37 @@ TEST_F(ScheduleEditorTest, RebuildingMakesANewSeasonUntilAGameWasPlayed) {
     EXPECT_EQ(live_games(), games);
 }
 
-// The Schedule menu's reports write the league's grid and evaluation pages and show them on the browser page.
-TEST_F(ScheduleEditorTest, TheReportsAreWrittenAndShownOnTheBrowserPage) {
+// The Schedule menu's reports write the league's grid and evaluation pages and show them in the web browser.
+TEST_F(ScheduleEditorTest, TheReportsAreWrittenAndShownInTheWebBrowser) {
     add_game(schedule_day(30, 4, 2010), 1, 2, 1905);
     const std::string leagues = use_report_templates();
+    // The "browser" writes the address it is given into a file.
+    const std::string address_file = temp.file("shown_address.txt");
+    APP_FRAMEWORK_SETTINGS& settings = app_framework_settings();
+    std::strcpy(settings.my_browser_exe, "/bin/sh");
+    std::snprintf(settings.my_browser_cmd, sizeof settings.my_browser_cmd, "-c \"printf %%s $1 > %s\" sh",
+                  address_file.c_str());
     for (const auto& [event, name] : {std::pair{SCHEDULE_EVENT_REPORT_GRID, "league_1_schedule_grid.html"},
                                       std::pair{SCHEDULE_EVENT_REPORT_EVALUATION, "league_1_schedule_evaluation.html"}}) {
         SCOPED_TRACE(name);
+        std::remove(address_file.c_str());
         EDIT_SCHEDULE_PAGE* page = open_editor();
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->handle_page(nullptr, event, 0), 10);
-        switch_to_opened_page();
-        ASSERT_NE(shown_stand_in_page(), nullptr);
-        EXPECT_EQ(shown_stand_in_page()->page_id, 26);  // the browser page
+        EXPECT_EQ(page->handle_page(nullptr, event, 0), 0);
         EXPECT_TRUE(std::filesystem::exists(leagues + "/" + name));
+        std::string address;
+        for (int i = 0; i < 500 && address.empty(); ++i) {
+            address = test_support::read_file(address_file);
+            if (address.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_EQ(address, "file://" + leagues + "/" + name);
+        // The editor stays on screen.
+        frame(2);
+        EXPECT_EQ(shown_stand_in_page(), nullptr);
+        EXPECT_NE(shown<EDIT_SCHEDULE_PAGE>(), nullptr);
     }
+    settings.my_browser_exe[0] = '\0';
+    settings.my_browser_cmd[0] = '\0';
     clear_templates();
 }
 
