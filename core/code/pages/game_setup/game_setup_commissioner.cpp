@@ -258,7 +258,7 @@ void GAME_SETUP_PAGE::build_league_functions_tab(LEAGUE& chosen) {
 
     WM_GRID* g = grids[0];
     heading(g, "General Functions");
-    if (current_app_settings().enable_developer_tools != 0) button(g, "Season Adj.", 5111, true, nullptr);
+    if (current_app_settings().enable_developer_tools != 0) button(g, "MLB Adj.", 5111, true, nullptr);
     button(g, "Delete this League", 5, true,
            "When deleting a league, all its teams get deleted and the players get dumped into the free agent pool. A "
            "deleted league cannot be undeleted!");

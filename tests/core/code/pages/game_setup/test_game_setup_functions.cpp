@@ -913,10 +913,10 @@ namespace {
 
 TEST_F(GameSetupFunctions, TheSeasonAdjustmentMovesThePresetWorldTo2010) {
     functions(major());
-    EXPECT_EQ(tab_button("Season Adj."), nullptr);
+    EXPECT_EQ(tab_button("MLB Adj."), nullptr);
     current_app_settings().enable_developer_tools = 1;
     functions(major());
-    ASSERT_NE(tab_button("Season Adj."), nullptr);
+    ASSERT_NE(tab_button("MLB Adj."), nullptr);
     current_app_settings().enable_developer_tools = 0;
 
     // Without the preset league (id 100, the generated world's first league) nothing changes.
