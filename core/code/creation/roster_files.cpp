@@ -364,7 +364,8 @@ void apply_service_years(PLAYER& player, const LEAGUE& league, const ROSTER_LINE
 }
 
 // The ten yearly salaries from the columns first..first + 9: a run of positive
-// salaries makes the contract, the first salary of 0 or less ends it.
+// salaries makes the contract, the first salary of 0 or an empty column ends it
+// (no salary follows it: checked before anything changed).
 void apply_contract(PLAYER_CONTRACT& contract, const PLAYER& player, const LEAGUE& league, const ROSTER_LINE& line,
                     int32_t first) {
     const int32_t remembered = contract.current_year;
@@ -379,7 +380,7 @@ void apply_contract(PLAYER_CONTRACT& contract, const PLAYER& player, const LEAGU
         contract.contract_league_id = league.league_id;
     };
     for (int32_t y = 0; y < CONTRACT_MAX_YEARS; ++y) {
-        if (line.given(first + y)) value = line.number(first + y);
+        value = line.given(first + y) ? line.number(first + y) : 0;
         if (running && value > 0) {
             contract.salary[y] = held_to_range<int32_t>(value);
             continue;

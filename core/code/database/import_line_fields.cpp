@@ -289,6 +289,21 @@ std::string check_in_world(DATABASE& database, const PERSON_LINE_LAYOUT& layout,
         const std::string below = edited(i) ? below_minimum_salary(database, team_id, whole(text(i))) : "";
         if (!below.empty()) return refuse(i, below);
     }
+    // A player's contract and its extension are the years as written: the first 0 or empty salary ends each, and
+    // no salary may follow it.
+    for (int32_t first = layout.first_salary; layout.minimum_salary && team_id != 0 && first + CONTRACT_SALARY_FIELDS - 1 <= layout.last_salary;
+         first += CONTRACT_SALARY_FIELDS) {
+        int32_t end = -1;
+        for (int32_t i = first; i < first + CONTRACT_SALARY_FIELDS; ++i) {
+            const int64_t salary = whole(text(i));
+            if (end < 0 && salary <= 0) {
+                end = i;
+            } else if (end >= 0 && salary > 0 && (edited(i) || edited(end))) {
+                return refuse(i, std::string("follows the end of the contract at ") + f[end].name +
+                                     " (a 0 or an empty salary ends it)");
+            }
+        }
+    }
     return "";
 }
 

@@ -16,6 +16,9 @@ class DATABASE;
 inline constexpr int32_t PLAYER_LINE_FIELDS = 147;
 inline constexpr int32_t ROSTER_LINE_FIELDS = 144;
 
+// The ten yearly salaries of a player's contract and of its extension, each a run of fields of a player line.
+inline constexpr int32_t CONTRACT_SALARY_FIELDS = 10;
+
 // The 38 fields of a "coaches.csv" line (0-based).
 inline constexpr int32_t COACH_LINE_FIELDS = 38;
 
@@ -30,7 +33,8 @@ std::string check_coach_line(int32_t first, int32_t last, const std::function<co
 // than the world's date and no earlier than PERSON_OLDEST_AGE years before its first season (world_first_season), a height and a
 // weight lie in a person's ranges, and a player's salary is 0 or at least his league's minimum salary (the
 // league of the team the line names, a minor league's parent league; a line that names no team makes a free
-// agent, whose salaries are not read). Only the
+// agent, whose salaries are not read), and a contract's or extension's salaries are the years as written: the
+// first 0 or empty salary ends it and none follows. Only the
 // fields that edited(i) says are edits are held to the world (a field that says what the record holds now,
 // or the whole line when it makes a new record), so that a file that says what the world holds is never
 // refused. "" or what is wrong with the first edited field that breaks a rule: "field Team ID: \"99999\"

@@ -253,49 +253,51 @@ void date_contract(DATABASE& database, const PLAYER& player, PLAYER_CONTRACT& co
     contract.contract_team_id = player.organization_id;
 }
 
-void apply_contracts(DATABASE& database, PLAYER& player, const ROW& row, const LEAGUE* top) {
-    int64_t v = 0;
-    int32_t counted = 0;
-    PLAYER_CONTRACT& contract = player.contract;
-    for (int32_t k = 0; k < 10; ++k) {
-        if (row.has(91 + k)) v = row.number(91 + k);
-        if (v > 0) {
-            hold(contract.salary[k], v);
-            ++counted;
+// The salaries of a contract as the row writes them, from its first field: the years up to the first 0 or empty
+// salary (checked before anything changed: none follows it), every later year 0. The number of paid years.
+int32_t read_salaries(PLAYER_CONTRACT& contract, const ROW& row, int32_t first) {
+    int32_t paid = 0;
+    for (int32_t k = 0; k < CONTRACT_SALARY_FIELDS; ++k) {
+        const int64_t salary = row.has(first + k) ? row.number(first + k) : 0;
+        if (paid == k && salary > 0) {
+            hold(contract.salary[k], salary);
+            ++paid;
+        } else {
+            contract.salary[k] = 0;
         }
     }
-    if (counted > 0 && player.organization_id != 0 && contract.current_year == 0) {
+    return paid;
+}
+
+void apply_contracts(DATABASE& database, PLAYER& player, const ROW& row, const LEAGUE* top) {
+    PLAYER_CONTRACT& contract = player.contract;
+    const int32_t paid = read_salaries(contract, row, 91);
+    if (paid == 0 || player.organization_id == 0) {
+        contract = PLAYER_CONTRACT();
+        contract.is_major = 0;
+    } else if (contract.current_year == 0) {
         const PLAYER_CONTRACT kept = contract;
         contract = PLAYER_CONTRACT();
         std::copy(std::begin(kept.salary), std::end(kept.salary), contract.salary);
-        hold(contract.years, counted);
+        hold(contract.years, paid);
         date_contract(database, player, contract, top);
-    } else if (player.organization_id == 0 || contract.salary[0] == 0) {
-        contract = PLAYER_CONTRACT();
-        contract.is_major = 0;
+    } else {
+        // A contract under way keeps its dates; its years are those the row pays, from its first again when
+        // they end before its current one.
+        hold(contract.years, paid);
+        if (contract.current_year >= paid) contract.current_year = 0;
     }
 
     PLAYER_CONTRACT& extension = player.club().contract_extension;
     extension = PLAYER_CONTRACT();
     extension.is_major = 0;
-    bool running = true;
-    for (int32_t k = 0; k < 10; ++k) {
-        if (row.has(101 + k)) v = row.number(101 + k);
-        if (running && v > 0) {
-            hold(extension.salary[k], v);
-            continue;
-        }
-        if (running) {
-            running = false;
-            hold(extension.years, k);
-            for (int32_t later = k; later < 10; ++later) extension.salary[later] = 0;
-            if (k > 0) {
-                date_contract(database, player, extension, top);
-            } else {
-                extension = PLAYER_CONTRACT();
-                extension.is_major = 0;
-            }
-        }
+    const int32_t extended = read_salaries(extension, row, 101);
+    if (extended == 0) {
+        extension = PLAYER_CONTRACT();
+        extension.is_major = 0;
+    } else {
+        hold(extension.years, extended);
+        date_contract(database, player, extension, top);
     }
 }
 

@@ -230,6 +230,8 @@ TEST(RosterFiles, HandEditedLinesAreReadAsTheirCasesSay) {
         {"empty nick name", {{7, ""}}},
         {"ten salaries", {{92, "400000"}, {93, "400000"}, {94, "400000"}, {95, "400000"}, {96, "400000"},
                           {97, "400000"}, {98, "400000"}, {99, "400000"}, {100, "400000"}, {101, "400000"}}},
+        {"one salary, then empty years",
+         {{92, "500000"}, {93, ""}, {94, ""}, {95, ""}, {96, ""}, {97, ""}, {98, ""}, {99, ""}, {100, ""}, {101, ""}}},
     };
     // A byte-order mark, a blank line, and a line ended by CR alone, as spreadsheets may save them.
     std::string file = "\xEF\xBB\xBF// edited by hand\n\n";
@@ -289,6 +291,12 @@ TEST(RosterFiles, HandEditedLinesAreReadAsTheirCasesSay) {
     EXPECT_EQ(ten.player_id, hitters[5]->id) << cases[5].name;
     EXPECT_EQ(ten.contract_team_id, hitters[5]->organization_id) << cases[5].name;
     EXPECT_EQ(ten.contract_league_id, league.league_id) << cases[5].name;
+
+    // An empty salary ends the contract as a 0 does: the year before is not copied.
+    const PLAYER_CONTRACT& one = hitters[6]->contract;
+    EXPECT_EQ(one.years, 1) << cases[6].name;
+    EXPECT_EQ(one.salary[0], 500000) << cases[6].name;
+    EXPECT_EQ(one.salary[1], 0) << cases[6].name;
 
 }
 

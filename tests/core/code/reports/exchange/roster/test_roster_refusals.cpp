@@ -164,6 +164,15 @@ const BAD_FIELD BAD_FIELDS[] = {
     {KIND::COACHES_CSV_FILE, 7, "30", "field DayOB: \"30\" is not a day of February 1960", {{8, "2"}, {9, "1960"}}},
     {KIND::COACHES_CSV_FILE, 9, "2999", "field YearOB: \"2999\" is not a birth year from {first} to the world's {year}"},
     {KIND::COACHES_CSV_FILE, 15, "0", "field Height: \"0\" is not a person's height in centimetres (120 to 230)"},
+    // A salary after the 0 or the empty salary that ends a contract or an extension.
+    {KIND::ROSTER_FILE, 92, "900000", "field contract y2: \"900000\" follows the end of the contract at contract y1 "
+     "(a 0 or an empty salary ends it)", {{91, "0"}}},
+    {KIND::ROSTER_FILE, 103, "900000", "field extension y3: \"900000\" follows the end of the contract at extension "
+     "y2 (a 0 or an empty salary ends it)", {{101, "900000"}, {102, ""}}},
+    {KIND::PLAYERS_CSV_FILE, 92, "900000", "field contract y2: \"900000\" follows the end of the contract at "
+     "contract y1 (a 0 or an empty salary ends it)", {{91, "0"}}},
+    {KIND::PLAYERS_CSV_FILE, 92, "900000", "field contract y2: \"900000\" follows the end of the contract at "
+     "contract y1 (a 0 or an empty salary ends it)", {{91, ""}}},
 };
 // clang-format on
 
