@@ -119,7 +119,7 @@ std::string check_rows(const ROWS& rows, const char* file, int32_t fields, int32
             const char* field = f < row.get_count() - 1 ? get_field_string(row, f).c_str() : "";
             return players && f == 113 && developer_tools_enabled() && std::strcmp(field, "500") == 0 ? "" : field;
         };
-        const std::string wrong = players ? check_player_line(1, row.get_count() - 2, text)
+        const std::string wrong = players ? check_player_line(1, row.get_count() - 2, text, PITCH_COLUMNS::GRADES)
                                           : check_coach_line(1, row.get_count() - 2, text);
         if (!wrong.empty()) return line + ", " + wrong;
         ++records;
@@ -770,6 +770,23 @@ std::string check_rows_in_world(DATABASE& database, const ROWS& rows, const char
         const auto edited = [&](int32_t f) {
             return now.empty() || std::strcmp(text(f), get_field_string(was, f).c_str()) != 0;
         };
+        // The 40-man roster and the disabled list follow from the roster routine and the player's injuries, not
+        // from the file: a row that says otherwise is refused, not passed over.
+        if (players) {
+            const struct {
+                int32_t field;
+                const char* name;
+                const char* rule;
+            } unread[] = {{RETIRED_FIELD + 1, "Status (40-man roster)", "the roster routine sets the 40-man rosters"},
+                          {RETIRED_FIELD + 2, "Status (disabled list)", "only an injury puts a player on the disabled list"}};
+            for (const auto& status : unread) {
+                const bool wrong_status = now.empty() ? status.field == RETIRED_FIELD + 2 && std::strcmp(text(status.field), "1") == 0
+                                                      : std::strcmp(text(status.field), "") != 0 && edited(status.field);
+                if (wrong_status)
+                    return std::string(file) + ": line " + std::to_string(rows.line_numbers[i]) + ", field " + status.name +
+                           ": \"" + text(status.field) + "\" is not read: " + status.rule;
+            }
+        }
         const std::string wrong = players ? check_player_line_in_world(database, text, edited)
                                           : check_coach_line_in_world(database, text, edited);
         if (!wrong.empty()) return std::string(file) + ": line " + std::to_string(rows.line_numbers[i]) + ", " + wrong;

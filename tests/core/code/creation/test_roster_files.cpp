@@ -162,6 +162,8 @@ TEST(RosterFiles, AnExportedLeagueReadBackUnchangedKeepsItsPlayers) {
     EXPECT_NE(text.find("\r\n" + header + "\r\n"), std::string::npos);
     EXPECT_NE(header.find(", sac bunt, bunt hit,Move vL, Control vL, "), std::string::npos);
     EXPECT_EQ(header.rfind("//Player ID, deleted, Team ID, Team Name, ", 0), 0U);
+    // The weight column holds pounds.
+    EXPECT_NE(header.find(", Height (cm), Weight (lb), Bats, "), std::string::npos);
     EXPECT_EQ(std::count(header.begin(), header.end(), ','), ROSTER_FILE_COLUMNS - 1);
     EXPECT_NE(text.find("\r\n// FREE AGENTS\r\n"), std::string::npos);
 
@@ -553,7 +555,7 @@ TEST(UserRoadsRosterFile, EveryChangedValueOfEveryKindOfColumnIsInTheNextExport)
         {false, 38, plus(9), {43}, "(Contact Pot; BABIP Pot set to give Contact Pot)"},
         {true, 118, plus(-6), pitches, "(Stuff Overall; his pitches rated anew for Stuff Overall)"},
         {true, 120, plus(4), potential_pitches, "(Stuff Pot.; his potential pitches rated anew for Stuff Pot.)"},
-        {true, 121, plus(10), {118}, "(Fastball (scale: 0-5); Stuff Overall following from them)"},
+        {true, 121, plus(10), {118}, "(Fastball (scale: 0-255); Stuff Overall following from them)"},
         {true, 135, plus(12), {120}, "(Curveball Pot.; Stuff Pot. following from them)"},
         {true, 63, cycle(1, 8), {118, 120}, "(Velocity; Stuff Overall following from them; Stuff Pot. following from them)"},
         {false, 5, text("Quarrington"), {}, ""}, {false, 6, text("Bartholomew"), {}, ""}, {false, 7, text("Stretch"), {}, ""},
