@@ -976,6 +976,7 @@ ZIRK_STRING import_rosters(DATABASE& database, LEAGUE& league, const FOLDER& fol
         const auto refuse = [&](const std::string& rule) { return refusal(where + ": " + rule); };
         if (text.size() > ROSTER_LINE_LIMIT - 1)
             return refuse("it is longer than the " + std::to_string(ROSTER_LINE_LIMIT - 1) + " characters a line may hold");
+        if (const std::string shape = line_shape_rule(text); !shape.empty()) return refuse(shape);
         ROSTER_LINE line(text);
         if (line.field_count() != ROSTER_FILE_COLUMNS + 1 || std::string(line.text(ROSTER_FILE_COLUMNS + 1)) != "eol") {
             const std::string separator = foreign_separator_rule(text);

@@ -58,6 +58,7 @@ public:
         for (size_t n = 0; n < lines.size(); ++n) {
             std::string& line = lines[n];
             if (!line.empty() && line[0] == '/') continue;
+            shape_rules.push_back(line_shape_rule(line));
             auto* fields = new CSV_FIELDS;
             split_csv_line(*fields, line.data());
             rows.push_back(fields);
@@ -67,6 +68,8 @@ public:
     }
     std::vector<CSV_FIELDS*> rows;
     std::vector<int32_t> line_numbers;
+    // What each row's line holds that no text line may (import_text_lines.h), "" for none.
+    std::vector<std::string> shape_rules;
 };
 
 
@@ -94,14 +97,17 @@ std::string check_rows(const ROWS& rows, const char* file, int32_t fields, int32
         const CSV_FIELDS& row = *rows.rows[i];
         const std::string line = std::string(file) + ": line " + std::to_string(rows.line_numbers[i]);
         const auto refuse = [&](const std::string& rule) { return line + ": " + rule; };
+        if (!rows.shape_rules[i].empty()) return refuse(rows.shape_rules[i]);
         // An empty line is a row of one empty field, which the import passes over.
         if (row.get_count() <= 1 && get_field_string(row, 0).get_length() == 0) continue;
         if (row.get_count() == 1) {
             const std::string separator = foreign_separator_rule(get_field_string(row, 0).c_str());
             if (!separator.empty()) return refuse(separator);
         }
-        if (row.get_count() < 2 || row.get_count() > fields ||
-            std::string(get_field_string(row, row.get_count() - 1).c_str()) != "eol")
+        if (row.get_count() > fields)
+            return refuse("it holds " + std::to_string(row.get_count()) + " fields, more than the export's " +
+                          std::to_string(fields - 1) + " and \"eol\"");
+        if (row.get_count() < 2 || std::string(get_field_string(row, row.get_count() - 1).c_str()) != "eol")
             return refuse("it does not end with \"eol\" after at most the export's " + std::to_string(fields - 1) +
                           " fields; the file may be cut short");
         int64_t id = 0;

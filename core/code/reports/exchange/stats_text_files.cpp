@@ -12,6 +12,7 @@
 #include "database/csv_line.h"
 #include "database/database.h"
 #include "database/import_line_fields.h"
+#include "database/import_text_lines.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/player_comparators.h"
@@ -403,6 +404,7 @@ bool plan_stats_file(const STATS_WORLD& world, const FOLDER& folder, const STATS
             return false;
         };
         ptrarray_delete_all_and_destroy(fields);
+        if (const std::string shape = line_shape_rule(line); !shape.empty()) return refuse(shape);
         std::string as_read = line;
         while (!as_read.empty() && (as_read.back() == '\n' || as_read.back() == '\r')) as_read.pop_back();
         split_csv_line(fields, line.data());

@@ -317,6 +317,11 @@ TEST(BadInputStatsTextFiles, ALineTheWorldCannotHoldIsRefusedByLineAndField) {
         {FIELDING_STATS_FILE, {{6, "3"}, {7, "4"}}, "gs \"4\": more than the line's g (3)"},
         {FIELDING_STATS_FILE, {{9, "2"}, {10, "1"}, {11, "0"}, {12, "3"}}, "e \"3\": more than the line's tc (2)"},
         {FIELDING_STATS_FILE, {{9, "9"}, {10, "1"}, {11, "2"}, {12, "3"}}, "tc \"9\": not the line's po + a + e (6)"},
+        // What no line of text holds is named as such.
+        {PITCHING_STATS_FILE, {{1, std::string("Sm\0th", 5)}},
+         "it holds a NUL character (byte 0), which no text line holds (save the file as text)"},
+        {BATTING_STATS_FILE, {{1, "\"Smith"}},
+         "a double quote opens a field that the line does not close (a line break inside double quotes splits a line)"},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.file + (" " + c.rule));

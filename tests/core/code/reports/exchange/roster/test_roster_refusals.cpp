@@ -15,6 +15,7 @@
 #include "reports/exchange/csv_export.h"
 #include "reports/exchange/roster_import.h"
 #include "recording_ui.h"
+#include "zirk/text_encoding.h"
 
 namespace {
 
@@ -312,6 +313,37 @@ TEST(BadInputRosterFileShapes, AFileIsReadAsWrittenOrRefusedNamingItsLine) {
         std::function<std::string(const std::string& first, size_t number, size_t lines)> refusal;  // "" accepted
     };
     const auto none = [](const std::string&, size_t, size_t) { return std::string(); };
+    // The text with its line number (1-based) replaced by line (the line end kept).
+    const auto with_line = [](const std::string& text, size_t number, const std::string& line) {
+        size_t start = 0;
+        for (size_t n = 1; n < number; ++n) start = text.find('\n', start) + 1;
+        size_t end = text.find('\n', start);
+        if (end > start && text[end - 1] == '\r') --end;
+        return text.substr(0, start) + line + text.substr(end);
+    };
+    // The first player line with its last name replaced.
+    const auto with_last_name = [&](const std::string& text, const std::string& first, size_t number,
+                                    const std::string& name) {
+        std::vector<std::string> fields = fields_of(first);
+        fields[4] = name;
+        return with_line(text, number, joined_line(fields));
+    };
+    // The text as UTF-16 (little-endian) after its mark.
+    const auto utf16 = [](const std::string& text) {
+        std::string out = "\xFF\xFE";
+        for (const char c : text) {
+            const uint32_t code = cp1252_to_unicode(static_cast<uint8_t>(c));
+            out += static_cast<char>(code & 0xFF);
+            out += static_cast<char>(code >> 8);
+        }
+        return out;
+    };
+    const auto at_line = [](const char* rule) {
+        return [rule](const std::string&, size_t number, size_t) { return ": line " + std::to_string(number) + ": " + rule; };
+    };
+    const char* const nul = "it holds a NUL character (byte 0), which no text line holds (save the file as text)";
+    const char* const open_quote =
+        "a double quote opens a field that the line does not close (a line break inside double quotes splits a line)";
     const std::vector<CASE> cases = {
         {"a mark and CR alone", true,
          [&](const std::string& text, const std::string&, size_t) { return "\xEF\xBB\xBF" + replace_all(text, "\r\n", "\r"); },
@@ -348,6 +380,43 @@ TEST(BadInputRosterFileShapes, AFileIsReadAsWrittenOrRefusedNamingItsLine) {
          }},
         {"comments alone", true, [](const std::string&, const std::string&, size_t) { return std::string("// nothing\r\n\r\n"); },
          [](const std::string&, size_t, size_t) { return std::string(": the file holds no player line"); }},
+        // Each shape of a line is named by its own cause: a UTF-16 file is read as written.
+        {"UTF-16 text", true, [&](const std::string& text, const std::string&, size_t) { return utf16(text); }, none},
+        {"UTF-16 text", false, [&](const std::string& text, const std::string&, size_t) { return utf16(text); }, none},
+        {"a NUL", true,
+         [&](const std::string& text, const std::string& first, size_t number) {
+             return with_last_name(text, first, number, std::string("Sm\0th", 5));
+         },
+         at_line(nul)},
+        {"a NUL", false,
+         [&](const std::string& text, const std::string& first, size_t number) {
+             return with_last_name(text, first, number, std::string("Sm\0th", 5));
+         },
+         at_line(nul)},
+        {"a line break inside quotes", true,
+         [&](const std::string& text, const std::string& first, size_t number) {
+             return with_last_name(text, first, number, "\"Smith\r\nJones\"");
+         },
+         at_line(open_quote)},
+        {"a line break inside quotes", false,
+         [&](const std::string& text, const std::string& first, size_t number) {
+             return with_last_name(text, first, number, "\"Smith\nJones\"");
+         },
+         at_line(open_quote)},
+        {"an extra field", false,
+         [&](const std::string& text, const std::string& first, size_t number) {
+             std::vector<std::string> fields = fields_of(first);
+             fields.insert(fields.end() - 1, "0");
+             return with_line(text, number, joined_line(fields));
+         },
+         at_line("it holds 149 fields, more than the export's 147 and \"eol\"")},
+        {"an extra field", true,
+         [&](const std::string& text, const std::string& first, size_t number) {
+             std::vector<std::string> fields = fields_of(first);
+             fields.insert(fields.end() - 1, "0");
+             return with_line(text, number, joined_line(fields));
+         },
+         at_line("it holds 146 fields, not the 144 values and \"eol\" of the format")},
     };
     const std::string before = world_text();
     const std::string players = test_support::read_file(path(PLAYERS_CSV));
