@@ -398,6 +398,7 @@ void HALVEX_IMPORTER::import_batting_lines(PLAYER& player) {
         line->sf = low<uint8_t>(historical_int(*row, 20));
         line->gdp = low<uint8_t>(historical_int(*row, 21));
         line->pa = low<int16_t>(line->ab + line->bb + line->sh + line->sf + line->hp);
+        if (season == season_) database_.simulation_tallies.events[TALLY_INTENTIONAL_WALK] += line->ibb;
         player.lists_part().season_batting_lines.add(line);
     }
 }
@@ -438,6 +439,10 @@ void HALVEX_IMPORTER::import_pitching_lines(PLAYER& player) {
         line->r = low<int16_t>(historical_int(*row, 26));
         if (line->bf == 0) line->bf = low<int16_t>(line->ip * 3 + line->hp + line->iw + line->ipf + line->bb + line->ha);
         line->ab = low<int16_t>(line->bf - line->hp - line->iw - line->bb);
+        if (season == season_) {
+            database_.simulation_tallies.events[TALLY_WILD_PITCH] += line->wp;
+            database_.simulation_tallies.events[TALLY_BALK] += line->bk;
+        }
         player.lists_part().season_pitching_lines.add(line);
     }
 }
@@ -475,6 +480,7 @@ void HALVEX_IMPORTER::import_fielding_lines(PLAYER& player) {
         line->pb = low<int16_t>(historical_int(*row, 13));
         line->tc = low<int16_t>(line->e + line->po + line->a);
         if (line->ip == 0) line->ip = low<int16_t>(line->g * 8);
+        if (season == season_) database_.simulation_tallies.events[TALLY_PASSED_BALL] += static_cast<uint32_t>(line->pb);
         player.lists_part().season_fielding_lines.add(line);
     }
     if (player.position == 0)

@@ -193,7 +193,6 @@ std::string pitching_contradiction(const BASIC_PITCHING_STATS& l) {
     if (l.gs > l.g) return more_than("gs", l.gs, "g", l.g);
     if (l.w + l.l > l.g) return more_than("w + l", l.w + l.l, "g", l.g);
     if (l.cg > l.gs) return more_than("cg", l.cg, "gs", l.gs);
-    if (l.sho > l.cg) return more_than("sho", l.sho, "cg", l.cg);
     if (l.qs > l.gs) return more_than("qs", l.qs, "gs", l.gs);
     if (l.er > l.r) return more_than("er", l.er, "r", l.r);
     if (l.hra > l.ha) return more_than("hr", l.hra, "ha", l.ha);
