@@ -62,7 +62,7 @@ constexpr IMPORT_FIELD PLAYER_FIELDS[PLAYER_LINE_FIELDS] = {
     whole("DayOB", 0, 31), whole("MonthOB", 0, 12), {"YearOB", K::BIRTH_YEAR, BIRTH_YEAR_LOW, BIRTH_YEAR_HIGH},
     whole("NationalityID", 0, ANY_ID), text("Nation"), whole("CityID", 0, ANY_ID), text("City"),
     whole("facial_type", 0, PERSON_MAX_FACIAL_TYPE), whole("Height (cm)", 0, 255), whole("Weight (lb)", 0, 32767),
-    whole("Bats", 1, 3), whole("Throws", 1, 2), whole("Position", 1, 13),
+    whole("Bats", 1, 3), whole("Throws", 1, 2), whole("Position", 0, 13),
     whole("ML Service", 0, 32767), whole("40 man roster service", 0, 32767), whole("pro years", 0, 255),
     whole("options used", 0, 32767),
     rating("Contact vL"), rating("Gap vL"), rating("Power vL"), rating("Eye vL"), rating("Avoid K vL"),
@@ -109,8 +109,8 @@ constexpr IMPORT_FIELD COACH_FIELDS[COACH_LINE_FIELDS] = {
     whole("DayOB", 0, 31), whole("MonthOB", 0, 12), {"YearOB", K::BIRTH_YEAR, BIRTH_YEAR_LOW, BIRTH_YEAR_HIGH},
     whole("NationalityID", 0, ANY_ID), text("Nation"), whole("CityID", 0, ANY_ID), text("CityName"),
     whole("facial_type", 0, PERSON_MAX_FACIAL_TYPE), whole("Height", 0, 255), whole("Weight", 0, 32767),
-    // The preferred job, 1 Manager to 9 Owner; the staff job of his team, 0 none to 12 Team Trainer.
-    whole("Preferred Position", 1, 9), whole("Job", 0, 12), whole("experience", 0, 32767),
+    // The preferred job, 1 Manager to 9 Owner (0 none); the staff job of his team, 0 none to 12 Team Trainer.
+    whole("Preferred Position", 0, 9), whole("Job", 0, 12), whole("experience", 0, 32767),
     whole("handle_players", 0, 200), whole("handle_rookies", 0, 200), whole("handle_veterans", 0, 200),
     whole("heal_arms", 0, 200), whole("heal_back", 0, 200), whole("heal_legs", 0, 200),
     whole("heal_other", 0, 200), whole("heal_rest", 0, 200), whole("scout_preference", 0, 200),
@@ -305,6 +305,10 @@ std::string check_in_world(DATABASE& database, const PERSON_LINE_LAYOUT& layout,
             return refuse(layout.year, "makes a person of " + std::to_string(age) + " on the world's date; the world's " +
                                            "people are at least " + std::to_string(PERSON_YOUNGEST_AGE));
     }
+    // A player whose record has no position yet (a historical one without a fielding line) may keep none; a
+    // line does not take his position away.
+    if (layout.position >= 0 && edited(layout.position) && !is_blank(text(layout.position)) && whole(text(layout.position)) == 0)
+        return refuse(layout.position, "is no position (1 pitcher to 10 designated hitter, 11 to 13 a pitcher's role)");
     // No more service than the years since he was PERSON_YOUNGEST_AGE hold.
     if (layout.ml_days >= 0 && (edited(layout.ml_days) || edited(layout.secondary_days) || edited(layout.pro_years) ||
                                 edited(layout.year))) {

@@ -182,12 +182,15 @@ const BAD_FIELD BAD_FIELDS[] = {
     // Values a field's type allows that its record cannot hold or its reader would change or drop.
     {KIND::ROSTER_FILE, 18, "0", "field Bats: \"0\" is not a whole number from 1 to 3"},
     {KIND::PLAYERS_CSV_FILE, 19, "0", "field Throws: \"0\" is not a whole number from 1 to 2"},
-    {KIND::ROSTER_FILE, 20, "0", "field Position: \"0\" is not a whole number from 1 to 13"},
+    {KIND::ROSTER_FILE, 20, "0", "field Position: \"0\" is no position (1 pitcher to 10 designated hitter, 11 to 13 "
+     "a pitcher's role)"},
+    {KIND::PLAYERS_CSV_FILE, 20, "0", "field Position: \"0\" is no position (1 pitcher to 10 designated hitter, 11 "
+     "to 13 a pitcher's role)"},
     {KIND::PLAYERS_CSV_FILE, 15, "32767", "field facial_type: \"32767\" is not a whole number from 0 to 6"},
     {KIND::ROSTER_FILE, 121, "256", "field Slider: \"256\" is not a whole number from 0 to 255"},
     {KIND::PLAYERS_CSV_FILE, 121, "250", "field Slider: \"250\" is not a whole number from 0 to 5"},
     {KIND::COACHES_CSV_FILE, 18, "255", "field Job: \"255\" is not a whole number from 0 to 12"},
-    {KIND::COACHES_CSV_FILE, 17, "255", "field Preferred Position: \"255\" is not a whole number from 1 to 9"},
+    {KIND::COACHES_CSV_FILE, 17, "255", "field Preferred Position: \"255\" is not a whole number from 0 to 9"},
     {KIND::COACHES_CSV_FILE, 37, "255", "field contract years: \"255\" is not a whole number from 0 to 10"},
     // Values inside their fields' ranges that no person or season of the world can have.
     {KIND::ROSTER_FILE, 10, "{young}", "field YearOB: \"{young}\" makes a person of 5 on the world's date; the "
