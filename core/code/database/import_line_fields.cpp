@@ -62,7 +62,7 @@ constexpr IMPORT_FIELD PLAYER_FIELDS[PLAYER_LINE_FIELDS] = {
     whole("DayOB", 0, 31), whole("MonthOB", 0, 12), {"YearOB", K::BIRTH_YEAR, BIRTH_YEAR_LOW, BIRTH_YEAR_HIGH},
     whole("NationalityID", 0, ANY_ID), text("Nation"), whole("CityID", 0, ANY_ID), text("City"),
     whole("facial_type", 0, PERSON_MAX_FACIAL_TYPE), whole("Height (cm)", 0, 255), whole("Weight (lb)", 0, 32767),
-    whole("Bats", 1, 3), whole("Throws", 1, 2), whole("Position", 0, 13),
+    whole("Bats", 0, 3), whole("Throws", 0, 2), whole("Position", 0, 13),
     whole("ML Service", 0, 32767), whole("40 man roster service", 0, 32767), whole("pro years", 0, 255),
     whole("options used", 0, 32767),
     rating("Contact vL"), rating("Gap vL"), rating("Power vL"), rating("Eye vL"), rating("Avoid K vL"),
@@ -305,10 +305,18 @@ std::string check_in_world(DATABASE& database, const PERSON_LINE_LAYOUT& layout,
             return refuse(layout.year, "makes a person of " + std::to_string(age) + " on the world's date; the world's " +
                                            "people are at least " + std::to_string(PERSON_YOUNGEST_AGE));
     }
-    // A player whose record has no position yet (a historical one without a fielding line) may keep none; a
-    // line does not take his position away.
-    if (layout.position >= 0 && edited(layout.position) && !is_blank(text(layout.position)) && whole(text(layout.position)) == 0)
-        return refuse(layout.position, "is no position (1 pitcher to 10 designated hitter, 11 to 13 a pitcher's role)");
+    // A record that has no position, side or hand yet (a historical player without a fielding line) may keep
+    // none; a line does not take them away (the reader would make a side or hand of 0 right-handed).
+    const struct {
+        int32_t field;
+        const char* rule;
+    } chosen[] = {{layout.position, "is no position (1 pitcher to 10 designated hitter, 11 to 13 a pitcher's role)"},
+                  {layout.position - 2, "is no side a batter bats from (1 right, 2 left, 3 switch)"},
+                  {layout.position - 1, "is no hand a player throws with (1 right, 2 left)"}};
+    for (const auto& c : chosen) {
+        if (layout.position >= 0 && edited(c.field) && !is_blank(text(c.field)) && whole(text(c.field)) == 0)
+            return refuse(c.field, c.rule);
+    }
     // No more service than the years since he was PERSON_YOUNGEST_AGE hold.
     if (layout.ml_days >= 0 && (edited(layout.ml_days) || edited(layout.secondary_days) || edited(layout.pro_years) ||
                                 edited(layout.year))) {

@@ -69,14 +69,16 @@ HALVEX_IMPORTER::HALVEX_IMPORTER(DATABASE& database, const std::string& folder, 
 }
 
 bool HALVEX_IMPORTER::read_rows(const char* file_name, int32_t year_column, int32_t before_year,
-                                std::vector<HISTORICAL_ROW>& rows, bool append_comma) const {
+                                std::vector<HISTORICAL_ROW>& rows, bool append_comma, HISTORICAL_TABLE checked) const {
     std::unique_ptr<TEXT_FILE> file(TEXT_FILE::open(folder_, file_name, TEXT_FILE::MODE_READ));
     if (!file) return false;
     std::string line;
     bool too_long = false;
     bool first = true;
     HISTORICAL_ROW row;
+    int32_t line_number = 0;
     while (read_whole_line(*file, line, too_long, HALVEX_LOG_NAME)) {
+        ++line_number;
         if (too_long) continue;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
@@ -92,6 +94,21 @@ bool HALVEX_IMPORTER::read_rows(const char* file_name, int32_t year_column, int3
         if (year_column >= 0) {
             if (!is_number(historical_field(row, year_column))) continue;
             if (before_year > 0 && historical_int(row, year_column) >= before_year) continue;
+        }
+        if (checked != HISTORICAL_TABLE_COUNT) {
+            // The converted batting table lacks the record's column of games at bat that the rules count by.
+            HISTORICAL_ROW as_record = row;
+            if (checked == HISTORICAL_BATTING && as_record.size() > 6)
+                as_record.insert(as_record.begin() + 6, std::string());
+            const std::string rule = historical_row_rule(checked, as_record);
+            if (!rule.empty()) {
+                add_to_log_file(HALVEX_LOG_NAME,
+                                (std::string(file_name) + ": line " + std::to_string(line_number) + ", " + rule +
+                                 "; the line is not imported")
+                                    .c_str(),
+                                true);
+                continue;
+            }
         }
         rows.push_back(row);
     }
@@ -111,13 +128,13 @@ bool HALVEX_IMPORTER::load_files() {
         hall_of_fame_.clear();
         return false;
     };
-    if (!read_rows("Master.csv", -1, 0, players_) || players_.empty()) return fail();
+    if (!read_rows("Master.csv", -1, 0, players_, false, HISTORICAL_MASTER) || players_.empty()) return fail();
     ui_services().step_progress_dialog();
-    if (!read_rows("Batting.csv", 1, 0, batting_)) return fail();
+    if (!read_rows("Batting.csv", 1, 0, batting_, false, HISTORICAL_BATTING)) return fail();
     ui_services().step_progress_dialog();
-    if (!read_rows("Pitching.csv", 1, 0, pitching_)) return fail();
+    if (!read_rows("Pitching.csv", 1, 0, pitching_, false, HISTORICAL_PITCHING)) return fail();
     ui_services().step_progress_dialog();
-    if (!read_rows("Fielding.csv", 1, 0, fielding_)) return fail();
+    if (!read_rows("Fielding.csv", 1, 0, fielding_, false, HISTORICAL_FIELDING)) return fail();
     ui_services().step_progress_dialog();
     if (!read_rows("Allstar.csv", 1, season_, all_stars_) && !read_rows("Allstars.csv", 1, season_, all_stars_))
         return fail();

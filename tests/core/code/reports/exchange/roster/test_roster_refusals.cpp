@@ -180,8 +180,9 @@ const BAD_FIELD BAD_FIELDS[] = {
     {KIND::PLAYERS_CSV_FILE, 92, "900000", "field contract y2: \"900000\" follows the end of the contract at "
      "contract y1 (a 0 or an empty salary ends it)", {{91, ""}}},
     // Values a field's type allows that its record cannot hold or its reader would change or drop.
-    {KIND::ROSTER_FILE, 18, "0", "field Bats: \"0\" is not a whole number from 1 to 3"},
-    {KIND::PLAYERS_CSV_FILE, 19, "0", "field Throws: \"0\" is not a whole number from 1 to 2"},
+    {KIND::ROSTER_FILE, 18, "0", "field Bats: \"0\" is no side a batter bats from (1 right, 2 left, 3 switch)"},
+    {KIND::PLAYERS_CSV_FILE, 19, "0", "field Throws: \"0\" is no hand a player throws with (1 right, 2 left)"},
+    {KIND::ROSTER_FILE, 18, "4", "field Bats: \"4\" is not a whole number from 0 to 3"},
     {KIND::ROSTER_FILE, 20, "0", "field Position: \"0\" is no position (1 pitcher to 10 designated hitter, 11 to 13 "
      "a pitcher's role)"},
     {KIND::PLAYERS_CSV_FILE, 20, "0", "field Position: \"0\" is no position (1 pitcher to 10 designated hitter, 11 "
