@@ -232,6 +232,9 @@ std::string historical_row_rule(HISTORICAL_TABLE table, const HISTORICAL_ROW& ro
         if (value[15] > value[13]) return more(15, value[13], "H");
         if (value[20] > value[16]) return more(20, value[16], "BB");
         if (value[24] != 0 && value[17] > value[24]) return more(17, value[24], "BFP");
+        // The at-bats against are the batters faced less the walks and hit batsmen: never fewer than none.
+        if (value[24] != 0 && value[16] + value[20] + value[22] > value[24])
+            return field(16, "with the line's IBB and HBP is more than its BFP (" + std::to_string(value[24]) + ")");
         return "";
     }
     case HISTORICAL_FIELDING: {

@@ -698,6 +698,8 @@ TEST_F(BadInputHistoricalRecord, ARowNoPlayerOrSeasonCanHaveIsLoggedAndNotImport
          "field AB: \"-300\" is not a count from 0 to 32767"},
         {"Pitching.csv", "zzplay01,1926,1,NYA,AL,1,1,5,0,0,0,0,300,80,20,3,30,1000,,,,,,,1,,,,,",
          "field SO: \"1000\" is more than the line's BFP (1)"},
+        {"Pitching.csv", "zzplay01,1926,1,NYA,AL,1,1,5,0,0,0,0,300,80,20,3,30,10,,,5,,2,,20,,,,,",
+         "field BB: \"30\" with the line's IBB and HBP is more than its BFP (20)"},
         {"Fielding.csv", "zzplay01,1926,1,NYA,AL,SS,20,30,,30,40,3,5,,,,,", "field GS: \"30\" is more than the line's G (20)"},
     };
     for (const CASE& c : cases) {
