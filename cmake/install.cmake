@@ -23,13 +23,16 @@ install(DIRECTORY data/ DESTINATION "${FENWOLD_INSTALL_DATADIR}" PATTERN SOURCES
 install(DIRECTORY "${CMAKE_BINARY_DIR}/default_data" "${CMAKE_BINARY_DIR}/quickstart_games"
         DESTINATION "${FENWOLD_INSTALL_DATADIR}")
 # The fonts are the system's (fonts-dejavu-core), linked by their absolute place, so that an installation into
-# a staging DESTDIR finds them too.
+# a staging DESTDIR finds them too. The links are installed files like any other: install_manifest.txt lists
+# them, so that removing the files it lists removes them too.
 install(CODE "
   set(fonts \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${FENWOLD_INSTALL_DATADIR}/fonts\")
   file(MAKE_DIRECTORY \"\${fonts}\")
   foreach(name DejaVuSans.ttf DejaVuSans-Bold.ttf)
     file(REMOVE \"\${fonts}/\${name}\")
+    message(STATUS \"Installing: \${fonts}/\${name}\")
     file(CREATE_LINK \"${_dejavu_folder}/\${name}\" \"\${fonts}/\${name}\" SYMBOLIC)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${fonts}/\${name}\")
   endforeach()
 ")
 

@@ -6,8 +6,10 @@
 #    and IDEs build; a compiler warning fails (some appear only in an optimised build without sanitizers, which
 #    the test build cannot show);
 # 2. the README's two "cmake --install" commands after that build alone (a prefix of the user's own, and a
-#    staged /usr tree in a scratch DESTDIR); the program of the build folder and the installed program, each
-#    started from "/" without a display, answer their web front-end with the start screen, then end on SIGTERM;
+#    staged /usr tree in a scratch DESTDIR); install_manifest.txt lists every file the installation made, the
+#    font links too, so that removing the files it lists leaves none; the program of the build folder and the
+#    installed program, each started from "/" without a display, answer their web front-end with the start
+#    screen, then end on SIGTERM;
 # 3. the rest of the build's targets, warning-free too; the desktop entry and the AppStream metainfo validate;
 # 4. cpack -G DEB makes the package, and lintian finds no error in it (its warnings are printed).
 set -euo pipefail
@@ -45,6 +47,13 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr >"$scratch/install.log" |
 cmake --install "$build" --prefix "$scratch/local" >"$scratch/install_local.log" ||
   fail "cmake --install --prefix failed"
 [ -x "$scratch/local/games/fenwold" ] || fail "the installation into a prefix has no program"
+# The manifest of that installation lists every file it made: removing them leaves no file (the font links
+# included).
+manifest="$build/install_manifest.txt"
+grep -q '/fonts/DejaVuSans.ttf$' "$manifest" || fail "install_manifest.txt does not list the font links"
+xargs -d '\n' rm -f -- <"$manifest"
+leftover=$(find "$scratch/local" -not -type d | head -3)
+[ -z "$leftover" ] || fail "removing the files install_manifest.txt lists leaves: $leftover"
 program="$root/usr/games/fenwold"
 [ -x "$program" ] || fail "no program at $program"
 for file in share/applications/fenwold.desktop share/metainfo/org.fenwold.Baseball.metainfo.xml \

@@ -51,7 +51,7 @@ static_assert(ROSTER_FILE_COLUMNS == ROSTER_LINE_FIELDS, "the roster file's line
 constexpr const char* COLUMN_LABELS[ROSTER_FILE_COLUMNS] = {
     "Player ID", "deleted", "Team ID", "Team Name", "LastName", "FirstName", "NickName", "UniformNumber",
     "DayOB", "MonthOB", "YearOB", "NationalityID", "Nation", "CityID", "City", "facial_type", "Height (cm)",
-    "Weight (kg)", "Bats", "Throws", "Position", "ML Service", "40 man roster service", "pro years",
+    "Weight (lb)", "Bats", "Throws", "Position", "ML Service", "40 man roster service", "pro years",
     "options used", "Contact vL", "Gap vL", "Power vL", "Eye vL", "Avoid K vL", "BABIP vL", "Contract Vr",
     "Gap Vr", "Power vR", "Eye vR", "Ks vR", "BABIP vR", "Contact Pot", "Gap Pot", "Power Pot", "Eye Pot",
     "Ks Pot", "BABIP Pot", "HBP", "Batter type", "speed", "steal", "running", "sac bunt", "bunt hit", "Move vL",
@@ -64,8 +64,8 @@ constexpr const char* COLUMN_LABELS[ROSTER_FILE_COLUMNS] = {
     "extension y1", "extension y2", "extension y3", "extension y4", "extension y5", "extension y6",
     "extension y7", "extension y8", "extension y9", "extension y10", "greed", "loyalty", "play_for_winner",
     "work_ethic", "intelligence", "leader ability", "Stuff Overall", "Stuff R/L split", "Stuff Pot.",
-    "Fastball (scale: 0-5)", "Slider", "Curveball", "Changeup", "Cutter", "Sinker", "Splitter", "Forkball",
-    "Screwball", "Circlechange", "Knucklecurve", "Knuckleball", "Fastball Pot.(scale: 0-5)", "Slider Pot.",
+    "Fastball (scale: 0-255)", "Slider", "Curveball", "Changeup", "Cutter", "Sinker", "Splitter", "Forkball",
+    "Screwball", "Circlechange", "Knucklecurve", "Knuckleball", "Fastball Pot.(scale: 0-255)", "Slider Pot.",
     "Curveball Pot.", "Changeup Pot.", "Cutter Pot.", "Sinker Pot.", "Splitter Pot.", "Forkball Pot.",
     "Screwball Pot.", "Circlechange Pot.", "Knucklecurve Pot.", "Knuckleball Pot.",
 };
@@ -364,7 +364,8 @@ void apply_service_years(PLAYER& player, const LEAGUE& league, const ROSTER_LINE
 }
 
 // The ten yearly salaries from the columns first..first + 9: a run of positive
-// salaries makes the contract, the first salary of 0 or less ends it.
+// salaries makes the contract, the first salary of 0 or an empty column ends it
+// (no salary follows it: checked before anything changed).
 void apply_contract(PLAYER_CONTRACT& contract, const PLAYER& player, const LEAGUE& league, const ROSTER_LINE& line,
                     int32_t first) {
     const int32_t remembered = contract.current_year;
@@ -379,7 +380,7 @@ void apply_contract(PLAYER_CONTRACT& contract, const PLAYER& player, const LEAGU
         contract.contract_league_id = league.league_id;
     };
     for (int32_t y = 0; y < CONTRACT_MAX_YEARS; ++y) {
-        if (line.given(first + y)) value = line.number(first + y);
+        value = line.given(first + y) ? line.number(first + y) : 0;
         if (running && value > 0) {
             contract.salary[y] = held_to_range<int32_t>(value);
             continue;
@@ -975,6 +976,7 @@ ZIRK_STRING import_rosters(DATABASE& database, LEAGUE& league, const FOLDER& fol
         const auto refuse = [&](const std::string& rule) { return refusal(where + ": " + rule); };
         if (text.size() > ROSTER_LINE_LIMIT - 1)
             return refuse("it is longer than the " + std::to_string(ROSTER_LINE_LIMIT - 1) + " characters a line may hold");
+        if (const std::string shape = line_shape_rule(text); !shape.empty()) return refuse(shape);
         ROSTER_LINE line(text);
         if (line.field_count() != ROSTER_FILE_COLUMNS + 1 || std::string(line.text(ROSTER_FILE_COLUMNS + 1)) != "eol") {
             const std::string separator = foreign_separator_rule(text);
@@ -991,7 +993,8 @@ ZIRK_STRING import_rosters(DATABASE& database, LEAGUE& league, const FOLDER& fol
         if (const auto [earlier, added] = first_line.emplace(id, n + 1); !added)
             return refuse("the player id " + std::to_string(id) + " is named again (first on line " +
                           std::to_string(earlier->second) + ")");
-        std::string wrong = check_player_line(1, ROSTER_FILE_COLUMNS - 1, [&](int32_t field) { return line.text(field + 1); });
+        std::string wrong = check_player_line(
+            1, ROSTER_FILE_COLUMNS - 1, [&](int32_t field) { return line.text(field + 1); }, PITCH_COLUMNS::RATINGS);
         if (!wrong.empty()) return refusal(where + ", " + wrong);
         if (player->retired != 0 && player->stats_loaded == 0) database.load_retired_player(player);
         const ROSTER_LINE now(current_line(database, *player));

@@ -269,12 +269,9 @@ bool DATABASE::load_database(bool check_world) {
             restored_after_broken_save = true;
             // Only a completed restore ends the marker's story.
             delete_save_marker(settings_folder);
-            // Told before the load it announces; a restored world that does not load is told after it.
-            tell("Success", "Your saved game has been restored to the point of the last successful save.",
-                 "The potentially damaged files have been backed up to the folder /incident in your league "
-                 "folder. "
-                 "Loading the saved game now.",
-                 "last_successful_save_restored");
+            // The load is announced before it; its success is told once the restored world has loaded, and a
+            // restored world that does not load is told instead.
+            tell("Database Problem", "Loading the saved game now.", nullptr, nullptr);
         } else if (msgbox_with_help("Error",
                                     "One or more of the saved game files could not be restored, perhaps due to an "
                                     "operating system permissions problem or a locked file.",
@@ -439,6 +436,11 @@ bool DATABASE::load_database(bool check_world) {
     if (result) rebuild_waiver_lists();
     // The players' picture of the rosters as each day leaves it.
     if (result) rebuild_roster_pictures(*this);
+    // The restore after an interrupted save succeeded only now that the restored world has loaded.
+    if (result && restored_after_broken_save)
+        tell("Success", "Your saved game has been restored to the point of the last successful save.",
+             "The potentially damaged files have been backed up to the folder /incident in your league folder.",
+             "last_successful_save_restored");
     // The world draws on from where its generator stood when it was saved, whatever the load drew.
     if (result && world != nullptr && world->random_state_stored != 0)
         current_random_source().set_state(world->random_state);

@@ -2,13 +2,17 @@
 #include "database/import_line_fields.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "database/database.h"
 #include "database/money_bounds.h"
 #include "model/league/league.h"
+#include "model/contracts/contract.h"
 #include "model/league/league_records.h"
+#include "model/person/person.h"
 #include "model/team/team.h"
 #include "model/world/nation.h"
 #include "model/world/world.h"
@@ -41,8 +45,8 @@ constexpr int64_t MONEY = std::numeric_limits<int32_t>::max();
 // A person's birth year: the earliest worlds start in 1800 with players born a few decades before.
 constexpr int64_t BIRTH_YEAR_LOW = 1700;
 constexpr int64_t BIRTH_YEAR_HIGH = 3000;
-// The counts of an expected season line, far above any season.
-constexpr int64_t SEASON_COUNT = 10000;
+// The at-bats of a season line: no season holds more (an expected line is a season's).
+constexpr int64_t SEASON_AT_BATS = 1000;
 
 constexpr IMPORT_FIELD text(const char* name) { return {name, K::TEXT, 0, 0}; }
 constexpr IMPORT_FIELD whole(const char* name, int64_t low, int64_t high) { return {name, K::WHOLE, low, high}; }
@@ -57,7 +61,7 @@ constexpr IMPORT_FIELD PLAYER_FIELDS[PLAYER_LINE_FIELDS] = {
     text("LastName"), text("FirstName"), text("NickName"), whole("UniformNumber", 0, 255),
     whole("DayOB", 0, 31), whole("MonthOB", 0, 12), {"YearOB", K::BIRTH_YEAR, BIRTH_YEAR_LOW, BIRTH_YEAR_HIGH},
     whole("NationalityID", 0, ANY_ID), text("Nation"), whole("CityID", 0, ANY_ID), text("City"),
-    whole("facial_type", 0, 32767), whole("Height (cm)", 0, 255), whole("Weight (kg)", 0, 32767),
+    whole("facial_type", 0, PERSON_MAX_FACIAL_TYPE), whole("Height (cm)", 0, 255), whole("Weight (lb)", 0, 32767),
     whole("Bats", 0, 3), whole("Throws", 0, 2), whole("Position", 0, 13),
     whole("ML Service", 0, 32767), whole("40 man roster service", 0, 32767), whole("pro years", 0, 255),
     whole("options used", 0, 32767),
@@ -75,11 +79,11 @@ constexpr IMPORT_FIELD PLAYER_FIELDS[PLAYER_LINE_FIELDS] = {
     rating("PExp"), rating("CExp"), rating("1bExp"), rating("2bExp"),
     rating("3bExp"), rating("ssExp"), rating("LFExp"), rating("CFExp"),
     rating("RFExp"),
-    flag("use expected"), whole("expected level", 0, 10), whole("expected ab", 0, SEASON_COUNT),
-    {"expected avg", K::DECIMAL, 0, 1}, whole("expected 2b", 0, SEASON_COUNT),
-    whole("expected 3b", 0, SEASON_COUNT), whole("expected hr", 0, SEASON_COUNT),
-    whole("expected bb", 0, SEASON_COUNT), whole("expected k", 0, SEASON_COUNT),
-    whole("expected hbp", 0, SEASON_COUNT),
+    flag("use expected"), whole("expected level", 0, 10), whole("expected ab", 1, SEASON_AT_BATS),
+    {"expected avg", K::DECIMAL, 0, 1}, whole("expected 2b", 0, SEASON_AT_BATS),
+    whole("expected 3b", 0, SEASON_AT_BATS), whole("expected hr", 0, SEASON_AT_BATS),
+    whole("expected bb", 0, SEASON_AT_BATS), whole("expected k", 0, SEASON_AT_BATS),
+    whole("expected hbp", 0, SEASON_AT_BATS),
     money("contract y1"), money("contract y2"), money("contract y3"), money("contract y4"), money("contract y5"),
     money("contract y6"), money("contract y7"), money("contract y8"), money("contract y9"),
     money("contract y10"),
@@ -104,14 +108,15 @@ constexpr IMPORT_FIELD COACH_FIELDS[COACH_LINE_FIELDS] = {
     text("LastName"), text("FirstName"), text("NickName"),
     whole("DayOB", 0, 31), whole("MonthOB", 0, 12), {"YearOB", K::BIRTH_YEAR, BIRTH_YEAR_LOW, BIRTH_YEAR_HIGH},
     whole("NationalityID", 0, ANY_ID), text("Nation"), whole("CityID", 0, ANY_ID), text("CityName"),
-    whole("facial_type", 0, 32767), whole("Height", 0, 255), whole("Weight", 0, 32767),
-    whole("Preferred Position", 0, 255), whole("Job", 0, 255), whole("experience", 0, 32767),
+    whole("facial_type", 0, PERSON_MAX_FACIAL_TYPE), whole("Height", 0, 255), whole("Weight", 0, 32767),
+    // The preferred job, 1 Manager to 9 Owner (0 none); the staff job of his team, 0 none to 12 Team Trainer.
+    whole("Preferred Position", 0, 9), whole("Job", 0, 12), whole("experience", 0, 32767),
     whole("handle_players", 0, 200), whole("handle_rookies", 0, 200), whole("handle_veterans", 0, 200),
     whole("heal_arms", 0, 200), whole("heal_back", 0, 200), whole("heal_legs", 0, 200),
     whole("heal_other", 0, 200), whole("heal_rest", 0, 200), whole("scout_preference", 0, 200),
     whole("scout_major", 0, 200), whole("scout_minor", 0, 200), whole("scout_amateur", 0, 200),
     whole("scout_international", 0, 200), whole("teach_fielding", 0, 200), whole("teach_hitting", 0, 200),
-    whole("teach_pitching", 0, 200), money("contract salary"), whole("contract years", 0, 255),
+    whole("teach_pitching", 0, 200), money("contract salary"), whole("contract years", 0, CONTRACT_MAX_YEARS),
 };
 // clang-format on
 
@@ -187,10 +192,19 @@ std::string check_field(const IMPORT_FIELD& field, const char* text, const std::
     return "";
 }
 
+// The fields of the current and potential pitches (0-based): 24 ratings or grades.
+constexpr int32_t FIRST_PITCH_FIELD = 120;
+constexpr int32_t LAST_PITCH_FIELD = 143;
+// The rating a pitch may hold (0: not thrown), and the grades "players.csv" writes for it.
+constexpr int64_t PITCH_RATING_HIGH = 255;
+constexpr int64_t PITCH_GRADE_HIGH = 5;
+
 std::string check_line(const IMPORT_FIELD* fields, int32_t count, int32_t first, int32_t last,
-                       const std::function<const char*(int32_t)>& text) {
+                       const std::function<const char*(int32_t)>& text, int64_t pitch_high = 0) {
     for (int32_t i = first; i <= last && i < count; ++i) {
-        std::string wrong = check_field(fields[i], text(i), text, i);
+        IMPORT_FIELD field = fields[i];
+        if (pitch_high > 0 && i >= FIRST_PITCH_FIELD && i <= LAST_PITCH_FIELD) field.high = pitch_high;
+        std::string wrong = check_field(field, text(i), text, i);
         if (!wrong.empty()) return wrong;
     }
     return "";
@@ -198,8 +212,10 @@ std::string check_line(const IMPORT_FIELD* fields, int32_t count, int32_t first,
 
 }  // namespace
 
-std::string check_player_line(int32_t first, int32_t last, const std::function<const char*(int32_t)>& text) {
-    return check_line(PLAYER_FIELDS, PLAYER_LINE_FIELDS, first, last, text);
+std::string check_player_line(int32_t first, int32_t last, const std::function<const char*(int32_t)>& text,
+                              PITCH_COLUMNS pitches) {
+    return check_line(PLAYER_FIELDS, PLAYER_LINE_FIELDS, first, last, text,
+                      pitches == PITCH_COLUMNS::GRADES ? PITCH_GRADE_HIGH : PITCH_RATING_HIGH);
 }
 
 std::string check_coach_line(int32_t first, int32_t last, const std::function<const char*(int32_t)>& text) {
@@ -214,10 +230,17 @@ struct PERSON_LINE_LAYOUT {
     int32_t team, day, month, year, nation, city, height, weight;
     int32_t first_salary, last_salary;
     bool minimum_salary;  // a player's salary is held to the league's minimum
+    // A player's service (major-league days, 40-man days, pro years), position and expected line (its "use
+    // expected" field, then level, at-bats, average, doubles, triples, home runs, walks, strikeouts, hit by
+    // pitch); -1 for a coach.
+    int32_t ml_days, secondary_days, pro_years, position, use_expected;
 };
 
-constexpr PERSON_LINE_LAYOUT PLAYER_LAYOUT{PLAYER_FIELDS, 2, 8, 9, 10, 11, 13, 16, 17, 91, 110, true};
-constexpr PERSON_LINE_LAYOUT COACH_LAYOUT{COACH_FIELDS, 2, 7, 8, 9, 10, 12, 15, 16, 36, 36, false};
+constexpr PERSON_LINE_LAYOUT PLAYER_LAYOUT{PLAYER_FIELDS, 2, 8, 9, 10, 11, 13, 16, 17, 91, 110, true, 21, 22, 23, 20, 81};
+constexpr PERSON_LINE_LAYOUT COACH_LAYOUT{COACH_FIELDS, 2, 7, 8, 9, 10, 12, 15, 16, 36, 36, false, -1, -1, -1, -1, -1};
+
+// A year holds no more days of service than these.
+constexpr int64_t DAYS_A_YEAR = 366;
 
 constexpr const char* MONTH_NAMES[12] = {"January", "February", "March",     "April",   "May",      "June",
                                          "July",    "August",   "September", "October", "November", "December"};
@@ -225,6 +248,16 @@ constexpr const char* MONTH_NAMES[12] = {"January", "February", "March",     "Ap
 int64_t whole(const char* text) {
     int64_t value = 0;
     return text != nullptr && parse_whole_number(text, value) ? value : 0;
+}
+
+// A person's age on the world's date from a birth date (a day and month nobody knows count as the year's
+// first day); -1 without a world's date or a birth year.
+int32_t age_on(const CALENDAR_DATE* today, int64_t day, int64_t month, int64_t year) {
+    if (today == nullptr || today->year == 0 || year == 0) return -1;
+    CALENDAR_DATE born;
+    born.set_date(static_cast<int32_t>(month != 0 ? month : 1), static_cast<int32_t>(year),
+                  static_cast<int32_t>(day != 0 ? day : 1));
+    return CALENDAR_DATE::get_years_between(born, *today);
 }
 
 std::string field_text(const IMPORT_FIELD& field, const char* text, const std::string& rule) {
@@ -263,11 +296,64 @@ std::string check_in_world(DATABASE& database, const PERSON_LINE_LAYOUT& layout,
         if (month != 0 && (month < 1 || month > 12)) return refuse(layout.month, "is not a month");
         if (day != 0 && month == 0) return refuse(layout.day, "is a day without its month");
         if (month != 0 && year == 0) return refuse(layout.year, "leaves the birth year of a day and month unknown");
-        if (day != 0 && day > get_days_in_month(static_cast<int32_t>(year), static_cast<int32_t>(month)))
+        if (month != 0 && (day < 1 || day > get_days_in_month(static_cast<int32_t>(year), static_cast<int32_t>(month))))
             return refuse(layout.day, std::string("is not a day of ") + MONTH_NAMES[month - 1] + " " + std::to_string(year));
         if (today != nullptr && year == today->year &&
             (month > today->month || (month == today->month && day > today->day)))
             return refuse(layout.day, "gives a birth date after the world's date");
+        if (const int32_t age = age_on(today, day, month, year); age >= 0 && age < PERSON_YOUNGEST_AGE)
+            return refuse(layout.year, "makes a person of " + std::to_string(age) + " on the world's date; the world's " +
+                                           "people are at least " + std::to_string(PERSON_YOUNGEST_AGE));
+    }
+    // A record that has no position, side or hand yet (a historical player without a fielding line) may keep
+    // none; a line does not take them away (the reader would make a side or hand of 0 right-handed).
+    const struct {
+        int32_t field;
+        const char* rule;
+    } chosen[] = {{layout.position, "is no position (1 pitcher to 10 designated hitter, 11 to 13 a pitcher's role)"},
+                  {layout.position - 2, "is no side a batter bats from (1 right, 2 left, 3 switch)"},
+                  {layout.position - 1, "is no hand a player throws with (1 right, 2 left)"}};
+    for (const auto& c : chosen) {
+        if (layout.position >= 0 && edited(c.field) && !is_blank(text(c.field)) && whole(text(c.field)) == 0)
+            return refuse(c.field, c.rule);
+    }
+    // No more service than the years since he was PERSON_YOUNGEST_AGE hold.
+    if (layout.ml_days >= 0 && (edited(layout.ml_days) || edited(layout.secondary_days) || edited(layout.pro_years) ||
+                                edited(layout.year))) {
+        const CALENDAR_DATE* today = database.world != nullptr ? &database.world->current_date : nullptr;
+        const int32_t age = age_on(today, whole(text(layout.day)), whole(text(layout.month)), whole(text(layout.year)));
+        const int64_t years = std::max<int64_t>(0, age - PERSON_YOUNGEST_AGE + 1);
+        const std::string since = " years since the player was " + std::to_string(PERSON_YOUNGEST_AGE);
+        for (const int32_t days : {layout.ml_days, layout.secondary_days}) {
+            if (age < 0 || is_blank(text(days)) || whole(text(days)) <= years * DAYS_A_YEAR) continue;
+            return refuse(days, "is more days of service than the " + std::to_string(years) + since + " hold (" +
+                                    std::to_string(years * DAYS_A_YEAR) + ")");
+        }
+        if (age >= 0 && !is_blank(text(layout.pro_years)) && whole(text(layout.pro_years)) > years)
+            return refuse(layout.pro_years, "is more than the " + std::to_string(years) + since);
+    }
+    // An expected line the row says to use is a season's: its hits (its average of its at-bats) hold its extra-base
+    // hits and leave its strikeouts their outs.
+    if (layout.use_expected >= 0 && std::strcmp(text(layout.use_expected), "1") == 0) {
+        bool changed = false;
+        for (int32_t i = layout.use_expected; i <= layout.use_expected + 9; ++i) changed = changed || edited(i);
+        const int32_t at_bats_field = layout.use_expected + 2;
+        double average = 0;
+        if (changed && !is_blank(text(at_bats_field)) && parse_decimal(text(layout.use_expected + 3), average)) {
+            const int64_t at_bats = whole(text(at_bats_field));
+            const auto hits = static_cast<int64_t>(std::llround(average * static_cast<double>(at_bats)));
+            const int64_t position = whole(text(layout.position));
+            const bool pitcher = position == 1 || position > 10;
+            const int64_t extra = (pitcher ? 0 : whole(text(layout.use_expected + 4)) + whole(text(layout.use_expected + 5))) +
+                                  whole(text(layout.use_expected + 6));
+            if (extra > hits)
+                return refuse(layout.use_expected + 6, "gives more extra-base hits than the " + std::to_string(hits) +
+                                                           " hits of the line's expected ab and avg");
+            const int32_t strikeouts = layout.use_expected + 8;
+            if (whole(text(strikeouts)) > at_bats - hits)
+                return refuse(strikeouts, "is more than the " + std::to_string(at_bats - hits) +
+                                              " outs the line's expected ab and avg leave");
+        }
     }
     const struct {
         int32_t field;
@@ -289,6 +375,21 @@ std::string check_in_world(DATABASE& database, const PERSON_LINE_LAYOUT& layout,
         const std::string below = edited(i) ? below_minimum_salary(database, team_id, whole(text(i))) : "";
         if (!below.empty()) return refuse(i, below);
     }
+    // A player's contract and its extension are the years as written: the first 0 or empty salary ends each, and
+    // no salary may follow it.
+    for (int32_t first = layout.first_salary; layout.minimum_salary && team_id != 0 && first + CONTRACT_SALARY_FIELDS - 1 <= layout.last_salary;
+         first += CONTRACT_SALARY_FIELDS) {
+        int32_t end = -1;
+        for (int32_t i = first; i < first + CONTRACT_SALARY_FIELDS; ++i) {
+            const int64_t salary = whole(text(i));
+            if (end < 0 && salary <= 0) {
+                end = i;
+            } else if (end >= 0 && salary > 0 && (edited(i) || edited(end))) {
+                return refuse(i, std::string("follows the end of the contract at ") + f[end].name +
+                                     " (a 0 or an empty salary ends it)");
+            }
+        }
+    }
     return "";
 }
 
@@ -301,6 +402,14 @@ std::vector<std::string> salaries_above(DATABASE& database, const PERSON_LINE_LA
     for (int32_t i = layout.first_salary; i <= layout.last_salary; ++i) {
         const std::string rule = edited(i) ? above_cash_maximum(database, team_id, whole(text(i))) : "";
         if (!rule.empty()) above.push_back(std::string(layout.fields[i].name) + " of " + rule);
+        // A coach of a club paid below what the league pays a player at least is asked about too.
+        const std::string below = edited(i) && !layout.minimum_salary && team_id != 0
+                                      ? below_minimum_salary(database, team_id, whole(text(i)))
+                                      : "";
+        if (!below.empty())
+            above.push_back(std::string(layout.fields[i].name) + " of " +
+                            database.get_money_string(static_cast<int32_t>(whole(text(i)))).c_str() + " lies" +
+                            below.substr(below.find(' ')));
     }
     return above;
 }

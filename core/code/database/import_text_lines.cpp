@@ -1,6 +1,7 @@
 // Reading the text files a user hands the program.
 #include "database/import_text_lines.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
@@ -30,6 +31,28 @@ bool valid_utf8(std::string_view bytes) {
     return true;
 }
 
+// UTF-16 text after its byte-order mark (little-endian, or big-endian) as UTF-8; a lone surrogate becomes '?'.
+std::string utf16_to_utf8(std::string_view bytes, bool big_endian) {
+    std::string out;
+    const auto unit = [&](size_t at) -> uint32_t {
+        const auto first = static_cast<uint8_t>(bytes[at]);
+        const auto second = static_cast<uint8_t>(bytes[at + 1]);
+        return big_endian ? (first << 8 | second) : (second << 8 | first);
+    };
+    for (size_t at = 0; at + 1 < bytes.size(); at += 2) {
+        uint32_t code = unit(at);
+        if (code >= 0xD800 && code <= 0xDBFF && at + 3 < bytes.size()) {
+            const uint32_t low = unit(at + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                at += 2;
+            }
+        }
+        append_utf8(out, code);
+    }
+    return out;
+}
+
 }  // namespace
 
 bool read_import_lines(const FOLDER& folder, const char* name, std::vector<std::string>& lines) {
@@ -43,6 +66,9 @@ bool read_import_lines(const FOLDER& folder, const char* name, std::vector<std::
     const bool read_failed = std::ferror(file) != 0;
     std::fclose(file);
     if (read_failed) return false;
+    // A spreadsheet may save UTF-16 text, which its mark names.
+    if (bytes.compare(0, 2, "\xFF\xFE") == 0 || bytes.compare(0, 2, "\xFE\xFF") == 0)
+        bytes = utf16_to_utf8(std::string_view(bytes).substr(2), bytes[0] == '\xFE');
     if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
     // Latin-1 bytes are code page 1252 bytes already.
     const std::string text = valid_utf8(bytes) ? utf8_to_cp1252(bytes) : bytes;
@@ -57,6 +83,15 @@ bool read_import_lines(const FOLDER& folder, const char* name, std::vector<std::
         start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
     }
     return true;
+}
+
+std::string line_shape_rule(const std::string& line) {
+    if (line.find('\0') != std::string::npos)
+        return "it holds a NUL character (byte 0), which no text line holds (save the file as text)";
+    if (std::count(line.begin(), line.end(), '"') % 2 != 0)
+        return "a double quote opens a field that the line does not close (a line break inside double quotes "
+               "splits a line)";
+    return "";
 }
 
 std::string foreign_separator_rule(const std::string& line) {

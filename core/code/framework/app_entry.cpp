@@ -64,12 +64,12 @@ void run_startup_behind_logo() {
     report_settings().cache_templates = current_app_settings().cache_templates == 1 ? 1 : 0;
     report_settings().debug_templates = current_app_settings().debug_templates == 1 ? 1 : 0;
     set_report_version_text(get_version_string());
-    // The game sounds, unless "nosound" or "disable_sound" turned them off; sound asked for without an
-    // audio device to play it is said, and the game goes on silent.
+    // The game sounds, unless "nosound" or "disable_sound" turned them off. Sound asked for without an audio
+    // output to play it goes on silent: the sound layer says it once (one plain line for a machine without an
+    // audio device, its warning for an output that fails); only game sounds that could not be made are said here.
     const bool sound_off = current_app_settings().disable_sound != 0;
     create_game_sound(sound_off);
-    if (!sound_off && (gs_game_sound == nullptr || !gs_game_sound->has_sound_output()))
-        show_error_box("%s", "APP_FRAMEWORK::startup() - could not initialize sound!");
+    if (!sound_off && gs_game_sound == nullptr) show_error_box("%s", "APP_FRAMEWORK::startup() - could not initialize sound!");
 }
 
 // The logo's end: the starting pages (none after a "build_skin=" rebuild), shown by the page switch.

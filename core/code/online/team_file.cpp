@@ -257,7 +257,9 @@ private:
     int16_t draft_lists();
     // The ids a team's record names stay inside the organisation and its settings in their ranges; the
     // refusal's code, or 0.
-    int16_t check_team_record(const TEAM& record, const char* which);
+    // The record a file gives of the club (the team or an affiliate), held to the club's organisation and to
+    // the settings its league allows.
+    int16_t check_team_record(const TEAM& record, const TEAM& club, const char* which);
     // Notes the refusal of the record being read (the first pass alone) and answers its code.
     int16_t refuse(int16_t code, const std::string& rule) {
         if (first() && why_.empty()) why_ = "record " + std::to_string(records_ + 1) + ": " + rule;
@@ -315,7 +317,7 @@ int16_t TEAM_FILE_READER::header() {
     return 0;
 }
 
-int16_t TEAM_FILE_READER::check_team_record(const TEAM& record, const char* which) {
+int16_t TEAM_FILE_READER::check_team_record(const TEAM& record, const TEAM& club, const char* which) {
     // Every player a roster, lineup, depth chart or the pitching staff names is the organisation's own.
     for (const int32_t id : player_ids_named_by(record)) {
         if (organisation_.players.count(id) == 0)
@@ -327,7 +329,7 @@ int16_t TEAM_FILE_READER::check_team_record(const TEAM& record, const char* whic
             return refuse(TEAM_FILE_OUTSIDE_ORGANISATION, std::string(which) + " names coach " + std::to_string(coach) +
                                                               ", who is not of the organisation's staff");
     }
-    const std::string out = team_settings_out_of_range(record);
+    const std::string out = team_settings_out_of_range(record, database_.get_league(club.league_id));
     if (!out.empty()) return refuse(TEAM_FILE_BAD_TEAM_RECORD + 3, std::string(which) + ": " + out);
     return 0;
 }
@@ -338,7 +340,7 @@ int16_t TEAM_FILE_READER::team_record() {
         DATA_IO io(file_, DATA_IO::READING, TEAM_FILE_VERSION);
         if (!serialize_team_file_record(scratch, io))
             return refuse(TEAM_FILE_BAD_TEAM_RECORD, "the team's record does not read");
-        if (const int16_t code = check_team_record(scratch, "the team's record"); code != 0) return code;
+        if (const int16_t code = check_team_record(scratch, team_, "the team's record"); code != 0) return code;
         ++records_;
         return 0;
     }
@@ -363,7 +365,7 @@ int16_t TEAM_FILE_READER::affiliates() {
             DATA_IO io(file_, DATA_IO::READING, TEAM_FILE_VERSION);
             if (!serialize_team_file_record(scratch, io))
                 return refuse(TEAM_FILE_BAD_AFFILIATE + 1, "the affiliate's record does not read");
-            if (const int16_t code = check_team_record(scratch, "the affiliate's record"); code != 0) return code;
+            if (const int16_t code = check_team_record(scratch, *affiliate, "the affiliate's record"); code != 0) return code;
             ++records_;
             continue;
         }

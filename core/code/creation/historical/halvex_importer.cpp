@@ -69,14 +69,16 @@ HALVEX_IMPORTER::HALVEX_IMPORTER(DATABASE& database, const std::string& folder, 
 }
 
 bool HALVEX_IMPORTER::read_rows(const char* file_name, int32_t year_column, int32_t before_year,
-                                std::vector<HISTORICAL_ROW>& rows, bool append_comma) const {
+                                std::vector<HISTORICAL_ROW>& rows, bool append_comma, HISTORICAL_TABLE checked) const {
     std::unique_ptr<TEXT_FILE> file(TEXT_FILE::open(folder_, file_name, TEXT_FILE::MODE_READ));
     if (!file) return false;
     std::string line;
     bool too_long = false;
     bool first = true;
     HISTORICAL_ROW row;
+    int32_t line_number = 0;
     while (read_whole_line(*file, line, too_long, HALVEX_LOG_NAME)) {
+        ++line_number;
         if (too_long) continue;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
@@ -92,6 +94,21 @@ bool HALVEX_IMPORTER::read_rows(const char* file_name, int32_t year_column, int3
         if (year_column >= 0) {
             if (!is_number(historical_field(row, year_column))) continue;
             if (before_year > 0 && historical_int(row, year_column) >= before_year) continue;
+        }
+        if (checked != HISTORICAL_TABLE_COUNT) {
+            // The converted batting table lacks the record's column of games at bat that the rules count by.
+            HISTORICAL_ROW as_record = row;
+            if (checked == HISTORICAL_BATTING && as_record.size() > 6)
+                as_record.insert(as_record.begin() + 6, std::string());
+            const std::string rule = historical_row_rule(checked, as_record);
+            if (!rule.empty()) {
+                add_to_log_file(HALVEX_LOG_NAME,
+                                (std::string(file_name) + ": line " + std::to_string(line_number) + ", " + rule +
+                                 "; the line is not imported")
+                                    .c_str(),
+                                true);
+                continue;
+            }
         }
         rows.push_back(row);
     }
@@ -111,13 +128,13 @@ bool HALVEX_IMPORTER::load_files() {
         hall_of_fame_.clear();
         return false;
     };
-    if (!read_rows("Master.csv", -1, 0, players_) || players_.empty()) return fail();
+    if (!read_rows("Master.csv", -1, 0, players_, false, HISTORICAL_MASTER) || players_.empty()) return fail();
     ui_services().step_progress_dialog();
-    if (!read_rows("Batting.csv", 1, 0, batting_)) return fail();
+    if (!read_rows("Batting.csv", 1, 0, batting_, false, HISTORICAL_BATTING)) return fail();
     ui_services().step_progress_dialog();
-    if (!read_rows("Pitching.csv", 1, 0, pitching_)) return fail();
+    if (!read_rows("Pitching.csv", 1, 0, pitching_, false, HISTORICAL_PITCHING)) return fail();
     ui_services().step_progress_dialog();
-    if (!read_rows("Fielding.csv", 1, 0, fielding_)) return fail();
+    if (!read_rows("Fielding.csv", 1, 0, fielding_, false, HISTORICAL_FIELDING)) return fail();
     ui_services().step_progress_dialog();
     if (!read_rows("Allstar.csv", 1, season_, all_stars_) && !read_rows("Allstars.csv", 1, season_, all_stars_))
         return fail();
@@ -398,6 +415,7 @@ void HALVEX_IMPORTER::import_batting_lines(PLAYER& player) {
         line->sf = low<uint8_t>(historical_int(*row, 20));
         line->gdp = low<uint8_t>(historical_int(*row, 21));
         line->pa = low<int16_t>(line->ab + line->bb + line->sh + line->sf + line->hp);
+        if (season == season_) database_.simulation_tallies.events[TALLY_INTENTIONAL_WALK] += line->ibb;
         player.lists_part().season_batting_lines.add(line);
     }
 }
@@ -438,6 +456,10 @@ void HALVEX_IMPORTER::import_pitching_lines(PLAYER& player) {
         line->r = low<int16_t>(historical_int(*row, 26));
         if (line->bf == 0) line->bf = low<int16_t>(line->ip * 3 + line->hp + line->iw + line->ipf + line->bb + line->ha);
         line->ab = low<int16_t>(line->bf - line->hp - line->iw - line->bb);
+        if (season == season_) {
+            database_.simulation_tallies.events[TALLY_WILD_PITCH] += line->wp;
+            database_.simulation_tallies.events[TALLY_BALK] += line->bk;
+        }
         player.lists_part().season_pitching_lines.add(line);
     }
 }
@@ -475,6 +497,7 @@ void HALVEX_IMPORTER::import_fielding_lines(PLAYER& player) {
         line->pb = low<int16_t>(historical_int(*row, 13));
         line->tc = low<int16_t>(line->e + line->po + line->a);
         if (line->ip == 0) line->ip = low<int16_t>(line->g * 8);
+        if (season == season_) database_.simulation_tallies.events[TALLY_PASSED_BALL] += static_cast<uint32_t>(line->pb);
         player.lists_part().season_fielding_lines.add(line);
     }
     if (player.position == 0)

@@ -66,9 +66,11 @@ private:
     // The history sub-league id of an abbreviation in the season; the last one found when there is none.
     int32_t sub_league_of(const LEAGUE_HISTORY* history, const std::string& abbr, int32_t& last) const;
     // The rows of a table, in the files' column order: a header line and the lines whose year is past the
-    // history are passed over. False when the file is missing.
+    // history are passed over, and so is a row of the players' or their statistics' tables (checked) that holds
+    // what no player or season can (historical_row_rule), named in the log by its file, line and field. False
+    // when the file is missing.
     bool read_rows(const char* file, int32_t year_column, int32_t before_year, std::vector<HISTORICAL_ROW>& rows,
-                   bool append_comma = false) const;
+                   bool append_comma = false, HISTORICAL_TABLE checked = HISTORICAL_TABLE_COUNT) const;
     // The player's rows of a table.
     std::vector<const HISTORICAL_ROW*> rows_of(const std::vector<HISTORICAL_ROW>& rows,
                                                const std::unordered_multimap<std::string, size_t>& index,

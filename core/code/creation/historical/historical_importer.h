@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "creation/historical/historical_tables.h"
+#include "model/stats/simulation_tallies.h"
 #include "model/stats/statistics_totals.h"
 
 class BASIC_BATTING_STATS;
@@ -123,7 +124,9 @@ public:
     void import_award_history();
     // One player of a player row, added to the target database.
     PLAYER* create_player(const HISTORICAL_ROW& row);
-    // His season lines, the real and second-set copies, his first position, awards and All-Star selections.
+    // His season lines, the real and second-set copies, his first position, awards and All-Star selections;
+    // the lines of the import season add their intentional walks, wild pitches, balks and passed balls (of a line
+    // of one fielding row) to the database's tallies.
     void import_batting_lines(PLAYER& player);
     void import_pitching_lines(PLAYER& player);
     void import_fielding_lines(PLAYER& player);
@@ -162,6 +165,8 @@ private:
     int32_t team_of_line(int32_t year, const std::string& code) const;
     // The club code of the player's first stint of the season, taken once.
     void take_team_code(PLAYER& player, const HISTORICAL_ROW& row);
+    // A line of the import season adds its count of a rare event to the database's tallies of the season.
+    void count_season_events(SIMULATION_TALLY kind, int32_t year, int32_t count);
     BASIC_BATTING_STATS* batting_line_of(const HISTORICAL_ROW& row) const;
     BASIC_PITCHING_STATS* pitching_line_of(const HISTORICAL_ROW& row) const;
     BASIC_FIELDING_STATS* fielding_line_of(const HISTORICAL_ROW& row, int32_t position, double share,

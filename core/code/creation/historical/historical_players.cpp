@@ -214,6 +214,10 @@ BASIC_FIELDING_STATS* HISTORICAL_IMPORTER::fielding_line_of(const HISTORICAL_ROW
     return line;
 }
 
+void HISTORICAL_IMPORTER::count_season_events(SIMULATION_TALLY kind, int32_t year, int32_t count) {
+    if (year == options_.import_year) target_.simulation_tallies.events[kind] += static_cast<uint32_t>(count);
+}
+
 void HISTORICAL_IMPORTER::import_batting_lines(PLAYER& player) {
     const std::string id = player.historical_id.c_str();
     const HISTORICAL_ROW_LIST& batting = rows_[HISTORICAL_BATTING];
@@ -221,6 +225,7 @@ void HISTORICAL_IMPORTER::import_batting_lines(PLAYER& player) {
         const HISTORICAL_ROW& row = batting.rows[static_cast<size_t>(index)];
         take_team_code(player, row);
         BASIC_BATTING_STATS* line = batting_line_of(row);
+        count_season_events(TALLY_INTENTIONAL_WALK, line->year, line->ibb);
         player.lists_part().real_batting_lines.add(new BASIC_BATTING_STATS(*line));
         player.lists_part().season_batting_lines.add(line);
     }
@@ -228,8 +233,9 @@ void HISTORICAL_IMPORTER::import_batting_lines(PLAYER& player) {
     const HISTORICAL_ROW_LIST& second = rows_[HISTORICAL_BATTING2];
     for (int32_t index : second.of_player(id)) {
         take_team_code(player, second.rows[static_cast<size_t>(index)]);
-        player.lists_part().neutralized_batting_lines.add(
-            batting_line_of(second.rows[static_cast<size_t>(index)]));
+        BASIC_BATTING_STATS* line = batting_line_of(second.rows[static_cast<size_t>(index)]);
+        count_season_events(TALLY_INTENTIONAL_WALK, line->year, line->ibb);
+        player.lists_part().neutralized_batting_lines.add(line);
     }
 }
 
@@ -240,6 +246,8 @@ void HISTORICAL_IMPORTER::import_pitching_lines(PLAYER& player) {
         const HISTORICAL_ROW& row = pitching.rows[static_cast<size_t>(index)];
         take_team_code(player, row);
         BASIC_PITCHING_STATS* line = pitching_line_of(row);
+        count_season_events(TALLY_WILD_PITCH, line->year, line->wp);
+        count_season_events(TALLY_BALK, line->year, line->bk);
         player.lists_part().real_pitching_lines.add(new BASIC_PITCHING_STATS(*line));
         player.lists_part().season_pitching_lines.add(line);
     }
@@ -247,8 +255,10 @@ void HISTORICAL_IMPORTER::import_pitching_lines(PLAYER& player) {
     const HISTORICAL_ROW_LIST& second = rows_[HISTORICAL_PITCHING2];
     for (int32_t index : second.of_player(id)) {
         take_team_code(player, second.rows[static_cast<size_t>(index)]);
-        player.lists_part().neutralized_pitching_lines.add(
-            pitching_line_of(second.rows[static_cast<size_t>(index)]));
+        BASIC_PITCHING_STATS* line = pitching_line_of(second.rows[static_cast<size_t>(index)]);
+        count_season_events(TALLY_WILD_PITCH, line->year, line->wp);
+        count_season_events(TALLY_BALK, line->year, line->bk);
+        player.lists_part().neutralized_pitching_lines.add(line);
     }
 }
 
@@ -263,7 +273,11 @@ void HISTORICAL_IMPORTER::import_fielding_lines(PLAYER& player) {
     for (int32_t index : fielding.of_player(id)) {
         const HISTORICAL_ROW& row = fielding.rows[static_cast<size_t>(index)];
         if (historical_field(row, 5) != "OF") {
-            keep(fielding_line_of(row, historical_position_number(historical_field(row, 5)), 1.0, historical_int(row, 6)));
+            BASIC_FIELDING_STATS* line =
+                fielding_line_of(row, historical_position_number(historical_field(row, 5)), 1.0, historical_int(row, 6));
+            // The passed balls of a line of one row count; the shares of an outfield row do not.
+            count_season_events(TALLY_PASSED_BALL, line->year, line->pb);
+            keep(line);
             continue;
         }
         // An outfield row is shared out by the games at each outfield position of its season and stint.
@@ -286,6 +300,7 @@ void HISTORICAL_IMPORTER::import_fielding_lines(PLAYER& player) {
         const HISTORICAL_ROW& row = second.rows[static_cast<size_t>(index)];
         BASIC_FIELDING_STATS* line =
             fielding_line_of(row, historical_position_number(historical_field(row, 5)), 1.0, historical_int(row, 6));
+        count_season_events(TALLY_PASSED_BALL, line->year, line->pb);
         player.lists_part().neutralized_fielding_lines.add(line);
         if (line->position >= 10) continue;
         auto* real = new REAL_FIELDING_RATINGS;
@@ -411,13 +426,14 @@ void read_historical_person(DATABASE& database, PLAYER& person, const HISTORICAL
     player->personal_number_b = random_1_to_n(HIDDEN_NUMBER_RANGE);
     player->personal_number_e = random_1_to_n(HIDDEN_NUMBER_RANGE);
 
-    // Body, bats and throws: unknown bats are right-handed like unknown throws.
+    // Body, bats and throws: a batter the record gives no side (or both) is a switch hitter, a thrower of no
+    // known hand right-handed.
     const int32_t inches = historical_int(row, 22);
     player->height = low_of_row<int16_t>(round_to_int((inches > 0 ? inches : 72) * 2.54));
     const int32_t pounds = historical_int(row, 21);
     player->weight = low_of_row<int16_t>(pounds > 0 ? pounds : 190);
     const std::string& bats = historical_field(row, 23);
-    player->bats = bats == "L" ? 2 : bats == "B" ? 3 : 1;
+    player->bats = bats == "L" ? 2 : bats == "R" ? 1 : 3;
     player->throws = historical_field(row, 24) == "L" ? 2 : 1;
 }
 

@@ -12,6 +12,7 @@
 #include "creation/historical/historical_database_file.h"
 #include "database/csv_line.h"
 #include "database/text_lines.h"
+#include "mytools/log_file.h"
 #include "zirk/folder.h"
 #include "zirk/text_file.h"
 
@@ -123,6 +124,129 @@ int32_t historical_int(const HISTORICAL_ROW& row, int32_t index) {
     return static_cast<int32_t>(std::atoi(historical_field(row, index).c_str()));
 }
 
+namespace {
+
+// A count of a row: empty (none, 0), or a whole number from 0 to high. value is what it holds.
+bool read_count(const std::string& text, int64_t high, int64_t& value) {
+    value = 0;
+    size_t at = 0;
+    while (at < text.size() && text[at] == ' ') ++at;
+    size_t end = text.size();
+    while (end > at && text[end - 1] == ' ') --end;
+    if (at == end) return true;
+    for (size_t i = at; i < end; ++i) {
+        if (std::isdigit(static_cast<unsigned char>(text[i])) == 0) return false;
+        if (value <= high) value = value * 10 + (text[i] - '0');
+    }
+    return value <= high;
+}
+
+// The columns of a table's counts (in the importer's order) and the most each line field holds.
+struct COUNT_COLUMN {
+    int32_t column;
+    int64_t high;
+};
+constexpr int64_t BYTE_COUNT = 255;
+constexpr int64_t SHORT_COUNT = 32767;
+// The outs of a pitching or fielding line: whole innings in 16 bits, and the outs of the unfinished one.
+constexpr int64_t OUTS_COUNT = SHORT_COUNT * 3 + 2;
+
+constexpr COUNT_COLUMN BATTING_COUNTS[] = {
+    {5, SHORT_COUNT},  {7, SHORT_COUNT},  {8, SHORT_COUNT},  {9, SHORT_COUNT},  {10, BYTE_COUNT}, {11, BYTE_COUNT},
+    {12, BYTE_COUNT},  {13, SHORT_COUNT}, {14, SHORT_COUNT}, {15, BYTE_COUNT},  {16, SHORT_COUNT}, {17, SHORT_COUNT},
+    {18, BYTE_COUNT},  {19, BYTE_COUNT},  {20, BYTE_COUNT},  {21, BYTE_COUNT},  {22, BYTE_COUNT}};
+constexpr COUNT_COLUMN PITCHING_COUNTS[] = {
+    {5, BYTE_COUNT},   {6, BYTE_COUNT},   {7, BYTE_COUNT},   {8, BYTE_COUNT},   {9, BYTE_COUNT},   {10, BYTE_COUNT},
+    {11, BYTE_COUNT},  {12, OUTS_COUNT},  {13, SHORT_COUNT}, {14, SHORT_COUNT}, {15, BYTE_COUNT},  {16, SHORT_COUNT},
+    {17, SHORT_COUNT}, {20, BYTE_COUNT},  {21, BYTE_COUNT},  {22, BYTE_COUNT},  {23, BYTE_COUNT},  {24, SHORT_COUNT},
+    {25, BYTE_COUNT},  {26, SHORT_COUNT}, {27, BYTE_COUNT},  {28, BYTE_COUNT},  {29, BYTE_COUNT}};
+constexpr COUNT_COLUMN FIELDING_COUNTS[] = {{6, SHORT_COUNT},  {7, SHORT_COUNT},  {8, OUTS_COUNT},  {9, SHORT_COUNT},
+                                            {10, SHORT_COUNT}, {11, SHORT_COUNT}, {12, SHORT_COUNT}, {13, SHORT_COUNT}};
+constexpr COUNT_COLUMN FIELDING_OF_COUNTS[] = {{3, SHORT_COUNT}, {4, SHORT_COUNT}, {5, SHORT_COUNT}};
+
+// The body of a player of the record: no player stood below 3 feet or above 8, or weighed below 50 pounds or
+// above 500 (the shortest and the lightest, 43 inches and 65 pounds, lie inside).
+constexpr int64_t SHORTEST_INCHES = 36;
+constexpr int64_t TALLEST_INCHES = 96;
+constexpr int64_t LIGHTEST_POUNDS = 50;
+constexpr int64_t HEAVIEST_POUNDS = 500;
+
+}  // namespace
+
+std::string historical_row_rule(HISTORICAL_TABLE table, const HISTORICAL_ROW& row) {
+    // The second set's tables keep the first set's columns.
+    const HISTORICAL_TABLE layout = table == HISTORICAL_BATTING2     ? HISTORICAL_BATTING
+                                    : table == HISTORICAL_PITCHING2  ? HISTORICAL_PITCHING
+                                    : table == HISTORICAL_FIELDING2  ? HISTORICAL_FIELDING
+                                    : table == HISTORICAL_FIELDING_OF2 ? HISTORICAL_FIELDING_OF
+                                                                     : table;
+    const char* const* names = LAYOUTS[layout].columns;
+    const auto field = [&](int32_t column, const std::string& rule) {
+        return std::string("field ") + names[column] + ": \"" + historical_field(row, column) + "\" " + rule;
+    };
+    int64_t value[40] = {};
+    const auto counts = [&](const COUNT_COLUMN* columns, size_t count) -> std::string {
+        for (size_t i = 0; i < count; ++i) {
+            const COUNT_COLUMN& c = columns[i];
+            if (!read_count(historical_field(row, c.column), c.high, value[c.column]))
+                return field(c.column, "is not a count from 0 to " + std::to_string(c.high));
+        }
+        return "";
+    };
+    const auto more = [&](int32_t column, int64_t bound, const std::string& what) {
+        return field(column, "is more than the line's " + what + " (" + std::to_string(bound) + ")");
+    };
+    switch (layout) {
+    case HISTORICAL_MASTER: {
+        const COUNT_COLUMN date[] = {{4, 9999}, {5, 99}, {6, 99}, {21, 99999}, {22, 99999}};
+        if (std::string rule = counts(date, std::size(date)); !rule.empty()) return rule;
+        const int64_t month = value[5];
+        const int64_t day = value[6];
+        if (month > 12) return field(5, "is not a month");
+        // A day past the end of its month (April 31) is taken as the month's last; no month has more than 31.
+        if (day > 31) return field(6, "is not a day of a month");
+        if (value[22] != 0 && (value[22] < SHORTEST_INCHES || value[22] > TALLEST_INCHES))
+            return field(22, "is not a player's height in inches (" + std::to_string(SHORTEST_INCHES) + " to " +
+                                 std::to_string(TALLEST_INCHES) + ")");
+        if (value[21] != 0 && (value[21] < LIGHTEST_POUNDS || value[21] > HEAVIEST_POUNDS))
+            return field(21, "is not a player's weight in pounds (" + std::to_string(LIGHTEST_POUNDS) + " to " +
+                                 std::to_string(HEAVIEST_POUNDS) + ")");
+        return "";
+    }
+    case HISTORICAL_BATTING: {
+        if (std::string rule = counts(BATTING_COUNTS, std::size(BATTING_COUNTS)); !rule.empty()) return rule;
+        if (value[9] > value[7]) return more(9, value[7], "AB");
+        if (value[12] > value[9]) return more(12, value[9], "H");
+        if (value[10] + value[11] + value[12] > value[9])
+            return field(10, "with the line's 3B and HR is more extra-base hits than its H (" + std::to_string(value[9]) + ")");
+        if (value[18] > value[16]) return more(18, value[16], "BB");
+        return "";
+    }
+    case HISTORICAL_PITCHING: {
+        if (std::string rule = counts(PITCHING_COUNTS, std::size(PITCHING_COUNTS)); !rule.empty()) return rule;
+        if (value[8] > value[7]) return more(8, value[7], "G");
+        if (value[5] + value[6] > value[7])
+            return field(6, "with the line's W is more decisions than its G (" + std::to_string(value[7]) + ")");
+        if (value[9] > value[8]) return more(9, value[8], "GS");
+        if (value[14] > value[26] && !historical_field(row, 26).empty()) return more(14, value[26], "R");
+        if (value[15] > value[13]) return more(15, value[13], "H");
+        if (value[20] > value[16]) return more(20, value[16], "BB");
+        if (value[24] != 0 && value[17] > value[24]) return more(17, value[24], "BFP");
+        // The at-bats against are the batters faced less the walks and hit batsmen: never fewer than none.
+        if (value[24] != 0 && value[16] + value[20] + value[22] > value[24])
+            return field(16, "with the line's IBB and HBP is more than its BFP (" + std::to_string(value[24]) + ")");
+        return "";
+    }
+    case HISTORICAL_FIELDING: {
+        if (std::string rule = counts(FIELDING_COUNTS, std::size(FIELDING_COUNTS)); !rule.empty()) return rule;
+        if (value[7] > value[6]) return more(7, value[6], "G");
+        return "";
+    }
+    case HISTORICAL_FIELDING_OF: return counts(FIELDING_OF_COUNTS, std::size(FIELDING_OF_COUNTS));
+    default: return "";
+    }
+}
+
 const char* historical_table_file(HISTORICAL_TABLE table) { return LAYOUTS[table].file; }
 const char* historical_table_other_file(HISTORICAL_TABLE table) { return LAYOUTS[table].other_file; }
 bool historical_table_is_optional(HISTORICAL_TABLE table) { return LAYOUTS[table].optional; }
@@ -221,6 +345,16 @@ std::vector<int32_t> historical_header_map(HISTORICAL_TABLE table, const std::ve
     return map;
 }
 
+namespace {
+
+// The rows of the table's own file with the line of each (1-based).
+HISTORICAL_READ read_file_lines(const FOLDER& folder, HISTORICAL_TABLE table,
+                                const std::function<void(HISTORICAL_ROW&, int32_t)>& on_row,
+                                const std::function<bool(int32_t)>& year_wanted,
+                                const std::function<bool(const std::string&)>& id_wanted);
+
+}  // namespace
+
 HISTORICAL_READ read_historical_table(const FOLDER& folder, HISTORICAL_TABLE table,
                                       const std::function<void(HISTORICAL_ROW&)>& on_row,
                                       const std::function<bool(int32_t)>& year_wanted,
@@ -228,17 +362,37 @@ HISTORICAL_READ read_historical_table(const FOLDER& folder, HISTORICAL_TABLE tab
     bool damaged = false;
     const HISTORICAL_DATABASE* converted = open_historical_database(folder, &damaged);
     if (damaged) return HISTORICAL_READ_DAMAGED;
-    if (converted == nullptr) return read_historical_table_from_files(folder, table, on_row, year_wanted, id_wanted);
+    // A row that holds what no player or season can is named in the log and passed over.
+    const auto usable = [&](const HISTORICAL_ROW& row, int32_t line) {
+        const std::string rule = historical_row_rule(table, row);
+        if (rule.empty()) return true;
+        add_to_log_file(HISTORICAL_LOG_NAME,
+                        (std::string(LAYOUTS[table].file) + ": line " + std::to_string(line) + ", " + rule +
+                         "; the line is not imported")
+                            .c_str(),
+                        true);
+        return false;
+    };
+    if (converted == nullptr)
+        return read_file_lines(
+            folder, table,
+            [&](HISTORICAL_ROW& row, int32_t line) {
+                if (usable(row, line)) on_row(row);
+            },
+            year_wanted, id_wanted);
     const int32_t year_column = LAYOUTS[table].year_column;
     const bool by_id = id_wanted && player_id_first(table);
     HISTORICAL_ROW row;
+    // The converted file keeps each table's lines in order: the n-th record of a table is its file's n-th line.
+    int32_t line = 0;
     for (int32_t index : converted->by_kind[table]) {
+        ++line;
         const HISTORICAL_DB_ENTRY& entry = converted->entries[static_cast<size_t>(index)];
         if (by_id && !id_wanted(entry.field(0))) continue;
         row.resize(static_cast<size_t>(entry.field_count));
         for (int32_t f = 0; f < entry.field_count; ++f) row[static_cast<size_t>(f)] = entry.field(f);
         if (year_wanted && year_column >= 0 && !year_wanted(historical_int(row, year_column))) continue;
-        on_row(row);
+        if (usable(row, line)) on_row(row);
     }
     return HISTORICAL_READ_OK;
 }
@@ -247,6 +401,16 @@ HISTORICAL_READ read_historical_table_from_files(const FOLDER& folder, HISTORICA
                                                  const std::function<void(HISTORICAL_ROW&)>& on_row,
                                                  const std::function<bool(int32_t)>& year_wanted,
                                                  const std::function<bool(const std::string&)>& id_wanted) {
+    return read_file_lines(
+        folder, table, [&](HISTORICAL_ROW& row, int32_t) { on_row(row); }, year_wanted, id_wanted);
+}
+
+namespace {
+
+HISTORICAL_READ read_file_lines(const FOLDER& folder, HISTORICAL_TABLE table,
+                                const std::function<void(HISTORICAL_ROW&, int32_t)>& on_row,
+                                const std::function<bool(int32_t)>& year_wanted,
+                                const std::function<bool(const std::string&)>& id_wanted) {
     const TABLE_LAYOUT& layout = LAYOUTS[table];
     std::unique_ptr<TEXT_FILE> file(TEXT_FILE::open(folder, layout.file, TEXT_FILE::MODE_READ));
     if (!file && layout.other_file != nullptr)
@@ -263,7 +427,9 @@ HISTORICAL_READ read_historical_table_from_files(const FOLDER& folder, HISTORICA
     std::vector<int32_t> map;
     HISTORICAL_ROW fields;
     HISTORICAL_ROW row;
+    int32_t line_number = 0;
     while (read_whole_line(*file, line, too_long, HISTORICAL_LOG_NAME)) {
+        ++line_number;
         if (too_long) continue;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
@@ -294,7 +460,9 @@ HISTORICAL_READ read_historical_table_from_files(const FOLDER& folder, HISTORICA
         if (layout.year_column < 0 && !named && same_name(historical_field(row, 1), "playerID")) continue;
         // The older layout's Hall of Fame id carries a letter after the player id.
         if (table == HISTORICAL_HALL_OF_FAME && trailing_letter && !row.empty() && !row[0].empty()) row[0].pop_back();
-        on_row(row);
+        on_row(row, line_number);
     }
     return HISTORICAL_READ_OK;
 }
+
+}  // namespace

@@ -64,8 +64,18 @@ bool historical_folder_exists(const FOLDER& folder);
 // DAMAGED: the folder's converted file does not read (its reason is logged); the tables are not read then.
 enum HISTORICAL_READ : int32_t { HISTORICAL_READ_OK, HISTORICAL_READ_MISSING, HISTORICAL_READ_DAMAGED };
 
+// What a row of a player table (the players, their batting, pitching and fielding, the second set's too) holds
+// that no player or season can: a count that is no whole number from 0 to what its line field holds, a birth
+// month or day no calendar has, a height or weight no player of the record had, hits beyond at-bats, home runs
+// or extra-base hits beyond hits, intentional walks beyond walks, starts beyond games, decisions beyond games,
+// complete games beyond starts, earned runs beyond runs, strikeouts or walks and hit batsmen beyond batters
+// faced. "" when the importer may use the row, else the rule of the first field that breaks one, named by its
+// column ("field H: \"200\" is more than the line's AB (150)").
+std::string historical_row_rule(HISTORICAL_TABLE table, const HISTORICAL_ROW& row);
+
 // Reads the table from the folder, handing each data row to on_row in the
-// importer's column order. A first line that names its columns maps the
+// importer's column order. A row historical_row_rule refuses is written to the log with its file, line and
+// field ("Batting.csv: line 12, field H: ...; the line is not imported") and not handed on. A first line that names its columns maps the
 // columns by name (a column the file lacks reads as empty) and is no row;
 // a file without such a line keeps its positions. A line whose year field
 // holds no number is skipped. A missing optional table reads as empty.
@@ -78,7 +88,8 @@ HISTORICAL_READ read_historical_table(const FOLDER& folder, HISTORICAL_TABLE tab
                                       const std::function<bool(int32_t)>& year_wanted = nullptr,
                                       const std::function<bool(const std::string&)>& id_wanted = nullptr);
 
-// The same from the table's own file, whether or not the folder holds the converted file.
+// The same from the table's own file, whether or not the folder holds the converted file, every row as written
+// (the conversion to the converted file keeps them all).
 HISTORICAL_READ read_historical_table_from_files(const FOLDER& folder, HISTORICAL_TABLE table,
                                                  const std::function<void(HISTORICAL_ROW&)>& on_row,
                                                  const std::function<bool(int32_t)>& year_wanted = nullptr,

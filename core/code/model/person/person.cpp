@@ -25,9 +25,6 @@ WORLD* loaded_world() { return lookups().world(); }
 // The person's team in the loaded world, or null.
 TEAM* team_of(int32_t team_id) { return lookups().team(team_id); }
 
-// The highest facial type a record may carry; others read as "not set".
-constexpr int32_t MAX_FACIAL_TYPE = 6;
-
 }  // namespace
 
 // --- PERSON_NAME -----------------------------------------------------------------
@@ -133,7 +130,7 @@ bool PERSON::serialize_person(DATA_IO& io) {
     io(language_ids[1]);
 
     // Stored in 16 bits; a value outside the known types reads as not set.
-    if (io.i16(facial_type) && io.reading() && (facial_type < 0 || facial_type > MAX_FACIAL_TYPE)) {
+    if (io.i16(facial_type) && io.reading() && (facial_type < 0 || facial_type > PERSON_MAX_FACIAL_TYPE)) {
         facial_type = 0;
     }
     if (io.in_version(INT32_MIN, PERSON_NO_OBSOLETE_WORD_VERSION - 1)) {

@@ -29,6 +29,9 @@ enum PERSON_TYPE : uint8_t {
     PERSON_TYPE_MANAGER = 2,
 };
 
+// The highest facial type a person record keeps; a stored value outside 0 to it reads as "not set".
+inline constexpr int32_t PERSON_MAX_FACIAL_TYPE = 6;
+
 // The application setting "facegen_female_faces", copied here at start-up:
 // 1 makes new persons women.
 inline uint8_t gs_facegen_female_faces = 0;

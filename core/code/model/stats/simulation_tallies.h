@@ -1,6 +1,7 @@
 // The database's tallies of what the games simulated: one counter per kind of runner event, the sums of the
 // plate appearances' hit draws and the statistics counters of rare plays. The games raise them as the events
-// happen (a counter each, nothing else); they are not stored.
+// happen (a counter each, nothing else); a historical import adds the real intentional walks, wild pitches,
+// balks and passed balls of its season to theirs. They are not stored.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,7 @@ enum SIMULATION_TALLY : uint8_t {
     // strikeout double plays.
     TALLY_DOUBLE_PLAY,
     TALLY_STRIKEOUT_DOUBLE_PLAY,
+    TALLY_INTENTIONAL_WALK,
     SIMULATION_TALLY_KINDS
 };
 

@@ -7,9 +7,11 @@
 #include <set>
 
 #include "model/contracts/contract.h"
+#include "model/league/league.h"
 #include "model/staff/coach.h"
 #include "model/team/strategy_settings.h"
 #include "model/team/team.h"
+#include "model/world/record_lookups.h"
 
 namespace {
 
@@ -59,7 +61,7 @@ std::string strategy_cell_out_of_range(const STRATEGY_SETTINGS& cell) {
     return "";
 }
 
-std::string team_settings_out_of_range(const TEAM& team) {
+std::string team_settings_out_of_range(const TEAM& team, const LEAGUE* league) {
     const auto lineup_positions = [](const LINEUP_SLOT (&lineup)[TEAM_LINEUP_SLOTS], const char* kind) -> std::string {
         for (const LINEUP_SLOT& slot : lineup) {
             if (slot.position > 10) return outside(kind, slot.position, 0, 10);
@@ -78,7 +80,12 @@ std::string team_settings_out_of_range(const TEAM& team) {
         int32_t ids[TEAM_LINEUP_SLOTS] = {};
         for (int32_t i = 0; i < TEAM_LINEUP_SLOTS; ++i) ids[i] = lineup[i].player_id;
         const int32_t id = twice(ids, TEAM_LINEUP_SLOTS);
-        return id != 0 ? std::string(kind) + " names player " + std::to_string(id) + " in two slots" : "";
+        if (id != 0) return std::string(kind) + " names player " + std::to_string(id) + " in two slots";
+        // Nor does it put two players at one position.
+        int32_t positions[TEAM_LINEUP_SLOTS] = {};
+        for (int32_t i = 0; i < TEAM_LINEUP_SLOTS; ++i) positions[i] = lineup[i].player_id != 0 ? lineup[i].position : 0;
+        const int32_t position = twice(positions, TEAM_LINEUP_SLOTS);
+        return position != 0 ? std::string(kind) + " puts two players at position " + std::to_string(position) : "";
     };
     for (const auto& lineup : team.lineups) {
         std::string why = lineup_positions(lineup, "a lineup position");
@@ -93,6 +100,11 @@ std::string team_settings_out_of_range(const TEAM& team) {
     if (const int32_t id = twice(team.rotation, std::clamp<int32_t>(team.rotation_size, 0, TEAM_ROTATION_SLOTS)); id != 0)
         return "the rotation names pitcher " + std::to_string(id) + " in two slots";
     for (const auto& chart : team.depth_charts) {
+        // A player starts at one position of a chart: naming him the starter of another takes him off the first.
+        int32_t starters[TEAM_DEPTH_CHART_POSITIONS] = {};
+        for (int32_t q = 0; q < TEAM_DEPTH_CHART_POSITIONS; ++q) starters[q] = chart[q].starter_id;
+        if (const int32_t id = twice(starters, TEAM_DEPTH_CHART_POSITIONS); id != 0)
+            return "a depth chart names player " + std::to_string(id) + " the starter at two positions";
         for (const DEPTH_CHART_ENTRY& entry : chart) {
             for (const DEPTH_CHART_BACKUP& backup : entry.backups) {
                 if (!starts_code(backup.setting_a)) return outside("a depth chart's starts", backup.setting_a, 0, 20);
@@ -134,7 +146,13 @@ std::string team_settings_out_of_range(const TEAM& team) {
     const double price = team.finances.ticket_price;
     if (!std::isfinite(price) || price < 0 || price > 1.0e6)
         return "the ticket price is " + std::to_string(price) + ", not a price";
-    if (team.finances.scouting_budget < 0) return outside("the scouting budget", team.finances.scouting_budget, 0, INT32_MAX);
+    // The team page holds the scouting budget to five times the league's average.
+    if (league == nullptr) league = lookups().league(team.league_id);
+    const int64_t most_budget = league != nullptr && league->rules_average_scouting_budget > 0
+                                    ? int64_t{5} * league->rules_average_scouting_budget
+                                    : INT32_MAX;
+    if (team.finances.scouting_budget < 0 || team.finances.scouting_budget > most_budget)
+        return outside("the scouting budget", team.finances.scouting_budget, 0, most_budget);
     for (const int32_t share : {team.finances.scouting_major, team.finances.scouting_minor,
                                 team.finances.scouting_amateur, team.finances.scouting_international}) {
         if (!in_range(share, 0, 100)) return outside("a scouting share", share, 0, 100);

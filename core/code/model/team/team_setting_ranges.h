@@ -10,6 +10,7 @@
 class PLAYER_CONTRACT;
 class TEAM;
 class COACH_CONTRACT;
+class LEAGUE;
 struct STRATEGY_SETTINGS;
 
 // A strategy cell's sliders, and the five roster strategy sliders.
@@ -22,11 +23,13 @@ constexpr int32_t COACH_OFFER_LONGEST = 5;
 
 // Empty when every setting lies in its range, else the first one outside it, named with its value.
 std::string strategy_cell_out_of_range(const STRATEGY_SETTINGS& cell);
-// The club's own settings as its team file carries them: lineup positions and a player in one slot of each
-// lineup, a pitcher in one slot of the rotation's size, depth chart uses, the
-// rotation's size, next starter and mode, every strategy cell, the roster strategy, the team focus and the
-// switches, the ticket price and the scouting budget and shares.
-std::string team_settings_out_of_range(const TEAM& team);
+// The club's own settings as its team file carries them: lineup positions, a player in one slot and a position
+// in one slot of each lineup, a pitcher in one slot of the rotation's size, a player the starter at one
+// position of each depth chart, depth chart uses, the rotation's size, next starter and mode, every strategy
+// cell, the roster strategy, the team focus and the switches, the ticket price, the scouting budget (at most
+// five times the league's average, as the team page holds it: the given league's, else the team's own) and
+// shares.
+std::string team_settings_out_of_range(const TEAM& team, const LEAGUE* league = nullptr);
 // A contract offer: 1 to 10 years, its current year inside them, no negative salary or bonus.
 std::string contract_offer_out_of_range(const PLAYER_CONTRACT& offer);
 // A coach's offer: 1 to COACH_OFFER_LONGEST years, no negative salary, a staff job of the club.

@@ -121,7 +121,7 @@ void add_expected_stats(CSV_LINE& line, DATABASE& database, const PLAYER& player
 
 const char* const PLAYERS_HEADER =
     "//Player ID, deleted, Team ID, Team Name, LastName, FirstName, NickName, UniformNumber, DayOB, MonthOB, "
-    "YearOB, NationalityID, Nation, CityID, City, facial_type, Height (cm), Weight (kg), Bats, Throws, Position, "
+    "YearOB, NationalityID, Nation, CityID, City, facial_type, Height (cm), Weight (lb), Bats, Throws, Position, "
     "ML Service, 40 man roster service, pro years, options used, Contact vL, Gap vL, Power vL, Eye vL, "
     "Avoid K vL, BABIP vL, Contract Vr, Gap Vr, Power vR, Eye vR, Ks vR, BABIP vR, Contact Pot, Gap Pot, "
     "Power Pot, Eye Pot, Ks Pot, BABIP Pot, HBP, Batter type, speed, steal, running, sac bunt, bunt hit,Move vL, "
@@ -135,7 +135,8 @@ const char* const PLAYERS_HEADER =
     "intelligence, leader ability, Stuff Overall, Stuff R/L split, Stuff Pot., Fastball, Slider, Curveball, "
     "Changeup, Cutter, Sinker, Splitter, Forkball, Screwball, Circlechange, Knucklecurve, Knuckleball, "
     "Fastball Pot., Slider Pot., Curveball Pot., Changeup Pot., Cutter Pot., Sinker Pot., Splitter Pot., "
-    "Forkball Pot., Screwball Pot., Circlechange Pot., Knucklecurve Pot., Knuckleball Pot., Status\n";
+    "Forkball Pot., Screwball Pot., Circlechange Pot., Knucklecurve Pot., Knuckleball Pot., Status (retired), "
+    "Status (40-man roster), Status (disabled list)\n";
 
 const char* const COACHES_HEADER =
     "//Coach ID, deleted, Team ID, Team Name, LastName, FirstName, NickName, DayOB, MonthOB, YearOB, "

@@ -141,9 +141,10 @@ const FILE_COLUMNS BATTING_SECOND_COLUMNS{
     25,
     [](const std::vector<int64_t>& v) -> std::string { return batting_contradiction(v, -1, 6, 8, 9, 10, 11, 16); }};
 
-// The whole-number part of a field that holds a number (blanks around it, a sign, digits, a decimal
-// fraction); an empty field is 0. False for any other text.
-bool read_number(const std::string& field, int64_t& value) {
+// The whole number a field holds (blanks around it, a sign, digits, a decimal point with zeros after it); an
+// empty field is 0. False for any other text; fraction (when given) tells a number with a fraction of its own
+// ("160.5"), which no count holds.
+bool read_number(const std::string& field, int64_t& value, bool* fraction = nullptr) {
     size_t at = 0;
     const auto blank = [&](size_t i) {
         return i < field.size() && std::isspace(static_cast<unsigned char>(field[i])) != 0;
@@ -158,11 +159,16 @@ bool read_number(const std::string& field, int64_t& value) {
     size_t digits = 0;
     for (; at < end && std::isdigit(static_cast<unsigned char>(field[at])) != 0; ++at, ++digits)
         if (value < 1000000000000LL) value = value * 10 + (field[at] - '0');
+    bool fractional = false;
     if (at < end && field[at] == '.') {
         ++at;
-        for (; at < end && std::isdigit(static_cast<unsigned char>(field[at])) != 0; ++at) ++digits;
+        for (; at < end && std::isdigit(static_cast<unsigned char>(field[at])) != 0; ++at) {
+            ++digits;
+            fractional = fractional || field[at] != '0';
+        }
     }
-    if (at != end || digits == 0) return false;
+    if (fraction != nullptr) *fraction = fractional;
+    if (at != end || digits == 0 || fractional) return false;
     if (negative) value = -value;
     return true;
 }
@@ -183,8 +189,11 @@ std::string row_problem(const char* file, const ROW& row, const FILE_COLUMNS& co
     for (const NUMBER_COLUMN& column : columns.numbers) {
         int64_t& value = values[static_cast<size_t>(column.column)];
         const std::string& text = row.text(column.column);
-        if (!read_number(text, value))
-            return where + "column " + std::to_string(column.column + 1) + " (\"" + text + "\") is no number.";
+        bool fraction = false;
+        if (!read_number(text, value, &fraction))
+            return where + "column " + std::to_string(column.column + 1) + " (" +
+                   (fraction ? std::string(column.name) + ", \"" + text + "\") is not a whole number."
+                             : "\"" + text + "\") is no number.");
         if (value < column.low || value > column.high)
             return where + "column " + std::to_string(column.column + 1) + " (" + column.name + ", \"" + text +
                    "\") is not a figure from " + std::to_string(column.low) + " to " + std::to_string(column.high) + ".";

@@ -58,6 +58,7 @@ public:
         for (size_t n = 0; n < lines.size(); ++n) {
             std::string& line = lines[n];
             if (!line.empty() && line[0] == '/') continue;
+            shape_rules.push_back(line_shape_rule(line));
             auto* fields = new CSV_FIELDS;
             split_csv_line(*fields, line.data());
             rows.push_back(fields);
@@ -67,6 +68,8 @@ public:
     }
     std::vector<CSV_FIELDS*> rows;
     std::vector<int32_t> line_numbers;
+    // What each row's line holds that no text line may (import_text_lines.h), "" for none.
+    std::vector<std::string> shape_rules;
 };
 
 
@@ -94,14 +97,17 @@ std::string check_rows(const ROWS& rows, const char* file, int32_t fields, int32
         const CSV_FIELDS& row = *rows.rows[i];
         const std::string line = std::string(file) + ": line " + std::to_string(rows.line_numbers[i]);
         const auto refuse = [&](const std::string& rule) { return line + ": " + rule; };
+        if (!rows.shape_rules[i].empty()) return refuse(rows.shape_rules[i]);
         // An empty line is a row of one empty field, which the import passes over.
         if (row.get_count() <= 1 && get_field_string(row, 0).get_length() == 0) continue;
         if (row.get_count() == 1) {
             const std::string separator = foreign_separator_rule(get_field_string(row, 0).c_str());
             if (!separator.empty()) return refuse(separator);
         }
-        if (row.get_count() < 2 || row.get_count() > fields ||
-            std::string(get_field_string(row, row.get_count() - 1).c_str()) != "eol")
+        if (row.get_count() > fields)
+            return refuse("it holds " + std::to_string(row.get_count()) + " fields, more than the export's " +
+                          std::to_string(fields - 1) + " and \"eol\"");
+        if (row.get_count() < 2 || std::string(get_field_string(row, row.get_count() - 1).c_str()) != "eol")
             return refuse("it does not end with \"eol\" after at most the export's " + std::to_string(fields - 1) +
                           " fields; the file may be cut short");
         int64_t id = 0;
@@ -119,7 +125,7 @@ std::string check_rows(const ROWS& rows, const char* file, int32_t fields, int32
             const char* field = f < row.get_count() - 1 ? get_field_string(row, f).c_str() : "";
             return players && f == 113 && developer_tools_enabled() && std::strcmp(field, "500") == 0 ? "" : field;
         };
-        const std::string wrong = players ? check_player_line(1, row.get_count() - 2, text)
+        const std::string wrong = players ? check_player_line(1, row.get_count() - 2, text, PITCH_COLUMNS::GRADES)
                                           : check_coach_line(1, row.get_count() - 2, text);
         if (!wrong.empty()) return line + ", " + wrong;
         ++records;
@@ -253,49 +259,51 @@ void date_contract(DATABASE& database, const PLAYER& player, PLAYER_CONTRACT& co
     contract.contract_team_id = player.organization_id;
 }
 
-void apply_contracts(DATABASE& database, PLAYER& player, const ROW& row, const LEAGUE* top) {
-    int64_t v = 0;
-    int32_t counted = 0;
-    PLAYER_CONTRACT& contract = player.contract;
-    for (int32_t k = 0; k < 10; ++k) {
-        if (row.has(91 + k)) v = row.number(91 + k);
-        if (v > 0) {
-            hold(contract.salary[k], v);
-            ++counted;
+// The salaries of a contract as the row writes them, from its first field: the years up to the first 0 or empty
+// salary (checked before anything changed: none follows it), every later year 0. The number of paid years.
+int32_t read_salaries(PLAYER_CONTRACT& contract, const ROW& row, int32_t first) {
+    int32_t paid = 0;
+    for (int32_t k = 0; k < CONTRACT_SALARY_FIELDS; ++k) {
+        const int64_t salary = row.has(first + k) ? row.number(first + k) : 0;
+        if (paid == k && salary > 0) {
+            hold(contract.salary[k], salary);
+            ++paid;
+        } else {
+            contract.salary[k] = 0;
         }
     }
-    if (counted > 0 && player.organization_id != 0 && contract.current_year == 0) {
+    return paid;
+}
+
+void apply_contracts(DATABASE& database, PLAYER& player, const ROW& row, const LEAGUE* top) {
+    PLAYER_CONTRACT& contract = player.contract;
+    const int32_t paid = read_salaries(contract, row, 91);
+    if (paid == 0 || player.organization_id == 0) {
+        contract = PLAYER_CONTRACT();
+        contract.is_major = 0;
+    } else if (contract.current_year == 0) {
         const PLAYER_CONTRACT kept = contract;
         contract = PLAYER_CONTRACT();
         std::copy(std::begin(kept.salary), std::end(kept.salary), contract.salary);
-        hold(contract.years, counted);
+        hold(contract.years, paid);
         date_contract(database, player, contract, top);
-    } else if (player.organization_id == 0 || contract.salary[0] == 0) {
-        contract = PLAYER_CONTRACT();
-        contract.is_major = 0;
+    } else {
+        // A contract under way keeps its dates; its years are those the row pays, from its first again when
+        // they end before its current one.
+        hold(contract.years, paid);
+        if (contract.current_year >= paid) contract.current_year = 0;
     }
 
     PLAYER_CONTRACT& extension = player.club().contract_extension;
     extension = PLAYER_CONTRACT();
     extension.is_major = 0;
-    bool running = true;
-    for (int32_t k = 0; k < 10; ++k) {
-        if (row.has(101 + k)) v = row.number(101 + k);
-        if (running && v > 0) {
-            hold(extension.salary[k], v);
-            continue;
-        }
-        if (running) {
-            running = false;
-            hold(extension.years, k);
-            for (int32_t later = k; later < 10; ++later) extension.salary[later] = 0;
-            if (k > 0) {
-                date_contract(database, player, extension, top);
-            } else {
-                extension = PLAYER_CONTRACT();
-                extension.is_major = 0;
-            }
-        }
+    const int32_t extended = read_salaries(extension, row, 101);
+    if (extended == 0) {
+        extension = PLAYER_CONTRACT();
+        extension.is_major = 0;
+    } else {
+        hold(extension.years, extended);
+        date_contract(database, player, extension, top);
     }
 }
 
@@ -768,6 +776,23 @@ std::string check_rows_in_world(DATABASE& database, const ROWS& rows, const char
         const auto edited = [&](int32_t f) {
             return now.empty() || std::strcmp(text(f), get_field_string(was, f).c_str()) != 0;
         };
+        // The 40-man roster and the disabled list follow from the roster routine and the player's injuries, not
+        // from the file: a row that says otherwise is refused, not passed over.
+        if (players) {
+            const struct {
+                int32_t field;
+                const char* name;
+                const char* rule;
+            } unread[] = {{RETIRED_FIELD + 1, "Status (40-man roster)", "the roster routine sets the 40-man rosters"},
+                          {RETIRED_FIELD + 2, "Status (disabled list)", "only an injury puts a player on the disabled list"}};
+            for (const auto& status : unread) {
+                const bool wrong_status = now.empty() ? status.field == RETIRED_FIELD + 2 && std::strcmp(text(status.field), "1") == 0
+                                                      : std::strcmp(text(status.field), "") != 0 && edited(status.field);
+                if (wrong_status)
+                    return std::string(file) + ": line " + std::to_string(rows.line_numbers[i]) + ", field " + status.name +
+                           ": \"" + text(status.field) + "\" is not read: " + status.rule;
+            }
+        }
         const std::string wrong = players ? check_player_line_in_world(database, text, edited)
                                           : check_coach_line_in_world(database, text, edited);
         if (!wrong.empty()) return std::string(file) + ": line " + std::to_string(rows.line_numbers[i]) + ", " + wrong;

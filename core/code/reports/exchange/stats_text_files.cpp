@@ -12,6 +12,7 @@
 #include "database/csv_line.h"
 #include "database/database.h"
 #include "database/import_line_fields.h"
+#include "database/import_text_lines.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/player/player_comparators.h"
@@ -174,21 +175,45 @@ std::string more_than(const char* name, int64_t value, const char* other, int64_
            std::to_string(bound) + ")";
 }
 
+}  // namespace
+
 std::string batting_contradiction(const BASIC_BATTING_STATS& l) {
+    if (l.gs > l.g) return more_than("gs", l.gs, "g", l.g);
+    // A line read with pa 0 has them counted from its other figures.
+    if (l.pa != 0 && l.ab > l.pa) return more_than("ab", l.ab, "pa", l.pa);
     if (l.h > l.ab) return more_than("h", l.h, "ab", l.ab);
     if (l.hr > l.h) return more_than("hr", l.hr, "h", l.h);
     if (l.d + l.t + l.hr > l.h) return more_than("2b + 3b + hr", l.d + l.t + l.hr, "h", l.h);
+    if (l.k > l.ab - l.h) return more_than("k", l.k, "ab less its h", l.ab - l.h);
+    if (l.ibb > l.bb) return more_than("ibb", l.ibb, "bb", l.bb);
     return "";
 }
 
 std::string pitching_contradiction(const BASIC_PITCHING_STATS& l) {
+    if (l.gs > l.g) return more_than("gs", l.gs, "g", l.g);
+    if (l.w + l.l > l.g) return more_than("w + l", l.w + l.l, "g", l.g);
+    if (l.cg > l.gs) return more_than("cg", l.cg, "gs", l.gs);
+    if (l.qs > l.gs) return more_than("qs", l.qs, "gs", l.gs);
     if (l.er > l.r) return more_than("er", l.er, "r", l.r);
     if (l.hra > l.ha) return more_than("hr", l.hra, "ha", l.ha);
     if (l.da + l.ta + l.hra > l.ha) return more_than("2b + 3b + hr", l.da + l.ta + l.hra, "ha", l.ha);
+    if (l.k > l.bf) return more_than("k", l.k, "bf", l.bf);
+    if (l.ab > l.bf) return more_than("ab", l.ab, "bf", l.bf);
+    if (l.iw > l.bb) return more_than("iw", l.iw, "bb", l.bb);
     return "";
 }
 
-std::string fielding_contradiction(const BASIC_FIELDING_STATS&) { return ""; }
+std::string fielding_contradiction(const BASIC_FIELDING_STATS& l) {
+    if (l.position < 1 || l.position > 10)
+        return "position \"" + std::to_string(l.position) + "\": not a position (1 to 10)";
+    if (l.gs > l.g) return more_than("gs", l.gs, "g", l.g);
+    if (l.e > l.tc) return more_than("e", l.e, "tc", l.tc);
+    if (l.po + l.a + l.e != l.tc)
+        return "tc \"" + std::to_string(l.tc) + "\": not the line's po + a + e (" + std::to_string(l.po + l.a + l.e) + ")";
+    return "";
+}
+
+namespace {
 
 // What differs between the three files.
 template <typename LINE>
@@ -378,6 +403,7 @@ bool plan_stats_file(const STATS_WORLD& world, const FOLDER& folder, const STATS
             return false;
         };
         ptrarray_delete_all_and_destroy(fields);
+        if (const std::string shape = line_shape_rule(line); !shape.empty()) return refuse(shape);
         std::string as_read = line;
         while (!as_read.empty() && (as_read.back() == '\n' || as_read.back() == '\r')) as_read.pop_back();
         split_csv_line(fields, line.data());
@@ -432,8 +458,12 @@ bool plan_stats_file(const STATS_WORLD& world, const FOLDER& folder, const STATS
                           std::to_string(first_season) + " to " + std::to_string(world.last_season));
         if (!historical && !planned.team_key.empty()) {
             const int64_t team = std::strtoll(planned.team_key.c_str(), nullptr, 10);
-            if (team != 0 && world.database.get_team(static_cast<int32_t>(team)) == nullptr)
+            const TEAM* named = team != 0 ? world.database.get_team(static_cast<int32_t>(team)) : nullptr;
+            if (team != 0 && named == nullptr)
                 return refuse("the team id \"" + planned.team_key + "\" names no team of the world");
+            // An All-Star team plays one game, which no season's line counts.
+            if (named != nullptr && named->allstar_team != 0)
+                return refuse("the team id \"" + planned.team_key + "\" names an All-Star team, which has no season");
         }
         if (const std::string rule = kind.contradiction(planned.values); !rule.empty()) return refuse(rule);
         plan.push_back(std::move(planned));
@@ -589,6 +619,10 @@ void add_replaced_players(DATABASE& database, const STATS_FILE<LINE>& kind, bool
 
 }  // namespace
 
+bool STATS_TEXT_PLAN::empty() const {
+    return lines_->batting.empty() && lines_->pitching.empty() && lines_->fielding.empty();
+}
+
 int32_t STATS_TEXT_PLAN::replaced_players(DATABASE& database) const {
     std::set<const PLAYER*> replaced;
     add_replaced_players(database, BATTING_FILE, historical_, lines_->batting, replaced);
@@ -612,6 +646,7 @@ std::string import_stats_text_files(DATABASE& database, bool historical) {
     STATS_TEXT_PLAN plan;
     const std::string error = plan.read(database, historical);
     if (!error.empty()) return error;
+    if (plan.empty()) return STATS_IMPORT_NOTHING_READ;
     if (const int32_t replaced = plan.replaced_players(database);
         replaced > 0 && !ui_services().ask_question("Question", (stats_replacement_text(replaced) + " Import?").c_str(), false))
         return STATS_IMPORT_CANCELLED;

@@ -7,6 +7,9 @@
 #include <set>
 #include <string>
 
+class BASIC_BATTING_STATS;
+class BASIC_FIELDING_STATS;
+class BASIC_PITCHING_STATS;
 class DATABASE;
 
 inline constexpr const char* BATTING_STATS_FILE = "player_batting_stats.txt";
@@ -42,6 +45,8 @@ public:
     // How many players apply would give other lines than they hold (a player named with his own lines is
     // left as he is).
     int32_t replaced_players(DATABASE& database) const;
+    // Whether the three files hold no data line (comments alone, or nothing).
+    bool empty() const;
 
 private:
     struct LINES;
@@ -49,12 +54,25 @@ private:
     bool historical_ = false;
 };
 
+// The figures of a line that contradict each other: "" or the rule the first pair breaks, naming the column
+// and its value ("h \"200\": more than the line's ab (150)"). A batting line's games started, at-bats (pa 0
+// stands for them counted), hits, home runs, extra-base hits, strikeouts (among the at-bats without a hit) and
+// intentional walks; a pitching line's starts, decisions, complete games, quality starts, earned runs,
+// home runs and extra-base hits against, strikeouts and at-bats among its batters faced, intentional walks; a
+// fielding line's position (1 to 10), starts, errors and its total chances (putouts, assists and errors).
+std::string batting_contradiction(const BASIC_BATTING_STATS& line);
+std::string pitching_contradiction(const BASIC_PITCHING_STATS& line);
+std::string fielding_contradiction(const BASIC_FIELDING_STATS& line);
+
 // "The statistics files replace the regular-season lines of <n> players."
 std::string stats_replacement_text(int32_t players);
 
 inline constexpr const char* STATS_IMPORT_CANCELLED = "Import cancelled: nothing was changed.";
+inline constexpr const char* STATS_IMPORT_NOTHING_READ =
+    "Nothing was imported: the statistics files hold no line of statistics.";
 
-// Reads and checks the three files whole (STATS_TEXT_PLAN); when they replace any player's lines, asks
-// first, naming how many ("... Import?"), and the answer No gives STATS_IMPORT_CANCELLED with nothing
-// changed. Then applies them: "Import COMPLETE!", or the refusal with no player changed.
+// Reads and checks the three files whole (STATS_TEXT_PLAN); files that hold no data line give
+// STATS_IMPORT_NOTHING_READ; when they replace any player's lines, asks first, naming how many ("...
+// Import?"), and the answer No gives STATS_IMPORT_CANCELLED with nothing changed. Then applies them: "Import
+// COMPLETE!", or the refusal with no player changed.
 std::string import_stats_text_files(DATABASE& database, bool historical);

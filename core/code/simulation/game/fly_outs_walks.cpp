@@ -72,6 +72,7 @@ void GAME::resolve_walk(bool intentional, bool silent) {
     if (intentional) {
         batting.ibb = 1;
         pitching.iw = 1;
+        ++tallies->events[TALLY_INTENTIONAL_WALK];
     }
     commit_plate_appearance(batting, pitching, false);
     if (intentional && pitcher != NO_GAME_PLAYER && balls < 3) {

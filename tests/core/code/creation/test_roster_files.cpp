@@ -162,6 +162,8 @@ TEST(RosterFiles, AnExportedLeagueReadBackUnchangedKeepsItsPlayers) {
     EXPECT_NE(text.find("\r\n" + header + "\r\n"), std::string::npos);
     EXPECT_NE(header.find(", sac bunt, bunt hit,Move vL, Control vL, "), std::string::npos);
     EXPECT_EQ(header.rfind("//Player ID, deleted, Team ID, Team Name, ", 0), 0U);
+    // The weight column holds pounds.
+    EXPECT_NE(header.find(", Height (cm), Weight (lb), Bats, "), std::string::npos);
     EXPECT_EQ(std::count(header.begin(), header.end(), ','), ROSTER_FILE_COLUMNS - 1);
     EXPECT_NE(text.find("\r\n// FREE AGENTS\r\n"), std::string::npos);
 
@@ -230,6 +232,8 @@ TEST(RosterFiles, HandEditedLinesAreReadAsTheirCasesSay) {
         {"empty nick name", {{7, ""}}},
         {"ten salaries", {{92, "400000"}, {93, "400000"}, {94, "400000"}, {95, "400000"}, {96, "400000"},
                           {97, "400000"}, {98, "400000"}, {99, "400000"}, {100, "400000"}, {101, "400000"}}},
+        {"one salary, then empty years",
+         {{92, "500000"}, {93, ""}, {94, ""}, {95, ""}, {96, ""}, {97, ""}, {98, ""}, {99, ""}, {100, ""}, {101, ""}}},
     };
     // A byte-order mark, a blank line, and a line ended by CR alone, as spreadsheets may save them.
     std::string file = "\xEF\xBB\xBF// edited by hand\n\n";
@@ -289,6 +293,12 @@ TEST(RosterFiles, HandEditedLinesAreReadAsTheirCasesSay) {
     EXPECT_EQ(ten.player_id, hitters[5]->id) << cases[5].name;
     EXPECT_EQ(ten.contract_team_id, hitters[5]->organization_id) << cases[5].name;
     EXPECT_EQ(ten.contract_league_id, league.league_id) << cases[5].name;
+
+    // An empty salary ends the contract as a 0 does: the year before is not copied.
+    const PLAYER_CONTRACT& one = hitters[6]->contract;
+    EXPECT_EQ(one.years, 1) << cases[6].name;
+    EXPECT_EQ(one.salary[0], 500000) << cases[6].name;
+    EXPECT_EQ(one.salary[1], 0) << cases[6].name;
 
 }
 
@@ -545,7 +555,7 @@ TEST(UserRoadsRosterFile, EveryChangedValueOfEveryKindOfColumnIsInTheNextExport)
         {false, 38, plus(9), {43}, "(Contact Pot; BABIP Pot set to give Contact Pot)"},
         {true, 118, plus(-6), pitches, "(Stuff Overall; his pitches rated anew for Stuff Overall)"},
         {true, 120, plus(4), potential_pitches, "(Stuff Pot.; his potential pitches rated anew for Stuff Pot.)"},
-        {true, 121, plus(10), {118}, "(Fastball (scale: 0-5); Stuff Overall following from them)"},
+        {true, 121, plus(10), {118}, "(Fastball (scale: 0-255); Stuff Overall following from them)"},
         {true, 135, plus(12), {120}, "(Curveball Pot.; Stuff Pot. following from them)"},
         {true, 63, cycle(1, 8), {118, 120}, "(Velocity; Stuff Overall following from them; Stuff Pot. following from them)"},
         {false, 5, text("Quarrington"), {}, ""}, {false, 6, text("Bartholomew"), {}, ""}, {false, 7, text("Stretch"), {}, ""},

@@ -473,11 +473,20 @@ TEST_F(BadInputDamagedWorlds, ARestoredBackupThatDoesNotLoadIsNoSuccess) {
         EXPECT_EQ(last.title, "Database Problem") << c.what;
         EXPECT_NE(last.text.find("The restored league files could not be loaded either."), std::string::npos)
             << c.what << ": " << last.text;
-        // The restore after an interrupted save is told before the load it announces; the load's failure
-        // is told last.
-        EXPECT_EQ(ui.saw("Success", "Your saved game has been restored to the point of the last successful save."), c.marker)
-            << c.what;
+        // The load after the restore of an interrupted save is announced before it; its failure is told last,
+        // and no box says "Success".
+        EXPECT_FALSE(ui.saw("Success", "")) << c.what;
+        EXPECT_EQ(ui.saw("Database Problem", "Loading the saved game now."), c.marker) << c.what;
         if (c.marker) {
+            std::vector<std::string> road;
+            for (const small_world::BOX& box : ui.boxes)
+                road.push_back(box.title + ": " + box.text.substr(0, box.text.find('\n')));
+            EXPECT_EQ(road, (std::vector<std::string>{
+                                "Database Problem: A problem occurred the last time you saved, and your saved game "
+                                "may have been corrupted.",
+                                "Database Problem: Loading the saved game now.",
+                                "Error: An error occurred while loading the database!",
+                                "Database Problem: The restored league files could not be loaded either."}));
             EXPECT_FALSE(ui.saw("Database Restored", "")) << "restored a second time";
             EXPECT_FALSE(ui.saw("Database Problem", "A problem occurred while loading the league files."));
         }
@@ -654,19 +663,25 @@ public:
     std::vector<std::string> order;
 };
 
-// "Loading the saved game now." is told before the world is loaded, not after it.
-TEST_F(BadInputDamagedWorlds, TheRestoreIsToldBeforeTheLoadItAnnounces) {
+// "Loading the saved game now." is told before the world is loaded, and "Success" only after it has loaded.
+TEST_F(BadInputDamagedWorlds, TheRestoreIsToldBeforeTheLoadItAnnouncesAndItsSuccessAfter) {
     copy_good("Case.lg");
     ASSERT_TRUE(write_file(league("Case.lg", "settings/db_save_flag.txt"), "Start saving database files at x"));
     ORDERED_UI ordered;
     install_ui_services(&ordered);
     EXPECT_GE(load("Case.lg"), 0);
     install_ui_services(&ui);
-    const auto success = std::find(ordered.order.begin(), ordered.order.end(), "box Success");
-    ASSERT_NE(success, ordered.order.end());
+    const auto announced = std::find(ordered.order.begin(), ordered.order.end(), "box Database Problem");
+    ASSERT_NE(announced, ordered.order.end());
     const auto loading = std::find(ordered.order.begin(), ordered.order.end(), "dialog Please wait, loading database...");
     ASSERT_NE(loading, ordered.order.end());
-    EXPECT_LT(success, loading);
+    const auto initializing =
+        std::find(ordered.order.begin(), ordered.order.end(), "dialog Please wait, initializing database...");
+    ASSERT_NE(initializing, ordered.order.end());
+    const auto success = std::find(ordered.order.begin(), ordered.order.end(), "box Success");
+    ASSERT_NE(success, ordered.order.end());
+    EXPECT_LT(announced + 1, loading) << "the question and the announcement come first";
+    EXPECT_LT(initializing, success);
 }
 
 }  // namespace

@@ -114,10 +114,16 @@ TEST_F(DatabaseLoad, MarkerOfAnInterruptedSaveRestoresTheAutoSaveCopy) {
 
     DATABASE db("Test.lg");
     ASSERT_TRUE(db.load_database(true));
-    ASSERT_FALSE(ui.boxes.empty());
-    EXPECT_EQ(ui.boxes.front().title, "Database Problem");
-    EXPECT_TRUE(
-        ui.saw("Success", "Your saved game has been restored to the point of the last successful save."));
+    // The road's boxes in order: the question, the load announced, and its success once the world has loaded.
+    std::vector<std::string> road;
+    for (const small_world::BOX& box : ui.boxes) road.push_back(box.title + ": " + box.text.substr(0, box.text.find("\n")));
+    EXPECT_EQ(road, (std::vector<std::string>{
+                        "Database Problem: A problem occurred the last time you saved, and your saved game may have "
+                        "been corrupted.",
+                        "Database Problem: Loading the saved game now.",
+                        "Success: Your saved game has been restored to the point of the last successful save."}));
+    ASSERT_NE(ui.find("Success", ""), nullptr);
+    EXPECT_EQ(ui.find("Success", "")->text.find("Loading"), std::string::npos) << "said after the load";
     EXPECT_FALSE(fs::exists(league("Test.lg", "settings/db_save_flag.txt")));
     // Each box names its own help page.
     ASSERT_NE(ui.find("Database Problem", "A problem occurred the last time you saved"), nullptr);

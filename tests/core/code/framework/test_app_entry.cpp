@@ -331,25 +331,27 @@ TEST_F(AppEntryTest, NosoundLeavesTheGameSoundWithoutBuffersOrGroups) {
     EXPECT_FALSE(gs_game_sound->is_playing(1));
 }
 
-// Sound asked for on a machine whose audio output does not open is said in a box and the game goes on
-// silent; "nosound" and an output that opens say nothing.
-TEST_F(AppEntryTest, SoundWithoutAnAudioOutputIsSaidAtTheStart) {
+// Sound asked for on a machine without an audio device goes on silent with no box (the sound layer's one plain
+// line says it); an output that fails to open is said by the sound layer's warning alone; "nosound" and an
+// output that opens say nothing. The start's own box is for game sounds that could not be made.
+TEST_F(AppEntryTest, SoundWithoutAnAudioOutputIsSaidOnceAtTheStart) {
     static std::string boxes;
     struct CASE {
         const char* option;
-        bool output;
-        bool told;
+        uint32_t (*output)();  // null: no audio device
+        const char* told;      // the box shown, "" none
     };
-    for (const CASE c : {CASE{nullptr, false, true}, CASE{"nosound", false, false}, CASE{nullptr, true, false}}) {
-        SCOPED_TRACE(c.told);
+    for (const CASE c : {CASE{nullptr, nullptr, ""}, CASE{"nosound", nullptr, ""},
+                         CASE{nullptr, [] { return SOUND_OK; }, ""},
+                         CASE{nullptr, [] { return SOUND_ERROR_ALLOCATED; }, "Warning"}}) {
+        SCOPED_TRACE(std::string(c.option != nullptr ? c.option : "sound") + (c.output != nullptr ? " with an output" : ""));
         boxes.clear();
-        set_message_box_handler([](const char*, const char* text) { boxes += text; });
-        if (c.output) set_sound_output([] { return SOUND_OK; }, [] {});
+        set_message_box_handler([](const char* title, const char*) { boxes += std::string(title) + ";"; });
+        if (c.output != nullptr) set_sound_output(c.output, [] {});
         ASSERT_EQ(c.option != nullptr ? run_entry({c.option}) : run_entry({}), 0);
         wm_run_frame();
         set_message_box_handler(nullptr);
-        EXPECT_EQ(boxes.find("APP_FRAMEWORK::startup() - could not initialize sound!") != std::string::npos, c.told)
-            << boxes;
+        EXPECT_EQ(boxes, c.told[0] != '\0' ? std::string(c.told) + ";" : std::string()) << boxes;
         ASSERT_NE(gs_game_sound, nullptr);
         application_shutdown();
         release_single_instance_lock();

@@ -388,8 +388,9 @@ namespace {
 
 class BadInputTeamFile : public TeamFile {};
 
-// A lineup the team page could never make (one player in all nine slots) and a rotation of one pitcher are
-// refused with the file's error text, naming the record and the rule, and the world stays as it was.
+// A lineup the team page could never make (one player in all nine slots, two players at one position), a
+// rotation of one pitcher, a depth chart of one starter and a scouting budget beyond the page's are refused with
+// the file's error text, naming the record and the rule, and the world stays as it was.
 TEST_F(BadInputTeamFile, OnePlayerInEveryLineupSlotOrOnePitcherThroughTheRotationIsRefused) {
     struct CASE {
         const char* what;
@@ -414,6 +415,22 @@ TEST_F(BadInputTeamFile, OnePlayerInEveryLineupSlotOrOnePitcherThroughTheRotatio
              for (int32_t& id : club.rotation) id = 4;
          },
          "the rotation names pitcher 4 in two slots"},
+        {"two players at one position",
+         [](TEAM& club) {
+             club.lineups[0][0].player_id = 4;
+             club.lineups[0][1].player_id = 8;
+             club.lineups[0][0].position = 3;
+             club.lineups[0][1].position = 3;
+         },
+         "a lineup puts two players at position 3"},
+        {"one starter at every position",
+         [](TEAM& club) {
+             for (DEPTH_CHART_ENTRY& entry : club.depth_charts[1]) entry.starter_id = 4;
+         },
+         "a depth chart names player 4 the starter at two positions"},
+        {"a scouting budget no team page takes",
+         [](TEAM& club) { club.finances.scouting_budget = 2147483647; },
+         "the scouting budget is 2147483647, outside 0 to "},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,5 +1,6 @@
 // The import of a previous version's league history, on converted files written for the tests in the record's
 // older column layout.
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -15,6 +16,7 @@
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
 #include "model/team/team_history.h"
+#include "mytools/log_file.h"
 #include "zirk/folder.h"
 
 namespace halvex_test {
@@ -325,6 +327,38 @@ TEST_F(HalvexImport, AFailedLoadChangesNoPlayer) {
 TEST_F(HalvexImport, AFailedSaveIsReported) {
     database->loaded = 0;
     EXPECT_EQ(import(), "The history was imported, but the game could not be saved!");
+}
+
+class BadInputHalvexImport : public HalvexImport {};
+
+// A row of the converted files that holds what no player or season can is named in the log by its file, line
+// and field and is not imported: a player row makes no player, a batting row no line.
+TEST_F(BadInputHalvexImport, ARowNoPlayerOrSeasonCanHaveIsLoggedAndNotImported) {
+    const std::string master_text = test_support::read_file((fs::path(folder_) / "Master.csv").string());
+    std::string bad_master = master("badmo01", "1950", "Bad", "Month");
+    bad_master.replace(bad_master.find(",5,12,"), 6, ",13,12,");
+    write("Master.csv", master_text + bad_master);
+    const std::string batting_text = test_support::read_file((fs::path(folder_) / "Batting.csv").string());
+    const std::string impossible = line_of({{0, "oldgu01"}, {1, "1954"}, {2, "1"}, {3, "WS1"}, {5, "50"}, {6, "100"}, {8, "200"}});
+    write("Batting.csv", batting_text + impossible);
+    const auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+    startup_log_text() = "";
+    ASSERT_EQ(import(), "Import Complete!");
+    const std::string log = startup_log_text().c_str();
+    startup_log_text().free_text();
+    EXPECT_NE(log.find("Master.csv: line " + std::to_string(lines(master_text) + 1) +
+                       ", field birthMonth: \"13\" is not a month; the line is not imported"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("Batting.csv: line " + std::to_string(lines(batting_text) + 1) +
+                       ", field H: \"200\" is more than the line's AB (100); the line is not imported"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(by_record("badmo01"), nullptr);
+    PLAYER* old = by_record("oldgu01");
+    ASSERT_NE(old, nullptr);
+    for (int32_t i = 0; i < old->lists().season_batting_lines.get_count(); ++i)
+        EXPECT_NE(old->lists().season_batting_lines.get_as<BASIC_BATTING_STATS>(i)->year, 1954);
 }
 
 }  // namespace halvex_test

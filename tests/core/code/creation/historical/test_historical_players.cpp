@@ -2,6 +2,7 @@
 // club of the season.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "model/player/player.h"
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
+#include "mytools/log_file.h"
 #include "mytools/pending_notice.h"
 
 namespace {
@@ -195,12 +197,13 @@ TEST_F(HistoricalPlayers, LinesFollowTheRecordsRules) {
     ASSERT_TRUE(importer.import_new_league());
     PLAYER* player = player_of(importer, "zzplay01");
     ASSERT_NE(player, nullptr);
-    // Birth: February 29 of a year without one is the 28th; no height gives 72 inches; no bats are right-handed.
+    // Birth: February 29 of a year without one is the 28th; no height gives 72 inches; no bats make a switch
+    // hitter.
     EXPECT_EQ(player->date_of_birth.month, 2);
     EXPECT_EQ(player->date_of_birth.day, 28);
     EXPECT_EQ(player->height, 183);
     EXPECT_EQ(player->weight, 190);
-    EXPECT_EQ(player->bats, 1);
+    EXPECT_EQ(player->bats, 3);
     EXPECT_EQ(player->throws, 1);
 
     struct BATTING_CASE {
@@ -649,6 +652,124 @@ TEST_F(HistoricalPlayers, BirthCountriesGiveNationsCitiesAndLanguages) {
     EXPECT_EQ(canadian->date_of_birth.year, 1927 - 28);
     EXPECT_GE(canadian->age, 27);
     EXPECT_LE(canadian->age, 28);
+}
+
+}  // namespace
+
+namespace {
+
+class BadInputHistoricalRecord : public HistoricalPlayers {};
+
+// A row of the record that holds what no player or season can is named in the import's log by its file, line
+// and field, and is not imported: a player row makes no player, a statistics row no line; the import goes on.
+TEST_F(BadInputHistoricalRecord, ARowNoPlayerOrSeasonCanHaveIsLoggedAndNotImported) {
+    const std::string master = "zzplay01,1900,5,12,USA,,Chicago,,,,,,,Zed,Player,Zed Zachary,190,72,R,R,4/14/1910,9/1/1927,,";
+    const std::string season = "zzplay01,1927,1,NYA,AL,150,500,60,150,20,5,2,50,10,5,40,50,,5,10,3,\n";
+    struct CASE {
+        const char* file;
+        std::string line;  // the row added to the file (a player row: in place of his good one)
+        const char* rule;
+    };
+    const auto with_master_field = [&](size_t field, const char* text) {
+        std::vector<std::string> fields;
+        size_t start = 0;
+        for (size_t comma = master.find(','); ; comma = master.find(',', start)) {
+            fields.push_back(master.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+        fields[field] = text;
+        std::string line;
+        for (size_t i = 0; i < fields.size(); ++i) line += (i > 0 ? "," : "") + fields[i];
+        return line;
+    };
+    const std::vector<CASE> cases = {
+        {"Master.csv", with_master_field(2, "13"), "field birthMonth: \"13\" is not a month"},
+        {"Master.csv", with_master_field(3, "40"), "field birthDay: \"40\" is not a day of a month"},
+        {"Master.csv", with_master_field(17, "2000"), "field height: \"2000\" is not a player's height in inches (36 to 96)"},
+        {"Master.csv", with_master_field(16, "9999"), "field weight: \"9999\" is not a player's weight in pounds (50 to 500)"},
+        {"Batting.csv", "zzplay01,1926,1,NYA,AL,100,150,20,200,10,2,5,30,1,1,20,20,,,,,",
+         "field H: \"200\" is more than the line's AB (150)"},
+        {"Batting.csv", "zzplay01,1926,1,NYA,AL,100,150,20,20,0,0,30,30,1,1,20,20,,,,,",
+         "field HR: \"30\" is more than the line's H (20)"},
+        {"Batting.csv", "zzplay01,1926,1,NYA,AL,100,2147483647,20,20,0,0,3,30,1,1,20,20,,,,,",
+         "field AB: \"2147483647\" is not a count from 0 to 32767"},
+        {"Batting.csv", "zzplay01,1926,1,NYA,AL,100,-300,20,20,0,0,3,30,1,1,20,20,,,,,",
+         "field AB: \"-300\" is not a count from 0 to 32767"},
+        {"Pitching.csv", "zzplay01,1926,1,NYA,AL,1,1,5,0,0,0,0,300,80,20,3,30,1000,,,,,,,1,,,,,",
+         "field SO: \"1000\" is more than the line's BFP (1)"},
+        {"Pitching.csv", "zzplay01,1926,1,NYA,AL,1,1,5,0,0,0,0,300,80,20,3,30,10,,,5,,2,,20,,,,,",
+         "field BB: \"30\" with the line's IBB and HBP is more than its BFP (20)"},
+        {"Fielding.csv", "zzplay01,1926,1,NYA,AL,SS,20,30,,30,40,3,5,,,,,", "field GS: \"30\" is more than the line's G (20)"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.rule);
+        const bool player_row = std::string(c.file) == "Master.csv";
+        const std::string folder = folder_with(season, player_row ? c.line + "\n" : master + "\n");
+        std::string text = test_support::read_file(folder + "/" + c.file);
+        if (!player_row) text += c.line + "\n";
+        ASSERT_TRUE(test_support::write_file(folder + "/" + c.file, text));
+        const int64_t line = std::count(text.begin(), text.end(), '\n');
+        startup_log_text() = "";
+        HISTORICAL_IMPORTER importer(*database);
+        ASSERT_TRUE(importer.import_new_league());
+        const std::string log = startup_log_text().c_str();
+        startup_log_text().free_text();
+        EXPECT_NE(log.find(std::string(c.file) + ": line " + std::to_string(line) + ", " + c.rule +
+                           "; the line is not imported"),
+                  std::string::npos)
+            << log;
+        PLAYER* player = player_of(importer, "zzplay01");
+        if (player_row) {
+            EXPECT_EQ(player, nullptr) << "a player row that cannot be is no player";
+        } else {
+            ASSERT_NE(player, nullptr);
+            const PLAYER_STATS_LISTS& lists = player->lists();
+            int32_t of_1926 = 0;
+            for (int32_t i = 0; i < lists.real_batting_lines.get_count(); ++i)
+                of_1926 += lists.real_batting_lines.get_as<BASIC_BATTING_STATS>(i)->year == 1926 ? 1 : 0;
+            for (int32_t i = 0; i < lists.real_pitching_lines.get_count(); ++i)
+                of_1926 += lists.real_pitching_lines.get_as<BASIC_PITCHING_STATS>(i)->year == 1926 ? 1 : 0;
+            for (int32_t i = 0; i < lists.real_fielding_lines.get_count(); ++i)
+                of_1926 += lists.real_fielding_lines.get_as<BASIC_FIELDING_STATS>(i)->year == 1926 ? 1 : 0;
+            EXPECT_EQ(of_1926, 0) << "the impossible line is not rated";
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The import season's intentional walks, wild pitches, balks and passed balls (of a line of one fielding row)
+// add to the database's season tallies; other seasons' do not.
+TEST_F(HistoricalPlayers, TheSeasonsRareEventsAddToTheDatabasesTallies) {
+    const std::string folder = folder_with("zzplay01,1927,1,NYA,AL,150,500,60,150,20,5,2,50,10,5,40,50,7,5,10,3,\n"
+                                           "zzplay01,1926,1,NYA,AL,150,500,60,150,20,5,2,50,10,5,40,50,9,5,10,3,\n",
+                                           "zzplay01,1900,5,12,USA,,Chicago,,,,,,,Zed,Player,Zed Zachary,190,72,R,R,"
+                                           "4/14/1910,9/1/1927,,\n");
+    std::string pitching = test_support::read_file(folder + "/Pitching.csv");
+    pitching += "zzplay01,1927,1,NYA,AL,1,1,5,0,0,0,0,300,80,20,3,30,10,,,,4,3,2,0,,,,,\n";
+    pitching += "zzplay01,1926,1,NYA,AL,1,1,5,0,0,0,0,300,80,20,3,30,10,,,,8,3,5,0,,,,,\n";
+    ASSERT_TRUE(test_support::write_file(folder + "/Pitching.csv", pitching));
+    std::string fielding = test_support::read_file(folder + "/Fielding.csv");
+    fielding += "zzplay01,1927,1,NYA,AL,C,20,,,30,4,1,0,6,,,,\n";
+    fielding += "zzplay01,1926,1,NYA,AL,C,20,,,30,4,1,0,9,,,,\n";
+    ASSERT_TRUE(test_support::write_file(folder + "/Fielding.csv", fielding));
+    const SIMULATION_TALLIES before = database->simulation_tallies;
+    HISTORICAL_IMPORTER importer(*database);
+    ASSERT_TRUE(importer.import_new_league());
+    ASSERT_NE(player_of(importer, "zzplay01"), nullptr);
+    const auto added = [&](SIMULATION_TALLY kind) {
+        return database->simulation_tallies.events[kind] - before.events[kind];
+    };
+    EXPECT_EQ(added(TALLY_INTENTIONAL_WALK), 7u);
+    // The record's other pitchers of 1927 threw three wild pitches.
+    EXPECT_EQ(added(TALLY_WILD_PITCH), 4u + 3u);
+    EXPECT_EQ(added(TALLY_BALK), 2u);
+    EXPECT_EQ(added(TALLY_PASSED_BALL), 6u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "framework/dialog_base.h"
 #include "reports/cards/card_files.h"
 #include "reports/cards/picture_builder.h"
+#include "reports/exchange/stats_text_files.h"
 #include "game_setup_fixture.h"
 #include "database/data_file_header.h"
 #include "database/text_logs.h"
@@ -627,7 +628,8 @@ TEST_F(GameSetupFunctions, StatisticsFilesAndTheLeagueStructureAreWrittenAndTheS
     wm_close_all_dialogs();
     send(4021);
     answer_ok();
-    EXPECT_EQ(newest_message(), "Import COMPLETE!");
+    // The world has played no game: its files hold no line of statistics, and the import says so.
+    EXPECT_EQ(newest_message(), STATS_IMPORT_NOTHING_READ);
     wm_close_all_dialogs();
     EXPECT_EQ(send(4025), 0);
     EXPECT_EQ(newest_message(), "The league structure has been written to the file '" +

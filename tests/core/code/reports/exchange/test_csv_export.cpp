@@ -47,7 +47,8 @@ TEST_F(CsvExport, SixFilesInTheEditorsFormTwiceTheSameAndNoRecordChanges) {
 
     ASSERT_TRUE(export_db(database));
     const char* files[] = {TEAMS_CSV, LEAGUES_CSV, NATIONS_CSV, CITIES_CSV, PLAYERS_CSV, COACHES_CSV};
-    // Fields of a data line: the header's names and "eol" (players.csv: its three status flags under one name).
+    // Fields of a data line: the header's names and "eol", each column named (the weight in pounds, the three
+    // status flags each by its own name).
     const size_t widths[] = {7, 6, 28, 8, 148, 39};
     std::map<std::string, std::string> first;
     for (size_t f = 0; f < 6; ++f) {
@@ -56,13 +57,16 @@ TEST_F(CsvExport, SixFilesInTheEditorsFormTwiceTheSameAndNoRecordChanges) {
         const std::vector<std::string> lines = lines_of(first[files[f]]);
         ASSERT_GT(lines.size(), 1u);
         EXPECT_EQ(lines[0].rfind("//", 0), 0u);
-        EXPECT_EQ(fields_of(lines[0].substr(2)).size() + (f == 4 ? 2 : 0), widths[f] - 1);
+        EXPECT_EQ(fields_of(lines[0].substr(2)).size(), widths[f] - 1);
         for (size_t i = 1; i < lines.size(); ++i) {
             ASSERT_EQ(fields_of(lines[i]).size(), widths[f]) << lines[i];
             ASSERT_EQ(lines[i].substr(lines[i].size() - 4), ",eol");
         }
     }
     EXPECT_NE(first[PLAYERS_CSV].find(", bunt hit,Move vL, "), std::string::npos);
+    EXPECT_NE(first[PLAYERS_CSV].find(", Height (cm), Weight (lb), "), std::string::npos);
+    EXPECT_NE(first[PLAYERS_CSV].find(", Status (retired), Status (40-man roster), Status (disabled list)\n"),
+              std::string::npos);
 
     // Nothing changed: the ratings and pitches as before, the same files again.
     for (int32_t i = 0; i < database.players.get_count(); ++i)

@@ -174,7 +174,7 @@ TEST_F(StatsTextFiles, ValuesAreWrittenAndReadInTheirFileForms) {
     for (int32_t i = 0; i < 32; ++i) pitching += ",1";
     write(PITCHING_STATS_FILE, pitching + ",3.9,,eol\n" + id + ",A,B,2010,1" + std::string(5, ',') + ",1.0" +
                                    std::string(33, ',') + ",-3.9,,eol\n");
-    write(FIELDING_STATS_FILE, id + ",A,B,2010,1,6,10,10,80.1,1,1,1,1,1,0,0,0,0,,eol\n");
+    write(FIELDING_STATS_FILE, id + ",A,B,2010,1,6,10,10,80.1,3,1,1,1,1,0,0,0,0,,eol\n");
     player->set_last_name("O\"Brien, Jr");
     ASSERT_EQ(import_stats_text_files(database, false), "Import COMPLETE!");
     const BASIC_PITCHING_STATS* pitched = nullptr;
@@ -302,6 +302,26 @@ TEST(BadInputStatsTextFiles, ALineTheWorldCannotHoldIsRefusedByLineAndField) {
         {PITCHING_STATS_FILE, {{10, "45.15"}}, "ip \"45.15\": not a number of innings and outs (0 to 2)"},
         {FIELDING_STATS_FILE, {{8, "80.3"}}, "ip \"80.3\": not a number of innings and outs (0 to 2)"},
         {FIELDING_STATS_FILE, {{4, "99999"}}, "the team id \"99999\" names no team of the world"},
+        // Every figure held to the others of its line, in every file.
+        {BATTING_STATS_FILE, {{5, "3"}, {6, "4"}}, "gs \"4\": more than the line's g (3)"},
+        {BATTING_STATS_FILE, {{7, "10"}, {8, "11"}}, "ab \"11\": more than the line's pa (10)"},
+        {BATTING_STATS_FILE, {{8, "10"}, {9, "3"}, {10, "0"}, {11, "0"}, {12, "0"}, {19, "8"}},
+         "k \"8\": more than the line's ab less its h (7)"},
+        {BATTING_STATS_FILE, {{17, "2"}, {23, "3"}}, "ibb \"3\": more than the line's bb (2)"},
+        {PITCHING_STATS_FILE, {{5, "3"}, {6, "4"}}, "gs \"4\": more than the line's g (3)"},
+        {PITCHING_STATS_FILE, {{5, "3"}, {6, "0"}, {7, "2"}, {8, "2"}, {31, "0"}, {35, "0"}, {36, "0"}},
+         "w + l \"4\": more than the line's g (3)"},
+        {PITCHING_STATS_FILE, {{16, "1000"}, {17, "1"}}, "k \"1000\": more than the line's bf (1)"},
+        {PITCHING_STATS_FILE, {{14, "2"}, {27, "3"}}, "iw \"3\": more than the line's bb (2)"},
+        {FIELDING_STATS_FILE, {{5, "99"}}, "position \"99\": not a position (1 to 10)"},
+        {FIELDING_STATS_FILE, {{6, "3"}, {7, "4"}}, "gs \"4\": more than the line's g (3)"},
+        {FIELDING_STATS_FILE, {{9, "2"}, {10, "1"}, {11, "0"}, {12, "3"}}, "e \"3\": more than the line's tc (2)"},
+        {FIELDING_STATS_FILE, {{9, "9"}, {10, "1"}, {11, "2"}, {12, "3"}}, "tc \"9\": not the line's po + a + e (6)"},
+        // What no line of text holds is named as such.
+        {PITCHING_STATS_FILE, {{1, std::string("Sm\0th", 5)}},
+         "it holds a NUL character (byte 0), which no text line holds (save the file as text)"},
+        {BATTING_STATS_FILE, {{1, "\"Smith"}},
+         "a double quote opens a field that the line does not close (a line break inside double quotes splits a line)"},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.file + (" " + c.rule));
@@ -346,6 +366,76 @@ TEST(BadInputStatsTextFiles, ALineTheWorldCannotHoldIsRefusedByLineAndField) {
         ASSERT_EQ(export_stats_text_files(database, false).rfind("Export COMPLETED", 0), 0u);
         for (const auto& [name, was] : exported) EXPECT_TRUE(test_support::read_file(file(name.c_str())) == was) << name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The rules a line is held to are never broken by what the world plays: every regular-season line of a world
+// played through a season passes them.
+TEST(BadInputStatsTextRules, EveryLineOfAPlayedWorldPassesThem) {
+    ASSERT_TRUE(played_world().ready());
+    DATABASE& database = played_database();
+    int32_t lines = 0;
+    for (int32_t i = 0; i < database.players.get_count(); ++i) {
+        auto* player = database.players.get_as<PLAYER>(i);
+        if (player->deleted != 0) continue;
+        if (player->stats_loaded == 0) database.load_retired_player(player);
+        const PLAYER_STATS_LISTS& lists = player->lists();
+        for (int32_t l = 0; l < lists.season_batting_lines.get_count(); ++l, ++lines)
+            ASSERT_EQ(batting_contradiction(*lists.season_batting_lines.get_as<BASIC_BATTING_STATS>(l)), "") << player->id;
+        for (int32_t l = 0; l < lists.season_pitching_lines.get_count(); ++l, ++lines)
+            ASSERT_EQ(pitching_contradiction(*lists.season_pitching_lines.get_as<BASIC_PITCHING_STATS>(l)), "") << player->id;
+        for (int32_t l = 0; l < lists.season_fielding_lines.get_count(); ++l, ++lines)
+            ASSERT_EQ(fielding_contradiction(*lists.season_fielding_lines.get_as<BASIC_FIELDING_STATS>(l)), "") << player->id;
+    }
+    EXPECT_GT(lines, 1000);
+}
+
+// Files that hold no line of statistics (comments alone, or nothing) import nothing and say so; a line naming
+// an All-Star team is refused by line and field, as the roster files refuse it.
+TEST(BadInputStatsTextFiles, FilesOfNoLineSayNothingWasReadAndAnAllStarTeamIsRefused) {
+    ASSERT_TRUE(played_world().ready());
+    DATABASE& database = played_database();
+    const auto file = [&](const char* name) { return import_export_path(database) + "/" + name; };
+    ASSERT_EQ(export_stats_text_files(database, false).rfind("Export COMPLETED", 0), 0u);
+    std::map<std::string, std::string> exported;
+    for (const char* name : {BATTING_STATS_FILE, PITCHING_STATS_FILE, FIELDING_STATS_FILE})
+        exported[name] = test_support::read_file(file(name));
+    for (const char* empty : {"// comments alone\n//\n", ""}) {
+        for (const auto& [name, text] : exported) ASSERT_TRUE(test_support::write_file(file(name.c_str()), empty));
+        test_support::RECORDING_UI ui;
+        install_ui_services(&ui);
+        EXPECT_EQ(import_stats_text_files(database, false), STATS_IMPORT_NOTHING_READ);
+        install_ui_services(nullptr);
+        EXPECT_TRUE(ui.questions.empty());
+    }
+    const TEAM* all_stars = nullptr;
+    for (int32_t t = 1; t <= database.teams.get_count() && all_stars == nullptr; ++t)
+        if (const TEAM* team = database.get_team(t); team != nullptr && team->allstar_team != 0) all_stars = team;
+    if (all_stars != nullptr) {
+        for (const auto& [name, text] : exported) ASSERT_TRUE(test_support::write_file(file(name.c_str()), text));
+        std::vector<std::string> lines = exchange_test::lines_of(exported.at(BATTING_STATS_FILE));
+        size_t at = 0;
+        while (at < lines.size() && (lines[at].empty() || lines[at][0] == '/')) ++at;
+        ASSERT_LT(at, lines.size());
+        std::vector<std::string> fields = exchange_test::fields_of(lines[at]);
+        fields[4] = std::to_string(all_stars->team_id);
+        lines[at].clear();
+        for (size_t i = 0; i < fields.size(); ++i) lines[at] += (i > 0 ? "," : "") + fields[i];
+        std::string text;
+        for (const std::string& each : lines) text += each + "\n";
+        ASSERT_TRUE(test_support::write_file(file(BATTING_STATS_FILE), text));
+        EXPECT_EQ(import_stats_text_files(database, false),
+                  "ERROR: " + std::string(BATTING_STATS_FILE) + ": line " + std::to_string(at + 1) + ": the team id \"" +
+                      std::to_string(all_stars->team_id) + "\" names an All-Star team, which has no season");
+    } else {
+        ADD_FAILURE() << "the played world holds no All-Star team";
+    }
+    for (const auto& [name, text] : exported) ASSERT_TRUE(test_support::write_file(file(name.c_str()), text));
+    ASSERT_EQ(export_stats_text_files(database, false).rfind("Export COMPLETED", 0), 0u);
+    for (const auto& [name, was] : exported) EXPECT_TRUE(test_support::read_file(file(name.c_str())) == was) << name;
 }
 
 }  // namespace

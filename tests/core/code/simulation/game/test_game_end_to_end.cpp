@@ -148,13 +148,14 @@ TEST(GameEndToEnd, AThousandGamesKeepTheirBooks) {
     EXPECT_GT(extra_innings, 0);
 }
 
-// The tallies of the simulated events agree with the players' lines of the same games: every balk, every
-// wild pitch and passed ball (on a pitch or on strike three) and every runner caught is counted once, and
+// The tallies of the simulated events agree with the players' lines of the same games: every balk, intentional
+// walk, every wild pitch and passed ball (on a pitch or on strike three) and every runner caught is counted once, and
 // the hit draws count what their plate appearances drew.
 TEST(GameEndToEnd, TheSimulationTalliesAgreeWithThePlayersLines) {
     FIXTURE fixture;
     SIMULATION_TALLIES tallies;
     int64_t balks = 0, wild_pitches = 0, passed_balls = 0, caught = 0, stolen = 0, hits = 0, double_plays = 0;
+    int64_t intentional_walks = 0;
     for (int32_t n = 0; n < 200; ++n) {
         SCHEDULED_GAME* scheduled = fixture.add_game(GT_REGULAR);
         zirk_srand(700000 + n);
@@ -168,6 +169,7 @@ TEST(GameEndToEnd, TheSimulationTalliesAgreeWithThePlayersLines) {
         game.finish_game();
         for (const GAME_PLAYER& p : game.players) {
             balks += p.pitching.bk;
+            intentional_walks += p.batting.ibb;
             wild_pitches += p.pitching.wp;
             passed_balls += p.fielding.pb;
             caught += p.batting.cs;
@@ -178,6 +180,7 @@ TEST(GameEndToEnd, TheSimulationTalliesAgreeWithThePlayersLines) {
     }
     const uint32_t* events = tallies.events;
     EXPECT_EQ(events[TALLY_BALK], balks);
+    EXPECT_EQ(events[TALLY_INTENTIONAL_WALK], intentional_walks);
     EXPECT_EQ(events[TALLY_WILD_PITCH] + tallies.strikeout_wild_pitches, wild_pitches);
     EXPECT_EQ(events[TALLY_PASSED_BALL] + tallies.strikeout_passed_balls, passed_balls);
     EXPECT_EQ(events[TALLY_STEAL_SECOND_CAUGHT] + events[TALLY_STEAL_THIRD_CAUGHT] + events[TALLY_STEAL_HOME_CAUGHT] +

@@ -561,6 +561,8 @@ TEST_F(BadInputProjectionsImport, AFigureNoSeasonHoldsIsRefusedByLineAndColumn) 
         {"batting2010.csv", 26, "1000",
          "batting2010.csv, line 2: the strikeouts (1000) are more than the at-bats less the hits (390)."},
         {"batting2010.csv", 18, "600", "batting2010.csv, line 2: the hits (600) are more than the at-bats (550)."},
+        // A count is whole: a fraction is named as such, not read as its whole part.
+        {"batting2010.csv", 16, "160.5", "batting2010.csv, line 2: column 17 (at-bats, \"160.5\") is not a whole number."},
         {"batting2010chone.csv", 25, "2147483647",
          "batting2010chone.csv, line 1: column 26 (fielding score, \"2147483647\") is not a figure from -100 to 100."},
         {"pitching2010.csv", 19, "900",

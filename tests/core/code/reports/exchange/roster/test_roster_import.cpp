@@ -173,10 +173,12 @@ TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
     PLAYER* retiring = pick(true, 0, taken);
     PLAYER* resting = pick(true, 2, taken);
     PLAYER* vanishing = pick(false, 0, taken, false);
+    PLAYER* one_year = pick(true, 2, taken);
     {
         const char* names[] = {"gone", "reliever", "pitcher", "late", "strong", "signed_up", "idle", "retiring",
-                               "resting", "vanishing"};
-        const PLAYER* const picked[] = {gone, reliever, pitcher, late, strong, signed_up, idle, retiring, resting, vanishing};
+                               "resting", "vanishing", "one_year"};
+        const PLAYER* const picked[] = {gone, reliever, pitcher, late, strong, signed_up, idle, retiring, resting, vanishing,
+                                        one_year};
         for (size_t i = 0; i < std::size(picked); ++i) ASSERT_NE(picked[i], nullptr) << "no player for the case " << names[i];
     }
     signed_up->contract.current_year = 0;
@@ -196,6 +198,10 @@ TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
                      {99, "0"}, {100, "0"}, {101, "500000"}, {102, "500000"}, {103, "0"}, {104, "0"}, {105, "0"},
                      {106, "0"}, {107, "0"}, {108, "0"}, {109, "0"}, {110, "0"}});
     edit(idle, {{91, "100000"}, {92, "0"}});
+    // Empty salaries end the contract and the extension: nothing is copied from a year before.
+    std::vector<std::pair<int32_t, std::string>> one_salary = {{91, "1000000"}};
+    for (int32_t field = 92; field <= 110; ++field) one_salary.emplace_back(field, "");
+    edit(one_year, one_salary);
     // The status column retires a player.
     edit(resting, {{144, "1"}});
     // Two missing from the file, an empty line, and a line two ids beyond the list.
@@ -297,6 +303,11 @@ TEST_F(RosterImport, EachEditOfALineDoesWhatItSays) {
     EXPECT_EQ(signed_up->club().contract_extension.season_year, contract.season_year);
     EXPECT_EQ(resting->retired, 1);
     EXPECT_EQ(resting->team_id, 0);
+    EXPECT_EQ(one_year->contract.years, 1);
+    EXPECT_EQ(one_year->contract.salary[0], 1000000);
+    EXPECT_EQ(one_year->contract.salary[1], 0) << "an empty salary ends the contract";
+    EXPECT_EQ(one_year->club().contract_extension.years, 0);
+    EXPECT_EQ(one_year->club().contract_extension.salary[0], 0) << "the extension copies nothing from the contract";
     EXPECT_EQ(idle->contract.years, 0) << "a free agent gets no contract";
     EXPECT_EQ(idle->club().contract_extension.years, 0);
     EXPECT_EQ(std::string(coach.get_last_name().c_str()), coach_name);

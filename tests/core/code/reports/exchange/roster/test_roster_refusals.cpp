@@ -15,6 +15,7 @@
 #include "reports/exchange/csv_export.h"
 #include "reports/exchange/roster_import.h"
 #include "recording_ui.h"
+#include "zirk/text_encoding.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ struct BAD_FIELD {
     int32_t field;  // 0-based
     const char* text;
     // What follows "line N, " (or "line N" when it begins with ":"); {first} stands for the earliest birth year
-    // of the world, {year} for its current year, {minimum} for the top league's minimum salary.
+    // of the world, {year} for its current year, {minimum} for the top league's minimum salary, and in the texts
+    // too {young} for the birth year of a child of five and {grown} for that of a man of 27 on the world's date.
     const char* refusal;
     // Further fields the case sets (a date is three).
     std::vector<std::pair<int32_t, const char*>> more = {};
@@ -83,15 +85,19 @@ TEST_P(BadInputRosterFiles, RefusesTheFileNamingLineAndFieldAndChangesNothing) {
     ASSERT_LT(row, lines.size());
     std::vector<std::string> fields = fields_of(lines[row]);
     ASSERT_LT(static_cast<size_t>(bad.field), fields.size());
-    fields[static_cast<size_t>(bad.field)] = bad.text;
-    for (const auto& [field, text] : bad.more) fields[static_cast<size_t>(field)] = text;
+    const int32_t year = database.world->current_date.year;
+    const auto years_made = [&](std::string text) {
+        text = replaced(text, "{young}", std::to_string(year - 5));
+        return replaced(text, "{grown}", std::to_string(year - 27));
+    };
+    fields[static_cast<size_t>(bad.field)] = years_made(bad.text);
+    for (const auto& [field, text] : bad.more) fields[static_cast<size_t>(field)] = years_made(text);
     lines[row] = joined_line(fields);
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
     ASSERT_TRUE(test_support::write_file(path(name), text));
 
-    const int32_t year = database.world->current_date.year;
-    std::string refusal = replaced(bad.refusal, "{first}", std::to_string(std::min(world_first_season(database), year) - PERSON_OLDEST_AGE));
+    std::string refusal = replaced(years_made(bad.refusal), "{first}", std::to_string(std::min(world_first_season(database), year) - PERSON_OLDEST_AGE));
     refusal = replaced(refusal, "{year}", std::to_string(year));
     refusal = replaced(refusal, "{minimum}", database.get_money_string(database.get_top_league()->rules_minimum_salary).c_str());
     const std::string expected =
@@ -121,7 +127,7 @@ const BAD_FIELD BAD_FIELDS[] = {
     {KIND::ROSTER_FILE, 25, "-2147483648", "field Contact vL: \"-2147483648\" is not a whole number from 0 to 255"},
     {KIND::ROSTER_FILE, 91, "2147483648", "field contract y1: \"2147483648\" is not a whole number from 0 to 2147483647"},
     {KIND::ROSTER_FILE, 2, "-2147483648", "field Team ID: \"-2147483648\" is not a whole number from 0 to 2147483647"},
-    {KIND::ROSTER_FILE, 17, "2147483647", "field Weight (kg): \"2147483647\" is not a whole number from 0 to 32767"},
+    {KIND::ROSTER_FILE, 17, "2147483647", "field Weight (lb): \"2147483647\" is not a whole number from 0 to 32767"},
     {KIND::ROSTER_FILE, 63, "251", "field Infield Range: \"251\" is not a whole number from 0 to 250"},
     {KIND::ROSTER_FILE, 10, "0", "field YearOB: \"0\" is not a whole number from 1700 to 3000"},
     {KIND::ROSTER_FILE, 84, "high", "field expected avg: \"high\" is not a number from 0 to 1"},
@@ -147,7 +153,7 @@ const BAD_FIELD BAD_FIELDS[] = {
     {KIND::ROSTER_FILE, 8, "31", "field DayOB: \"31\" is not a day of February 1990", {{9, "2"}, {10, "1990"}}},
     {KIND::ROSTER_FILE, 10, "2999", "field YearOB: \"2999\" is not a birth year from {first} to the world's {year}"},
     {KIND::ROSTER_FILE, 16, "0", "field Height (cm): \"0\" is not a person's height in centimetres (120 to 230)"},
-    {KIND::ROSTER_FILE, 17, "0", "field Weight (kg): \"0\" is not a person's weight in pounds (80 to 450)"},
+    {KIND::ROSTER_FILE, 17, "0", "field Weight (lb): \"0\" is not a person's weight in pounds (80 to 450)"},
     {KIND::ROSTER_FILE, 91, "1000", "field contract y1: \"1000\" is below the league's minimum salary of {minimum}"},
     {KIND::ROSTER_FILE, 26, "0", "field Gap vL: \"0\" cannot be held: the player would hold 1"},
     {KIND::PLAYERS_CSV_FILE, 0, "0", ": the id 0 names no player (ids start at 1)"},
@@ -157,13 +163,51 @@ const BAD_FIELD BAD_FIELDS[] = {
     {KIND::PLAYERS_CSV_FILE, 9, "2", "field DayOB: \"31\" is not a day of February 1990", {{8, "31"}, {10, "1990"}}},
     {KIND::PLAYERS_CSV_FILE, 10, "2999", "field YearOB: \"2999\" is not a birth year from {first} to the world's {year}"},
     {KIND::PLAYERS_CSV_FILE, 16, "0", "field Height (cm): \"0\" is not a person's height in centimetres (120 to 230)"},
-    {KIND::PLAYERS_CSV_FILE, 17, "0", "field Weight (kg): \"0\" is not a person's weight in pounds (80 to 450)"},
+    {KIND::PLAYERS_CSV_FILE, 17, "0", "field Weight (lb): \"0\" is not a person's weight in pounds (80 to 450)"},
     {KIND::COACHES_CSV_FILE, 0, "0", ": the id 0 names no coach (ids start at 1)"},
     {KIND::COACHES_CSV_FILE, 2, "99999", "field Team ID: \"99999\" names no team of the world"},
     {KIND::COACHES_CSV_FILE, 12, "99999", "field CityID: \"99999\" names no city of the line's nation"},
     {KIND::COACHES_CSV_FILE, 7, "30", "field DayOB: \"30\" is not a day of February 1960", {{8, "2"}, {9, "1960"}}},
     {KIND::COACHES_CSV_FILE, 9, "2999", "field YearOB: \"2999\" is not a birth year from {first} to the world's {year}"},
     {KIND::COACHES_CSV_FILE, 15, "0", "field Height: \"0\" is not a person's height in centimetres (120 to 230)"},
+    // A salary after the 0 or the empty salary that ends a contract or an extension.
+    {KIND::ROSTER_FILE, 92, "900000", "field contract y2: \"900000\" follows the end of the contract at contract y1 "
+     "(a 0 or an empty salary ends it)", {{91, "0"}}},
+    {KIND::ROSTER_FILE, 103, "900000", "field extension y3: \"900000\" follows the end of the contract at extension "
+     "y2 (a 0 or an empty salary ends it)", {{101, "900000"}, {102, ""}}},
+    {KIND::PLAYERS_CSV_FILE, 92, "900000", "field contract y2: \"900000\" follows the end of the contract at "
+     "contract y1 (a 0 or an empty salary ends it)", {{91, "0"}}},
+    {KIND::PLAYERS_CSV_FILE, 92, "900000", "field contract y2: \"900000\" follows the end of the contract at "
+     "contract y1 (a 0 or an empty salary ends it)", {{91, ""}}},
+    // Values a field's type allows that its record cannot hold or its reader would change or drop.
+    {KIND::ROSTER_FILE, 18, "0", "field Bats: \"0\" is no side a batter bats from (1 right, 2 left, 3 switch)"},
+    {KIND::PLAYERS_CSV_FILE, 19, "0", "field Throws: \"0\" is no hand a player throws with (1 right, 2 left)"},
+    {KIND::ROSTER_FILE, 18, "4", "field Bats: \"4\" is not a whole number from 0 to 3"},
+    {KIND::ROSTER_FILE, 20, "0", "field Position: \"0\" is no position (1 pitcher to 10 designated hitter, 11 to 13 "
+     "a pitcher's role)"},
+    {KIND::PLAYERS_CSV_FILE, 20, "0", "field Position: \"0\" is no position (1 pitcher to 10 designated hitter, 11 "
+     "to 13 a pitcher's role)"},
+    {KIND::PLAYERS_CSV_FILE, 15, "32767", "field facial_type: \"32767\" is not a whole number from 0 to 6"},
+    {KIND::ROSTER_FILE, 121, "256", "field Slider: \"256\" is not a whole number from 0 to 255"},
+    {KIND::PLAYERS_CSV_FILE, 121, "250", "field Slider: \"250\" is not a whole number from 0 to 5"},
+    {KIND::COACHES_CSV_FILE, 18, "255", "field Job: \"255\" is not a whole number from 0 to 12"},
+    {KIND::COACHES_CSV_FILE, 17, "255", "field Preferred Position: \"255\" is not a whole number from 0 to 9"},
+    {KIND::COACHES_CSV_FILE, 37, "255", "field contract years: \"255\" is not a whole number from 0 to 10"},
+    // Values inside their fields' ranges that no person or season of the world can have.
+    {KIND::ROSTER_FILE, 10, "{young}", "field YearOB: \"{young}\" makes a person of 5 on the world's date; the "
+     "world's people are at least 15", {{8, "1"}, {9, "1"}}},
+    {KIND::COACHES_CSV_FILE, 9, "{young}", "field YearOB: \"{young}\" makes a person of 5 on the world's date; the "
+     "world's people are at least 15", {{7, "1"}, {8, "1"}}},
+    {KIND::PLAYERS_CSV_FILE, 8, "0", "field DayOB: \"0\" is not a day of May 1990", {{9, "5"}, {10, "1990"}}},
+    {KIND::ROSTER_FILE, 21, "32767", "field ML Service: \"32767\" is more days of service than the 13 years since "
+     "the player was 15 hold (4758)", {{8, "1"}, {9, "1"}, {10, "{grown}"}}},
+    {KIND::PLAYERS_CSV_FILE, 23, "255", "field pro years: \"255\" is more than the 13 years since the player was 15",
+     {{8, "1"}, {9, "1"}, {10, "{grown}"}}},
+    {KIND::ROSTER_FILE, 83, "10000", "field expected ab: \"10000\" is not a whole number from 1 to 1000"},
+    {KIND::ROSTER_FILE, 89, "50", "field expected k: \"50\" is more than the 0 outs the line's expected ab and avg "
+     "leave", {{81, "1"}, {83, "550"}, {84, "1.000"}, {85, "0"}, {86, "0"}, {87, "0"}}},
+    {KIND::PLAYERS_CSV_FILE, 87, "40", "field expected hr: \"40\" gives more extra-base hits than the 28 hits of the "
+     "line's expected ab and avg", {{20, "3"}, {81, "1"}, {83, "550"}, {84, ".050"}, {85, "0"}, {86, "0"}}},
 };
 // clang-format on
 
@@ -273,6 +317,37 @@ TEST(BadInputRosterFileShapes, AFileIsReadAsWrittenOrRefusedNamingItsLine) {
         std::function<std::string(const std::string& first, size_t number, size_t lines)> refusal;  // "" accepted
     };
     const auto none = [](const std::string&, size_t, size_t) { return std::string(); };
+    // The text with its line number (1-based) replaced by line (the line end kept).
+    const auto with_line = [](const std::string& text, size_t number, const std::string& line) {
+        size_t start = 0;
+        for (size_t n = 1; n < number; ++n) start = text.find('\n', start) + 1;
+        size_t end = text.find('\n', start);
+        if (end > start && text[end - 1] == '\r') --end;
+        return text.substr(0, start) + line + text.substr(end);
+    };
+    // The first player line with its last name replaced.
+    const auto with_last_name = [&](const std::string& text, const std::string& first, size_t number,
+                                    const std::string& name) {
+        std::vector<std::string> fields = fields_of(first);
+        fields[4] = name;
+        return with_line(text, number, joined_line(fields));
+    };
+    // The text as UTF-16 (little-endian) after its mark.
+    const auto utf16 = [](const std::string& text) {
+        std::string out = "\xFF\xFE";
+        for (const char c : text) {
+            const uint32_t code = cp1252_to_unicode(static_cast<uint8_t>(c));
+            out += static_cast<char>(code & 0xFF);
+            out += static_cast<char>(code >> 8);
+        }
+        return out;
+    };
+    const auto at_line = [](const char* rule) {
+        return [rule](const std::string&, size_t number, size_t) { return ": line " + std::to_string(number) + ": " + rule; };
+    };
+    const char* const nul = "it holds a NUL character (byte 0), which no text line holds (save the file as text)";
+    const char* const open_quote =
+        "a double quote opens a field that the line does not close (a line break inside double quotes splits a line)";
     const std::vector<CASE> cases = {
         {"a mark and CR alone", true,
          [&](const std::string& text, const std::string&, size_t) { return "\xEF\xBB\xBF" + replace_all(text, "\r\n", "\r"); },
@@ -309,6 +384,43 @@ TEST(BadInputRosterFileShapes, AFileIsReadAsWrittenOrRefusedNamingItsLine) {
          }},
         {"comments alone", true, [](const std::string&, const std::string&, size_t) { return std::string("// nothing\r\n\r\n"); },
          [](const std::string&, size_t, size_t) { return std::string(": the file holds no player line"); }},
+        // Each shape of a line is named by its own cause: a UTF-16 file is read as written.
+        {"UTF-16 text", true, [&](const std::string& text, const std::string&, size_t) { return utf16(text); }, none},
+        {"UTF-16 text", false, [&](const std::string& text, const std::string&, size_t) { return utf16(text); }, none},
+        {"a NUL", true,
+         [&](const std::string& text, const std::string& first, size_t number) {
+             return with_last_name(text, first, number, std::string("Sm\0th", 5));
+         },
+         at_line(nul)},
+        {"a NUL", false,
+         [&](const std::string& text, const std::string& first, size_t number) {
+             return with_last_name(text, first, number, std::string("Sm\0th", 5));
+         },
+         at_line(nul)},
+        {"a line break inside quotes", true,
+         [&](const std::string& text, const std::string& first, size_t number) {
+             return with_last_name(text, first, number, "\"Smith\r\nJones\"");
+         },
+         at_line(open_quote)},
+        {"a line break inside quotes", false,
+         [&](const std::string& text, const std::string& first, size_t number) {
+             return with_last_name(text, first, number, "\"Smith\nJones\"");
+         },
+         at_line(open_quote)},
+        {"an extra field", false,
+         [&](const std::string& text, const std::string& first, size_t number) {
+             std::vector<std::string> fields = fields_of(first);
+             fields.insert(fields.end() - 1, "0");
+             return with_line(text, number, joined_line(fields));
+         },
+         at_line("it holds 149 fields, more than the export's 147 and \"eol\"")},
+        {"an extra field", true,
+         [&](const std::string& text, const std::string& first, size_t number) {
+             std::vector<std::string> fields = fields_of(first);
+             fields.insert(fields.end() - 1, "0");
+             return with_line(text, number, joined_line(fields));
+         },
+         at_line("it holds 146 fields, not the 144 values and \"eol\" of the format")},
     };
     const std::string before = world_text();
     const std::string players = test_support::read_file(path(PLAYERS_CSV));
@@ -340,7 +452,7 @@ TEST(BadInputRosterFileShapes, AFileIsReadAsWrittenOrRefusedNamingItsLine) {
 }
 
 // A salary above the league's cash maximum is asked about, naming the player and the amount, in each of the
-// three files; No changes nothing.
+// three files, and so is a club's coach paid below the league's minimum salary; No changes nothing.
 TEST(BadInputRosterFileSalaries, AnAmountAboveTheCashMaximumIsAskedAboutAndNoChangesNothing) {
     ASSERT_TRUE(played_world().ready());
     DATABASE& database = played_database();
@@ -357,13 +469,22 @@ TEST(BadInputRosterFileSalaries, AnAmountAboveTheCashMaximumIsAskedAboutAndNoCha
     const std::string coaches = test_support::read_file(path(COACHES_CSV));
     const std::string maximum = database.get_money_string(league.rules_cash_maximum).c_str();
     const std::string amount = database.get_money_string(2147483647).c_str();
+    const std::string minimum = database.get_money_string(league.rules_minimum_salary).c_str();
+    const std::string above = " of " + amount + " lies above the league's cash maximum of " + maximum + ".";
     struct CASE {
         KIND file;
         int32_t field;
         const char* label;
+        const char* value;
+        std::string told;
     };
-    for (const CASE& c : {CASE{KIND::ROSTER_FILE, 91, "contract y1"}, CASE{KIND::PLAYERS_CSV_FILE, 91, "contract y1"},
-                          CASE{KIND::COACHES_CSV_FILE, 36, "contract salary"}}) {
+    for (const CASE& c : {CASE{KIND::ROSTER_FILE, 91, "contract y1", "2147483647", above},
+                          CASE{KIND::PLAYERS_CSV_FILE, 91, "contract y1", "2147483647", above},
+                          CASE{KIND::COACHES_CSV_FILE, 36, "contract salary", "2147483647", above},
+                          // A club's coach paid less than the league pays a player at least.
+                          CASE{KIND::COACHES_CSV_FILE, 36, "contract salary", "1",
+                               " of " + std::string(database.get_money_string(1).c_str()) +
+                                   " lies below the league's minimum salary of " + minimum + "."}}) {
         SCOPED_TRACE(c.label);
         const char* name = c.file == KIND::ROSTER_FILE ? ROSTER_FILE : c.file == KIND::PLAYERS_CSV_FILE ? PLAYERS_CSV : COACHES_CSV;
         if (c.file == KIND::ROSTER_FILE) export_rosters(database, league, ROSTER_FILE);
@@ -379,7 +500,7 @@ TEST(BadInputRosterFileSalaries, AnAmountAboveTheCashMaximumIsAskedAboutAndNoCha
         if (!lines[row].empty() && lines[row].back() == '\r') lines[row].pop_back();
         std::vector<std::string> fields = fields_of(lines[row]);
         const std::string person = fields[5] + " " + fields[4];
-        fields[static_cast<size_t>(c.field)] = "2147483647";
+        fields[static_cast<size_t>(c.field)] = c.value;
         lines[row] = joined_line(fields);
         std::string text;
         for (const std::string& line : lines) text += line + "\n";
@@ -396,9 +517,7 @@ TEST(BadInputRosterFileSalaries, AnAmountAboveTheCashMaximumIsAskedAboutAndNoCha
         }
         install_ui_services(nullptr);
         ASSERT_EQ(ui.questions.size(), 1u);
-        EXPECT_NE(ui.questions[0].find(person + "'s " + c.label + " of " + amount + " lies above the league's cash maximum of " +
-                                       maximum + "."),
-                  std::string::npos)
+        EXPECT_NE(ui.questions[0].find(person + "'s " + c.label + c.told), std::string::npos)
             << ui.questions[0];
         ASSERT_TRUE(test_support::write_file(path(PLAYERS_CSV), players));
         ASSERT_TRUE(test_support::write_file(path(COACHES_CSV), coaches));
@@ -409,6 +528,54 @@ TEST(BadInputRosterFileSalaries, AnAmountAboveTheCashMaximumIsAskedAboutAndNoCha
 }  // namespace
 
 namespace {
+
+// A row that says another 40-man roster or disabled list status than its player's is refused by line and
+// field (the roster routine and the injuries set them), and so is a new row that puts its player on the
+// disabled list; the world stays as it was.
+TEST(BadInputRosterEditorStatus, AStatusTheImportDoesNotSetIsRefused) {
+    ASSERT_TRUE(played_world().ready());
+    DATABASE& database = played_database();
+    const auto path = [&](const char* name) { return import_export_path(database) + "/" + name; };
+    ASSERT_TRUE(export_db(database));
+    const std::string players = test_support::read_file(path(PLAYERS_CSV));
+    const std::string before = players + test_support::read_file(path(COACHES_CSV));
+    const std::vector<std::string> lines = lines_of(players);
+    struct CASE {
+        int32_t field;
+        bool new_row;
+        const char* name;
+        const char* rule;
+    };
+    for (const CASE& c : {CASE{145, false, "Status (40-man roster)", "the roster routine sets the 40-man rosters"},
+                          CASE{146, false, "Status (disabled list)", "only an injury puts a player on the disabled list"},
+                          CASE{146, true, "Status (disabled list)", "only an injury puts a player on the disabled list"}}) {
+        SCOPED_TRACE(std::string(c.name) + (c.new_row ? " of a new row" : ""));
+        std::vector<std::string> edited = lines;
+        size_t row = 1;
+        while (row < edited.size() && (edited[row].empty() || edited[row][0] == '/')) ++row;
+        ASSERT_LT(row, edited.size());
+        std::vector<std::string> fields = fields_of(edited[row]);
+        const std::string value = c.new_row || fields[static_cast<size_t>(c.field)] == "0" ? "1" : "0";
+        fields[static_cast<size_t>(c.field)] = value;
+        if (c.new_row) {
+            fields[0] = std::to_string(database.players.get_count() + 1);
+            row = edited.size();
+            edited.push_back(joined_line(fields));
+        } else {
+            edited[row] = joined_line(fields);
+        }
+        std::string text;
+        for (const std::string& line : edited) text += line + "\n";
+        ASSERT_TRUE(test_support::write_file(path(PLAYERS_CSV), text));
+        std::string why;
+        EXPECT_FALSE(import_db(database, &why));
+        EXPECT_EQ(why, std::string(PLAYERS_CSV) + ": line " + std::to_string(row + 1) + ", field " + c.name + ": \"" +
+                           value + "\" is not read: " + c.rule);
+    }
+    ASSERT_TRUE(test_support::write_file(path(PLAYERS_CSV), players));
+    ASSERT_TRUE(export_db(database));
+    EXPECT_EQ(test_support::read_file(path(PLAYERS_CSV)) + test_support::read_file(path(COACHES_CSV)), before);
+}
 
 // A retired player's row whose status says he is not retired would bring him back, which the import does not
 // do: refused by line and field, the world unchanged.
