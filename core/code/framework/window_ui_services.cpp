@@ -5,6 +5,7 @@
 
 #include "framework/message_box.h"
 #include "framework/progress_dialog.h"
+#include "framework/wexo_style_sets.h"
 #include "mytools/log_file.h"
 #include "mytools/pending_notice.h"
 #include "wm_skin_access.h"
@@ -92,6 +93,10 @@ void WINDOW_UI_SERVICES::post_attention_message(bool flag, const char* text, int
     // The model's notice names what its page shows (the team, the message).
     const PENDING_NOTICE& pending = pending_notice();
     notice.subject = flag && pending.pending && pending.text == notice.text ? pending.subject : 0;
+}
+
+int32_t WINDOW_UI_SERVICES::team_colour(int32_t number) {
+    return static_cast<int32_t>(*get_team_colour(number));
 }
 
 int32_t WINDOW_UI_SERVICES::skin_colour(const char* name) {

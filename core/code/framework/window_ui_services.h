@@ -24,6 +24,7 @@ public:
     void run_under_progress(std::function<bool()> step) override;
     void post_attention_message(bool flag, const char* text, int32_t page_id, int32_t page_argument) override;
     int32_t skin_colour(const char* name) override;
+    int32_t team_colour(int32_t number) override;
     // The skin's font of that name; until the skin ships the logo fonts
     // ("amaze", "ball", "gothic", "college", "bold", "vera"), those names
     // answer with engine fonts of a like style.
