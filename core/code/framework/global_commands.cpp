@@ -533,8 +533,7 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
     }
     case 69:
         run_performance_test();
-        add_box(new MESSAGE_BOX(skin_holder(), "Performance test", "Performance test complete!", 39, 0,
-                                BUTTON_ACKNOWLEDGE, page_handle_callback));
+        msgbox("Performance test", "Performance test complete!", MSGBOX_OK, 0);
         return 0;
     case 85: return 8;
     case 51: return 9;
