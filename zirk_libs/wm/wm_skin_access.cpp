@@ -49,9 +49,7 @@ const IMAGE& empty_image() {
 
 const uint32_t no_colour = 0;
 
-bool settings_named = false;
-FOLDER settings_folder;
-std::string settings_file;
+CONFIG_FILE* settings_file = nullptr;
 
 bool cache_named = false;
 FOLDER cache_root;
@@ -225,13 +223,7 @@ bool get_skin_cache_folder(const char* name, FOLDER& folder, bool create) {
     return folder.enter_folder(name, create);
 }
 
-void set_skin_settings_file(const FOLDER* folder, const char* file_name) {
-    settings_named = folder != nullptr && file_name != nullptr;
-    if (settings_named) {
-        settings_folder = *folder;
-        settings_file = file_name;
-    }
-}
+void set_skin_settings_file(CONFIG_FILE* file) { settings_file = file; }
 
 namespace {
 
@@ -330,10 +322,9 @@ bool load_skin(const char* name, bool rebuild, SKIN_PROGRESS progress, intptr_t 
         }
         holder.loaded = 1;
         FOLDER cache;
-        if (get_skin_cache_folder(name, cache, true) && save_skin_cache(cache, skin) && settings_named) {
-            CONFIG_FILE settings(settings_folder, settings_file.c_str(), true);
-            settings.set_value(settings_folder, name, "1");
-        }
+        if (get_skin_cache_folder(name, cache, true) && save_skin_cache(cache, skin) &&
+            settings_file != nullptr)
+            settings_file->set_value(name, "1");
     }
 
     CONFIG_FILE defaults;

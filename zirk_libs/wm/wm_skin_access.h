@@ -66,5 +66,6 @@ void set_skin_cache_folder(const FOLDER* folder);
 bool get_skin_cache_folder(const char* name, FOLDER& folder, bool create = false);
 
 // The application settings file that load_skin notes a rebuilt skin in (the
-// skin's name with the value "1"); unset: no entry is written.
-void set_skin_settings_file(const FOLDER* folder, const char* file_name);
+// skin's name with the value "1"), written through the caller's own file object
+// so that its cache of entries stays the file's; null: no entry is written.
+void set_skin_settings_file(CONFIG_FILE* file);

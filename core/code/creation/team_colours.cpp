@@ -126,7 +126,9 @@ int32_t get_team_color(const char* name) {
 
 int32_t get_team_color_by_index(int32_t index) {
     if (index < 0 || index >= TEAM_COLOR_COUNT) return 0;
-    return get_team_color(TEAM_COLORS[index].name);
+    // The skin's team colour of that number; without a skin (a run with no window) the built-in value.
+    if (const int32_t skin = ui_services().team_colour(index); skin != 0) return skin;
+    return static_cast<int32_t>(TEAM_COLORS[index].value);
 }
 
 int32_t pick_second_team_color(int32_t background) {

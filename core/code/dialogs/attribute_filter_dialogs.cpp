@@ -69,35 +69,6 @@ int32_t forward_attribute_result(WM_SCREEN_OBJECT* button, intptr_t result, intp
     return dialog->result_callback(button, data, result);
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// The decimal number a text begins with (sign, digits, a point and further digits); 0 when none.
-double leading_decimal(const char* text) {
-    const char* p = text != nullptr ? text : "";
-    while (*p == ' ') ++p;
-    double sign = 1.0;
-    if (*p == '+' || *p == '-') sign = *p++ == '-' ? -1.0 : 1.0;
-    double number = 0.0;
-    bool digits = false;
-    for (; is_digit(*p); ++p, digits = true) number = number * 10.0 + (*p - '0');
-    if (*p == '.') {
-        double scale = 0.1;
-        for (++p; is_digit(*p); ++p, scale /= 10.0, digits = true) number += (*p - '0') * scale;
-    }
-    return digits ? sign * number : 0.0;
-}
-
-// The whole number in base 10 a text begins with; 0 when none.
-double leading_whole(const char* text) {
-    const char* p = text != nullptr ? text : "";
-    while (*p == ' ') ++p;
-    double sign = 1.0;
-    if (*p == '+' || *p == '-') sign = *p++ == '-' ? -1.0 : 1.0;
-    double number = 0.0;
-    for (; is_digit(*p); ++p) number = number * 10.0 + (*p - '0');
-    return sign * number;
-}
-
 bool offers_operator(uint8_t type) {
     return std::find(std::begin(VALUE_OPERATORS), std::end(VALUE_OPERATORS), type) !=
            std::end(VALUE_OPERATORS);
@@ -138,7 +109,7 @@ void ATTRIBUTE_FILTER_DIALOG::report(const char* what) const {
 }
 
 double ATTRIBUTE_FILTER_DIALOG::read_number(const char* text) const {
-    return kind.whole_numbers ? leading_whole(text) : leading_decimal(text);
+    return kind.whole_numbers ? filter_whole_number_from_text(text) : filter_number_from_text(text);
 }
 
 bool ATTRIBUTE_FILTER_DIALOG::setup(TABLE_FILTER& edited) {
@@ -274,11 +245,14 @@ bool ATTRIBUTE_FILTER_DIALOG::create_condition_control() {
 int32_t ATTRIBUTE_FILTER_DIALOG::handle_callback(WM_SCREEN_OBJECT* widget, intptr_t owner, intptr_t value) {
     auto* dialog = reinterpret_cast<ATTRIBUTE_FILTER_DIALOG*>(owner);
     if (widget == nullptr) {
-        error_msgbox("ATTRIBUTE_FILTER_DIALOG::handle_callback - invalid attribute check box");
+        if (dialog != nullptr)
+            dialog->report("handle_callback - invalid attribute check box");
+        else
+            error_msgbox("ATTRIBUTE_PLAYER_FILTER_DIALOG::handle_callback - invalid attribute check box");
         return 0;
     }
     if (dialog == nullptr) {
-        error_msgbox("ATTRIBUTE_FILTER_DIALOG::handle_callback - invalid attribute filter dialog");
+        error_msgbox("ATTRIBUTE_PLAYER_FILTER_DIALOG::handle_callback - invalid attribute filter dialog");
         return 0;
     }
     if (dialog->attribute_grid == nullptr) {

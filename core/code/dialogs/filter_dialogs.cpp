@@ -105,14 +105,16 @@ void reset_attribute_filter_dialog_opener() {
 }
 
 FILTER_DIALOG::FILTER_DIALOG(bool coach_list, TABLE& table_, uint8_t options_, WM_CALLBACK callback,
-                             int32_t ok_data, int32_t cancel_data)
+                             intptr_t ok_data_, intptr_t cancel_data_)
     : DIALOG_BASE(skin_holder(), -1, -1, get_skin_constant("PLAYER_FILTER_DIALOG_WIDTH"),
                   get_skin_constant("PLAYER_FILTER_DIALOG_HEIGHT"),
                   coach_list ? "Coach Filter" : "Player Filter",
-                  BUTTON_CHOICE{"OK", ok_data, RESULT_OK, BUTTON_POSITIVE},
-                  BUTTON_CHOICE{"Cancel", cancel_data, RESULT_CANCEL, BUTTON_NEGATIVE},
-                  callback != nullptr ? callback : handle_result),
-      coach(coach_list) {
+                  BUTTON_CHOICE{"OK", 0, RESULT_OK, BUTTON_POSITIVE},
+                  BUTTON_CHOICE{"Cancel", 0, RESULT_CANCEL, BUTTON_NEGATIVE}, forward_result),
+      coach(coach_list),
+      result_callback(callback),
+      ok_data(ok_data_),
+      cancel_data(cancel_data_) {
     live_dialogs().push_back(this);
     if (!setup(table_, options_)) error_msgbox(message(class_name(), "unable to setup").c_str());
 }
@@ -264,11 +266,10 @@ bool FILTER_DIALOG::action_changes() {
     return true;
 }
 
-int32_t FILTER_DIALOG::handle_result(WM_SCREEN_OBJECT* button, intptr_t, intptr_t code) {
+int32_t FILTER_DIALOG::forward_result(WM_SCREEN_OBJECT* button, intptr_t, intptr_t code) {
     FILTER_DIALOG* dialog = enclosing_filter_dialog(button);
-    if (dialog == nullptr) return 0;
-    if (code == RESULT_OK) return dialog->action_changes() ? 4 : 0;
-    return code == RESULT_CANCEL ? 4 : 0;
+    if (dialog == nullptr || dialog->result_callback == nullptr) return 0;
+    return dialog->result_callback(button, code == RESULT_OK ? dialog->ok_data : dialog->cancel_data, code);
 }
 
 int32_t FILTER_DIALOG::handle_callback(WM_SCREEN_OBJECT* widget, intptr_t dialog_data, intptr_t value) {

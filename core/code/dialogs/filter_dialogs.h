@@ -84,10 +84,10 @@ public:
     static constexpr int32_t RESULT_CANCEL = 1;
 
     // A two-button dialog centred on the screen, sized by the skin's "PLAYER_FILTER_DIALOG_WIDTH" and
-    // "..._HEIGHT". "OK" and "Cancel" call `callback` with (ok_data, RESULT_OK) and (cancel_data,
-    // RESULT_CANCEL); a null callback is handle_result.
-    FILTER_DIALOG(bool coach, TABLE& table, uint8_t options, WM_CALLBACK callback, int32_t ok_data,
-                  int32_t cancel_data);
+    // "..._HEIGHT". "OK" and "Cancel" call the opener's `callback` with (ok_data, RESULT_OK) and
+    // (cancel_data, RESULT_CANCEL); the opener applies the changes and closes the dialog.
+    FILTER_DIALOG(bool coach, TABLE& table, uint8_t options, WM_CALLBACK callback, intptr_t ok_data,
+                  intptr_t cancel_data);
     // Closes the attribute dialog it opened.
     ~FILTER_DIALOG() override;
 
@@ -103,9 +103,8 @@ public:
     // The working filter becomes the table's filter; with "Show Filter Columns" the columns that it tests
     // are shown in the table's view.
     bool action_changes();
-    // What an opener does with the dialog's buttons (a call-back it may take as its own): RESULT_OK
-    // applies the changes and closes the dialog when that worked; RESULT_CANCEL closes it.
-    static int32_t handle_result(WM_SCREEN_OBJECT* button, intptr_t data, intptr_t code);
+    // "OK" and "Cancel": the result code goes to the opener's call-back with its user data.
+    static int32_t forward_result(WM_SCREEN_OBJECT* button, intptr_t unused, intptr_t code);
 
     // Marks rows for the next monitor: first to last, or with to_end also the grid's rows after them.
     void request_rebuild(int32_t first, int32_t last, bool to_end);
@@ -129,6 +128,9 @@ public:
     bool rebuild_to_end = false;
     const FILTER_ATTRIBUTE* attributes = nullptr;
     int32_t attribute_count = 0;
+    WM_CALLBACK result_callback = nullptr;
+    intptr_t ok_data = 0;
+    intptr_t cancel_data = 0;
 
 private:
     // The text of a failure: "<class>::<where> - <what>".
@@ -148,14 +150,14 @@ private:
 
 class PLAYER_FILTER_DIALOG : public FILTER_DIALOG {
 public:
-    PLAYER_FILTER_DIALOG(TABLE& table, uint8_t options, WM_CALLBACK callback, int32_t ok_data,
-                         int32_t cancel_data)
+    PLAYER_FILTER_DIALOG(TABLE& table, uint8_t options, WM_CALLBACK callback, intptr_t ok_data,
+                         intptr_t cancel_data)
         : FILTER_DIALOG(false, table, options, callback, ok_data, cancel_data) {}
 };
 
 class COACH_FILTER_DIALOG : public FILTER_DIALOG {
 public:
-    COACH_FILTER_DIALOG(TABLE& table, uint8_t options, WM_CALLBACK callback, int32_t ok_data,
-                        int32_t cancel_data)
+    COACH_FILTER_DIALOG(TABLE& table, uint8_t options, WM_CALLBACK callback, intptr_t ok_data,
+                        intptr_t cancel_data)
         : FILTER_DIALOG(true, table, options, callback, ok_data, cancel_data) {}
 };

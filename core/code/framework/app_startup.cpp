@@ -445,8 +445,10 @@ void app_startup(const APP_COMMAND_LINE& options) {
         startup_failure("Unable to create the config file /config/app.cfg in your application data folder! Please "
                         "reinstall Fenwold Baseball.");
     app_file.set_file("app.cfg", true);  // read the file as written
-    // The installation keeps its dates in the same cached file, so one save never undoes the other.
+    // The installation keeps its dates in the same cached file, so one save never undoes the other; so does
+    // the skin loader its note of a rebuilt skin.
     set_installation_config(&app_file);
+    set_skin_settings_file(&app_file);
     if (!engine_config_file().file_exists("engine.cfg") && !write_default_engine_config(engine_config_file()))
         startup_failure("Unable to create the config file /config/engine.cfg in your application data folder! "
                         "Please reinstall Fenwold Baseball.");
@@ -878,6 +880,7 @@ void app_shutdown() {
     step("Delete global_string_buffer");
     step("Calling clear_favorites_list()");
     set_skin_cache_folder(nullptr);
+    set_skin_settings_file(nullptr);
     step("shutdown() completed");
     close_log_streams();
     // The settings folder is the system's again once the run's files are closed.

@@ -475,8 +475,12 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
     case 108: return 0;  // the calendar strip moves with the bar
     case 66: {
         PAGE_LINK link;
-        return open_link(&link, get_recent_page_link(static_cast<int32_t>(argument), link),
-                         "UPPER_AREA_PAGE::handle - unable to get recent page link");
+        const int32_t result = open_link(&link, get_recent_page_link(static_cast<int32_t>(argument), link),
+                                         "UPPER_AREA_PAGE::handle - unable to get recent page link");
+        // The bar is built again, so that its recent screens list the page just opened first.
+        if (result != 0)
+            if (WM_SCREEN_AREA* area = wm_area(WM_AREA_UPPER)) area->refresh_requested = 1;
+        return result;
     }
     case 67:
         clear_recent_page_links();
@@ -529,8 +533,7 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
     }
     case 69:
         run_performance_test();
-        add_box(new MESSAGE_BOX(skin_holder(), "Performance test", "Performance test complete!", 39, 0,
-                                BUTTON_ACKNOWLEDGE, page_handle_callback));
+        msgbox("Performance test", "Performance test complete!", MSGBOX_OK, 0);
         return 0;
     case 85: return 8;
     case 51: return 9;

@@ -197,16 +197,17 @@ void PAGE_BASE::create(WM_SYSTEM*) {
         error_msgbox("PAGE_BASE::create - invalid upper area page");
         return;
     }
+    // The start screen's credits show over the empty database of a first start: a page needs a database (or
+    // the setup of a new world), not a loaded world.
     const bool loaded = gs_game_database != nullptr || gs_setup_database != nullptr;
     if (!loaded) return;
     PAGE_HISTORY& history = page_history();
     const bool from_history = history.moving;
-    // The players ticked in the lists are those of the page they were ticked on: a page opened anew lets them
-    // go (the player page keeps them, so that an action on them can be chosen there, and so does a page
-    // opened from the history); a page built again in place (a refresh) keeps them.
-    if (!built_before && !from_history && page_id != 4 && gs_game_database != nullptr)
+    // The players ticked in the lists are those of the page they were ticked on: every build of a page lets
+    // them go, a refresh included (the player page keeps them, so that an action on them can be chosen there,
+    // and so does a page opened from the history).
+    if (!from_history && page_id != 4 && gs_game_database != nullptr)
         gs_game_database->clear_selected_players();
-    built_before = true;
     create_page();
     // A page opened by moving in the history keeps the entry it came from;
     // any other is recorded once (a refresh keeps its entry).
@@ -457,7 +458,11 @@ int32_t PAGE_BASE::open_pending_page() {
         open_page(id, 1, 0);
         return 10;
     }
+    // The champions' notice opens the history on its Champions tab.
     case 19:
+        notice.page_id = 0;
+        open_page(id, 2, 0);
+        return 10;
     case 5: notice.page_id = 0; open_page(id, 0, 0); return 10;
     case 4: notice.page_id = 0; open_page(id, subject, 1); return 10;
     case 3: {

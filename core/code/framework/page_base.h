@@ -156,7 +156,6 @@ public:
     std::string sub_title;
     MESSAGE_BOX* message_box = nullptr;
     int32_t history_entry = -1;  // the page's entry in the page history, -1 none
-    bool built_before = false;   // create has built the page once (a refresh builds it again)
 
 private:
     int32_t serve_pending_question();

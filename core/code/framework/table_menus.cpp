@@ -209,10 +209,10 @@ int32_t TABLE::handle_views_item(int32_t value) {
         case VIEW_SAVE:
             forget_closed_dialogs();
             if (name_dialog != nullptr) return RESULT_NONE;
-            name_dialog = new ENTER_TEXT_DIALOG(skin, "Save View", nullptr, "Enter Name", "", 20, 0x2,
-                                                BUTTON_CHOICE{"Cancel", VIEW_SAVE_CANCEL, VIEW_SAVE_CANCEL, BUTTON_NEGATIVE},
-                                                BUTTON_CHOICE{"Save", VIEW_SAVE_OK, VIEW_SAVE_OK, BUTTON_POSITIVE},
-                                                handle_callback);
+            name_dialog = new ENTER_TEXT_DIALOG(
+                skin, "Save View", "Enter Name", "", "", 20, 0x2,
+                BUTTON_CHOICE{"Cancel", VIEW_SAVE_CANCEL, VIEW_SAVE_CANCEL, BUTTON_NEGATIVE},
+                BUTTON_CHOICE{"Save", VIEW_SAVE_OK, VIEW_SAVE_OK, BUTTON_POSITIVE}, handle_callback);
             open_dialog(name_dialog);
             return RESULT_NONE;
         case VIEW_EDIT:
@@ -250,10 +250,10 @@ int32_t TABLE::handle_filter_item(int32_t value) {
         case FILTER_SAVE:
             forget_closed_dialogs();
             if (name_dialog != nullptr) return RESULT_NONE;
-            name_dialog = new ENTER_TEXT_DIALOG(skin, "Save Filter", nullptr, "Enter Name", "", 20, 0x2,
-                                                BUTTON_CHOICE{"Cancel", FILTER_SAVE_CANCEL, FILTER_SAVE_CANCEL, BUTTON_NEGATIVE},
-                                                BUTTON_CHOICE{"Save", FILTER_SAVE_OK, FILTER_SAVE_OK, BUTTON_POSITIVE},
-                                                handle_callback);
+            name_dialog = new ENTER_TEXT_DIALOG(
+                skin, "Save Filter", "Enter Name", "", "", 20, 0x2,
+                BUTTON_CHOICE{"Cancel", FILTER_SAVE_CANCEL, FILTER_SAVE_CANCEL, BUTTON_NEGATIVE},
+                BUTTON_CHOICE{"Save", FILTER_SAVE_OK, FILTER_SAVE_OK, BUTTON_POSITIVE}, handle_callback);
             open_dialog(name_dialog);
             return RESULT_NONE;
         case FILTER_EDIT:

@@ -6,6 +6,7 @@
 #include "framework/message_box.h"
 #include "framework/page_base.h"
 #include "framework/progress_dialog.h"
+#include "framework/wexo_style_sets.h"
 #include "mytools/log_file.h"
 #include "mytools/pending_notice.h"
 #include "wm_skin_access.h"
@@ -98,6 +99,10 @@ void WINDOW_UI_SERVICES::post_attention_message(bool flag, const char* text, int
 bool WINDOW_UI_SERVICES::attention_free() {
     const ATTENTION_NOTICE& notice = attention_notice();
     return !notice.flag && !is_notice_page(notice.page_id) && wm_newest_visible_top_level() == nullptr;
+}
+
+int32_t WINDOW_UI_SERVICES::team_colour(int32_t number) {
+    return static_cast<int32_t>(*get_team_colour(number));
 }
 
 int32_t WINDOW_UI_SERVICES::skin_colour(const char* name) {

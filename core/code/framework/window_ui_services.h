@@ -26,6 +26,7 @@ public:
     // No notice waits for its box or its page, and no box or dialog is open.
     bool attention_free() override;
     int32_t skin_colour(const char* name) override;
+    int32_t team_colour(int32_t number) override;
     // The skin's font of that name; until the skin ships the logo fonts
     // ("amaze", "ball", "gothic", "college", "bold", "vera"), those names
     // answer with engine fonts of a like style.

@@ -358,6 +358,8 @@ ZIRK_STRING whole_filter_number_text(double value) {
 double filter_number_from_text(const char* text) {
     if (text == nullptr) return 0.0;
     const char* at = text;
+    // As a number is read: blanks before it are passed over.
+    while (*at == ' ') ++at;
     bool negative = false;
     if (*at == '-' || *at == '+') negative = *at++ == '-';
     double number = 0.0;
@@ -375,6 +377,7 @@ double filter_number_from_text(const char* text) {
 int32_t filter_whole_number_from_text(const char* text) {
     if (text == nullptr) return 0;
     const char* at = text;
+    while (*at == ' ') ++at;
     bool negative = false;
     if (*at == '-' || *at == '+') negative = *at++ == '-';
     int64_t number = 0;

@@ -83,6 +83,12 @@ public:
         (void)name;
         return 0;
     }
+    // The value (0xAARRGGBB) of the skin's team colour of that number (0 black ... 18 silver; any other
+    // number the title background colour); 0 when the skin has no such colour, and without a skin.
+    virtual int32_t team_colour(int32_t number) {
+        (void)number;
+        return 0;
+    }
     // The engine font id of a named font of the skin ("vera", "bold", ...);
     // -1 when the skin has no usable font of that name, and without a skin.
     virtual int32_t skin_font(const char* name) {

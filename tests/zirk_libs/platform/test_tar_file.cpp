@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -263,6 +264,21 @@ TEST(TarFile, MemberWhoseFolderCannotBeMadeIsSkippedWhole) {
     EXPECT_TRUE(result.ok) << result.errors;
     EXPECT_EQ(result.files, 1);
     EXPECT_EQ(read_file(temp.file("out/z.txt")), "zz");
+}
+
+// A file that cannot be made stops the extraction and says which one.
+TEST(TarFile, AFileThatCannotBeMadeStopsTheExtraction) {
+    TEMP_FOLDER temp;
+    mkdir(temp.file("out").c_str(), 0777);
+    mkdir(temp.file("out/a.txt").c_str(), 0777);  // a folder where the file goes
+    ASSERT_TRUE(
+        write_file(temp.file("in.tar"), tar_member("a.txt", "aa") + tar_member("b.txt", "bb") + TAR_END));
+    const TAR_TEST_UNPACKED result =
+        tar_test_unpack(folder_at(temp.path()), "in.tar", folder_at(temp.file("out")));
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.errors, "TAR_FILE::unpack_file - cannot open target file a.txt");
+    EXPECT_EQ(result.files, 0);
+    EXPECT_FALSE(std::filesystem::exists(temp.file("out/b.txt")));
 }
 
 // The uninstall recording and the progress call-back of an extraction.

@@ -263,6 +263,30 @@ TEST_F(SkinTest, ARebuildWritesAPlainCacheThatReadsBackEqual) {
     EXPECT_EQ(read_bytes(root + "/skin.bin"), first);  // a rebuild writes the same bytes
 }
 
+// A skin built from its folder is noted in the application's settings file, through the file object the
+// application reads it with; a load from the cache notes nothing.
+TEST_F(SkinTest, ARebuiltSkinIsNotedInTheSettingsFile) {
+    make_skin(aliases.folder, "noted", {});
+    CONFIG_FILE settings(aliases.folder, "app.cfg", true);
+    ASSERT_TRUE(settings.set_value("CURRENT_SKIN", "noted"));
+    set_skin_settings_file(&settings);
+    ASSERT_TRUE(load_skin("noted", true));
+    char value[CONFIG_VALUE_SIZE] = {};
+    ASSERT_TRUE(settings.get_value("noted", value));
+    EXPECT_STREQ(value, "1");
+    CONFIG_FILE on_disk(aliases.folder, "app.cfg", false);
+    ASSERT_TRUE(on_disk.get_value("noted", value));
+    EXPECT_STREQ(value, "1");
+    ASSERT_TRUE(on_disk.get_value("CURRENT_SKIN", value));
+    EXPECT_STREQ(value, "noted");
+
+    ASSERT_TRUE(settings.set_value("noted", "0"));
+    ASSERT_TRUE(load_skin("noted", false));  // from "skin.bin"
+    ASSERT_TRUE(settings.get_value("noted", value));
+    EXPECT_STREQ(value, "0");
+    set_skin_settings_file(nullptr);
+}
+
 TEST_F(SkinTest, CacheFilesOfOtherVersionsAndForms) {
     const std::string root = make_skin(aliases.folder, "forms", {});
     ASSERT_TRUE(load_skin("forms", true));

@@ -384,7 +384,7 @@ int32_t TAR_FILE::write_member(const TAR_MEMBER& member, const FOLDER& target, c
         out = folder.open_file(file_part.c_str(), "wb");
     }
     if (out == nullptr) {
-        report("TAR_FILE::unpack_all - cannot open target file " + file_part);
+        report("TAR_FILE::unpack_file - cannot open target file " + file_part);
         return TAR_WRITE_ERROR;
     }
     bool cut = false;
@@ -405,8 +405,8 @@ int32_t TAR_FILE::write_member(const TAR_MEMBER& member, const FOLDER& target, c
     if (std::fclose(out) != 0) write_failed = true;
     if (cut || write_failed) {
         folder.delete_file(file_part.c_str());  // a partial file is never left as if it were whole
-        report(cut ? "TAR_FILE::unpack_all - the archive ends inside member " + member.name
-                   : "TAR_FILE::unpack_all - cannot write target file " + file_part);
+        report(cut ? "TAR_FILE::unpack_file - the archive ends inside member " + member.name
+                   : std::string("TAR_FILE::unpack_file - error reading from tar file"));
         return TAR_WRITE_ERROR;
     }
     if (uninstall_recording_ != 0 && uninstall_script_ != nullptr) {

@@ -470,7 +470,9 @@ void COACH_LIST_PANEL::table_callback(TABLE* table, int32_t code, int32_t first,
         // The lists of every coach and the search among the other clubs' staff offer the attribute dialog.
         const uint8_t options =
             panel->list_type == COACH_LIST_ALL || panel->list_type == COACH_LIST_SEARCH_OTHER ? FILTER_DIALOG::OPTION_ATTRIBUTES : 4;
-        auto* dialog = new FILTER_DIALOG(true, *table, options, nullptr, 0, 0);
+        auto* dialog =
+            new FILTER_DIALOG(true, *table, options, handle_callback, reinterpret_cast<intptr_t>(panel),
+                              reinterpret_cast<intptr_t>(panel));
         panel->filter_dialog = dialog;
         panel->add_top_level_object(dialog, false);
         dialog->show();

@@ -625,7 +625,9 @@ void PLAYER_LIST_PANEL::table_callback(TABLE* table, int32_t code, int32_t first
                                      panel->list_type == PLAYER_LIST_TEAM || panel->list_type == PLAYER_LIST_LEAGUE_STATS)
                                         ? FILTER_DIALOG::OPTION_ATTRIBUTES
                                         : 4;
-            auto* dialog = new FILTER_DIALOG(false, *table, options, nullptr, 0, 0);
+            auto* dialog =
+                new FILTER_DIALOG(false, *table, options, handle_callback, reinterpret_cast<intptr_t>(panel),
+                                  reinterpret_cast<intptr_t>(panel));
             panel->filter_dialog = dialog;
             panel->needs_stats_refresh = 1;
             panel->add_top_level_object(dialog, false);

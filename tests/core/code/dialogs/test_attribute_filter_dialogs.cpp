@@ -247,7 +247,8 @@ TEST_F(AttributeFilterDialogTest, NumberEditsReadTheNumberTheTextBeginsWith) {
         double value;
     };
     const CASE cases[] = {{false, "12abc", 12.0}, {false, "", 0.0},  {false, "7.5", 7.5},
-                          {true, "7.9", 7.0},     {true, "x3", 0.0}, {true, "42", 42.0}};
+                          {true, "7.9", 7.0},     {true, "x3", 0.0}, {true, "42", 42.0},
+                          {false, " 9", 9.0},     {true, " 9", 9.0}};
     for (const CASE& c : cases) {
         TABLE_FILTER filter;
         ATTRIBUTE_FILTER_DIALOG* dialog =

@@ -140,11 +140,19 @@ protected:
         UI_TEST::TearDown();
     }
 
+    // Stands in for the list panel that opens the dialog: "OK" applies the changes and closes the dialog
+    // when they took, "Cancel" closes it.
+    static int32_t opener_result(WM_SCREEN_OBJECT*, intptr_t data, intptr_t code) {
+        auto* opened = reinterpret_cast<FILTER_DIALOG*>(data);
+        if (code == FILTER_DIALOG::RESULT_OK) return opened->action_changes() ? 4 : 0;
+        return 4;
+    }
     FILTER_DIALOG* open_dialog(bool coach = false, uint8_t options = 0) {
         if (coach)
-            dialog = new COACH_FILTER_DIALOG(*table, options, nullptr, 0, 0);
+            dialog = new COACH_FILTER_DIALOG(*table, options, opener_result, 0, 0);
         else
-            dialog = new PLAYER_FILTER_DIALOG(*table, options, nullptr, 0, 0);
+            dialog = new PLAYER_FILTER_DIALOG(*table, options, opener_result, 0, 0);
+        dialog->ok_data = dialog->cancel_data = reinterpret_cast<intptr_t>(dialog);
         wm_area(WM_AREA_MAIN)->add_top_level_object(dialog, false);
         dialog->show();
         frame(2);
@@ -429,6 +437,8 @@ TEST_F(FilterDialogTest, ANumberEditStoresTheNumberItsTextBeginsWith) {
     EXPECT_EQ(condition(0).value, 0);
     type_into(value_edit(0), "2.5");
     EXPECT_EQ(condition(0).value, 2.5);
+    type_into(value_edit(0), " 7");  // blanks before the number are passed over
+    EXPECT_EQ(condition(0).value, 7);
     choose(list_box(0, 2), "Age");
     type_into(value_edit(0, 1), "31");
     EXPECT_EQ(condition(0).secondary_value, 31);

@@ -891,6 +891,7 @@ TEST_F(AppEntryTest, BuildSkinRebuildsTheSkinAndEndsWithoutTheStartScreen) {
     EXPECT_GT(fs::file_size(cache), 5u);
     EXPECT_FALSE(fs::exists(skin / "skin.bin")) << "the skin's own folder is only read";
     EXPECT_EQ(app_setting("CURRENT_SKIN"), "fenwold default");
+    EXPECT_EQ(app_setting("fenwold default"), "1") << "the rebuilt skin is noted in app.cfg";
 
     fs::remove(skin / "style_sets" / "game_screen" / "main.ss");
     application_shutdown();

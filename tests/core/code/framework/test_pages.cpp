@@ -160,6 +160,16 @@ TEST_F(PageTest, NoticesShowAttentionAndOpenTheirPage) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->arguments[0], 7);
     EXPECT_EQ(page->arguments[1], 5);
+    wm_close_all_dialogs();
+    frame();
+
+    // The champions' notice opens the league history on its Champions tab (2).
+    services.post_attention_message(true, "Champions", 19, 0);
+    frame(4);
+    ASSERT_EQ(get_area_current_page_id(WM_AREA_MAIN), 19);
+    page = shown_stand_in_page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->arguments[0], 2);
 }
 
 TEST_F(PageTest, HelpTopicsNeverReachThePageAndTitlesRecordOnce) {
@@ -211,8 +221,8 @@ public:
     void create_page() override {}
 };
 
-// The players ticked in a list are let go when another page opens; the player page (id 4), a page opened by a
-// move in the history and a page built again in place keep them.
+// The players ticked in a list are let go by every build of a page, a refresh included; the player page (id
+// 4) and a page opened by a move in the history keep them.
 TEST_F(PageTest, ANewPageLetsTheTickedPlayersGo) {
     create_starting_pages();
     frame(2);
@@ -240,7 +250,7 @@ TEST_F(PageTest, ANewPageLetsTheTickedPlayersGo) {
     database.select_player(&second);
     if (WM_SCREEN_AREA* main = wm_area(WM_AREA_MAIN)) main->refresh_requested = 1;
     frame(2);
-    EXPECT_EQ(database.selected_players.get_count(), 2) << "a refresh keeps them";
+    EXPECT_EQ(database.selected_players.get_count(), 0) << "a refresh lets them go";
     database.clear_selected_players();
     gs_game_database = kept_database;
 }

@@ -13,7 +13,9 @@
 #include "framework/page_links.h"
 #include "framework/screen_frame.h"
 #include "model/world/world.h"
+#include "mytools/ui_services.h"
 #include "mytools/log_file.h"
+#include "recording_ui.h"
 #include "test_support.h"
 #include "ui_test_fixture.h"
 #include "wm_dialog.h"
@@ -34,8 +36,10 @@ protected:
         page_requests() = PAGE_REQUESTS{};
         create_starting_pages();
         frame(2);
+        install_ui_services(&ui_);
     }
     void TearDown() override {
+        install_ui_services(nullptr);
         wm_close_all_dialogs();
         gs_game_database = saved_database_;
         startup_log_text() = ZIRK_STRING();
@@ -58,14 +62,16 @@ protected:
         return lines;
     }
 
-    static std::string newest_window_title() {
-        auto* dialog = dynamic_cast<WM_DIALOG*>(wm_newest_visible_top_level());
-        return dialog != nullptr && dialog->get_title_label() != nullptr
-                   ? dialog->get_title_label()->get_text()
-                   : "";
+    // The run ends with a modal box, answered before the command returns.
+    void expect_closing_box() const {
+        ASSERT_EQ(ui_.boxes.size(), 1u);
+        EXPECT_EQ(ui_.boxes[0].title, "Performance test");
+        EXPECT_EQ(ui_.boxes[0].text, "Performance test complete!");
+        EXPECT_EQ(ui_.boxes[0].buttons, MSGBOX_OK);
     }
 
     DATABASE* saved_database_ = nullptr;
+    test_support::RECORDING_UI ui_;
 };
 
 bool ends_with(const std::string& text, const std::string& end) {
@@ -92,7 +98,7 @@ TEST_F(PerformanceTestRun, ElevenTimedLinesWithAGameOfNoPlayers) {
         EXPECT_EQ(lines[i].rfind("#" + std::to_string(i + 1) + " - ", 0), 0u);
         EXPECT_TRUE(ends_with(lines[i], " msec."));
     }
-    EXPECT_EQ(newest_window_title(), "Performance test");
+    expect_closing_box();
     gs_game_database = nullptr;
 }
 
@@ -118,7 +124,7 @@ TEST_F(PerformanceTestRun, WithoutAGameItsFilesAndPlayersAreSkipped) {
         EXPECT_EQ(ends_with(lines[i], " msec."), !skipped);
         EXPECT_EQ(lines[i].find("skipped") != std::string::npos, skipped);
     }
-    EXPECT_EQ(newest_window_title(), "Performance test");
+    expect_closing_box();
 }
 
 }  // namespace

@@ -880,6 +880,21 @@ TEST_F(PageHistoryTest, BackAndForwardReopenThePagesWithoutRecordingThem) {
     EXPECT_EQ(page_history().current, 0);
 }
 
+// A screen chosen from the recent screens is listed first by that menu once it is open.
+TEST_F(PageHistoryTest, ARecentScreenChosenIsListedFirstOnceOpen) {
+    show(13, 0);
+    show(15, 0);
+    ASSERT_GE(page_links().recent.size(), 2u);
+    const std::string league_home = page_links().recent[1].title;
+    WM_SCRIPT sender("", 0, 0, 9, 9, 255, -1, -1, 0xFFFFFFFFu, 0, true, 0);
+    EXPECT_EQ(dispatch_frame_command(&sender, 66, 1), 10);
+    switch_pages();
+    EXPECT_EQ(shown_id(), 13);
+    const std::vector<std::string> rows = rows_of(upper_area_page->recent_menu);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), league_home);
+}
+
 TEST_F(PageHistoryTest, BackspaceGoesBackUnlessATextFieldHasTheKeyboard) {
     show(13, 0);
     show(15, 0);

@@ -4,7 +4,10 @@
 #include <cstring>
 #include <string>
 
+#include "creation/team_colours.h"
 #include "framework/wexo_style_sets.h"
+#include "framework/window_ui_services.h"
+#include "mytools/ui_services.h"
 #include "wm_image_set.h"
 #include "wm_script.h"
 #include "wm_skin.h"
@@ -111,6 +114,13 @@ TEST_F(StyleSetTest, TeamColoursAndBackgroundTextsComeFromTheSkinByName) {
     EXPECT_EQ(*get_team_colour(18), 0xFF000019u);
     for (int32_t outside : {19, -1, 1000}) EXPECT_EQ(*get_team_colour(outside), 0xFF0000EEu) << outside;
     EXPECT_EQ(*get_team_colour(3), 0u);  // not in the skin
+    // A new club's colours are these through the window's services; a colour the skin lacks is the built-in
+    // one.
+    install_ui_services(&window_ui_services());
+    EXPECT_EQ(static_cast<uint32_t>(get_team_color_by_index(0)), 0xFF000001u);
+    EXPECT_EQ(static_cast<uint32_t>(get_team_color_by_index(18)), 0xFF000019u);
+    EXPECT_NE(get_team_color_by_index(3), 0);
+    install_ui_services(nullptr);
 
     // Each background text takes its style from the skin at the call, not from the globals.
     const WM_STYLE_SET& grey = get_style_set("GREY_BACKGROUND");

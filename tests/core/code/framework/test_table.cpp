@@ -487,6 +487,8 @@ TEST_F(TableTest, SavingAViewByNameAsksBeforeOverwriting) {
     // "Default" is not searched: it adds a saved view.
     choose(table->views_menu, "Save View...");
     ASSERT_NE(table->name_dialog, nullptr);
+    ASSERT_NE(table->name_dialog->get_prompt_box(), nullptr);
+    EXPECT_EQ(table->name_dialog->get_prompt_box()->get_text(), "Enter Name");
     click_on(*table->name_dialog->get_field());
     type_name("Default");
     EXPECT_EQ(table->name_dialog->get_field()->get_text(), "Default");

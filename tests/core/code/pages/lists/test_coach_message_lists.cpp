@@ -24,6 +24,7 @@
 #include "pages/lists/coach_list_panel.h"
 #include "pages/lists/message_list_panel.h"
 #include "wm_button.h"
+#include "wm_dialog.h"
 #include "wm_grid.h"
 #include "wm_menu.h"
 #include "wm_script.h"
@@ -346,6 +347,55 @@ TEST_F(CoachMessageListsTest, TheCoachFilterOffersAttributesOnTheListsThatAskFor
         EXPECT_EQ(dialog->attributes_button != nullptr, offered);
         close_frames();
     }
+}
+
+// The filter dialog's "OK" and "Cancel" are answered by the list panel that opened it: "OK" hands the
+// working filter to the panel's table and closes the dialog; one whose changes cannot be applied stays
+// open with the panel's report; "Cancel" closes it and leaves the table's filter.
+TEST_F(CoachMessageListsTest, TheCoachListAnswersItsFilterDialogsButtons) {
+    add_coach("Ann", "Ames", 7, nullptr, nullptr);
+    // The dialog stands still at once, so a click lands on its buttons.
+    struct STILL_DIALOGS {
+        WM_DIALOG_ANIMATION saved = wm_dialog_default_animation;
+        STILL_DIALOGS() {
+            wm_dialog_default_animation.flags = 0;
+            wm_dialog_default_animation.duration = 0;
+            wm_dialog_default_animation.fade_duration = 0;
+        }
+        ~STILL_DIALOGS() { wm_dialog_default_animation = saved; }
+    } still;
+    COACH_LIST_PANEL* panel = coach_panel(COACH_LIST_ALL);
+    const auto open = [&] {
+        COACH_LIST_PANEL::table_callback(panel->table, TABLE_EVENT_CUSTOMIZE_FILTER, 0, 0,
+                                         reinterpret_cast<intptr_t>(panel), nullptr, nullptr);
+        auto* dialog = dynamic_cast<FILTER_DIALOG*>(panel->filter_dialog);
+        EXPECT_NE(dialog, nullptr);
+        frame(2);
+        return dialog;
+    };
+    FILTER_DIALOG* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    TABLE* table = dialog->table;
+    dialog->table = nullptr;
+    click(*dialog->button_of_kind(BUTTON_POSITIVE));
+    EXPECT_TRUE(wm_is_top_level_object(dialog));
+    ASSERT_FALSE(ui.errors.empty());
+    EXPECT_EQ(ui.errors.back(), "COACH_LIST_PANEL::handle_callback - unable to action changes");
+    dialog->table = table;
+    dialog->set_button_enabled(true, BUTTON_POSITIVE);
+    dialog->set_button_enabled(true, BUTTON_NEGATIVE);
+    dialog->filter.set_name("Ours");
+    click(*dialog->button_of_kind(BUTTON_POSITIVE));
+    EXPECT_FALSE(wm_is_top_level_object(dialog));
+    EXPECT_STREQ(panel->table->current_filter.name, "Ours");
+
+    dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    dialog->filter.set_name("Dropped");
+    click(*dialog->button_of_kind(BUTTON_NEGATIVE));
+    EXPECT_FALSE(wm_is_top_level_object(dialog));
+    EXPECT_STREQ(panel->table->current_filter.name, "Ours");
+    close_frames();
 }
 
 // The high-priority icon marks a message of priority (posted asking for an answer) that the manager owes

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "database/database.h"
+#include "dialogs/filter_dialogs.h"
 #include "reports/report_makers.h"
 #include "reports/templates_engine.h"
 #include "framework/app_framework.h"
@@ -28,6 +29,7 @@
 #include "pages/lists/player_list_panel.h"
 #include "pages/lists/small_player_list.h"
 #include "wm_button.h"
+#include "wm_dialog.h"
 #include "wm_grid.h"
 #include "wm_menu.h"
 #include "wm_script.h"
@@ -230,6 +232,50 @@ TEST_F(PlayerListPanelTest, TheFilterGroupsBeginAtTheFirstTickedCondition) {
         EXPECT_EQ(player_list_state().displayed_players.get_count(), c.shown)
             << int{c.first_enabled} << " " << int{c.second_or};
     }
+}
+
+// "Customize..." opens the player filter, whose "OK" the panel answers: changes that cannot be applied keep
+// the dialog open with the panel's report; the "Pitcher" preset applied leaves the pitchers listed.
+TEST_F(PlayerListPanelTest, ThePanelAnswersItsFilterDialogsOk) {
+    add_players(10);  // 5 pitchers and 5 shortstops
+    struct STILL_DIALOGS {
+        WM_DIALOG_ANIMATION saved = wm_dialog_default_animation;
+        STILL_DIALOGS() {
+            wm_dialog_default_animation.flags = 0;
+            wm_dialog_default_animation.duration = 0;
+            wm_dialog_default_animation.fade_duration = 0;
+        }
+        ~STILL_DIALOGS() { wm_dialog_default_animation = saved; }
+    } still;
+    PLAYER_LIST_PANEL* panel = make_panel(PLAYER_LIST_ALL);
+    PLAYER_LIST_PANEL::table_callback(panel->table, TABLE_EVENT_CUSTOMIZE_FILTER, 0, 0,
+                                      reinterpret_cast<intptr_t>(panel), nullptr, nullptr);
+    auto* dialog = dynamic_cast<FILTER_DIALOG*>(panel->filter_dialog);
+    ASSERT_NE(dialog, nullptr);
+    frame(2);
+    FILTER_DIALOG::handle_callback(nullptr, reinterpret_cast<intptr_t>(dialog),
+                                   filter_dialog_value(0, FILTER_CONTROL_TEMPLATE));
+    frame(2);
+    TABLE* table = dialog->table;
+    dialog->table = nullptr;
+    const auto press_ok = [&] {
+        WM_BUTTON& ok = *dialog->button_of_kind(BUTTON_POSITIVE);
+        click(ok);
+    };
+    press_ok();
+    EXPECT_TRUE(wm_is_top_level_object(dialog));
+    ASSERT_FALSE(ui.errors.empty());
+    EXPECT_EQ(ui.errors.back(), "PLAYER_LIST_PANEL::handle_callback - unable to action changes");
+    dialog->table = table;
+    dialog->set_button_enabled(true, BUTTON_POSITIVE);
+    dialog->set_button_enabled(true, BUTTON_NEGATIVE);
+    press_ok();
+    EXPECT_FALSE(wm_is_top_level_object(dialog));
+    EXPECT_STREQ(panel->table->current_filter.name, "Pitcher");
+    frame(3);
+    const PTRARRAY& shown = player_list_state().displayed_players;
+    ASSERT_EQ(shown.get_count(), 5);
+    for (int32_t i = 0; i < shown.get_count(); ++i) EXPECT_EQ(shown.get_as<PLAYER>(i)->position, 1);
 }
 
 TEST_F(PlayerListPanelTest, PositionChoicesSwapBattingAndPitchingViews) {

@@ -869,8 +869,9 @@ protected:
     }
 };
 
-// Players ticked in the roster list and then moved off the roster are no longer selected when the list is
-// built again: the next menu acts on the rows still listed, not on "3 Players".
+// Players ticked in the roster list and then moved off the roster are no longer selected when the page is
+// built again: the next menu acts on the rows the user sees ticked, not on "3 Players" (a page built again
+// lets every tick go).
 TEST_F(ClubTeamPageSelection, AMovedPlayerIsNoLongerSelected) {
     const std::vector<int32_t> ids = fill_head_roster();
     open(head, TEAM_TAB_ROSTER);
@@ -891,9 +892,12 @@ TEST_F(ClubTeamPageSelection, AMovedPlayerIsNoLongerSelected) {
     ASSERT_NE(page()->list_panel, nullptr);
     EXPECT_EQ(tag_box(ids[0]), nullptr) << "no longer listed";
     EXPECT_FALSE(db.is_player_selected(db.get_player(ids[0])));
-    EXPECT_TRUE(db.is_player_selected(db.get_player(ids[1])));
-    EXPECT_TRUE(db.is_player_selected(db.get_player(ids[2])));
-    EXPECT_EQ(db.selected_players.get_count(), 2);
+    EXPECT_EQ(db.selected_players.get_count(), 0);
+    for (int32_t i = 1; i < 3; ++i) {
+        WM_CHECK_BOX* box = tag_box(ids[static_cast<size_t>(i)]);
+        ASSERT_NE(box, nullptr) << i;
+        EXPECT_FALSE(box->is_checked()) << i;
+    }
 }
 
 // The notices of the club (CTest label club).
