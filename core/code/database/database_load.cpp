@@ -439,8 +439,5 @@ bool DATABASE::load_database(bool check_world) {
     if (result) rebuild_waiver_lists();
     // The players' picture of the rosters as each day leaves it.
     if (result) rebuild_roster_pictures(*this);
-    // The world draws on from where its generator stood when it was saved, whatever the load drew.
-    if (result && world != nullptr && world->random_state_stored != 0)
-        current_random_source().set_state(world->random_state);
     return result;
 }
