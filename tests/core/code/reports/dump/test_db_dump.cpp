@@ -609,6 +609,28 @@ TEST_F(DbDump, ColumnCountsAndWriterContracts) {
 
 // A row writer of a statistics record, an award, a streak or a league-leader placing called without its row
 // object shows its record's error, as the player's and every other record's writer does, and writes nothing.
+// A contract row names the team that holds the contract, not the team the player plays for; a team whose
+// name was never set is dumped with the single blank its name gives.
+TEST_F(DbDump, ContractRowsNameTheContractsTeamAndANamelessTeamIsOneBlank) {
+    PLAYER& player = *awkward_;
+    player.team_id = 2;
+    player.contract.contract_team_id = 5;
+    player.club().contract_extension.contract_team_id = 6;
+    for (const auto& [type, team] : {std::pair{5, "5"}, std::pair{6, "6"}}) {
+        SQLDB_TABLE_OBJECT table("t");
+        ASSERT_TRUE(player_sql_columns(&table, type));
+        ASSERT_TRUE(player_sql_row(&table, type, player, db().world->current_date, 1.0));
+        EXPECT_EQ(table.find_field("contract_team_id")->value, team) << type;
+        EXPECT_EQ(table.find_field("team_id")->value, "2") << type;
+    }
+    TEAM nameless;
+    nameless.team_id = 40;
+    SQLDB_TABLE_OBJECT teams("teams");
+    ASSERT_TRUE(team_sql_columns(&teams, 0));
+    ASSERT_TRUE(team_sql_row(&teams, 0, nameless, 1.0));
+    EXPECT_EQ(teams.find_field("name")->value, "\" \"");
+}
+
 TEST_F(DbDump, ARowWriterWithoutItsObjectShowsItsRecordsError) {
     const struct {
         const char* record;
