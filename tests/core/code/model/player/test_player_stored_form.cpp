@@ -484,10 +484,12 @@ TEST(PlayerStoredForm, ARetiredPlayerKeepsHisClubPartOnlyWhileItHoldsSomething) 
         EXPECT_EQ(read.club().real_fielding_ratings.get_count(), held_fielding) << c.name;
         EXPECT_EQ(read.club().injury_text.c_str(), held_injury) << c.name;
         EXPECT_EQ(read.club().historical_team_id.c_str(), held_team) << c.name;
-        // A club part let go of writes the blank one; a kept one writes its unset dates with day 1 as they
-        // read back, and reads back to the same bytes.
+        // Written again the same but for unset dates, which read back with day 1 (a club part let go of is
+        // written blank); read back once more, the bytes stay.
         const std::string copy_bytes = written(copy);
-        if (!c.kept) EXPECT_EQ(first_difference(copy_bytes, bytes), -1) << c.name;
+        ASSERT_EQ(copy_bytes.size(), bytes.size()) << c.name;
+        for (size_t i = 0; i < bytes.size(); ++i)
+            if (copy_bytes[i] != bytes[i]) ASSERT_EQ(copy_bytes[i], 1) << c.name << ", byte " << i;
         PLAYER again;
         ASSERT_TRUE(read_player(copy_bytes, again)) << c.name;
         EXPECT_EQ(first_difference(written(again), copy_bytes), -1) << c.name;
