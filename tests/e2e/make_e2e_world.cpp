@@ -338,6 +338,18 @@ int main(int argc, char** argv) {
         if (waits == 3) break;
     }
     computer_acts_for_humans = 0;
+    // Her club's next game can start as the roads expect: a player of her lineups whom the days' injuries keep out
+    // of a game (the game page refuses to start with him) is healed, as she would have taken him out.
+    if (TEAM* club = database->get_team(database->current_human_manager->team_id)) {
+        for (const auto& lineup : club->lineups)
+            for (const LINEUP_SLOT& slot : lineup) {
+                PLAYER* player = slot.player_id > 0 ? database->get_player(slot.player_id) : nullptr;
+                if (player == nullptr) continue;
+                const bool out = (player->injury_is_injured != 0 && player->injury_dtd_injury == 0) ||
+                                 player->dtd_injury_effect > PLAYER_DTD_AVAILABLE_LIMIT;
+                if (out) player->clear_injury();
+            }
+    }
     if (inaugural) {
         LEAGUE* league = database->get_top_league();
         const TEAM* club = database->get_team(database->current_human_manager->team_id);
