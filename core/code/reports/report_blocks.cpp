@@ -15,7 +15,6 @@
 #include "mytools/date_values.h"
 #include "reports/templates_engine.h"
 #include "zirk/colour_values.h"
-#include "zirk/platform_clock.h"
 
 std::string g_report_text;
 uint32_t g_reports_created = 0;
@@ -51,7 +50,7 @@ ZIRK_STRING make_report_title() {
     // A page is stamped with the computer's date and time when it was made (the game's date is in its
     // headers).
     CALENDAR_DATE date;
-    calendar_date_from_time(static_cast<int64_t>(get_time_seconds()), date);
+    calendar_date_now(date);
     return stamp_of(date);
 }
 

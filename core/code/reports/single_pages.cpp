@@ -9,7 +9,6 @@
 #include "reports/templates_engine.h"
 #include "model/world/world_state.h"
 #include "mytools/date_values.h"
-#include "zirk/platform_clock.h"
 
 namespace {
 
@@ -97,7 +96,7 @@ ZIRK_STRING make_online_league_status_page(const char* status_text) {
     FILE* file = folder != nullptr ? page->open_target_file(name, *folder) : nullptr;
     if (file != nullptr) {
         CALENDAR_DATE date;
-        calendar_date_from_time(static_cast<int64_t>(get_time_seconds()), date);
+        calendar_date_now(date);
         const std::string title = "Online league status, " + report_date_text(date, 8);
         std::string content = html_text(status_text != nullptr ? status_text : "");
         std::string with_breaks;
