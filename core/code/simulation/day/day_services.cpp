@@ -131,11 +131,14 @@ void DAY_SERVICES::update_scouting_reports(TEAM& team) { ::update_scouting_repor
 
 void DAY_SERVICES::recall_optioned_players(TEAM& team) {
     // A parent team with affiliates in a league with a 40-man limit and minor league options takes its 40-man
-    // roster back, whoever makes its roster moves: the league's own step as spring training begins.
+    // roster back: the computer's roster move, which a human manager who makes his own roster moves makes
+    // himself (taken back for him, his whole 40-man roster would stand on his active roster and his club's
+    // first game of the regular season would be refused for it).
     const LEAGUE* league = lookups().league(team.league_id);
     if (team.parent_team_id != 0 || league == nullptr || league->rules_secondary_roster_limit == 0 ||
         league->rules_minor_league_options == 0)
         return;
+    if (!team.computer_handles(ROSTER_TASK_MOVES)) return;
     if (std::none_of(std::begin(team.affiliates), std::end(team.affiliates), [](int32_t id) { return id > 0; })) return;
     team.recall_secondary_roster_players();
 }
