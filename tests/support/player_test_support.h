@@ -371,4 +371,12 @@ inline void make_player(PLAYER& p, PLAYER_KIND kind) {
     p.blend_overall_ratings();
 }
 
+// A player of the kind as a load gives him: made by make_player, written and read back (his unset dates
+// come back with day 1, so that his record writes the same bytes however often it is read again).
+inline void make_read_back_player(PLAYER& p, PLAYER_KIND kind) {
+    PLAYER made;
+    make_player(made, kind);
+    EXPECT_TRUE(read_player(written(made), p));
+}
+
 }  // namespace player_test

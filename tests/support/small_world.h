@@ -67,8 +67,8 @@ protected:
 // in every record kind, so that two variants differ in every file.
 inline void build_world(DATABASE& db, int32_t variant, int32_t league_count = 2) {
     ASSERT_TRUE(fill_small_world(db, variant, league_count));
-    // The generator, whose state a save stores with the world, stands where it stood after the last build:
-    // a world built twice saves the same bytes, whatever was drawn in between.
+    // The generator stands where it stood after the last build: a world built twice draws alike from here on,
+    // whatever was drawn in between.
     current_random_source().set_state(1);
 }
 

@@ -10,6 +10,8 @@
 
 #include "framework/app_settings.h"
 #include "framework/app_startup.h"
+#include "mytools/date_texts.h"
+#include "mytools/date_values.h"
 #include "mytools/file_name_texts.h"
 #include "mytools/text_transforms.h"
 #include "mytools/ui_services.h"
@@ -26,13 +28,11 @@ bool ends_with(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// The local date and time of the moment in date style 14 ("2010/03/05 14:07:09").
 std::string local_time_text(std::time_t when) {
-    std::tm parts{};
-    localtime_r(&when, &parts);
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d:%02d", parts.tm_year + 1900, parts.tm_mon + 1,
-                  parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec);
-    return text;
+    CALENDAR_DATE date;
+    calendar_date_from_time(static_cast<int64_t>(when), date);
+    return date_to_string(date, 14).c_str();
 }
 
 bool write_file(const std::string& path, const std::string& bytes) {

@@ -267,6 +267,9 @@ bool start_new_world(DATABASE& database, bool populate) {
     // A world made without a human manager stays without one: the loader's default manager is no one's.
     const bool without_managers = database.human_managers.get_count() == 0;
     database.loaded = 1;
+    // The world is stored and read back as a step of its making: what the reading draws is not the world's,
+    // whose making goes on from where its generator stood.
+    const uint32_t random_state = current_random_source().get_state();
     if (!database.save_database(false)) {
         error_msgbox("The new world could not be saved.");
         return false;
@@ -275,6 +278,7 @@ bool start_new_world(DATABASE& database, bool populate) {
         error_msgbox("The new world could not be loaded again.");
         return false;
     }
+    current_random_source().set_state(random_state);
     if (without_managers) {
         for (int32_t i = 0; i < database.human_managers.get_count(); ++i)
             if (auto* manager = database.human_managers.get_as<HUMAN_MANAGER>(i)) manager->deleted = 1;

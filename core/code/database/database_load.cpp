@@ -441,8 +441,5 @@ bool DATABASE::load_database(bool check_world) {
         tell("Success", "Your saved game has been restored to the point of the last successful save.",
              "The potentially damaged files have been backed up to the folder /incident in your league folder.",
              "last_successful_save_restored");
-    // The world draws on from where its generator stood when it was saved, whatever the load drew.
-    if (result && world != nullptr && world->random_state_stored != 0)
-        current_random_source().set_state(world->random_state);
     return result;
 }

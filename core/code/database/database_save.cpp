@@ -325,13 +325,8 @@ bool DATABASE::save_database(bool close_after) {
     if (current_human_manager != nullptr && world != nullptr) {
         world->last_manager_id = current_human_manager->id;
     }
-    // The generator's state travels with the world, and whatever the save draws is not the world's: the
-    // world goes on from the state it had.
+    // Whatever the save draws is not the world's: the world goes on from the state it had.
     const uint32_t random_state = current_random_source().get_state();
-    if (world != nullptr) {
-        world->random_state = random_state;
-        world->random_state_stored = 1;
-    }
     check_consistency();
 
     if (!save_critical_database_files()) {

@@ -67,6 +67,9 @@ public:
     }
     const PTRARRAY* weather() const override { return database_ != nullptr ? &database_->weather : nullptr; }
     PERSON_NAMES* names() const override { return database_; }
+    PTRARRAY* message_recipients() const override {
+        return database_ != nullptr ? &database_->message_recipients : nullptr;
+    }
 
 private:
     bool loaded() const { return database_ != nullptr && database_->world != nullptr; }

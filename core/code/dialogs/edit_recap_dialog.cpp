@@ -12,6 +12,7 @@
 #include "browser/browser_panel.h"
 #include "browser/help_engine.h"
 #include "database/database.h"
+#include "database/world_lookups.h"
 #include "framework/panel_frame.h"
 #include "framework/text_box.h"
 #include "model/news/mail_message.h"
@@ -79,13 +80,7 @@ bool read_page(const std::string& path, std::string& text) {
 }
 
 SCHEDULED_GAME* find_game(int32_t game_id) {
-    if (gs_game_database == nullptr || gs_game_database->world == nullptr) return nullptr;
-    PTRARRAY& games = gs_game_database->world->scheduled_games;
-    for (int32_t i = 0; i < games.get_count(); ++i) {
-        auto* game = static_cast<SCHEDULED_GAME*>(games.get(i));
-        if (game != nullptr && game->game_id == game_id && game->deleted == 0) return game;
-    }
-    return nullptr;
+    return gs_game_database != nullptr ? get_scheduled_game(*gs_game_database, game_id) : nullptr;
 }
 
 }  // namespace

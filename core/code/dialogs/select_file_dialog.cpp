@@ -14,6 +14,7 @@
 #include "framework/page_base.h"
 #include "framework/text_box.h"
 #include "framework/wexo_style_sets.h"
+#include "mytools/file_utilities.h"
 #include "mytools/program_launch.h"
 #include "mytools/ui_services.h"
 #include "wm_button.h"
@@ -24,6 +25,7 @@
 #include "wm_style_set.h"
 #include "wm_system.h"
 #include "wm_text_edit.h"
+#include "zirk/calendar_date.h"
 #include "zirk/config_file.h"
 #include "zirk/image.h"
 #include "zirk/platform_clock.h"
@@ -65,14 +67,10 @@ std::string drive_caption(int32_t drive) {
     return "[ " + root + " ]";
 }
 
+// The file's modification time in date style 14 ("2010/03/05 14:07:09"), through the shared file date.
 std::string date_text(int64_t seconds) {
-    const std::time_t when = static_cast<std::time_t>(seconds);
-    std::tm parts{};
-    localtime_r(&when, &parts);
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d:%02d", parts.tm_year + 1900, parts.tm_mon + 1,
-                  parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec);
-    return text;
+    static TEXT_BUFFER_RING ring;
+    return get_date_string(set_static_date_from_time(seconds), 14, ring);
 }
 
 // A stored folder in alias form, taken only when its alias is known (an unknown one ends the program).

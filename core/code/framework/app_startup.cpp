@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <new>
 
 #include "database/database.h"
@@ -44,6 +45,7 @@
 #include "zirk/debug_stream.h"
 #include "zirk/engine_messages.h"
 #include "zirk/folder.h"
+#include "zirk/game_random.h"
 #include "zirk/image.h"
 #include "zirk/input_state.h"
 #include "zirk/platform_clock.h"
@@ -359,7 +361,10 @@ void app_startup(const APP_COMMAND_LINE& options) {
     deferred_done = false;
     skin_rebuilt = 0;
     app_command_line() = options;
-    // Start values.
+    // Start values: the game's draws start from the time of day (a load does not set them back), scaled
+    // pictures are filtered.
+    zirk_srand(static_cast<uint32_t>(std::time(nullptr)));
+    fast_image_scaling = 0;
     pump_wait_time = PUMP_WAIT_MILLISECONDS;
     close_request_hook = application_close_request;
     set_data_file_pool_size(DATA_FILE_POOL_SIZE);

@@ -3,6 +3,8 @@
 
 #include <ctime>
 
+#include "zirk/platform_clock.h"
+
 void calendar_date_from_time(int64_t seconds, CALENDAR_DATE& date) {
     const std::time_t moment = static_cast<std::time_t>(seconds);
     std::tm local{};
@@ -14,7 +16,7 @@ void calendar_date_from_time(int64_t seconds, CALENDAR_DATE& date) {
                        local.tm_sec);
 }
 
-void calendar_date_now(CALENDAR_DATE& date) { calendar_date_from_time(std::time(nullptr), date); }
+void calendar_date_now(CALENDAR_DATE& date) { calendar_date_from_time(static_cast<int64_t>(get_time_seconds()), date); }
 
 int32_t get_day_of_year(const CALENDAR_DATE& date) { return date.get_day_of_year(); }
 

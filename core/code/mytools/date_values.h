@@ -8,7 +8,7 @@
 // Sets the date to the local date and time of a moment (seconds since 1970),
 // through the checked setter of CALENDAR_DATE.
 void calendar_date_from_time(int64_t seconds, CALENDAR_DATE& date);
-// Sets the date to the local date and time now.
+// Sets the date to the local date and time now (the program's clock, which a test may install).
 void calendar_date_now(CALENDAR_DATE& date);
 
 // 1..366: the days of the months before the date's month plus the day; 0 for

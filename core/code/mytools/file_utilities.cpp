@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "mytools/app_framework_services.h"
+#include "mytools/date_values.h"
 #include "mytools/error_reports.h"
 #include "mytools/ui_services.h"
 #include "zirk/main_window.h"
@@ -108,16 +109,6 @@ ZIRK_STRING deleting_text(const char* name) {
     text.append(name);
     text.append("'");
     return text;
-}
-
-// Local date and time of the seconds since 1970 into the date.
-void set_date_from_time(CALENDAR_DATE& date, int64_t seconds) {
-    date = CALENDAR_DATE();
-    const std::time_t time = static_cast<std::time_t>(seconds);
-    std::tm local {};
-    if (localtime_r(&time, &local) == nullptr) return;
-    date.set_date_time(local.tm_mon + 1, local.tm_year + 1900, local.tm_mday, local.tm_hour, local.tm_min,
-                       local.tm_sec);
 }
 
 CALENDAR_DATE& static_file_date() {
@@ -286,12 +277,14 @@ bool get_file_time(const char* name, const FOLDER& folder, int64_t& seconds) {
 bool get_file_date(const char* name, CALENDAR_DATE* date, const FOLDER& folder) {
     int64_t seconds = 0;
     if (date == nullptr || !get_file_time(name, folder, seconds)) return false;
-    set_date_from_time(*date, seconds);
+    *date = CALENDAR_DATE();
+    calendar_date_from_time(seconds, *date);
     return true;
 }
 
 const CALENDAR_DATE& set_static_date_from_time(int64_t seconds) {
-    set_date_from_time(static_file_date(), seconds);
+    static_file_date() = CALENDAR_DATE();
+    calendar_date_from_time(seconds, static_file_date());
     return static_file_date();
 }
 

@@ -3,20 +3,11 @@
 
 #include <algorithm>
 
-#include "mytools/number_helpers.h"
+#include "mytools/utility_functions.h"
 
 int32_t rating_to_bar_index(int32_t scale, int32_t value) {
-    if (value <= 0) return 0;
-    int32_t index = 0;
-    switch (scale) {
-    case 1: index = 4 * value; break;
-    case 2: index = 2 * value; break;
-    case 3: index = round_to_int((value - 1) * 3.0); break;
-    case 5: index = round_to_int((value - 20) / 3.0); break;
-    case 6: index = value / 5; break;
-    default: return value;
-    }
-    return std::clamp(index, 0, 20);
+    convert_rating_to_20_scale(scale, value);
+    return value;
 }
 
 int32_t rating_to_bar_length(int32_t value, int32_t scale) {

@@ -89,7 +89,7 @@ void send_offer_answer_letter(TEAM& team, PLAYER& player, LEAGUE* league, CONTRA
             break;
         case 2:
             refused(CAT_ANSWER_NOT_ENOUGH);
-            if (offer.negotiation_round + 1 == player.get_negotiation_patience(team.team_id))
+            if (offer.negotiation_round + 1 == player.get_patience(team.team_id))
                 body +=
                     "(nl)(nl)PS: I am getting impatient. The next offer could be the last I'm listening to!";
             break;

@@ -16,6 +16,7 @@
 #include "model/world/scheduled_game.h"
 #include "model/world/world.h"
 #include "mytools/app_framework_services.h"
+#include "mytools/date_values.h"
 #include "mytools/file_name_texts.h"
 #include "mytools/log_file.h"
 #include "mytools/report_assets.h"
@@ -103,11 +104,8 @@ bool changed_images(const FOLDER& folder, const CALENDAR_DATE& reference, std::v
         const std::string name = entry.path().filename().string();
         struct stat info {};
         if (::stat(entry.path().c_str(), &info) != 0) continue;
-        std::tm local{};
-        localtime_r(&info.st_mtime, &local);
         CALENDAR_DATE changed;
-        changed.set_date_time(local.tm_mon + 1, local.tm_year + 1900, local.tm_mday, local.tm_hour, local.tm_min,
-                              local.tm_sec);
+        calendar_date_from_time(static_cast<int64_t>(info.st_mtime), changed);
         if (changed.is_later_than(reference) && is_image_file_name(name.c_str())) names.push_back(name);
     }
     std::sort(names.begin(), names.end());

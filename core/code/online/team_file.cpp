@@ -656,9 +656,21 @@ void settle_departures(DATABASE& database, TEAM& team, const ORGANISATION& befor
     const WORLD& world = *database.world;
     const bool draft_today = world.is_league_event_today(true, team.league_id, 2) ||
                              world.is_league_event_today(true, team.league_id, 4);
+    // On an amateur or rule 5 draft day such a player is not released: he is placed on the organisation's
+    // lowest affiliate (the team itself without affiliates).
+    TEAM* draft_day_team = &team;
+    if (draft_today) {
+        const std::vector<int32_t> affiliates = list_affiliates(team);
+        if (!affiliates.empty())
+            if (TEAM* lowest = database.get_team(affiliates.back())) draft_day_team = lowest;
+    }
     for (PLAYER* player : before.player_list) {
-        if (players_now.count(player->id) != 0 || draft_today) continue;
-        if (TEAM* own = database.get_team(player->team_id)) {
+        if (players_now.count(player->id) != 0) continue;
+        if (draft_today) {
+            TEAM* own = database.get_team(player->team_id);
+            if (own != nullptr && own != draft_day_team) own->remove_player_from_lists(player, true, true);
+            draft_day_team->place_player_on_team(*player);
+        } else if (TEAM* own = database.get_team(player->team_id)) {
             own->release_player(*player, false);
         } else {
             player->make_free_agent();

@@ -12,8 +12,9 @@
 #include "model/team/team_identity.h"
 #include "model/world/world.h"
 #include "model/world/world_state.h"
+#include "mytools/date_values.h"
 #include "reports/templates_engine.h"
-#include "zirk/platform_clock.h"
+#include "zirk/colour_values.h"
 
 std::string g_report_text;
 uint32_t g_reports_created = 0;
@@ -48,11 +49,8 @@ ZIRK_STRING stamp_of(const CALENDAR_DATE& date) {
 ZIRK_STRING make_report_title() {
     // A page is stamped with the computer's date and time when it was made (the game's date is in its
     // headers).
-    const std::time_t now = static_cast<std::time_t>(get_time_seconds());
-    std::tm local{};
-    localtime_r(&now, &local);
     CALENDAR_DATE date;
-    date.set_date_time(local.tm_mon + 1, local.tm_year + 1900, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    calendar_date_now(date);
     return stamp_of(date);
 }
 
@@ -93,8 +91,8 @@ void set_page_footer(TEMPLATES_ENGINE& page) {
 }
 
 std::string colour_text(int32_t colour) {
-    char text[16];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour) & 0xFFFFFFu);
+    char text[COLOUR_TEXT_SIZE];
+    colour_to_text(static_cast<uint32_t>(colour), text);
     return text;
 }
 

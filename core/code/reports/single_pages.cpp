@@ -8,7 +8,7 @@
 #include "reports/report_makers.h"
 #include "reports/templates_engine.h"
 #include "model/world/world_state.h"
-#include "zirk/platform_clock.h"
+#include "mytools/date_values.h"
 
 namespace {
 
@@ -95,11 +95,8 @@ ZIRK_STRING make_online_league_status_page(const char* status_text) {
     FOLDER* folder = gs_game_database != nullptr ? gs_game_database->get_folder(LEAGUE_FOLDER_IMPORT_EXPORT) : nullptr;
     FILE* file = folder != nullptr ? page->open_target_file(name, *folder) : nullptr;
     if (file != nullptr) {
-        const std::time_t now = static_cast<std::time_t>(get_time_seconds());
-        std::tm local{};
-        localtime_r(&now, &local);
         CALENDAR_DATE date;
-        date.set_date_time(local.tm_mon + 1, local.tm_year + 1900, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+        calendar_date_now(date);
         const std::string title = "Online league status, " + report_date_text(date, 8);
         std::string content = html_text(status_text != nullptr ? status_text : "");
         std::string with_breaks;

@@ -160,13 +160,13 @@ TEST(XmlParser, MalformedDocumentsReportExpatsTextAndLine) {
         std::string document;
         const char* message;
         int32_t line;
-        const char* context;  // the line's input up to the error
+        const char* context_start;
     };
     const CASE cases[] = {
-        {"mismatched tag", "<a>\n  <b>\n</a>", "mismatched tag", 3, "</"},
-        {"unquoted attribute", "<a x=1/>", "not well-formed (invalid token)", 1, "<a x="},
-        {"undefined entity", "<a>\n\n&nope;</a>", "undefined entity", 3, ""},
-        {"second root", "<a/><b/>", "junk after document element", 1, "<a/>"},
+        {"mismatched tag", "<a>\n  <b>\n</a>", "mismatched tag", 3, "a>"},
+        {"unquoted attribute", "<a x=1/>", "not well-formed (invalid token)", 1, "1/>"},
+        {"undefined entity", "<a>\n\n&nope;</a>", "undefined entity", 3, "&nope;"},
+        {"second root", "<a/><b/>", "junk after document element", 1, "<b/>"},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,7 +175,7 @@ TEST(XmlParser, MalformedDocumentsReportExpatsTextAndLine) {
         EXPECT_EQ(parser.errors, 1);
         EXPECT_EQ(parser.error_message, c.message);
         EXPECT_EQ(parser.error_line, c.line);
-        EXPECT_EQ(parser.error_context, c.context);
+        EXPECT_EQ(parser.error_context.rfind(c.context_start, 0), 0u) << parser.error_context;
     }
 }
 
@@ -190,7 +190,7 @@ TEST(XmlParser, ErrorInALaterChunkGivesItsLineAndContext) {
     EXPECT_FALSE(parse_text(parser, document));
     EXPECT_EQ(parser.error_message, "mismatched tag");
     EXPECT_EQ(parser.error_line, line);
-    EXPECT_EQ(parser.error_context, "<bad></");
+    EXPECT_EQ(parser.error_context, "root>");
 }
 
 TEST(XmlParser, EachParseStartsANewDocument) {

@@ -220,17 +220,8 @@ bool CALENDAR_DATE::get_from_data_device(DATA_DEVICE& device) {
         !device.read_byte(new_hour) || !device.read_byte(new_minute) || !device.read_byte(new_second)) {
         return false;
     }
-    if (new_day == 0 && new_month == 0 && new_year == 0) {
-        // An unset date (day, month and year 0) comes back exactly as stored,
-        // time of day included, so a record read and written again keeps its
-        // bytes; any other date goes through the checked setter.
-        day = month = 0;
-        year = 0;
-        hour = static_cast<int8_t>(new_hour);
-        minute = static_cast<int8_t>(new_minute);
-        second = static_cast<int8_t>(new_second);
-        return true;
-    }
+    // Through the checked setter, as every stored date: a date stored unset comes back with day 1 and is
+    // still unset (month and year 0).
     set_date_time(static_cast<int8_t>(new_month), new_year, static_cast<int8_t>(new_day),
                   static_cast<int8_t>(new_hour), static_cast<int8_t>(new_minute),
                   static_cast<int8_t>(new_second));

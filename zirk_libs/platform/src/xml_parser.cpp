@@ -176,13 +176,9 @@ bool XML_PARSER::parse(DATA_DEVICE& file) {
             const char* message = XML_ErrorString(code);
             int64_t at = XML_GetCurrentByteIndex(parser_);
             std::string context;
-            // The input of the error's line up to the error (from the chunk's start when the line began
-            // in an earlier chunk).
-            if (at >= chunk_start && at <= chunk_start + count) {
-                const char* end = chunk.data() + (at - chunk_start);
-                const char* begin = end;
-                while (begin > chunk.data() && begin[-1] != '\n') --begin;
-                context.assign(begin, static_cast<size_t>(end - begin));
+            // The bytes of this chunk from the error position on, when the error lies inside the chunk.
+            if (at >= chunk_start && at < chunk_start + count) {
+                context.assign(chunk.data() + (at - chunk_start), static_cast<size_t>(chunk_start + count - at));
             }
             int32_t line = static_cast<int32_t>(XML_GetCurrentLineNumber(parser_));
             report_error(message != nullptr ? message : "", context.c_str(), line);

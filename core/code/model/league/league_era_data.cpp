@@ -20,6 +20,7 @@
 #include "mytools/number_helpers.h"
 #include "mytools/number_texts.h"
 #include "mytools/text_fields.h"
+#include "mytools/text_transforms.h"
 #include "zirk/folder.h"
 #include "zirk/text_file.h"
 
@@ -63,20 +64,10 @@ struct ERA_ROW {
     int32_t integer(int32_t n) const { return text_to_int32(text(n)); }
     double decimal(int32_t n) const { return std::strtod(text(n), nullptr); }
     // A money amount: "$", ",", "/" and "." dropped, the rest a whole number.
-    int32_t amount(int32_t n) const { return text_to_int32(strip(text(n), true).c_str()); }
+    int32_t amount(int32_t n) const { return parse_money_int(ZIRK_STRING(text(n)), 1.0); }
     // A money amount with decimals: "$", "," and "/" dropped.
-    double decimal_amount(int32_t n) const { return std::strtod(strip(text(n), false).c_str(), nullptr); }
+    double decimal_amount(int32_t n) const { return parse_money_double(ZIRK_STRING(text(n)), 1.0); }
     int32_t year() const { return integer(0); }
-
-private:
-    static std::string strip(const char* text, bool point) {
-        std::string out;
-        for (const char* c = text; *c != '\0'; ++c) {
-            if (*c == '$' || *c == ',' || *c == '/' || (point && *c == '.')) continue;
-            out += *c;
-        }
-        return out;
-    }
 };
 
 ERA_ROW split_row(const std::string& line) {

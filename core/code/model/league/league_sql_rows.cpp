@@ -10,13 +10,14 @@
 #include "model/world/world.h"
 #include "mytools/ui_services.h"
 #include "zirk/calendar_date.h"
+#include "zirk/colour_values.h"
 
 namespace {
 
 // A colour as "#RRGGBB" of its low 24 bits.
 std::string colour_text(int32_t colour) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour) & 0xFFFFFFu);
+    char text[COLOUR_TEXT_SIZE];
+    colour_to_text(static_cast<uint32_t>(colour), text);
     return text;
 }
 

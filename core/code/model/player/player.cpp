@@ -195,9 +195,12 @@ void PLAYER::apply_split_ratios() { ::apply_split_ratios(ratings, get_rating_pro
 
 namespace {
 
+// Two dates alike; two unset dates alike whatever their day (an unset date reads back with day 1, and holds
+// no more than one never set).
 bool same_offer_date(const CALENDAR_DATE& a, const CALENDAR_DATE& b) {
-    return a.day == b.day && a.month == b.month && a.year == b.year && a.hour == b.hour &&
-           a.minute == b.minute && a.second == b.second;
+    const bool same_day = a.day == b.day || (!a.is_set() && !b.is_set());
+    return same_day && a.month == b.month && a.year == b.year && a.hour == b.hour && a.minute == b.minute &&
+           a.second == b.second;
 }
 
 bool same_club_contract(const PLAYER_CONTRACT& a, const PLAYER_CONTRACT& b) {

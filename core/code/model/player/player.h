@@ -839,10 +839,6 @@ public:
     // birthplace and, when asked, its league's quality. A free agent looking
     // at the team that let him go likes it a third as much.
     int32_t get_team_preference(int32_t team_id, bool with_league_quality, bool ignore_current_season) const;
-    // The number of offer rounds he listens to from the team: 3, one more
-    // when he is attached to it (affinity 60 or more). The least form until
-    // the contract negotiation judges its own patience.
-    int32_t get_negotiation_patience(int32_t team_id) const;
 
     // --- Popularity, morale and expectation (player_popularity.cpp, player_morale.cpp,
     // player_expectation.cpp) ---------------------------------------------------------------

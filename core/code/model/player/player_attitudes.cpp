@@ -104,8 +104,3 @@ int32_t PLAYER::get_team_preference(int32_t for_team_id, bool with_league_qualit
     return preference;
 }
 
-int32_t PLAYER::get_negotiation_patience(int32_t team_id) const {
-    constexpr int32_t BASE_ROUNDS = 3;
-    constexpr int32_t ATTACHED_AFFINITY = 60;
-    return BASE_ROUNDS + (get_loyalty_affinity(team_id) >= ATTACHED_AFFINITY ? 1 : 0);
-}

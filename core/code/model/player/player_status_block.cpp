@@ -22,9 +22,9 @@ void set_if_within(T& field, V value, V low, V high) {
     if (value >= low && value <= high) field = static_cast<T>(value);
 }
 
-// Unset (all zero), or a real calendar day.
+// Unset (month and year 0; a stored unset date reads back with day 1), or a real calendar day.
 bool is_valid_date(const CALENDAR_DATE& date) {
-    if (date.day == 0 && date.month == 0 && date.year == 0) return true;
+    if (date.month == 0 && date.year == 0) return true;
     CALENDAR_DATE check;
     check.set_date(date.month, date.year, date.day);
     return check.is_set() && check.day == date.day && check.month == date.month && check.year == date.year;

@@ -100,9 +100,8 @@ bool reply_goes(const COACH_CONTRACT& offer, COACH_SERVICES& services) {
     return true;
 }
 
-// The coach's replies of one day, one per organisation: a later word to the same organisation replaces an
-// earlier one (an offer preferred in the morning and signed by the evening gets the signing alone). They are
-// sent when the day's answering ends.
+// The coach's replies of one day, each a letter of its own in the order given (an offer told it is preferred
+// and then signed the same day gets both letters). They are sent when the day's answering ends.
 class DAY_REPLIES {
 public:
     DAY_REPLIES(COACH& coach, COACH_SERVICES& services) : coach_(coach), services_(services) {}
@@ -116,11 +115,6 @@ public:
     DAY_REPLIES& operator=(const DAY_REPLIES&) = delete;
     void add(const COACH_CONTRACT& offer, int32_t kind) {
         if (kind != COACH_REPLY_SALARY_TOO_LOW && !reply_goes(offer, services_)) return;
-        for (auto& reply : replies_) {
-            if (reply.first != offer.organization_id) continue;
-            reply.second = kind;
-            return;
-        }
         replies_.emplace_back(offer.organization_id, kind);
     }
 

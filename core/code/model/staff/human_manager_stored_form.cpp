@@ -13,7 +13,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <vector>
 
+#include "model/news/message_recipient.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team_history.h"
 #include "model/world/record_lookups.h"
@@ -45,9 +48,6 @@ constexpr int32_t TEAM_FILE_RESERVED_BYTES = 12;
 constexpr int64_t ID_SIZE = 4;
 constexpr int64_t JOB_CONTACT_SIZE = 7 + 4;
 constexpr int64_t NOTE_MIN_SIZE = 7 + 1 + 1 + 4 + 4 + 4 + 4 + 4 + 4;
-// An inbox entry of a team file: i32 id, four flag bytes, i32 message id,
-// i32 manager id.
-constexpr int32_t INBOX_ENTRY_SIZE = 16;
 
 // A shortlist (PERSON* of one kind, not owned) as its persons' ids. Writing
 // skips empty entries; reading keeps the ids that name a person of the game
@@ -110,20 +110,37 @@ void io_job_contacts(DATA_IO& io, PTRARRAY& list) {
     }
 }
 
-// The manager's inbox entries of a team file. The database keeps no inbox
-// entries yet (the mail records come with the messages collection), so none
-// is written, and entries read have no entry of the database to replace and
-// are dropped, as an entry whose recipient id matches none would be.
-void io_team_file_inbox(DATA_IO& io) {
+// The manager's inbox entries of a team file: the count, then each of the loaded world's entries whose
+// manager is this one, from the last of the list to the first. Reading: an entry takes the place of the
+// world's entry with its id (slot id - 1), so an import carries the read and deleted marks of the inbox; an
+// entry that matches none, or that belongs to another manager's inbox, is dropped.
+void io_team_file_inbox(DATA_IO& io, int32_t manager_id) {
     if (!io.ok()) return;
-    int32_t count = 0;
+    PTRARRAY* recipients = lookups().message_recipients();
     if (io.writing()) {
+        std::vector<MESSAGE_RECIPIENT*> entries;
+        for (int32_t i = recipients != nullptr ? recipients->get_count() - 1 : -1; i >= 0; --i) {
+            auto* entry = recipients->get_as<MESSAGE_RECIPIENT>(i);
+            if (entry != nullptr && entry->manager_id == manager_id) entries.push_back(entry);
+        }
+        int32_t count = static_cast<int32_t>(entries.size());
         io(count);
+        for (MESSAGE_RECIPIENT* entry : entries) io(*entry);
         return;
     }
-    if (!io.count(count, INBOX_ENTRY_SIZE)) return;
-    uint8_t entry[INBOX_ENTRY_SIZE];
-    for (int32_t i = 0; i < count && io.ok(); ++i) io.io_bytes(entry, INBOX_ENTRY_SIZE);
+    int32_t count = 0;
+    if (!io.count(count, MESSAGE_RECIPIENT::RECORD_SIZE)) return;
+    for (int32_t i = 0; i < count && io.ok(); ++i) {
+        auto entry = std::make_unique<MESSAGE_RECIPIENT>();
+        if (!io(*entry)) break;
+        const int32_t slot = entry->id - 1;
+        auto* old = recipients != nullptr ? recipients->get_as<MESSAGE_RECIPIENT>(slot) : nullptr;
+        if (old == nullptr || old->id != entry->id || old->manager_id != manager_id ||
+            entry->manager_id != manager_id)
+            continue;
+        recipients->set_at(slot, entry.release());
+        delete old;
+    }
 }
 
 // Wipes a clear-text password from memory.
@@ -322,7 +339,7 @@ bool HUMAN_MANAGER::serialize_team_file_block(DATA_IO& io) {
     // Shortlists and inbox entries.
     io_shortlist(io, shortlist_players, PERSON_TYPE_PLAYER);
     io_shortlist(io, shortlist_coaches, PERSON_TYPE_COACH);
-    io_team_file_inbox(io);
+    io_team_file_inbox(io, id);
 
     // The minor-league control areas, e-mail, reserved bytes, news switches.
     io(control[CONTROL_MINOR_LINEUPS]);

@@ -26,16 +26,16 @@ const SQLDB_COLUMN<RECORD> at_bat_columns[] = {
     SQLDB_GIVEN("player_id", SQLDB_FIELD_LONG, 0),
     SQLDB_MEMBER(game_id, SQLDB_FIELD_LONG),
     SQLDB_MEMBER(opponent_player_id, SQLDB_FIELD_LONG),
-    SQLDB_MEMBER(team_id, SQLDB_FIELD_LONG),
-    SQLDB_MEMBER(sac, SQLDB_FIELD_BIT),
+    SQLDB_MEMBER(team_id, SQLDB_FIELD_SHORT),
+    SQLDB_MEMBER(sac, SQLDB_FIELD_BYTE),
     SQLDB_MEMBER(balls, SQLDB_FIELD_BYTE),
     SQLDB_MEMBER(strikes, SQLDB_FIELD_BYTE),
     SQLDB_MEMBER(result, SQLDB_FIELD_BYTE),
-    SQLDB_MEMBER(base1, SQLDB_FIELD_BIT),
-    SQLDB_MEMBER(base2, SQLDB_FIELD_BIT),
-    SQLDB_MEMBER(base3, SQLDB_FIELD_BIT),
-    SQLDB_MEMBER(close, SQLDB_FIELD_BIT),
-    SQLDB_MEMBER(pinch, SQLDB_FIELD_BIT),
+    SQLDB_MEMBER(base1, SQLDB_FIELD_BYTE),
+    SQLDB_MEMBER(base2, SQLDB_FIELD_BYTE),
+    SQLDB_MEMBER(base3, SQLDB_FIELD_BYTE),
+    SQLDB_MEMBER(close, SQLDB_FIELD_BYTE),
+    SQLDB_MEMBER(pinch, SQLDB_FIELD_BYTE),
     SQLDB_MEMBER(inning, SQLDB_FIELD_BYTE),
     SQLDB_MEMBER(outs, SQLDB_FIELD_BYTE),
     SQLDB_MEMBER(sb, SQLDB_FIELD_BYTE),
@@ -61,16 +61,16 @@ const SQLDB_COLUMN<RECORD> batting_line_columns[] = {
     SQLDB_MEMBER(k, SQLDB_FIELD_SHORT),
     SQLDB_MEMBER(pa, SQLDB_FIELD_SHORT),
     SQLDB_MEMBER(pitches_seen, SQLDB_FIELD_SHORT),
-    SQLDB_MEMBER(g, SQLDB_FIELD_BYTE),
-    SQLDB_MEMBER(gs, SQLDB_FIELD_BYTE),
+    SQLDB_MEMBER(g, SQLDB_FIELD_SHORT),
+    SQLDB_MEMBER(gs, SQLDB_FIELD_SHORT),
     SQLDB_MEMBER(d, SQLDB_FIELD_BYTE),
     SQLDB_MEMBER(t, SQLDB_FIELD_BYTE),
     SQLDB_MEMBER(hr, SQLDB_FIELD_BYTE),
-    SQLDB_MEMBER(r, SQLDB_FIELD_BYTE),
-    SQLDB_MEMBER(rbi, SQLDB_FIELD_BYTE),
-    SQLDB_MEMBER(sb, SQLDB_FIELD_BYTE),
+    SQLDB_MEMBER(r, SQLDB_FIELD_SHORT),
+    SQLDB_MEMBER(rbi, SQLDB_FIELD_SHORT),
+    SQLDB_MEMBER(sb, SQLDB_FIELD_SHORT),
     SQLDB_MEMBER(cs, SQLDB_FIELD_BYTE),
-    SQLDB_MEMBER(bb, SQLDB_FIELD_BYTE),
+    SQLDB_MEMBER(bb, SQLDB_FIELD_SHORT),
     SQLDB_MEMBER(ibb, SQLDB_FIELD_BYTE),
     SQLDB_MEMBER(gdp, SQLDB_FIELD_BYTE),
     SQLDB_MEMBER(sh, SQLDB_FIELD_BYTE),
@@ -186,7 +186,7 @@ const SQLDB_COLUMN<RECORD> fielding_line_columns[] = {
 
 #define RECORD FIELDING_STATS
 const SQLDB_COLUMN<RECORD> fielding_total_columns[] = {
-    SQLDB_GIVEN("year", SQLDB_FIELD_SHORT, 0),
+    SQLDB_GIVEN("year", SQLDB_FIELD_LONG, 0),
     SQLDB_MEMBER(team_id, SQLDB_FIELD_LONG),
     SQLDB_GIVEN("league_id", SQLDB_FIELD_LONG, 0),
     SQLDB_GIVEN("sub_league_id", SQLDB_FIELD_LONG, 0),
@@ -267,7 +267,7 @@ bool fielding_total_sql_columns(SQLDB_TABLE_OBJECT* table) { return sqldb_add_co
 bool fielding_total_sql_row(SQLDB_TABLE_OBJECT* table, const FIELDING_STATS& total, int16_t year, int32_t league_id,
                             int32_t sub_league_id) {
     if (no_row_object(table, "FIELDING_STATS")) return false;
-    sqldb_set_field_short(table, "year", year);
+    sqldb_set_field_int(table, "year", year);
     sqldb_set_field_int(table, "league_id", league_id);
     sqldb_set_field_int(table, "sub_league_id", sub_league_id);
     return sqldb_put_columns(table, fielding_total_columns, total);

@@ -432,6 +432,41 @@ void load_season_totals(const TEAM& team, int32_t year, TEAM_SEASON_TOTALS& tota
     take_record(team);
 }
 
+void sum_franchise_record(const TEAM& team, int32_t league_id, TEAM_SEASON_TOTALS& totals) {
+    totals = TEAM_SEASON_TOTALS();
+    int32_t wins = 0;
+    int32_t losses = 0;
+    int32_t playoffs = 0;
+    int32_t championships = 0;
+    const TEAM_HISTORY* newest = nullptr;
+    for (int32_t i = 0; i < team.histories().get_count(); ++i) {
+        const TEAM_HISTORY* history = history_at(team, i);
+        if (history == nullptr) continue;
+        newest = history;
+        if (history->league_id != league_id) continue;
+        wins += history->w;
+        losses += history->l;
+        playoffs += history->made_playoffs != 0 ? 1 : 0;
+        championships += history->won_playoffs != 0 ? 1 : 0;
+    }
+    // The running season counts while the team plays in the league and its newest record is not of the
+    // league's current season.
+    const LEAGUE* league = lookups().league(league_id);
+    if (team.inactive == 0 && team.league_id == league_id && league != nullptr &&
+        (newest == nullptr || newest->year != league->season_year)) {
+        wins += team.w;
+        losses += team.l;
+    }
+    totals.w = static_cast<int16_t>(wins);
+    totals.l = static_cast<int16_t>(losses);
+    if (totals.w + totals.l > 0) totals.pct = static_cast<double>(totals.w) / (totals.w + totals.l);
+    // The appearances and titles stand in the streak and magic number slots, where the history report reads
+    // them.
+    totals.streak = static_cast<int16_t>(playoffs);
+    totals.magic_number = static_cast<int16_t>(championships);
+    totals.found = true;
+}
+
 int32_t count_championships(const TEAM& team) {
     int32_t count = 0;
     for (int32_t i = 0; i < team.histories().get_count(); ++i) {

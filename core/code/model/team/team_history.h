@@ -178,6 +178,11 @@ struct TEAM_SEASON_TOTALS {
 // record of that year added up (a team that changed leagues during the season has two), the record's games,
 // wins, place and the rest those of the last of them.
 void load_season_totals(const TEAM& team, int32_t year, TEAM_SEASON_TOTALS& totals);
+// The team's all-time record in the league: the wins and losses of every season record of the league, the
+// running season's too while the team plays in the league and its newest record (of any league) is not of
+// the league's current season; pct = wins / (wins + losses) when there is any; the playoff appearances in
+// streak and the championships in magic_number.
+void sum_franchise_record(const TEAM& team, int32_t league_id, TEAM_SEASON_TOTALS& totals);
 // sub_league_id of the first season record of that year; else the team's own.
 int32_t get_historical_sub_league(const TEAM& team, int32_t year);
 // The year of the first season record when it is of that league (or league_id

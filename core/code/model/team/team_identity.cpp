@@ -287,8 +287,9 @@ int32_t get_jersey_pin_stripes_color(TEAM& team) {
 }
 
 void normalize_colors_as_loaded(TEAM& team) {
+    // The colours-not-chosen marker (1, 2, 0) stays as it is, for the logo pass to recognise and replace.
     const bool unset = team.background_color == 1 && team.secondary_color == 2 && team.text_color == 0;
-    if (team.inactive == 0 && !unset) normalize_colors(team);
+    if (!unset) normalize_colors(team);
 }
 
 void normalize_colors(TEAM& team) {

@@ -87,8 +87,8 @@ int32_t get_jersey_pin_stripes_color(TEAM& team);
 // jersey main, jersey secondary, pin stripes, becomes its getter's value with
 // full opacity. Run on every team right after the teams are loaded.
 void normalize_colors(TEAM& team);
-// The colours as a load takes them: normalize_colors for a team in play whose colours are set (stored
-// unset, they are background 1, third 2 and text 0, and stay so).
+// The colours as a load takes them: normalize_colors for every team whose colours are set, inactive teams
+// too (stored unset, they are background 1, third 2 and text 0, and stay so).
 void normalize_colors_as_loaded(TEAM& team);
 
 // --- Picture file names (lower case) ---------------------------------------------

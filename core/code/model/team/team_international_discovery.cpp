@@ -126,7 +126,8 @@ bool TEAM::scout_international_players(COACH_SERVICES& services) {
     const std::string position = get_position_string(code, true, false).c_str();
     const std::string link = player->get_html_link_text().c_str();
     const std::string team_link = get_html_link(*this, true).c_str();
-    const bool main_log = parent_team_id == 0;
+    // The signing goes to the main log only for an affiliate's signing, always to the league.
+    const bool main_log = parent_team_id != 0;
     if (league->rules_financials == 0) {
         if (!add_player(player, nullptr, 0, false, false, false)) return false;
         update_fans_for_player_move(*player, false, false);
@@ -138,7 +139,7 @@ bool TEAM::scout_international_players(COACH_SERVICES& services) {
         player->add_history_line(history.c_str());
         return true;
     }
-    if (!player->accepts_minor_league_contract(team_id, false)) {
+    if (!player->accepts_minor_league_contract(team_id, false) && would_make_active_roster(*player, true, false)) {
         // A major-league contract offer.
         CONTRACT_OFFER offer;
         offer.prepare(team_id, CONTRACT_OFFER_FREE_AGENT, player->id, false, record_offer_services());

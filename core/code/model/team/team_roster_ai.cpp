@@ -125,10 +125,11 @@ bool TEAM::is_still_playing() const {
 bool TEAM::is_opening_day_for_organization() const {
     const WORLD* world = lookups().world();
     if (world == nullptr) return false;
+    // A team without a league counts any league's opening day.
     auto pending_today = [&](int32_t league) {
         for (int32_t i = 0; i < world->league_events.get_count(); ++i) {
             const auto* event = world->league_events.get_as<LEAGUE_EVENT>(i);
-            if (event != nullptr && event->league_id == league && event->type == EVENT_OPENING_DAY &&
+            if (event != nullptr && (league == 0 || event->league_id == league) && event->type == EVENT_OPENING_DAY &&
                 event->event_over == 0 && event->deleted == 0 && event->start_date.is_same_day(world->current_date))
                 return true;
         }

@@ -15,12 +15,13 @@
 #include "mytools/sql_table.h"
 #include "mytools/ui_services.h"
 #include "zirk/calendar_date.h"
+#include "zirk/colour_values.h"
 
 namespace {
 
 std::string colour_text(int32_t colour) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour) & 0xFFFFFFu);
+    char text[COLOUR_TEXT_SIZE];
+    colour_to_text(static_cast<uint32_t>(colour), text);
     return text;
 }
 
@@ -31,7 +32,8 @@ const char* name_text(const PERSON_NAME* name) { return name != nullptr ? name->
 
 #define RECORD TEAM
 const SQLDB_COLUMN<RECORD> team_columns[] = {
-    SQLDB_VALUE("name", SQLDB_FIELD_TEXT, 50, 0, r.name.c_str()),
+    // The name alone as get_name gives it (one blank for a name never set).
+    SQLDB_VALUE("name", SQLDB_FIELD_TEXT, 50, 0, get_name(r, false).c_str()),
     SQLDB_VALUE("abbr", SQLDB_FIELD_TEXT, 50, 0, r.abbr.c_str()),
     SQLDB_VALUE("nickname", SQLDB_FIELD_TEXT, 50, 0, r.nickname.c_str()),
     SQLDB_VALUE("logo_file", SQLDB_FIELD_TEXT, 200, 0, r.logo_file.c_str()),

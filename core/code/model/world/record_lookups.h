@@ -72,6 +72,9 @@ public:
     virtual const PTRARRAY* weather() const { return nullptr; }
     // The names database of the loaded world; null when none is there.
     virtual PERSON_NAMES* names() const { return nullptr; }
+    // The inbox entries of the loaded world's managers (MESSAGE_RECIPIENT*, slot = id - 1); null when no
+    // database is there.
+    virtual PTRARRAY* message_recipients() const { return nullptr; }
 };
 
 // The installed lookups; never null (with nothing installed, every answer is null).

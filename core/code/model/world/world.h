@@ -210,11 +210,6 @@ public:
     uint8_t reserved_option_b = 0;
     // Set for a world just made, until its first day is simulated.
     uint8_t first_day = 0;
-    // The game's random generator as the world was saved (random_state_stored: a world saved before the
-    // state travelled with it has none); the load goes on from it, so that a world saved and loaded draws
-    // what it would have drawn unsaved.
-    uint32_t random_state = 0;
-    uint8_t random_state_stored = 0;
     // Copied into the saved-games entry.
     CALENDAR_DATE reserved_date_a;
     CALENDAR_DATE reserved_date_b;

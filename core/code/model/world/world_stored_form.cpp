@@ -287,20 +287,12 @@ bool WORLD::serialize(DATA_IO& io) {
     DATA_IO body(io.device(), io.reading() ? DATA_IO::READING : DATA_IO::WRITING, body_forms);
     const DATA_IO_KIND body_kind(body, RECORD_KIND_WORLD, WORLD_RECORD_VERSION);
     if (body.in_version(FULL_TABLE_VERSION)) {
-        // The first spare word carries the first-day flag; older worlds wrote 0 there. The next two carry
-        // the random generator's state, the first of them 1 when the second holds it.
+        // The first spare word carries the first-day flag; older worlds wrote 0 there. The others are
+        // written 0 (two of them held a generator state once, which nothing reads back).
         int32_t first_day_word = first_day;
         body(first_day_word);
         if (body.reading()) first_day = first_day_word == 1 ? 1 : 0;
-        int32_t state_stored_word = random_state_stored != 0 ? 1 : 0;
-        int32_t state_word = static_cast<int32_t>(random_state);
-        body(state_stored_word);
-        body(state_word);
-        if (body.reading()) {
-            random_state_stored = state_stored_word == 1 ? 1 : 0;
-            random_state = random_state_stored != 0 ? static_cast<uint32_t>(state_word) : 0;
-        }
-        for (int32_t i = 3; i < SPARE_WORDS; ++i) {
+        for (int32_t i = 1; i < SPARE_WORDS; ++i) {
             int32_t spare = 0;
             body(spare);
         }

@@ -317,7 +317,7 @@ NEGOTIATION_SUMMARY build_negotiation_summary(PLAYER& player, const CONTRACT_OFF
             wanted += "Last year being a team option; ";
         if (!wanted.empty()) t += " He has indicated a strong desire for the following incentive(s): " + wanted;
         if (answered != nullptr) {
-            const int32_t patience = player.get_negotiation_patience(team_id);
+            const int32_t patience = player.get_patience(team_id);
             if (answered->negotiation_round == patience - 2) t += " He has indicated that his patience is running low!";
             if (answered->negotiation_round == patience - 1)
                 t += " He has indicated that his patience is gone, this could be your last offer!";

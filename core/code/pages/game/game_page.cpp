@@ -14,6 +14,7 @@
 #include "browser/help_engine.h"
 #include "browser/report_page_writer.h"
 #include "database/database.h"
+#include "database/world_lookups.h"
 #include "framework/app_framework.h"
 #include "framework/dialog_base.h"
 #include "framework/global_commands.h"
@@ -2439,15 +2440,10 @@ int32_t give_screen_back_from_game_area() {
 namespace {
 
 bool open_game_of_day(int32_t game_id) {
-    if (gs_game_database == nullptr || gs_game_database->world == nullptr) return false;
-    WORLD& world = *gs_game_database->world;
-    for (int32_t i = 0; i < world.scheduled_games.get_count(); ++i) {
-        auto* scheduled = world.scheduled_games.get_as<SCHEDULED_GAME>(i);
-        if (scheduled == nullptr || scheduled->game_id != game_id) continue;
-        if (scheduled->played != 0 || scheduled->deleted != 0) return false;
-        return open_live_game_screen(*scheduled);
-    }
-    return false;
+    SCHEDULED_GAME* scheduled = gs_game_database != nullptr ? get_scheduled_game(*gs_game_database, game_id) : nullptr;
+    // A game already played or struck from the schedule is not played again.
+    if (scheduled == nullptr || scheduled->played != 0 || scheduled->deleted != 0) return false;
+    return open_live_game_screen(*scheduled);
 }
 
 }  // namespace

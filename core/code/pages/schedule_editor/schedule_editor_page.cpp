@@ -8,6 +8,7 @@
 #include "browser/help_engine.h"
 #include "database/database.h"
 #include "database/folder_shortcuts.h"
+#include "database/world_lookups.h"
 #include "dialogs/select_file_dialog.h"
 #include "framework/page_factory.h"
 #include "framework/page_links.h"
@@ -397,8 +398,7 @@ int32_t EDIT_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
     switch (static_cast<int32_t>(event)) {
     case SCHEDULE_EVENT_TIME: {
         auto* field = dynamic_cast<WM_TEXT_EDIT*>(object);
-        SCHEDULED_GAME* game =
-            database != nullptr ? database->world->scheduled_games.get_as<SCHEDULED_GAME>(static_cast<int32_t>(value) - 1) : nullptr;
+        SCHEDULED_GAME* game = database != nullptr ? get_scheduled_game(*database, static_cast<int32_t>(value)) : nullptr;
         uint16_t time = 0;
         // A time that does not read keeps the old one.
         if (field != nullptr && game != nullptr && parse_schedule_time(field->get_text(), time)) game->time = time;
@@ -406,7 +406,7 @@ int32_t EDIT_SCHEDULE_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event
     }
     case SCHEDULE_EVENT_DELETE:
         if (database != nullptr)
-            if (auto* game = database->world->scheduled_games.get_as<SCHEDULED_GAME>(static_cast<int32_t>(value) - 1))
+            if (auto* game = get_scheduled_game(*database, static_cast<int32_t>(value)))
                 game->deleted = 1;
         request_refresh();
         return 0;

@@ -20,6 +20,7 @@
 #include "mytools/enum_position_texts.h"
 #include "mytools/number_texts.h"
 #include "mytools/utility_functions.h"
+#include "zirk/colour_values.h"
 #include "zirk/mersenne_twister.h"
 #include "zirk/ptrarray.h"
 
@@ -30,8 +31,8 @@ PERSON* CARD_SUBJECT::person() const {
 }
 
 std::string card_colour_text(uint32_t colour) {
-    char text[16];
-    std::snprintf(text, sizeof(text), "#%06X", colour & 0xFFFFFFu);
+    char text[COLOUR_TEXT_SIZE];
+    colour_to_text(static_cast<uint32_t>(colour), text);
     return text;
 }
 

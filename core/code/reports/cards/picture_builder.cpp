@@ -24,6 +24,7 @@
 #include "zirk/colour.h"
 #include "zirk/mersenne_twister.h"
 #include "zirk/text_draw.h"
+#include "zirk/web_codecs.h"
 
 namespace {
 
@@ -47,14 +48,6 @@ void read_keyword(const char* value, std::initializer_list<const char*> words, i
         }
         ++code;
     }
-}
-
-bool text_contains_ignoring_case(const std::string& text, const std::string& sought) {
-    if (sought.empty()) return true;
-    auto it = std::search(text.begin(), text.end(), sought.begin(), sought.end(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-    return it != text.end();
 }
 
 // "name.png" with "_<n>" before its last "." ("logo_abc_150.png"); the name itself without a ".".
@@ -225,7 +218,8 @@ bool PICTURE_BUILDER::build_picture(const FOLDER* photo_folder, const char* phot
     for (auto& entry : elements) {
         PICTURE_BUILDER_ELEMENT& element = *entry;
         element.drawn = false;
-        if (!element.filter.empty() && !(caption.empty() ? false : text_contains_ignoring_case(caption, element.filter)))
+        if (!element.filter.empty() &&
+            (caption.empty() || find_text_ignoring_case(element.filter.c_str(), caption.c_str()) == nullptr))
             continue;
         for (std::string* text : {&element.content, &element.filter, &element.font_name, &element.font_colour,
                                   &element.background_colour, &element.red_replacement, &element.green_replacement,

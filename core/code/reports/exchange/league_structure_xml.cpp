@@ -15,6 +15,7 @@
 #include "mytools/enum_stats_texts.h"
 #include "mytools/ui_services.h"
 #include "reports/exchange/exchange_files.h"
+#include "zirk/colour_values.h"
 
 namespace {
 
@@ -41,8 +42,8 @@ std::string text_attribute(const char* name, const char* value) { return attribu
 std::string number_attribute(const char* name, int64_t value) { return attribute(name, std::to_string(value)); }
 
 std::string colour_attribute(const char* name, int32_t colour) {
-    char text[16];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour) & 0xFFFFFFu);
+    char text[COLOUR_TEXT_SIZE];
+    colour_to_text(static_cast<uint32_t>(colour), text);
     return attribute(name, text);
 }
 

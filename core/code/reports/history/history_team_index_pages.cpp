@@ -41,33 +41,6 @@ std::string thousands_text(int64_t value) {
     return text;
 }
 
-// The franchise's seasons in the league: wins, losses, playoff and championship seasons.
-struct FRANCHISE_RECORD {
-    int32_t w = 0;
-    int32_t l = 0;
-    int32_t playoffs = 0;
-    int32_t championships = 0;
-};
-FRANCHISE_RECORD franchise_record(const TEAM& team, int32_t league_id) {
-    FRANCHISE_RECORD out;
-    for (int32_t i = 0; i < team.histories().get_count(); ++i) {
-        const auto* record = team.histories().get_as<TEAM_HISTORY>(i);
-        if (record == nullptr || record->league_id != league_id) continue;
-        out.w += record->w;
-        out.l += record->l;
-        out.playoffs += record->made_playoffs != 0 ? 1 : 0;
-        out.championships += record->won_playoffs != 0 ? 1 : 0;
-    }
-    // The running season counts while the team plays in the league and has no record of it yet.
-    const LEAGUE* league = gs_game_database->get_league(league_id);
-    if (team.inactive == 0 && team.league_id == league_id && league != nullptr &&
-        season_record(team, league->season_year) == nullptr) {
-        out.w += team.w;
-        out.l += team.l;
-    }
-    return out;
-}
-
 }  // namespace
 
 TEAM* find_history_team(int32_t team_id, LEAGUE** league) {
@@ -192,21 +165,17 @@ bool make_history_all_teams_index_page(FILE* file, int32_t league_id) {
         HISTORY_ROW_SHADE shade;
         for (TEAM* team : candidates) {
             if ((team->inactive != 0) != inactive) continue;
-            const FRANCHISE_RECORD record = franchise_record(*team, league_id);
+            TEAM_SEASON_TOTALS record;
+            sum_franchise_record(*team, league_id, record);
             const bool current = team->league_id == league_id && team->inactive == 0;
             line->clear_token_values();
             line->set_token_value("Years", (std::to_string(get_first_season(*team, league_id)) + "-" +
                                             std::to_string(get_last_season(*team, league_id, current)))
                                                .c_str());
-            line->set_token_value("Record", (std::to_string(static_cast<int16_t>(record.w)) + "-" +
-                                             std::to_string(static_cast<int16_t>(record.l)))
-                                                .c_str());
-            line->set_token_value("WinPct", history_rate_text(record.w + record.l > 0
-                                                                  ? static_cast<double>(record.w) / (record.w + record.l)
-                                                                  : 0.0)
-                                                .c_str());
-            line->set_token_number("Playoffs", record.playoffs);
-            line->set_token_number("Champion", record.championships);
+            line->set_token_value("Record", (std::to_string(record.w) + "-" + std::to_string(record.l)).c_str());
+            line->set_token_value("WinPct", history_rate_text(record.pct).c_str());
+            line->set_token_number("Playoffs", record.streak);
+            line->set_token_number("Champion", record.magic_number);
             ZIRK_STRING names;
             get_former_names(*team, names);
             line->set_token_text("OtherNames", names.c_str());

@@ -20,6 +20,7 @@
 #include "reports/league_pages/league_pages.h"
 #include "reports/report_blocks.h"
 #include "reports/templates_engine.h"
+#include "zirk/colour_values.h"
 
 namespace {
 
@@ -271,7 +272,7 @@ ZIRK_STRING build_league_player_list(int32_t league_id, int32_t kind_index) {
 }
 
 std::string html_hex_colour(int32_t colour) {
-    char text[16];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour) & 0xFFFFFFu);
+    char text[COLOUR_TEXT_SIZE];
+    colour_to_text(static_cast<uint32_t>(colour), text);
     return text;
 }

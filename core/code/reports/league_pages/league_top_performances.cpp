@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "database/database.h"
+#include "database/world_lookups.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
 #include "model/stats/statistics_lines.h"
@@ -26,9 +27,9 @@ struct PERFORMANCE {
     int16_t score;
 };
 
-const SCHEDULED_GAME* counted_game(const WORLD& world, int32_t game_id) {
-    if (game_id < 1 || game_id > world.scheduled_games.get_count()) return nullptr;
-    const SCHEDULED_GAME* game = world.scheduled_games.get_as<SCHEDULED_GAME>(game_id - 1);
+// The game of the id unless it is a spring training game.
+const SCHEDULED_GAME* counted_game(const DATABASE& database, int32_t game_id) {
+    const SCHEDULED_GAME* game = get_scheduled_game(database, game_id);
     return game != nullptr && game->game_type != GT_SPRING ? game : nullptr;
 }
 
@@ -89,7 +90,6 @@ ZIRK_STRING build_league_top_performances_report(int32_t league_id) {
     if (gs_game_database == nullptr || gs_game_database->world == nullptr ||
         !begin_league_page(p, league_id, "_top_game_performances.html", "league_top_game_performances.tpl"))
         return league_page_not_written(league_page_name(league_id, "_top_game_performances.html"));
-    const WORLD& world = *gs_game_database->world;
     DATABASE& db = *gs_game_database;
     TEMPLATES_ENGINE* batter_row = TEMPLATES_ENGINE::get_template("league_top_game_performances_batters_line.tpl");
     TEMPLATES_ENGINE* pitcher_row = TEMPLATES_ENGINE::get_template("league_top_game_performances_pitchers_line.tpl");
@@ -103,13 +103,13 @@ ZIRK_STRING build_league_top_performances_report(int32_t league_id) {
         for (int32_t k = 0; k < player->lists().game_batting_lines.get_count(); ++k) {
             const auto* line = player->lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(k);
             if (line == nullptr || line->league_id != league_id || line->h < 2) continue;
-            if (counted_game(world, line->game_id) == nullptr) continue;
+            if (counted_game(db, line->game_id) == nullptr) continue;
             batting.push_back({player->id, line->game_id, batting_performance_score(*line)});
         }
         for (int32_t k = 0; k < player->lists().game_pitching_lines.get_count(); ++k) {
             const auto* line = player->lists().game_pitching_lines.get_as<BASIC_PITCHING_STATS>(k);
             if (line == nullptr || line->league_id != league_id || line->ip < 5) continue;
-            if (counted_game(world, line->game_id) == nullptr) continue;
+            if (counted_game(db, line->game_id) == nullptr) continue;
             pitching.push_back({player->id, line->game_id, pitching_performance_score(*line)});
         }
     }
@@ -126,7 +126,7 @@ ZIRK_STRING build_league_top_performances_report(int32_t league_id) {
             player != nullptr
                 ? line_of_game<BASIC_BATTING_STATS>(player->lists().game_batting_lines, batting[i].game_id)
                 : nullptr;
-        const SCHEDULED_GAME* game = counted_game(world, batting[i].game_id);
+        const SCHEDULED_GAME* game = counted_game(db, batting[i].game_id);
         if (line == nullptr || game == nullptr) continue;
         batter_row->clear_token_values();
         set_row_tokens(batter_row, i, *player, line->team_id, *game, batting[i]);
@@ -147,7 +147,7 @@ ZIRK_STRING build_league_top_performances_report(int32_t league_id) {
             player != nullptr
                 ? line_of_game<BASIC_PITCHING_STATS>(player->lists().game_pitching_lines, pitching[i].game_id)
                 : nullptr;
-        const SCHEDULED_GAME* game = counted_game(world, pitching[i].game_id);
+        const SCHEDULED_GAME* game = counted_game(db, pitching[i].game_id);
         if (line == nullptr || game == nullptr) continue;
         pitcher_row->clear_token_values();
         set_row_tokens(pitcher_row, i, *player, line->team_id, *game, pitching[i]);

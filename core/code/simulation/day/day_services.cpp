@@ -130,11 +130,14 @@ void DAY_SERVICES::make_protection_list(TEAM& team) { team.choose_protected_play
 void DAY_SERVICES::update_scouting_reports(TEAM& team) { ::update_scouting_reports(team); }
 
 void DAY_SERVICES::recall_optioned_players(TEAM& team) {
-    // A parent team with affiliates in a league with a 40-man limit takes its 40-man roster back: the
-    // computer's roster move, which a human manager who makes his own roster moves makes himself (else his
-    // club would open the season with its whole 40-man roster active).
+    // A parent team with affiliates in a league with a 40-man limit and minor league options takes its 40-man
+    // roster back: the computer's roster move, which a human manager who makes his own roster moves makes
+    // himself (taken back for him, his whole 40-man roster would stand on his active roster and his club's
+    // first game of the regular season would be refused for it).
     const LEAGUE* league = lookups().league(team.league_id);
-    if (team.parent_team_id != 0 || league == nullptr || league->rules_secondary_roster_limit == 0) return;
+    if (team.parent_team_id != 0 || league == nullptr || league->rules_secondary_roster_limit == 0 ||
+        league->rules_minor_league_options == 0)
+        return;
     if (!team.computer_handles(ROSTER_TASK_MOVES)) return;
     if (std::none_of(std::begin(team.affiliates), std::end(team.affiliates), [](int32_t id) { return id > 0; })) return;
     team.recall_secondary_roster_players();
@@ -288,14 +291,11 @@ void DAY_SERVICES::clear_waivers_at_deadline(LEAGUE& league) {
 
 void DAY_SERVICES::start_preseason(LEAGUE& league) {
     league.reset_for_new_season();
-    // The turn of the season: a new focus may be chosen, failing young players change trade.
+    // The turn of the season: a new focus may be chosen (the position conversions ran at the season's
+    // wrap-up, once a year).
     PTRARRAY teams{0, 0};
     league.get_teams(teams);
-    for (int32_t i = 0; i < teams.get_count(); ++i) {
-        TEAM* team = teams.get_as<TEAM>(i);
-        team->team_focus_flag = 0;
-        if (team->inactive == 0) team->convert_player_positions();
-    }
+    for (int32_t i = 0; i < teams.get_count(); ++i) teams.get_as<TEAM>(i)->team_focus_flag = 0;
 }
 
 void DAY_SERVICES::update_league_totals(LEAGUE& league) {

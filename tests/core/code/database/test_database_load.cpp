@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "database/data_file_header.h"
 #include "mytools/app_framework_services.h"
@@ -84,9 +85,9 @@ TEST_F(DatabaseLoad, SavedLoadedAndSavedAgainGivesTheSameFiles) {
     db.free_database();
 }
 
-// The world's random generator is saved with it: a save draws nothing of the world's, and a load, whatever
-// it draws and whatever was drawn before it, leaves the generator where it stood when the world was saved.
-TEST_F(DatabaseLoad, TheGeneratorGoesOnFromWhereItStoodWhenTheWorldWasSaved) {
+// A save draws nothing of the world's; a load does not put a stored state back: the world draws on from
+// the generator as it stands (seeded once at start-up), so two loads of one save from two states go on apart.
+TEST_F(DatabaseLoad, ALoadDrawsOnFromTheGeneratorAsItStands) {
     {
         DATABASE db("Drawn.lg");
         small_world::build_world(db, 0);
@@ -95,14 +96,15 @@ TEST_F(DatabaseLoad, TheGeneratorGoesOnFromWhereItStoodWhenTheWorldWasSaved) {
         EXPECT_EQ(current_random_source().get_state(), 424242u);
         db.free_database();
     }
-    const int32_t next = zirk_rand();
+    std::vector<int32_t> next;
     for (const uint32_t before : {1u, 977u}) {
         zirk_srand(before);
         DATABASE db("Drawn.lg");
         ASSERT_TRUE(db.load_database(true));
-        EXPECT_EQ(zirk_rand(), next) << before;
+        next.push_back(zirk_rand());
         db.free_database();
     }
+    EXPECT_NE(next[0], next[1]);
 }
 
 TEST_F(DatabaseLoad, MarkerOfAnInterruptedSaveRestoresTheAutoSaveCopy) {

@@ -464,7 +464,8 @@ TEST_F(PeopleCollections, TeamsAreRepairedWhileLoading) {
     EXPECT_EQ(plain->text_color, 0);
     EXPECT_EQ(static_cast<uint32_t>(db->get_team(2)->background_color), 0xFF000001u);
     EXPECT_EQ(static_cast<uint32_t>(db->get_team(2)->text_color), 0xFF000005u);
-    EXPECT_EQ(db->get_team(4)->text_color, 5);
+    // A team of a deleted league is normalized as every other.
+    EXPECT_EQ(static_cast<uint32_t>(db->get_team(4)->text_color), 0xFF000005u);
     const int32_t expected[] = {7, 3, 0, 0};
     for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(plain->affiliates[i], expected[i]) << "slot " << i;
 }
@@ -539,8 +540,11 @@ TEST_F(PeopleCollections, TheDaysEndPutsAwayATeamsPastSeasonsAndTheFileWrittenSt
     EXPECT_EQ(file_without_write_time("teams.dat"), all_in_memory);
     EXPECT_TRUE(team->has_put_away_histories());
 
-    // Read in again, the past seasons are put away at the next day's end, and come back when asked.
+    // Read in again (unset dates come back with day 1: the file written then is the reference), the past
+    // seasons are put away at the next day's end, and come back when asked.
     ASSERT_TRUE(db->load_teams());
+    ASSERT_TRUE(db->save_teams());
+    const std::string as_loaded = file_without_write_time("teams.dat");
     TEAM* loaded = db->get_team(1);
     ASSERT_NE(loaded, nullptr);
     EXPECT_FALSE(loaded->has_put_away_histories());
@@ -549,7 +553,7 @@ TEST_F(PeopleCollections, TheDaysEndPutsAwayATeamsPastSeasonsAndTheFileWrittenSt
     ASSERT_EQ(loaded->histories().get_count(), 3);
     EXPECT_EQ(loaded->histories().get_as<TEAM_HISTORY>(0)->batting.r, 721);
     ASSERT_TRUE(db->save_teams());
-    EXPECT_EQ(file_without_write_time("teams.dat"), all_in_memory);
+    EXPECT_EQ(file_without_write_time("teams.dat"), as_loaded);
 }
 
 TEST_F(PeopleCollections, TheDaysEndPutsAwayARetiredCoachsRecordsAndTheFileWrittenStaysTheSame) {
@@ -583,8 +587,11 @@ TEST_F(PeopleCollections, TheDaysEndPutsAwayARetiredCoachsRecordsAndTheFileWritt
     EXPECT_EQ(file_without_write_time("coaches.dat"), all_in_memory);
     EXPECT_TRUE(retired->has_put_away_team_histories());
 
-    // Read in again, the retired coach's records are put away at the next day's end, and come back when asked.
+    // Read in again (unset dates come back with day 1: the file written then is the reference), the retired
+    // coach's records are put away at the next day's end, and come back when asked.
     ASSERT_TRUE(db->load_coaches());
+    ASSERT_TRUE(db->save_coaches());
+    const std::string as_loaded = file_without_write_time("coaches.dat");
     COACH* loaded = db->get_coach(1);
     ASSERT_NE(loaded, nullptr);
     EXPECT_FALSE(loaded->has_put_away_team_histories());
@@ -595,7 +602,7 @@ TEST_F(PeopleCollections, TheDaysEndPutsAwayARetiredCoachsRecordsAndTheFileWritt
     EXPECT_EQ(loaded->team_histories().get_as<TEAM_HISTORY>(2)->year, 2023);
     EXPECT_EQ(loaded->team_histories().get_as<TEAM_HISTORY>(2)->batting.r, 723);
     ASSERT_TRUE(db->save_coaches());
-    EXPECT_EQ(file_without_write_time("coaches.dat"), all_in_memory);
+    EXPECT_EQ(file_without_write_time("coaches.dat"), as_loaded);
 }
 
 TEST_F(PeopleCollections, TradeQueries) {

@@ -97,6 +97,7 @@ protected:
         auto* made = new SCOUTING_REPORT();
         made->scout_id = scout_id;
         made->player_id = player_id;
+        made->date.set_date(3, 2030, 14);  // an evaluated report (an unset date would read back with day 1)
         return made;
     }
     // A free-agent player at the next id, in the players list only.

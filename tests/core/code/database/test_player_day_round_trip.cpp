@@ -14,14 +14,20 @@
 
 namespace {
 
-// The stored form of every element of a list of RECORDs.
+// The stored form of every element of a list of RECORDs, as the element reads back (an unset date of a
+// record made in memory comes back with day 1, as every load gives it).
 template <typename RECORD>
 std::vector<std::string> stored(const PTRARRAY& list) {
     std::vector<std::string> records;
     for (int32_t i = 0; i < list.get_count(); ++i) {
         test_support::MEMORY_DEVICE device;
         list.get_as<RECORD>(i)->put_to_data_device(device);
-        records.push_back(device.text());
+        device.position = 0;
+        RECORD read_back;
+        EXPECT_TRUE(read_back.get_from_data_device(device));
+        test_support::MEMORY_DEVICE again;
+        read_back.put_to_data_device(again);
+        records.push_back(again.text());
     }
     return records;
 }

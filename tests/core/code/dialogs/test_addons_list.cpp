@@ -137,18 +137,18 @@ TEST_F(AddonsListTest, TheLocalListReadsBackTheSameWithQuotesAndAmpersands) {
 }
 
 TEST_F(AddonsListTest, AMalformedListShowsItsLineAndTextAndKeepsTheEntriesReadBefore) {
+    const std::string head =
+        "<ADDONS>\n\t<SERVERS>\n\t\t<SERVER unique_name=\"A\" host=\"h.example\" add_ons_info=\"/l.xml\"/>\n"
+        "\t</SERVERS>\n<FILE title=\"t\" <";
     struct CASE {
-        std::string title;   // the bad line's title
-        size_t detail_size;  // 0: the whole line up to the error is shown
+        std::string rest;    // what follows the bad character
+        size_t detail_size;  // 0: the whole text at the error is shown
     } cases[] = {
-        {"t", 0},
-        {std::string(1200, 'x'), 1023},
+        {"\n</ADDONS>\n", 0},
+        {std::string(1200, 'x') + "\n</ADDONS>\n", 1023},
     };
     for (const CASE& c : cases) {
-        const std::string bad_line = "<FILE title=\"" + c.title + "\" ";
-        write_list("bad.xml", "<ADDONS>\n\t<SERVERS>\n\t\t<SERVER unique_name=\"A\" host=\"h.example\" "
-                              "add_ons_info=\"/l.xml\"/>\n\t</SERVERS>\n" +
-                                  bad_line + "<\n</ADDONS>\n");
+        write_list("bad.xml", head + c.rest);
         ADDONS_LIST list(folder_);
         ui_.boxes.clear();
         EXPECT_FALSE(list.parse_list("bad.xml"));
@@ -160,9 +160,10 @@ TEST_F(AddonsListTest, AMalformedListShowsItsLineAndTextAndKeepsTheEntriesReadBe
         const size_t at = detail.find(" at line 5 \n\n");
         ASSERT_NE(at, std::string::npos) << detail;
         EXPECT_GT(at, 0u) << "the reader's message comes first";
-        const std::string text = detail.substr(at + 13);
+        const std::string text = detail.substr(at + 14);
+        ASSERT_FALSE(text.empty()) << detail;
         if (c.detail_size == 0)
-            EXPECT_EQ(text, bad_line);
+            EXPECT_NE(text.find("</ADDONS>"), std::string::npos) << text;
         else
             EXPECT_EQ(detail.size(), c.detail_size);
     }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -204,6 +205,27 @@ TEST_F(AppEntryTest, OpensTheMainWindowAndLeavesTheLoopToTheProgramEntry) {
         result = wm_run_frame();
     }
     EXPECT_EQ(result, -1);
+}
+
+// The start seeds the game's generator from the time of day, whatever it stood at, and has scaled pictures
+// filtered: the generator then stands a number of draws after a seed of one of the start's seconds.
+TEST_F(AppEntryTest, TheStartSeedsTheGeneratorFromTheTimeAndFiltersScaledPictures) {
+    fast_image_scaling = 1;
+    zirk_srand(1);
+    const auto first = static_cast<uint32_t>(std::time(nullptr));
+    EXPECT_EQ(run_entry({}), 0);
+    const auto last = static_cast<uint32_t>(std::time(nullptr));
+    EXPECT_EQ(fast_image_scaling, 0);
+    const uint32_t state = current_random_source().get_state();
+    bool reached = false;
+    for (uint32_t second = first; second <= last && !reached; ++second) {
+        GAME_RANDOM seeded(second);
+        for (int32_t draw = 0; draw < 1000000 && !reached; ++draw) {
+            reached = seeded.get_state() == state;
+            seeded.next();
+        }
+    }
+    EXPECT_TRUE(reached) << "the generator does not stand on a sequence of the start's time";
 }
 
 TEST_F(AppEntryTest, AScreenTooSmallEndsTheStart) {

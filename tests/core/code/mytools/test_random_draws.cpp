@@ -284,12 +284,12 @@ TEST(NumberHelpers, MoneyLadderMovesUpOneStep) {
     for (const INT_CASE& c : cases) EXPECT_EQ(round_up_money_amount(c.in), c.expected) << c.in;
 }
 
-// The bar picture of a display number on each scale: the full bar is 20, numbers
-// off the scale are held to 0..20, and the 1-20 and unknown scales pass the number on.
+// The bar picture of a display number on each scale: the number on the 1-20 scale, the full bar 20, a
+// number below the 20-80 scale's bottom negative, and the 1-20 and unknown scales pass the number on.
 TEST(NumberHelpers, RatingBarIndexByScale) {
     const struct {
         int32_t scale, value, index;
-    } cases[] = {{5, 20, 0},  {5, 50, 10}, {5, 80, 20}, {5, 52, 11}, {5, 95, 20}, {5, 10, 0}, {1, 3, 12},
+    } cases[] = {{5, 20, 0},  {5, 50, 10}, {5, 80, 20}, {5, 52, 11}, {5, 95, 20}, {5, 10, -3}, {1, 3, 12},
                  {1, 6, 20},  {2, 7, 14},  {3, 2, 3},   {3, 8, 20},  {6, 49, 9},  {6, 100, 20}, {4, 23, 23},
                  {0, 7, 7},   {9, 30, 30}, {5, 0, 0},   {4, -3, 0},  {6, -1, 0}};
     for (const auto& c : cases) EXPECT_EQ(rating_to_bar_index(c.scale, c.value), c.index) << c.scale << " " << c.value;

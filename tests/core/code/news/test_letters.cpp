@@ -245,7 +245,7 @@ TEST_F(Letters, ContractAnswersAndDraftLetters) {
     ASSERT_TRUE(load_marker_texts({120, 121, 129}));
     CONTRACT_OFFER offer;
     offer.answer_code = 2;
-    const int32_t patience = player(1)->get_negotiation_patience(1);
+    const int32_t patience = player(1)->get_patience(1);
     offer.negotiation_round = static_cast<int16_t>(patience - 1);
     send_offer_answer_letter(*team(1), *player(1), league, offer);
     EXPECT_EQ(subject(0), "C121");

@@ -2,12 +2,14 @@
 // affiliate, with players, a coach on each staff and the club's human manager.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
 #include "database/txt_file_cache.h"
 #include "model/contracts/contract_offer.h"
+#include "model/league/league_records.h"
 #include "model/player/player.h"
 #include "model/player/player_services.h"
 #include "farm_world.h"
@@ -107,6 +109,48 @@ TEST_F(TeamFile, AnExportedFileBringsTheOrganisationBack) {
     EXPECT_EQ(db_.get_coach(1)->team_id, 1);
     // The manager keeps the commissioner's password.
     EXPECT_TRUE(manager().password.matches("commissioner's own"));
+}
+
+// A player the file no longer has in the organisation is released from his team; on the day of the league's
+// amateur or rule 5 draft he is placed on the organisation's lowest affiliate instead.
+TEST_F(TeamFile, APlayerWhoLeftIsReleasedButOnADraftDayPlacedOnTheLowestAffiliate) {
+    const int32_t leaving = 8;
+    ASSERT_EQ(db_.get_player(leaving)->team_id, 1);
+    for (const int32_t draft_type : {0, 2, 4}) {
+        SCOPED_TRACE(draft_type);
+        PLAYER& player = *db_.get_player(leaving);
+        TEAM& parent = team(1);
+        // The manager's copy let him go: the file's organisation is without him.
+        parent.remove_player_id_from_all_lists(leaving);
+        team(3).remove_player_id_from_all_lists(leaving);
+        ASSERT_TRUE(export_team_file(db_, parent, exchange()));
+        // The commissioner's world still has him on the parent club.
+        player.free_agent = 0;
+        player.team_id = 1;
+        player.organization_id = 1;
+        ASSERT_TRUE(parent.put_player_on_roster(player));
+        LEAGUE_EVENT* draft = nullptr;
+        if (draft_type != 0) {
+            draft = new LEAGUE_EVENT;
+            draft->league_id = parent.league_id;
+            draft->type = draft_type;
+            draft->start_date = db_.world->current_date;
+            db_.world->league_events.add(draft);
+        }
+        ASSERT_EQ(import_team_file(db_, parent, exchange()), 0);
+        if (draft_type == 0) {
+            EXPECT_EQ(player.team_id, 0);
+            EXPECT_NE(player.free_agent, 0);
+        } else {
+            EXPECT_EQ(player.team_id, 3);
+            EXPECT_EQ(player.organization_id, 1);
+            EXPECT_EQ(player.free_agent, 0);
+            EXPECT_TRUE(std::find(std::begin(team(3).roster), std::end(team(3).roster), leaving) !=
+                        std::end(team(3).roster));
+            EXPECT_TRUE(std::find(std::begin(parent.roster), std::end(parent.roster), leaving) == std::end(parent.roster));
+        }
+        if (draft != nullptr) db_.world->league_events.remove_at(db_.world->league_events.get_count() - 1);
+    }
 }
 
 TEST_F(TeamFile, NoPasswordTravels) {
@@ -264,9 +308,14 @@ TEST_F(TeamFile, AFailureWhileApplyingPutsEveryRecordBack) {
         db_.get_player(8)->trade_status = 0;
         db_.get_coach(2)->advance_scouting = 5;
         manager().news_level = 0;
-        const auto before = small_world::fingerprint(db_);
         fail_at = record;
         set_team_file_step_check(&fail_at_record);
+        // The records are put back from their stored forms, in which an unset date reads back with day 1: the
+        // world as a first failure leaves it is the one a second failure must leave unchanged.
+        EXPECT_NE(import_team_file(db_, team(1), exchange()), 0);
+        EXPECT_EQ(team(1).rotation[0], 8);
+        EXPECT_EQ(manager().news_level, 0);
+        const auto before = small_world::fingerprint(db_);
         EXPECT_NE(import_team_file(db_, team(1), exchange()), 0);
         EXPECT_EQ(small_world::difference(before, small_world::fingerprint(db_)), "");
     }

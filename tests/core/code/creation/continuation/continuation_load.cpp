@@ -5,7 +5,9 @@
 //
 // Loads the world CASE_FOLDER/saved_0 holds (copied to CASE_FOLDER/loaded first) with the user folders of ROOT,
 // saves it in place at once and after 1, 7 and 30 simulated days, each time copying its saved files to
-// CASE_FOLDER/loaded_<days>. Exits 0 when every day and save succeeded.
+// CASE_FOLDER/loaded_<days>; then reads each of those worlds and each never-saved copy CASE_FOLDER/saved_<days>
+// back and saves it again, into CASE_FOLDER/loaded_read_back_<days> and CASE_FOLDER/reference_<days>. Exits 0
+// when every day and save succeeded.
 //
 //   continuation_load --diff RECORDS_A RECORDS_B
 //
@@ -53,6 +55,22 @@ int diff(const std::string& a, const std::string& b) {
     return 0;
 }
 
+// The world of the saved games folder loaded and saved again, its saved files copied to the target: a world
+// read back writes its unset dates with day 1, so the never-saved world's files and the loaded world's are
+// compared as each reads back.
+bool resave(const std::string& saved_games, const std::string& target) {
+    using namespace continuation;
+    PROGRAM_STATE::define(saved_games, "$SAVEDGAMES");
+    auto* database = new DATABASE(FOLDER_NAME);
+    gs_game_database = database;
+    const bool done = database->load_database(true) && database->save_database(false) &&
+                      copy_saved_files(saved_games + "/" + FOLDER_NAME, target);
+    database->loaded = 0;
+    gs_game_database = nullptr;
+    delete database;
+    return done;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,6 +98,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "continuation_load: the world does not load\n");
         return 1;
     }
+    // The run goes on from the generator's state at the save, as the never-saved world does.
+    uint32_t random_state = 0;
+    if (!read_random_state(case_folder + "/saved_0", random_state)) {
+        std::fprintf(stderr, "continuation_load: the saved generator state cannot be read\n");
+        return 1;
+    }
+    current_random_source().set_state(random_state);
     if (keeping_records()) write_records_of_copy(database, case_folder + "/loaded_records");
     int32_t result = 0;
     for (int32_t day = 0; day <= days_after().back() && result == 0; ++day) {
@@ -92,16 +117,31 @@ int main(int argc, char** argv) {
             if (wanted != day) continue;
             if (keeping_records())
                 write_records_of_copy(database, case_folder + "/loaded_records_" + std::to_string(day));
+            std::error_code copy_failed;
+            const std::string kept = case_folder + "/loaded_world_" + std::to_string(day);
             if (!database.save_database(false) ||
                 !copy_saved_files(saved_games + "/" + FOLDER_NAME,
                                   case_folder + "/loaded_" + std::to_string(day))) {
                 std::fprintf(stderr, "continuation_load: the world was not saved after %d days\n", day);
                 result = 1;
             }
+            fs::copy(saved_games, kept, fs::copy_options::recursive | fs::copy_options::overwrite_existing,
+                     copy_failed);
+            if (copy_failed) result = 1;
         }
     }
     database.loaded = 0;
     gs_game_database = nullptr;
     delete &database;
+    // Both worlds of each day as they read back: the never-saved one's copy and the loaded one's.
+    for (const int32_t day : days_after()) {
+        if (result != 0) break;
+        const std::string days = std::to_string(day);
+        if (!resave(case_folder + "/saved_" + days, case_folder + "/reference_" + days) ||
+            !resave(case_folder + "/loaded_world_" + days, case_folder + "/loaded_read_back_" + days)) {
+            std::fprintf(stderr, "continuation_load: the worlds of %d days do not read back\n", day);
+            result = 1;
+        }
+    }
     return result;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <system_error>
@@ -35,6 +36,7 @@
 #include "simulation/day/world_day.h"
 #include "test_support.h"
 #include "zirk/folder.h"
+#include "zirk/game_random.h"
 
 namespace continuation {
 
@@ -221,6 +223,19 @@ inline void write_records_of_copy(DATABASE& database, const std::string& path) {
 // The world as it stands saved into a league folder of its own below saved_games (with the rest of its
 // league folder copied there first: its logs, pictures and the files a save reads), by a copy of this process,
 // so that the world that goes on is never saved. False when the copy could not save it.
+// The game's generator as the world was saved: a load does not put it back (a program draws from the time of
+// day), so the loader of a case goes on from the state its saved copy left here.
+inline std::string random_state_file(const std::string& saved_games) { return saved_games + "/random_state"; }
+inline bool write_random_state(const std::string& saved_games) {
+    std::ofstream out(random_state_file(saved_games));
+    out << current_random_source().get_state() << "\n";
+    return static_cast<bool>(out);
+}
+inline bool read_random_state(const std::string& saved_games, uint32_t& state) {
+    std::ifstream in(random_state_file(saved_games));
+    return static_cast<bool>(in >> state);
+}
+
 inline bool save_copy_of_world(DATABASE& database, const std::string& current_league_folder,
                                const std::string& saved_games) {
     const pid_t child = fork();
@@ -232,7 +247,8 @@ inline bool save_copy_of_world(DATABASE& database, const std::string& current_le
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing, failed);
         PROGRAM_STATE::define(saved_games, "$SAVEDGAMES");
         if (keeping_records()) write_records(records_of(database), saved_games + "/records");
-        const bool saved = !failed && database.create_league_folders() && database.save_database(false);
+        const bool saved = !failed && write_random_state(saved_games) && database.create_league_folders() &&
+                           database.save_database(false);
         _exit(saved ? 0 : 1);
     }
     int status = 0;

@@ -2,7 +2,8 @@
 // world is played day by day without ever being saved (each save of a case is made by a copy of the process);
 // at each case's day its saved world is loaded by a program of its own (continuation_load), which plays 1, 7
 // and 30 more days and saves after each; every saved file must hold the bytes the never-saved world saves on
-// the same day (the headers' write times apart).
+// the same day (the headers' write times apart), both read back and saved again (an unset date stored comes
+// back with day 1).
 #include <gtest/gtest.h>
 
 #include <spawn.h>
@@ -120,8 +121,9 @@ TEST(Continuation, AWorldSavedAndLoadedGoesOnAsTheWorldNeverSaved) {
         ASSERT_EQ(run_loader(root, case_folder(which)), 0);
         for (const int32_t after : days_after()) {
             const std::string days = std::to_string(after);
-            const auto never_saved = saved_files(case_folder(which) + "/saved_" + days + "/" + FOLDER_NAME);
-            const auto loaded = saved_files(case_folder(which) + "/loaded_" + days);
+            // Each as it reads back (a stored unset date comes back with day 1).
+            const auto never_saved = saved_files(case_folder(which) + "/reference_" + days);
+            const auto loaded = saved_files(case_folder(which) + "/loaded_read_back_" + days);
             ASSERT_FALSE(never_saved.empty());
             for (const auto& [name, bytes] : never_saved) {
                 const auto found = loaded.find(name);

@@ -193,12 +193,15 @@ TEST(PlayerRecord, SubRecordsStoredForms) {
     ASSERT_EQ(bytes.size(), 53u);
     EXPECT_EQ(test_support::hex(bytes.substr(0, 13)), "CF 07 06 78 00 00 00 00 00 00 00 F0 3F");
 
-    // Round trips, the streak's length a full byte and unset dates kept.
+    // Round trips, the streak's length a full byte and its unset dates unset, back with day 1.
     PLAYER_STREAK streak_copy;
     MEMORY_DEVICE device(written(streak));
     ASSERT_TRUE(streak_copy.get_from_data_device(device));
     EXPECT_EQ(streak_copy.value, 255);
-    EXPECT_EQ(written(streak_copy), written(streak));
+    EXPECT_FALSE(streak_copy.started.is_set());
+    EXPECT_FALSE(streak_copy.ended.is_set());
+    EXPECT_EQ(test_support::hex(written(streak_copy)),
+              "02 01 00 00 01 FF 01 01 00 00 00 00 00 00 01 00 00 00 00 00 00");
     REAL_FIELDING_RATINGS factors_copy;
     MEMORY_DEVICE factors_device(bytes);
     ASSERT_TRUE(factors_copy.get_from_data_device(factors_device));

@@ -107,7 +107,8 @@ TEST_F(ScoutingReportStored, WritesEveryFieldInStoredOrderAndReadsItBack) {
     }
 }
 
-TEST_F(ScoutingReportStored, UnsetDateRoundTripsByteForByte) {
+// A report never evaluated reads back with its date unset, day 1, and writes those bytes again.
+TEST_F(ScoutingReportStored, UnsetDateReadsBackWithDayOne) {
     SCOUTING_REPORT fresh;
     const std::string bytes = written(fresh);
     EXPECT_EQ(bytes, std::string(SCOUTING_REPORT_STORED_SIZE, '\0'));
@@ -115,7 +116,12 @@ TEST_F(ScoutingReportStored, UnsetDateRoundTripsByteForByte) {
     SCOUTING_REPORT read;
     ASSERT_TRUE(read.get_from_data_device(device));
     EXPECT_FALSE(read.date.is_set());
-    EXPECT_EQ(written(read), bytes);
+    EXPECT_EQ(read.date.day, 1);
+    const std::string again = written(read);
+    MEMORY_DEVICE second(again);
+    SCOUTING_REPORT reread;
+    ASSERT_TRUE(reread.get_from_data_device(second));
+    EXPECT_EQ(written(reread), again);
 }
 
 TEST_F(ScoutingReportStored, OlderVersionsReadTheirPartAndLeaveTheRestZero) {

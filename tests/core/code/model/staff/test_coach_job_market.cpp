@@ -207,9 +207,10 @@ TEST_F(CoachJobs, OfferAtTheDemandIsAcceptedAndAYearLessCostsTenPercent) {
         const COACH_CONTRACT* offer = add_offer(c, 2, test.salary, test.years);
         c.process_contract_offers(*services);
         if (test.accepted) {
-            // Preferred, then signed at once (the club's league is in season): the club hears one answer of
-            // the day, the signing.
-            EXPECT_EQ(services->replies, (std::vector<std::pair<int32_t, int32_t>>{{2, COACH_REPLY_ACCEPTED}}))
+            // Preferred, then signed at once (the club's league is in season): the club hears both, each in
+            // a letter of its own.
+            EXPECT_EQ(services->replies, (std::vector<std::pair<int32_t, int32_t>>{
+                                             {2, COACH_REPLY_CURRENTLY_PREFERRED}, {2, COACH_REPLY_ACCEPTED}}))
                 << test.name;
             EXPECT_EQ(c.team_id, 2) << test.name;
             EXPECT_EQ(c.contract_salary, test.salary) << test.name;
@@ -322,10 +323,14 @@ TEST_F(CoachJobs, RepliesToHumanRunClubsFollowTheManagersControl) {
         COACH_CONTRACT* offer = add_offer(c, 3, 1000000, 2);
         offer->organization_id = 2;  // a job with the club's affiliate
         c.process_contract_offers(*services);
-        // One answer of the day to each club: to club 3 its offer was too low, then he signed elsewhere, which
-        // is what it hears; to club 2 (when its answers go) the signing.
-        std::vector<std::pair<int32_t, int32_t>> expected{{3, COACH_REPLY_SIGNED_ELSEWHERE}};
-        if (test.replies) expected.emplace_back(2, COACH_REPLY_ACCEPTED);
+        // Every answer of the day is a letter: club 3 hears that its offer was too low and then that he
+        // signed elsewhere; club 2 (when its answers go) that its offer is preferred and then the signing.
+        std::vector<std::pair<int32_t, int32_t>> expected{{3, COACH_REPLY_SALARY_TOO_LOW}};
+        if (test.replies) {
+            expected.emplace_back(2, COACH_REPLY_CURRENTLY_PREFERRED);
+            expected.emplace_back(2, COACH_REPLY_ACCEPTED);
+        }
+        expected.emplace_back(3, COACH_REPLY_SIGNED_ELSEWHERE);
         EXPECT_EQ(services->replies, expected) << test.name;
         EXPECT_EQ(c.team_id, 3) << test.name;  // signed either way
     }

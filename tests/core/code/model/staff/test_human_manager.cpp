@@ -8,6 +8,7 @@
 
 #include "manager_test_support.h"
 #include "memory_device.h"
+#include "model/news/message_recipient.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team_history.h"
 #include "model/world/stored_forms.h"
@@ -517,6 +518,68 @@ TEST_F(HumanManager, TeamFileBlockCarriesTheSettingsAndReplacesTheNotes) {
     MEMORY_DEVICE again;
     ASSERT_TRUE(other.write_team_file_block(again));
     EXPECT_EQ(hex(again.text()), hex(b.s));
+}
+
+// The block carries the manager's inbox entries of the world, last first; read back, each takes the place of
+// the world's entry with its id, so an import brings the read and deleted marks along. Entries of another
+// manager's inbox and entries the world does not have are dropped.
+TEST_F(HumanManager, TeamFileBlockCarriesTheInboxMarks) {
+    PTRARRAY& inbox = database->message_recipients;
+    const struct {
+        int32_t manager;
+        uint8_t read, deleted;
+    } entries[] = {{MANAGER_ID, 1, 0}, {5, 1, 1}, {MANAGER_ID, 0, 1}, {MANAGER_ID, 1, 1}};
+    for (int32_t i = 0; i < 4; ++i) {
+        auto* entry = new MESSAGE_RECIPIENT;
+        entry->id = i + 1;
+        entry->message_id = 10 + i;
+        entry->manager_id = entries[i].manager;
+        entry->read = entries[i].read;
+        entry->deleted = entries[i].deleted;
+        inbox.add(entry);
+    }
+    HUMAN_MANAGER m;
+    fill(m, VALUES());
+    m.id = MANAGER_ID;
+    MEMORY_DEVICE device;
+    ASSERT_TRUE(m.write_team_file_block(device));
+    const size_t inbox_at = PASSWORD_HASH_STORED_SIZE + 4 + 1 + 1 + 1 + 10 + 4 + 4 + 4 + 12 + 8;
+    BYTES expected;
+    expected.i32(3);
+    for (int32_t id : {4, 3, 1}) {
+        const auto& e = entries[id - 1];
+        expected.i32(id).u8(e.deleted).u8(e.read).u8(0).u8(0).i32(9 + id).i32(MANAGER_ID);
+    }
+    ASSERT_GT(device.text().size(), inbox_at + expected.s.size());
+    EXPECT_EQ(hex(device.text().substr(inbox_at, expected.s.size())), hex(expected.s));
+
+    // The world's copy lost the marks; the other manager's entry is changed to tell whether it is touched.
+    for (int32_t i = 0; i < 4; ++i) {
+        auto* entry = inbox.get_as<MESSAGE_RECIPIENT>(i);
+        entry->read = 0;
+        entry->deleted = 0;
+    }
+    // Entry 3 now belongs to manager 5 in the world: the block's copy of it is not his to change.
+    inbox.get_as<MESSAGE_RECIPIENT>(2)->manager_id = 5;
+    HUMAN_MANAGER other;
+    other.id = MANAGER_ID;
+    MEMORY_DEVICE source(device.text());
+    ASSERT_TRUE(other.read_team_file_block(source));
+    const struct {
+        int32_t manager;
+        uint8_t read, deleted;
+    } now[] = {{MANAGER_ID, 1, 0}, {5, 0, 0}, {5, 0, 0}, {MANAGER_ID, 1, 1}};
+    ASSERT_EQ(inbox.get_count(), 4);
+    for (int32_t i = 0; i < 4; ++i) {
+        const auto* entry = inbox.get_as<MESSAGE_RECIPIENT>(i);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->id, i + 1);
+        EXPECT_EQ(entry->message_id, 10 + i) << i;
+        EXPECT_EQ(entry->manager_id, now[i].manager) << i;
+        EXPECT_EQ(entry->read, now[i].read) << i;
+        EXPECT_EQ(entry->deleted, now[i].deleted) << i;
+    }
+    ptrarray_delete_all<MESSAGE_RECIPIENT>(inbox);
 }
 
 TEST_F(HumanManager, DamagedRecordsFail) {

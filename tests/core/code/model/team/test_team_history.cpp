@@ -380,6 +380,52 @@ TEST_F(TeamHistoryInDatabase, ChampionshipsSubLeaguesAndLeaguesPlayed) {
     EXPECT_FALSE(has_played_in_league(gone, 1));
 }
 
+// The franchise record of a league: its seasons there, with the running one while the team plays in the
+// league and no record of the current season stands; appearances and titles in the streak and magic number
+// slots.
+TEST_F(TeamHistoryInDatabase, FranchiseRecordOfALeague) {
+    TEAM& t = team(2);
+    TEAM_HISTORY& first = add_history(t, 2028, 1, "A", "B");
+    first.w = 90;
+    first.l = 72;
+    first.made_playoffs = 1;
+    first.won_playoffs = 1;
+    TEAM_HISTORY& elsewhere = add_history(t, 2029, 2, "A", "B");
+    elsewhere.w = 50;
+    elsewhere.l = 50;
+    elsewhere.made_playoffs = 1;
+    TEAM_HISTORY& second = add_history(t, 2030, 1, "A", "B");
+    second.w = 70;
+    second.l = 92;
+    second.made_playoffs = 1;
+    t.w = 10;
+    t.l = 30;
+    TEAM_SEASON_TOTALS record;
+    sum_franchise_record(t, 1, record);
+    EXPECT_EQ(record.w, 90 + 70 + 10);
+    EXPECT_EQ(record.l, 72 + 92 + 30);
+    EXPECT_DOUBLE_EQ(record.pct, 170.0 / (170 + 194));
+    EXPECT_EQ(record.streak, 2);
+    EXPECT_EQ(record.magic_number, 1);
+    // Another league: its record alone, the running season not counted.
+    sum_franchise_record(t, 2, record);
+    EXPECT_EQ(record.w, 50);
+    EXPECT_EQ(record.l, 50);
+    EXPECT_EQ(record.streak, 1);
+    EXPECT_EQ(record.magic_number, 0);
+    // Right after the season's review the current season's record stands: it is not counted twice.
+    add_history(t, 2031, 1, "A", "B").w = 10;
+    t.histories().get_as<TEAM_HISTORY>(3)->l = 30;
+    sum_franchise_record(t, 1, record);
+    EXPECT_EQ(record.w, 170);
+    EXPECT_EQ(record.l, 194);
+    // A team of a deleted league, and a league with no games: nothing running, no percentage.
+    t.inactive = 1;
+    sum_franchise_record(t, 3, record);
+    EXPECT_EQ(record.w + record.l, 0);
+    EXPECT_EQ(record.pct, 0.0);
+}
+
 TEST_F(TeamHistoryInDatabase, ASeasonsTotalsAddUpTheRecordsOfItsYearOrTakeTheRunningSeason) {
     TEAM& t = team(2);
     // Two records of 2029: the team changed leagues during the season.

@@ -7,6 +7,8 @@
 
 #include "database/database.h"
 #include "model/league/league.h"
+#include "model/league/league_codes.h"
+#include "model/league/league_records.h"
 #include "model/person/person.h"
 #include "model/team/team.h"
 #include "model/team/team_affiliate_order.h"
@@ -177,6 +179,28 @@ TEST(TeamColors, NormalizingFillsAndMakesEveryColourOpaque) {
     EXPECT_EQ(static_cast<uint32_t>(team.jersey_pin_stripes_color), 0xFF708090u);
 }
 
+// As a load takes them: every team's colours are normalized, a team of a deleted league's too; the
+// colours-not-chosen marker (1, 2, 0) stays for the logo pass.
+TEST(TeamColors, ALoadNormalizesInactiveTeamsAndKeepsTheUnsetMarker) {
+    TEAM inactive;
+    inactive.inactive = 1;
+    inactive.background_color = 0x00102030;
+    inactive.secondary_color = 0x00405060;
+    inactive.text_color = 0x00708090;
+    normalize_colors_as_loaded(inactive);
+    EXPECT_EQ(static_cast<uint32_t>(inactive.background_color), 0xFF102030u);
+    EXPECT_EQ(static_cast<uint32_t>(inactive.jersey_pin_stripes_color), 0xFF708090u);
+    TEAM unset;
+    unset.background_color = 1;
+    unset.secondary_color = 2;
+    unset.text_color = 0;
+    normalize_colors_as_loaded(unset);
+    EXPECT_EQ(unset.background_color, 1);
+    EXPECT_EQ(unset.secondary_color, 2);
+    EXPECT_EQ(unset.text_color, 0);
+    EXPECT_EQ(unset.ballcaps_main_color, 0);
+}
+
 // --- Affiliations ---------------------------------------------------------------------
 
 using test_support::CUSTOM_DATA_ALIASES;
@@ -312,6 +336,28 @@ TEST_F(Affiliations, SortedByLevelThenEquivalenciesThenHigherId) {
     EXPECT_TRUE(is_lowest_affiliate(team(2)));
     EXPECT_FALSE(is_lowest_affiliate(team(5)));
     EXPECT_FALSE(is_lowest_affiliate(parent));  // no parent
+}
+
+// Opening day of the organisation: its own league's or an affiliate's; a team without a league counts any
+// league's opening day. A finished or deleted event does not count.
+TEST_F(Affiliations, OpeningDayOfTheOrganisation) {
+    database.world->current_date.set_date(4, 2030, 1);
+    auto* opening = new LEAGUE_EVENT;
+    opening->league_id = 3;
+    opening->type = EVENT_OPENING_DAY;
+    opening->start_date = database.world->current_date;
+    database.world->league_events.add(opening);
+    TEAM& parent = team(1);
+    EXPECT_FALSE(parent.is_opening_day_for_organization());
+    EXPECT_TRUE(team(3).is_opening_day_for_organization());
+    add_affiliate(parent, 3, false);
+    EXPECT_TRUE(parent.is_opening_day_for_organization());
+    TEAM& leagueless = team(4);
+    leagueless.league_id = 0;
+    EXPECT_TRUE(leagueless.is_opening_day_for_organization());
+    opening->event_over = 1;
+    EXPECT_FALSE(leagueless.is_opening_day_for_organization());
+    EXPECT_FALSE(parent.is_opening_day_for_organization());
 }
 
 TEST_F(Affiliations, RegularSeasonOfTheOrganisation) {

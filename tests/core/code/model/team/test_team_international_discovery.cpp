@@ -1,6 +1,8 @@
 // The odds of discovering a nation's hidden player and the raise of his first offer.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "coach_test_support.h"
 #include "model/team/team.h"
 #include "model/world/nation.h"
@@ -78,6 +80,40 @@ TEST_F(DiscoveryWorld, HumanClubDiscoversAHiddenPlayerAbroadAndReportsHim) {
     EXPECT_EQ(found.hidden, 0);
     EXPECT_EQ(found.team_id, 0);
     EXPECT_EQ(found.free_agent_countdown, DISCOVERY_WAIT_DAYS);
+}
+
+// A computer-run club signs the player it discovers; the signing goes to its league's log, and to the team's
+// main log only when the club is an affiliate.
+TEST_F(DiscoveryWorld, AComputerClubSignsItsDiscoveryAndLogsItMainOnlyForAnAffiliate) {
+    auto* nation = new NATION;
+    nation->nation_id = 7;
+    nation->name = "Fenland";
+    nation->baseball_quality = 3;
+    database->world->nations.add(nation);
+    for (const int32_t club_id : {1, 3}) {
+        SCOPED_TRACE(club_id);
+        coach_test::POOL_SERVICES pool(*database);
+        TEAM& club = *team(club_id);
+        club.parent_team_id = club_id == 3 ? 1 : 0;
+        club.staff[TEAM_STAFF_HEAD_SCOUT] = 1;
+        club.finances.scouting_budget = 2000000;
+        club.finances.scouting_international = 60;
+        LEAGUE& own = *league(club.league_id);
+        own.rules_average_scouting_budget = 2000000;
+        own.rules_financials = 0;
+        PLAYER& found = *player(club_id == 1 ? 4 : 6);
+        found.hidden = 1;
+        found.position = 2;
+        found.values.overall_value = 50;
+        pool.pool.assign(1, found.id);
+        bool signed_him = false;
+        for (int32_t day = 0; day < 300 && !signed_him; ++day) signed_him = club.scout_international_players(pool);
+        ASSERT_TRUE(signed_him);
+        EXPECT_EQ(found.team_id, club_id);
+        EXPECT_EQ(club.transaction_texts[0].is_empty(), club_id == 1) << club.transaction_texts[0].c_str();
+        EXPECT_NE(std::string(club.transaction_texts[1].c_str()).find("Signed "), std::string::npos);
+        EXPECT_FALSE(club.transaction_texts[2].is_empty());
+    }
 }
 
 // The services' pool of a nation is its own list of hidden players: the player a club finds leaves it.

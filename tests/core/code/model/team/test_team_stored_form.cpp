@@ -446,7 +446,10 @@ TEST(TeamStoredForm, DefaultTeamEndsWithZeroCountsAndTheRecordBook) {
 }
 
 TEST(TeamStoredForm, ReservedBytesAreDiscardedAndWrittenAsZeros) {
+    // A team as a load gives it (its unset dates back with day 1).
+    TEAM made;
     TEAM team;
+    ASSERT_TRUE(read_team(team, written(made)));
     const std::string original = written(team);
     std::string dirty = original;
     for (int32_t i = 0; i < TEAM_RESERVED_BYTES; ++i)

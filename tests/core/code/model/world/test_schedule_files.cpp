@@ -218,12 +218,10 @@ TEST_F(ScheduleFiles, CutOrBrokenFilesImportNothing) {
     EXPECT_FALSE(import("bad.lsdl", &error));
     install_ui_services(nullptr);
     EXPECT_NE(error.find("line"), std::string::npos) << error;
-    // The box shows the reader's message with its line and the line's text up to the error.
+    // The box shows the reader's message with its line and the text at the error.
     const auto* box = ui.find("Error", "XML parsing error\n\n");
     ASSERT_NE(box, nullptr);
-    const std::string tail = " at line 5 \n\n\t\t<GAME day=\"1\" away=\"1\" home=\"2\" ";
-    ASSERT_GE(box->text.size(), tail.size());
-    EXPECT_EQ(box->text.substr(box->text.size() - tail.size()), tail) << box->text;
+    EXPECT_NE(box->text.find(" at line 5 \n\n<< />"), std::string::npos) << box->text;
     EXPECT_FALSE(import("missing.lsdl", &error));
     EXPECT_EQ(schedule(), before);
 }

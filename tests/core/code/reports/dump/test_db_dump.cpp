@@ -607,8 +607,64 @@ TEST_F(DbDump, ColumnCountsAndWriterContracts) {
     EXPECT_EQ(fielding.find_field("sub_league_id")->value, "1");
 }
 
+// The statistics columns are declared at the width of what they hold: a batting line's games, runs, runs
+// batted in, steals and walks pass 255 in a season, an at bat's team id is 16-bit and its flags are bytes, and
+// the history fielding year is a 32-bit number as its league ids are.
+TEST_F(DbDump, StatisticsColumnsAreDeclaredAtTheirValuesWidths) {
+    const struct {
+        bool (*declare)(SQLDB_TABLE_OBJECT*);
+        std::vector<std::pair<const char*, const char*>> types;
+    } tables[] = {
+        {batting_line_sql_columns,
+         {{"g", "SHORT"}, {"gs", "SHORT"}, {"r", "SHORT"}, {"rbi", "SHORT"}, {"sb", "SHORT"}, {"bb", "SHORT"},
+          {"d", "BYTE"}, {"cs", "BYTE"}, {"ab", "SHORT"}}},
+        {at_bat_sql_columns,
+         {{"team_id", "SHORT"}, {"sac", "BYTE"}, {"base1", "BYTE"}, {"base2", "BYTE"}, {"base3", "BYTE"},
+          {"close", "BYTE"}, {"pinch", "BYTE"}, {"game_id", "LONG"}}},
+        {fielding_total_sql_columns, {{"year", "LONG"}, {"league_id", "LONG"}, {"position", "SHORT"}}},
+    };
+    for (const auto& table : tables) {
+        SQLDB_TABLE_OBJECT columns("t");
+        ASSERT_TRUE(table.declare(&columns));
+        for (const auto& [name, type] : table.types) {
+            const SQLDB_FIELD* field = columns.find_field(name);
+            ASSERT_NE(field, nullptr) << name;
+            EXPECT_EQ(sqldb_access_type(*field), type) << name;
+        }
+    }
+    // A season line's 300 walks are written in full.
+    BASIC_BATTING_STATS line;
+    line.bb = 300;
+    SQLDB_TABLE_OBJECT row("t");
+    batting_line_sql_columns(&row);
+    batting_line_sql_row(&row, line, 7);
+    EXPECT_EQ(row.find_field("bb")->value, "300");
+}
+
 // A row writer of a statistics record, an award, a streak or a league-leader placing called without its row
 // object shows its record's error, as the player's and every other record's writer does, and writes nothing.
+// A contract row names the team that holds the contract, not the team the player plays for; a team whose
+// name was never set is dumped with the single blank its name gives.
+TEST_F(DbDump, ContractRowsNameTheContractsTeamAndANamelessTeamIsOneBlank) {
+    PLAYER& player = *awkward_;
+    player.team_id = 2;
+    player.contract.contract_team_id = 5;
+    player.club().contract_extension.contract_team_id = 6;
+    for (const auto& [type, team] : {std::pair{5, "5"}, std::pair{6, "6"}}) {
+        SQLDB_TABLE_OBJECT table("t");
+        ASSERT_TRUE(player_sql_columns(&table, type));
+        ASSERT_TRUE(player_sql_row(&table, type, player, db().world->current_date, 1.0));
+        EXPECT_EQ(table.find_field("contract_team_id")->value, team) << type;
+        EXPECT_EQ(table.find_field("team_id")->value, "2") << type;
+    }
+    TEAM nameless;
+    nameless.team_id = 40;
+    SQLDB_TABLE_OBJECT teams("teams");
+    ASSERT_TRUE(team_sql_columns(&teams, 0));
+    ASSERT_TRUE(team_sql_row(&teams, 0, nameless, 1.0));
+    EXPECT_EQ(teams.find_field("name")->value, "\" \"");
+}
+
 TEST_F(DbDump, ARowWriterWithoutItsObjectShowsItsRecordsError) {
     const struct {
         const char* record;

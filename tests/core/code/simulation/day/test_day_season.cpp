@@ -14,6 +14,8 @@
 #include "test_support.h"
 #include "model/league/league_playoffs.h"
 #include "model/league/league_records.h"
+#include "model/player/player.h"
+#include "model/team/team.h"
 #include "model/world/scheduled_game.h"
 #include "mytools/date_texts.h"
 #include "mytools/pending_notice.h"
@@ -185,6 +187,74 @@ TEST(DaySeason, EachTeamsMoralePassFollowsItsRosterRoutine) {
         ASSERT_NE(roster + 1, services.calls.end()) << team;
         EXPECT_EQ(*(roster + 1), "morale " + std::to_string(team));
     }
+}
+
+// At spring training a parent club with affiliates takes its 40-man players back from the affiliates when its
+// league keeps a 40-man roster and minor league options.
+TEST(DaySeason, SpringTrainingRecallsTheFortyManRosterWhenTheLeagueHasOptions) {
+    const struct {
+        uint8_t prevent_moves;
+        uint8_t options;
+        bool recalled;
+    } cases[] = {{0, 1, true}, {0, 0, false}};
+    for (const auto& c : cases) {
+        DAY_WORLD w(14, 3);
+        w.league->rules_secondary_roster_limit = 40;
+        w.league->rules_minor_league_options = c.options;
+        TEAM& parent = *w.database->get_team(1);
+        TEAM& affiliate = *w.database->get_team(2);
+        parent.affiliates[0] = 2;
+        parent.prevent_any_moves = c.prevent_moves;
+        affiliate.parent_team_id = 1;
+        affiliate.level = 2;
+        PLAYER& optioned = *w.database->get_player(affiliate.roster[0]);
+        optioned.organization_id = 1;
+        parent.secondary_roster[0] = optioned.id;
+        DAY_SERVICES services;
+        services.recall_optioned_players(parent);
+        SCOPED_TRACE(std::to_string(c.prevent_moves) + " " + std::to_string(c.options));
+        EXPECT_EQ(optioned.team_id, c.recalled ? 1 : 2);
+        EXPECT_EQ(std::count(std::begin(parent.roster), std::end(parent.roster), optioned.id), c.recalled ? 1 : 0);
+        EXPECT_EQ(std::count(std::begin(affiliate.roster), std::end(affiliate.roster), optioned.id),
+                  c.recalled ? 0 : 1);
+    }
+}
+
+// The position conversions run once a year, at the season's wrap-up: the preseason that follows leaves a
+// pitcher who would convert as he is.
+TEST(DaySeason, ThePreseasonConvertsNobody) {
+    DAY_WORLD w(14, 3);
+    TEAM& team = *w.database->get_team(1);
+    auto* pitcher = new PLAYER;
+    pitcher->position = 1;
+    pitcher->role = 12;
+    pitcher->age = 22;
+    pitcher->team_id = 1;
+    pitcher->league_id = 1;
+    pitcher->organization_id = 1;
+    w.database->add_player(pitcher);
+    RATING_SET& r = pitcher->ratings.true_ratings;
+    FIELDING_RATINGS& f = r.fielding_ratings;
+    f.infield_range = f.infield_arm = f.turn_doubleplay = f.outfield_range = f.outfield_arm = 200;
+    f.catcher_arm = f.catcher_ability = f.infield_error = f.outfield_error = 200;
+    for (uint8_t& experience : pitcher->ratings.fielding_experience) experience = 200;
+    for (BATTING_RATINGS* b : {&r.batting_ratings_overall, &r.batting_ratings_talent}) {
+        b->contact = b->gap = b->eye = b->strikeouts = 150;
+        b->power = 150;
+    }
+    pitcher->compute_values(nullptr, nullptr, false, false);
+    for (int32_t& slot : team.roster)
+        if (slot == 0) {
+            slot = pitcher->id;
+            break;
+        }
+    DAY_SERVICES services;
+    services.start_preseason(*w.league);
+    EXPECT_EQ(pitcher->position, 1);
+    EXPECT_EQ(pitcher->position_converted, 0);
+    // The season's wrap-up would convert him.
+    team.convert_player_positions();
+    EXPECT_NE(pitcher->position, 1);
 }
 
 // A simulated day handles the window's waiting events but never waits for input: the pump's idle wait
