@@ -78,7 +78,7 @@ struct GAME_LIST_STORAGE {
     std::vector<int64_t> player_id_keys;
     std::vector<PITCH> pa_pitches;
     std::vector<int16_t> scorers;
-    std::vector<int16_t> unearned_runners;
+    std::vector<UNEARNED_RUN> unearned_runners;
     std::vector<int16_t> candidates;
     std::vector<PLAYER*> listed_players;
     std::vector<int16_t> rosters[GAME_SIDES];
@@ -569,11 +569,15 @@ void GAME::add_batting(int16_t index, const BASIC_BATTING_STATS& increments) {
 }
 
 void GAME::add_pitching(int16_t index, const BASIC_PITCHING_STATS& increments) {
+    add_pitching(index, increments, batter_left_side != 0);
+}
+
+void GAME::add_pitching(int16_t index, const BASIC_PITCHING_STATS& increments, bool batter_left) {
     if (index == NO_GAME_PLAYER) return;
     GAME_PLAYER& block = players[index];
     block.pitching.add(increments);
     write_pitches_thrown_before(index);
-    services->add_pitching_to_lines(*block.player, increments, stats_context, batter_left_side != 0);
+    services->add_pitching_to_lines(*block.player, increments, stats_context, batter_left);
     if (keeps_single_game_records()) offer_pitching_records(index, increments);
     if (is_regular_season() && league != nullptr) add_to_league_pitching(increments);
 }

@@ -197,6 +197,16 @@ struct DRAWN_OUTCOME_TERMS {
 };
 
 // One pitch. A new pitch is a fastball in the middle of the zone.
+// A run scored that is still unearned: the bases later batters must gain before it counts as earned, and the
+// pitcher and split it was charged to when it scored (the runner may come round again and reach against
+// another pitcher; the next batter may stand on the other side).
+struct UNEARNED_RUN {
+    int16_t runner = 0;
+    int16_t pitcher = 0;
+    int16_t bases_to_earn = 0;
+    bool batter_left = false;  // the split it was booked on: the side the batter stood on as it scored
+};
+
 struct PITCH {
     int32_t pitch_type = 1;  // PITCH_TYPE 1..12
     int32_t zone_x = 3;      // 0..6
@@ -548,6 +558,8 @@ public:
     // regular-season games.
     void add_batting(int16_t player, const BASIC_BATTING_STATS& increments);
     void add_pitching(int16_t player, const BASIC_PITCHING_STATS& increments);
+    // The same, booked on the split of the batter's side given (true: left), not the current batter's.
+    void add_pitching(int16_t player, const BASIC_PITCHING_STATS& increments, bool batter_left);
     // add_pitching of a line that holds one out (ipf 1) and nothing else.
     void add_out_pitched(int16_t player);
     // The league's season totals (the whole league's and the batter's position's batting, the
@@ -976,7 +988,7 @@ public:
     std::vector<int64_t> player_id_keys;
     std::vector<PITCH> pa_pitches;          // the pitches of the plate appearance (a reserved pool)
     std::vector<int16_t> scorers;           // runners who scored on the play, not booked yet
-    std::vector<int16_t> unearned_runners;  // runners whose run would still be unearned
+    std::vector<UNEARNED_RUN> unearned_runners;  // runs scored that would still be unearned
     std::vector<GAME*> side_games;          // the day's other games beside a watched game (owned)
     std::vector<int16_t> candidates;        // the computer manager's candidates (a reserved buffer)
     ZIRK_STRING injury_activity;

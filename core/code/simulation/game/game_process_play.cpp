@@ -194,8 +194,11 @@ void GAME::book_scored_runs() {
             add_batting(batter, batted_in);
             if (players[batter].at_bat_record != nullptr) ++players[batter].at_bat_record->rbi;
         }
-        if (runner.bases_to_earn > 0) unearned_runners.push_back(scorer);
         const int16_t charged = runner.responsible_pitcher;
+        // A run that later batters can still make earned waits with its own count and pitcher: the runner's own
+        // fields start again should he reach base once more in the half-inning.
+        if (runner.bases_to_earn > 0 && !runner.reached_on_error && charged != NO_GAME_PLAYER)
+            unearned_runners.push_back({scorer, charged, runner.bases_to_earn, batter_left_side != 0});
         if (charged == NO_GAME_PLAYER) {
             report_error("NO OPPONENT PITCHER FOR SCORED RUNNER!");
         } else {
@@ -276,20 +279,19 @@ void GAME::settle_unearned_runners(int32_t bases) {
     }
     if (gained < 1) return;
     for (size_t i = 0; i < unearned_runners.size();) {
-        GAME_PLAYER& runner = players[unearned_runners[i]];
-        runner.bases_to_earn = static_cast<int16_t>(runner.bases_to_earn - gained);
-        if (runner.bases_to_earn > 0) {
+        UNEARNED_RUN& run = unearned_runners[i];
+        run.bases_to_earn = static_cast<int16_t>(run.bases_to_earn - gained);
+        if (run.bases_to_earn > 0) {
             ++i;
             continue;
         }
-        runner.bases_to_earn = 0;
+        const int16_t pitcher_charged = run.pitcher;
+        const bool batter_left = run.batter_left;
         unearned_runners.erase(unearned_runners.begin() + static_cast<std::ptrdiff_t>(i));
-        if (runner.responsible_pitcher != NO_GAME_PLAYER && !runner.reached_on_error) {
-            BASIC_PITCHING_STATS earned;
-            earned.er = 1;
-            add_pitching(runner.responsible_pitcher, earned);
-            charge_catcher_earned_run();
-        }
+        BASIC_PITCHING_STATS earned;
+        earned.er = 1;
+        add_pitching(pitcher_charged, earned, batter_left);
+        charge_catcher_earned_run();
     }
 }
 

@@ -71,6 +71,40 @@ TEST_F(BASES, NothingMovesAfterTheThirdOutOrTheWinningRun) {
     EXPECT_EQ(game->runners[1], runner);
 }
 
+// An unearned run that later batters make earned is charged to the pitcher it scored against, also when its
+// runner comes round again in the half-inning and reaches against a reliever: no pitcher has more earned runs
+// than runs.
+TEST_F(BASES, ARunMadeEarnedLaterStaysWithThePitcherItScoredAgainst) {
+    const int16_t starter = game->pitcher;
+    ASSERT_NE(starter, NO_GAME_PLAYER);
+    int16_t reliever = NO_GAME_PLAYER;
+    for (size_t i = 0; i < game->players.size() && reliever == NO_GAME_PLAYER; ++i)
+        if (static_cast<int16_t>(i) != starter && game->players[i].player != nullptr &&
+            game->players[i].player->team_id == game->players[starter].player->team_id)
+            reliever = static_cast<int16_t>(i);
+    ASSERT_NE(reliever, NO_GAME_PLAYER);
+    game->outs = 1;
+    // He reached on the starter with two bases still to earn (a passed ball and a balk moved him) and scores.
+    const int16_t runner = put_on(2, 3);
+    game->players[runner].responsible_pitcher = starter;
+    game->players[runner].reached_on_error = 0;
+    game->players[runner].bases_to_earn = 2;
+    game->runners[2] = NO_GAME_PLAYER;
+    game->scorers.push_back(runner);
+    game->score_runs();
+    EXPECT_EQ(game->players[starter].pitching.r, 1);
+    EXPECT_EQ(game->players[starter].pitching.er, 0);
+    // The side bats around: he is on base again, now against the reliever, with nothing to earn.
+    game->players[runner].responsible_pitcher = reliever;
+    game->players[runner].bases_to_earn = 0;
+    game->pa_outcome = PA_DOUBLE;
+    game->settle_unearned_runners(0);
+    EXPECT_EQ(game->players[starter].pitching.er, 1) << "the double makes the starter's run earned";
+    EXPECT_EQ(game->players[reliever].pitching.er, 0) << "the reliever gave up no run";
+    EXPECT_EQ(game->players[reliever].pitching.r, 0);
+    EXPECT_TRUE(game->unearned_runners.empty());
+}
+
 TEST_F(BASES, AdvanceRunnerPushesForcedRunnersAndBooksScorers) {
     const int16_t a = put_on(0, 1);
     const int16_t b = put_on(1, 2);
