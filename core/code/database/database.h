@@ -729,6 +729,9 @@ public:
     // The players the retirement passes retired (not stored): [0] in a league's season-end pass, [1] in the
     // pass without a league; a hidden retiree removed from the game takes one off [1].
     int32_t retirement_counts[2] = {};
+    // The staff members fired since the last developer report of a top league (not stored): [0] by parent
+    // teams, [1] by affiliates.
+    int32_t staff_firing_counts[2] = {};
     // What the games of this session simulated, counted as it happened (not stored).
     SIMULATION_TALLIES simulation_tallies;
     // Set at construction: a team whose logo file is missing may have one

@@ -118,6 +118,20 @@ void GAME_DATABASE_PLAYER_SERVICES::count_computer_trade(int32_t step) {
         ++gs_game_database->computer_trade_counts[step];
 }
 
+void GAME_DATABASE_PLAYER_SERVICES::count_staff_firing(bool by_affiliate) {
+    if (gs_game_database != nullptr) ++gs_game_database->staff_firing_counts[by_affiliate ? 1 : 0];
+}
+
+int32_t GAME_DATABASE_PLAYER_SERVICES::staff_firings(bool by_affiliate) {
+    return gs_game_database != nullptr ? gs_game_database->staff_firing_counts[by_affiliate ? 1 : 0] : 0;
+}
+
+void GAME_DATABASE_PLAYER_SERVICES::reset_staff_firings() {
+    if (gs_game_database == nullptr) return;
+    gs_game_database->staff_firing_counts[0] = 0;
+    gs_game_database->staff_firing_counts[1] = 0;
+}
+
 namespace {
 
 STORYLINE_SUBJECT subject_of(void* object, int32_t kind, int32_t id) {

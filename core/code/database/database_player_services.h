@@ -29,6 +29,9 @@ public:
     bool is_player_in_computer_offer(int32_t player_id, int32_t team_id) override;
     void close_overlapping_trades(const TRADE& trade) override;
     void count_computer_trade(int32_t step) override;
+    void count_staff_firing(bool by_affiliate) override;
+    int32_t staff_firings(bool by_affiliate) override;
+    void reset_staff_firings() override;
     // The storyline of the trigger in the league, about the player (first) and his team (second; the
     // team alone when there is no player); false without a database or when none started.
     bool start_storyline(int32_t trigger, TEAM* team, LEAGUE* league, PLAYER* player) override;

@@ -1,15 +1,13 @@
 // LEAGUE: the developer report of a season's close: the league's rating levels and averages, the ages of
-// its players, the teams' markets, fans and owners, and the managers fired that year, appended to
+// its players, the teams' markets, fans and owners, and the staff fired since the last report, appended to
 // "league_dev_<id>.txt" in the world's folder when the developer tools are on.
 #include <cstdarg>
 #include <cstdio>
 #include <string>
 
 #include "model/league/league.h"
-#include "model/staff/coach.h"
+#include "model/player/player_services.h"
 #include "model/team/team.h"
-#include "model/team/team_history.h"
-#include "model/world/record_lookups.h"
 #include "model/world/text_log_services.h"
 
 namespace {
@@ -32,26 +30,6 @@ void add_line(std::string& out, const char* format, ...) {
 
 // An average over nothing is reported as 0.
 double average(double sum, int32_t count) { return count > 0 ? sum / count : 0.0; }
-
-// Managers whose team history of that year marks them fired, in top-level leagues and in minor leagues.
-void count_fired_managers(int32_t year, int32_t& major, int32_t& minor) {
-    major = 0;
-    minor = 0;
-    const PTRARRAY* coaches = lookups().coaches();
-    if (coaches == nullptr) return;
-    for (int32_t c = 0; c < coaches->get_count(); ++c) {
-        const COACH* coach = coaches->get_as<COACH>(c);
-        if (coach == nullptr) continue;
-        for (int32_t h = 0; h < coach->team_histories().get_count(); ++h) {
-            const auto* history = coach->team_histories().get_as<TEAM_HISTORY>(h);
-            if (history == nullptr || history->year != year || history->fired == 0) continue;
-            const TEAM* team = lookups().team(history->team_id);
-            const LEAGUE* league = team != nullptr ? lookups().league(team->league_id) : nullptr;
-            if (league == nullptr) continue;
-            ++(league->parent_league_id == 0 ? major : minor);
-        }
-    }
-}
 
 }  // namespace
 
@@ -100,10 +78,10 @@ void LEAGUE::write_developer_report(const DEVELOPER_REPORT_AGES& ages) const {
     add_line(out, "\nAverage Fan Mod: %.2f\n", average(modifier_sum, team_count));
     add_line(out, "\nAverage Season Score: %.2f\n", average(score_sum, team_count));
     add_line(out, "\nAverage Owner Mood: %.2f\n", average(mood_sum, team_count));
-    int32_t major = 0, minor = 0;
-    count_fired_managers(season_year, major, minor);
-    add_line(out, "\nFired Major: %d\n", static_cast<int>(major));
-    add_line(out, "\nFired Minor: %d\n", static_cast<int>(minor));
+    // The staff fired since the last top league's report; a top league's report starts the count anew.
+    add_line(out, "\nFired Major: %d\n", static_cast<int>(player_services().staff_firings(false)));
+    add_line(out, "\nFired Minor: %d\n", static_cast<int>(player_services().staff_firings(true)));
+    if (parent_league_id == 0) player_services().reset_staff_firings();
 
     char name[48];
     std::snprintf(name, sizeof name, "league_dev_%d.txt", static_cast<int>(league_id));

@@ -143,6 +143,12 @@ void PLAYER_SERVICES::close_overlapping_trades(const TRADE&) { record_stand_in("
 
 void PLAYER_SERVICES::count_computer_trade(int32_t) { record_stand_in("count_computer_trade"); }
 
+void PLAYER_SERVICES::count_staff_firing(bool) { record_stand_in("count_staff_firing"); }
+
+int32_t PLAYER_SERVICES::staff_firings(bool) { return 0; }
+
+void PLAYER_SERVICES::reset_staff_firings() { record_stand_in("reset_staff_firings"); }
+
 void PLAYER_SERVICES::send_trade_proposal_letter(TEAM&, TEAM&, TRADE&) {
     record_stand_in("send_trade_proposal_letter");
 }

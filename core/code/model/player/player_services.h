@@ -220,6 +220,11 @@ public:
     virtual void close_overlapping_trades(const TRADE& trade);
     // One more trade made or proposed by the computer's offer step (0..5).
     virtual void count_computer_trade(int32_t step);
+    // The season's staff firings, by parent teams and by affiliates, that the league's developer report
+    // prints: one more, the count so far (0 without a database), and both set back to 0.
+    virtual void count_staff_firing(bool by_affiliate);
+    virtual int32_t staff_firings(bool by_affiliate);
+    virtual void reset_staff_firings();
     // The letters and news of trades and waivers (to human managers only).
     virtual void send_trade_proposal_letter(TEAM& proposing_team, TEAM& receiving_team, TRADE& trade);
     virtual void send_trade_answer_letter(TEAM& answering_team, TEAM& proposing_team, TRADE& trade,

@@ -299,6 +299,7 @@ void TEAM::fire_coach(int32_t coach_id, bool announce) {
     }
     COACH* coach = coach_id > 0 ? lookups().coach(coach_id) : nullptr;
     if (coach == nullptr) return;
+    player_services().count_staff_firing(parent_team_id != 0);
     if (job == STAFF_SLOT_MANAGER) {
         const LEAGUE* league = lookups().league(league_id);
         const int32_t year = league != nullptr ? league->season_year : 0;

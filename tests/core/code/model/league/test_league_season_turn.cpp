@@ -13,10 +13,9 @@
 #include "model/league/league_records.h"
 #include "model/player/awards.h"
 #include "model/player/player.h"
-#include "model/staff/coach.h"
+#include "model/player/player_services.h"
 #include "model/stats/statistics_lines.h"
 #include "model/team/team.h"
-#include "model/team/team_history.h"
 #include "model/world/text_log_services.h"
 #include "mytools/developer_tools.h"
 #include "season_world.h"
@@ -210,14 +209,18 @@ TEST(LeagueSeasonTurn, TheWrapUpPaysTheSeasonsPlayingTimeBonusesIntoTheSeasonsAc
     EXPECT_EQ(team.last_finances.player_expenses, 1250000);
 }
 
-// A manager's history of the season, marked fired or not, with a team of that league.
-void add_manager_season(SEASON_RECORDS& records, const TEAM& team, int32_t year, bool fired) {
-    COACH& coach = records.add_coach();
-    auto* history = new TEAM_HISTORY(team.team_id);
-    history->year = year;
-    history->fired = fired ? 1 : 0;
-    coach.team_histories().add(history);
-}
+// The season's staff firings as the database counts them.
+class FIRING_COUNTS final : public PLAYER_SERVICES {
+public:
+    FIRING_COUNTS() { install_player_services(this); }
+    ~FIRING_COUNTS() override { install_player_services(nullptr); }
+    FIRING_COUNTS(const FIRING_COUNTS&) = delete;
+    FIRING_COUNTS& operator=(const FIRING_COUNTS&) = delete;
+    void count_staff_firing(bool by_affiliate) override { ++counts[by_affiliate ? 1 : 0]; }
+    int32_t staff_firings(bool by_affiliate) override { return counts[by_affiliate ? 1 : 0]; }
+    void reset_staff_firings() override { counts[0] = counts[1] = 0; }
+    int32_t counts[2] = {};
+};
 
 TEST(LeagueSeasonTurn, TheDeveloperReportIsAppendedOnlyWithTheDeveloperTools) {
     SEASON_RECORDS records;
@@ -246,31 +249,40 @@ TEST(LeagueSeasonTurn, TheDeveloperReportIsAppendedOnlyWithTheDeveloperTools) {
         player.age = age;
         player.position = position;
     }
-    add_manager_season(records, first, 2030, true);
-    add_manager_season(records, second, 2030, false);
-    add_manager_season(records, second, 2029, true);  // another season
-    add_manager_season(records, minor_team, 2030, true);
-    add_manager_season(records, minor_team, 2030, true);
+    FIRING_COUNTS firings;
+    firings.counts[0] = 1;
+    firings.counts[1] = 2;
 
     set_developer_tools_enabled(false);
     league.wrap_up_season();
     EXPECT_TRUE(logs.world_files.empty());
+    EXPECT_EQ(firings.counts[0] + firings.counts[1], 3);  // no report, no new count
 
     set_developer_tools_enabled(true);
     league.wrap_up_season();
-    league.wrap_up_season();  // a second report is appended after the first
+    firings.counts[1] = 1;  // fired since the top league's report
+    minor.wrap_up_season();
+    EXPECT_EQ(firings.counts[1], 1);  // a minor league's report keeps the count
+    league.wrap_up_season();          // a second report is appended after the first
     set_developer_tools_enabled(false);
-    ASSERT_EQ(logs.world_files.size(), 1u);
+    ASSERT_EQ(logs.world_files.size(), 2u);
     const std::string& report = logs.world_files["league_dev_" + std::to_string(league.league_id) + ".txt"];
     const std::string year = "\n\nYear 2030:\n\n";
-    ASSERT_EQ(report.rfind(year), report.size() / 2) << report;
+    const size_t later = report.rfind(year);
+    ASSERT_EQ(later, report.size() / 2) << report;
+    const std::string first_report = report.substr(0, later);
     for (const char* line : {"Overall Value CL: 120\n", "Overall Stats Value P: 95\n", "Average babip: 110\n\n",
                              "Overall Fielding RF: 77\n", "\nAverage Pi: 27.50\n", "\nAverage Ba: 24.00\n",
                              "\nAverage Market: 5.50\n", "\nAverage Fan: 67.50\n", "\nAverage Fan Mod: 2.50\n",
                              "\nFired Major: 1\n", "\nFired Minor: 2\n"}) {
-        EXPECT_NE(report.find(line), std::string::npos) << line;
+        EXPECT_NE(first_report.find(line), std::string::npos) << line;
     }
-    EXPECT_EQ(report.compare(report.size() - 16, 16, "\nFired Minor: 2\n"), 0);
+    EXPECT_EQ(first_report.compare(first_report.size() - 16, 16, "\nFired Minor: 2\n"), 0);
+    // The top league's report started the count anew: the second holds only the firing since.
+    EXPECT_NE(report.find("\nFired Major: 0\n\nFired Minor: 1\n", later), std::string::npos) << report;
+    const std::string& minor_report = logs.world_files["league_dev_" + std::to_string(minor.league_id) + ".txt"];
+    EXPECT_NE(minor_report.find("\nFired Major: 0\n\nFired Minor: 1\n"), std::string::npos) << minor_report;
+    EXPECT_EQ(firings.counts[0] + firings.counts[1], 0);
 }
 
 // Every finished season adds a record to each league: it keeps the season's playoff rounds, their names

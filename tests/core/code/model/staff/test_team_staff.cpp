@@ -119,6 +119,22 @@ TEST_F(STAFF_JOBS, FiredManagerLeavesStrategiesZeroAndIsUnemployed) {
     EXPECT_EQ(pitching.free_agent, 1);
 }
 
+// Each firing of a coach, announced or not, adds to the season's count of the parent teams' or the
+// affiliates' firings; an id naming no coach adds nothing.
+TEST_F(STAFF_JOBS, EveryFiringIsCountedForParentTeamsOrAffiliates) {
+    ASSERT_TRUE(parent->hire_coach(*coach(1), STAFF_SLOT_PITCHING_COACH, 1000, 1));
+    ASSERT_TRUE(affiliate->hire_coach(*coach(2), STAFF_SLOT_MANAGER, 1000, 1));
+    ASSERT_TRUE(affiliate->hire_coach(*coach(3), STAFF_SLOT_HITTING_COACH, 1000, 1));
+    parent->fire_coach(1, false);
+    affiliate->fire_coach(2, true);
+    affiliate->fire_coach(3, false);
+    parent->fire_coach(database->coaches.get_count() + 1, true);
+    EXPECT_EQ(database->staff_firing_counts[0], 1);
+    EXPECT_EQ(database->staff_firing_counts[1], 2);
+    player_services().reset_staff_firings();
+    EXPECT_EQ(player_services().staff_firings(false) + player_services().staff_firings(true), 0);
+}
+
 // An announced firing pays the rest of the coach's contract, the season's remaining share and the later
 // years with the extension's; an affiliate's firing is paid by the parent; a firing without announcement
 // (a coach moved aside) costs nothing. Either way the coach leaves without a contract.
