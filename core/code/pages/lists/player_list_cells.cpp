@@ -410,7 +410,7 @@ std::string contract_text(const PLAYER& player, int32_t id) {
         case 811: return std::to_string(player.pro_service_years);
         case 812: return std::to_string(player.options_used);
         case 813: {
-            if (player.bonus_demand != 0 && get_player_listed_demand(player) == 0) return "Slot";
+            if (player_demand_is_slot(player)) return "Slot";
             return player.bonus_demand != 0 ? money(player.bonus_demand) : "-";
         }
         default: return {};

@@ -309,6 +309,27 @@ TEST_F(PlayerListPanelTest, StatisticsAndContractCellsReadAsTheListWritesThem) {
     }
     player.contract.current_year = 4;
     EXPECT_EQ(player_contract_text(player, 802), "-");
+
+    // "Demand": his draft demand, "-" without one, and "Slot" for a declared prospect who is hard to sign
+    // (he signs for the slot of his pick whatever he asked, nothing included).
+    PLAYER& prospect = world.add_player("Cal", "Reed", nullptr, 6, true);
+    prospect.draft_league_id = world.major->league_id;
+    prospect.personal_number_b = 50;  // no holdout
+    world.major->next_draft_type = 0;
+    const std::string money = world.db.get_money_string(250000).c_str();
+    const struct {
+        uint8_t declared, projected_round;
+        int32_t demand;
+        std::string text;
+    } demands[] = {{1, 1, 250000, money}, {1, 1, 0, "-"}, {1, 3, 250000, "Slot"},
+                   {1, 3, 0, "Slot"},     {0, 3, 0, "-"}, {0, 3, 250000, money}};
+    for (const auto& d : demands) {
+        prospect.draft_eligible = d.declared;
+        prospect.projected_draft_round = d.projected_round;
+        prospect.bonus_demand = d.demand;
+        EXPECT_EQ(player_contract_text(prospect, 813), d.text)
+            << int(d.declared) << " " << int(d.projected_round) << " " << d.demand;
+    }
 }
 
 TEST_F(PlayerListPanelTest, ANameClickOpensThePlayerAndTheHeaderBoxEmptiesTheSelection) {
