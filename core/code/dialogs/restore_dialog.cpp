@@ -175,7 +175,7 @@ int32_t RESTORE_DIALOG::handle_callback(WM_SCREEN_OBJECT* widget, intptr_t dialo
 
 bool RESTORE_DIALOG::start_restore() {
     if (selected_index < 0) {
-        msgbox("Error", "Please select a backup set from the list first.");
+        refuse("Please select a backup set from the list first.");
         return false;
     }
     if (selected_index >= static_cast<int32_t>(sets.size())) {

@@ -1338,14 +1338,16 @@ int16_t compare_players_by_options_used(const PLAYER* a, const PLAYER* b, int32_
     return by_number(a->options_used, b->options_used, a, b, flag);
 }
 
+bool player_demand_is_slot(const PLAYER& player) {
+    if (player.draft_league_id <= 0 || player.draft_eligible == 0) return false;
+    const LEAGUE* league = lookups().league(player.draft_league_id);
+    const HUMAN_MANAGER* manager = player_services().get_current_human_manager();
+    const int32_t team_id = manager != nullptr ? manager->team_id : 0;
+    return league != nullptr && league->next_draft_type == 0 && player.is_hard_to_sign(team_id);
+}
+
 int32_t get_player_listed_demand(const PLAYER& player) {
-    if (player.draft_league_id > 0 && player.draft_eligible != 0) {
-        const LEAGUE* league = lookups().league(player.draft_league_id);
-        const HUMAN_MANAGER* manager = player_services().get_current_human_manager();
-        const int32_t team_id = manager != nullptr ? manager->team_id : 0;
-        if (league != nullptr && league->next_draft_type == 0 && player.is_hard_to_sign(team_id)) return 0;
-    }
-    return player.bonus_demand;
+    return player_demand_is_slot(player) ? 0 : player.bonus_demand;
 }
 
 int16_t compare_players_by_demand(const PLAYER* a, const PLAYER* b, int32_t flag) {

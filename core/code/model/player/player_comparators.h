@@ -326,6 +326,9 @@ int16_t compare_players_by_options_used(const PLAYER* a, const PLAYER* b, int32_
 // sign for the human manager's team (the list shows "Slot").
 int16_t compare_players_by_demand(const PLAYER* a, const PLAYER* b, int32_t flag);
 int32_t get_player_listed_demand(const PLAYER& player);
+// A declared prospect of a draft that is not an inaugural one who is hard to sign for the human manager's
+// team: he signs for the slot of his pick, whatever his demand.
+bool player_demand_is_slot(const PLAYER& player);
 // The free agent lists' "Demand": the average yearly salary the list's builder worked out that he would ask
 // of the user's club (contract_scratch); numeric, ties by name.
 int16_t compare_players_by_free_agent_demand(const PLAYER* a, const PLAYER* b, int32_t flag);

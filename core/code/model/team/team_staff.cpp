@@ -1,7 +1,6 @@
 // TEAM: the staff jobs a team may fill, hiring and firing with their texts, moving a coach between
 // jobs, the computer's daily offers for open jobs and the organisation's scouting director.
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "model/league/league.h"
@@ -9,15 +8,16 @@
 #include "model/player/player_services.h"
 #include "model/scouting/scouting_report.h"
 #include "model/staff/coach.h"
+#include "model/staff/coach_comparators.h"
 #include "model/staff/coach_job_market.h"
 #include "model/staff/coach_services.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
-#include "mytools/enum_codes.h"
 #include "model/team/team_history.h"
 #include "model/team/team_scouting_refresh.h"
 #include "model/world/record_lookups.h"
 #include "model/world/world.h"
+#include "mytools/enum_codes.h"
 #include "mytools/random_draws.h"
 
 namespace {
@@ -72,33 +72,25 @@ void join(COACH& coach, const TEAM& team) {
     coach.free_agent = 0;
 }
 
-// The value a pool of coaches is ranked by for a job.
-int32_t job_rank_value(const COACH& coach, int32_t job) {
+// The order a pool of coaches is ranked in for a job: the higher job value first (experience for the
+// general manager), ties by the coaches' names and then the higher id.
+using COACH_ORDER = int16_t (*)(const COACH*, const COACH*, int32_t);
+COACH_ORDER job_rank_order(int32_t job) {
     switch (job) {
-        case STAFF_SLOT_GENERAL_MANAGER: return coach.experience;
+        case STAFF_SLOT_GENERAL_MANAGER:
+            return compare_coaches_by_experience;
         case STAFF_SLOT_MANAGER:
-        case STAFF_SLOT_BENCH_COACH: return coach.manager_value;
-        case STAFF_SLOT_PITCHING_COACH: return coach.pitching_coach_value;
-        case STAFF_SLOT_HITTING_COACH: return coach.hitting_coach_value;
-        case STAFF_SLOT_SCOUTING_DIRECTOR: return coach.scout_value;
-        default: return coach.doctor_value;
+        case STAFF_SLOT_BENCH_COACH:
+            return compare_coaches_by_manager_value;
+        case STAFF_SLOT_PITCHING_COACH:
+            return compare_coaches_by_pitching_coach_value;
+        case STAFF_SLOT_HITTING_COACH:
+            return compare_coaches_by_hitting_coach_value;
+        case STAFF_SLOT_SCOUTING_DIRECTOR:
+            return compare_coaches_by_scout_value;
+        default:
+            return compare_coaches_by_doctor_value;
     }
-}
-
-// A candidate for a job with the value the job ranks him by.
-struct RANKED_COACH {
-    int32_t value;
-    COACH* coach;
-};
-
-// The candidates' order: the higher value first, then by last and first name, then by id. No two coaches
-// tie, so they come in the one order however they are ranked.
-bool ranks_before(const RANKED_COACH& a, const RANKED_COACH& b) {
-    if (a.value != b.value) return a.value > b.value;
-    int cmp = std::strcmp(a.coach->get_last_name().c_str(), b.coach->get_last_name().c_str());
-    if (cmp == 0) cmp = std::strcmp(a.coach->get_first_name().c_str(), b.coach->get_first_name().c_str());
-    if (cmp != 0) return cmp < 0;
-    return a.coach->id < b.coach->id;
 }
 
 }  // namespace
@@ -341,8 +333,7 @@ void TEAM::offer_staff_jobs(COACH_SERVICES& services) {
     // The free agents, gathered once: making offers changes no coach's standing.
     std::vector<COACH*> free_agents;
     bool gathered = false;
-    std::vector<RANKED_COACH> candidates;
-    const auto ranks_after = [](const RANKED_COACH& a, const RANKED_COACH& b) { return ranks_before(b, a); };
+    std::vector<COACH*> candidates;
     for (int32_t job = STAFF_SLOT_GENERAL_MANAGER; job <= STAFF_SLOT_TEAM_TRAINER; ++job) {
         if (!can_hire_for_job(job)) continue;
         const int32_t holder = job == STAFF_SLOT_MANAGER ? staff[TEAM_STAFF_MANAGER] : get_staff_in_job(job);
@@ -362,12 +353,13 @@ void TEAM::offer_staff_jobs(COACH_SERVICES& services) {
         }
         // The best candidate first, each taken from a heap as it is reached: the search ends at the first
         // offer made, far short of the whole pool.
-        candidates.clear();
-        for (COACH* coach : free_agents) candidates.push_back({job_rank_value(*coach, job), coach});
+        const COACH_ORDER order = job_rank_order(job);
+        const auto ranks_after = [order](const COACH* a, const COACH* b) { return order(b, a, 0) < 0; };
+        candidates = free_agents;
         std::make_heap(candidates.begin(), candidates.end(), ranks_after);
         while (!candidates.empty()) {
             std::pop_heap(candidates.begin(), candidates.end(), ranks_after);
-            COACH* coach = candidates.back().coach;
+            COACH* coach = candidates.back();
             candidates.pop_back();
             if (coach->position == COACH_CAREER_OWNER) continue;
             if (job == STAFF_SLOT_GENERAL_MANAGER && coach->position != COACH_CAREER_GENERAL_MANAGER) continue;

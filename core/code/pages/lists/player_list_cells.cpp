@@ -281,10 +281,11 @@ RATING_CELL rating_of(const PLAYER& player, int32_t id) {
         case 403: return {r.running_ratings.baserunning, 2};
         default: break;
     }
-    // The twelve pitches in the catalogue's order, as indexes of PITCH_RATINGS::get.
-    static constexpr int32_t PITCH_ORDER[12] = {0, 5, 2, 1, 6, 7, 9, 4, 10, 3, 11, 8};
-    if (id >= 218 && id <= 229) return {r.pitching_ratings_pitches.get(PITCH_ORDER[id - 218]), 0};
-    if (id >= 230 && id <= 241) return {r.pitching_ratings_pitches_talent.get(PITCH_ORDER[id - 230]), 1};
+    // The twelve pitch columns (and their potentials) stand in the pitches' own order: fastball, slider,
+    // curveball, screwball, forkball, changeup, sinker, splitter, knuckleball, cutter, circle change, knuckle
+    // curve.
+    if (id >= 218 && id <= 229) return {r.pitching_ratings_pitches.get(id - 218), 0};
+    if (id >= 230 && id <= 241) return {r.pitching_ratings_pitches_talent.get(id - 230), 1};
     if (id >= 311 && id <= 319) return {player.get_position_rating_current(id - 310, true), 2};
     return {};
 }
@@ -410,7 +411,7 @@ std::string contract_text(const PLAYER& player, int32_t id) {
         case 811: return std::to_string(player.pro_service_years);
         case 812: return std::to_string(player.options_used);
         case 813: {
-            if (player.bonus_demand != 0 && get_player_listed_demand(player) == 0) return "Slot";
+            if (player_demand_is_slot(player)) return "Slot";
             return player.bonus_demand != 0 ? money(player.bonus_demand) : "-";
         }
         default: return {};

@@ -14,9 +14,8 @@
 #include "creation/historical/historical_tables.h"
 #include "database/database.h"
 #include "dialogs/select_file_dialog.h"
+#include "framework/page_base.h"
 #include "mytools/ui_services.h"
-#include "zirk/folder.h"
-#include "zirk/text_file.h"
 #include "pages/new_game/new_game_page.h"
 #include "pages/new_game/new_game_page_widgets.h"
 #include "wm_button.h"
@@ -26,8 +25,10 @@
 #include "wm_skin_access.h"
 #include "wm_system.h"
 #include "wm_text_edit.h"
+#include "zirk/folder.h"
 #include "zirk/input_keys.h"
 #include "zirk/input_state.h"
+#include "zirk/text_file.h"
 
 using new_game_widgets::check_box;
 using new_game_widgets::GRID_ROWS;
@@ -288,15 +289,20 @@ void IMPORT_HISTORICAL_DIALOG::fill_team_list() {
 }
 
 int32_t IMPORT_HISTORICAL_DIALOG::monitor() {
-    if (rebuild) {
-        rebuild = false;
-        if (!create_page()) error_msgbox("IMPORT_HISTORICAL_DIALOG::monitor - unable to setup");
-        return 0;
-    }
+    // F1: the help of the screen the dialog stands over.
     if (input_state.last_key == VK_F1) {
         input_state.last_key = -1;
-        open_help_for(nullptr, 1026);
+        if (auto* page =
+                dynamic_cast<PAGE_BASE*>(static_cast<WM_PAGE_BASE*>(get_area_current_page(WM_AREA_MAIN))))
+            open_help_for_page(page, page->page_id, page->help_tab());
         return 0;
+    }
+    if (rebuild) {
+        rebuild = false;
+        if (!create_page()) {
+            error_msgbox("IMPORT_HISTORICAL_DIALOG::monitor - unable to refresh");
+            return 0;
+        }
     }
     return DIALOG_BASE::monitor();
 }

@@ -12,6 +12,7 @@
 #include "model/league/league_playoffs.h"
 #include "model/league/sub_league.h"
 #include "model/team/team.h"
+#include "model/team/team_comparators.h"
 #include "model/team/team_identity.h"
 #include "model/world/nation.h"
 #include "model/world/world.h"
@@ -59,16 +60,14 @@ std::vector<const NATION*> nations_by_short_name(const WORLD& world) {
     for (int32_t i = 0; i < world.nations.get_count(); ++i)
         if (const NATION* nation = world.nations.get_as<NATION>(i)) nations.push_back(nation);
     std::stable_sort(nations.begin(), nations.end(), [](const NATION* a, const NATION* b) {
-        return std::string(a->short_name.c_str()) < std::string(b->short_name.c_str());
+        return compare_nations_by_short_name(a, b, 0) < 0;
     });
     return nations;
 }
 
 void sort_teams_by_name(std::vector<TEAM*>& teams) {
-    std::stable_sort(teams.begin(), teams.end(), [](const TEAM* a, const TEAM* b) {
-        const int c = std::string(a->name.c_str()).compare(b->name.c_str());
-        return c != 0 ? c < 0 : a->team_id < b->team_id;
-    });
+    std::stable_sort(teams.begin(), teams.end(),
+                     [](const TEAM* a, const TEAM* b) { return compare_teams_by_name(a, b, 1) < 0; });
 }
 
 // --- Settings tabs ---------------------------------------------------------------------------------------

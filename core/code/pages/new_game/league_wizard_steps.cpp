@@ -1063,14 +1063,15 @@ void WIZARD_DIALOG::build_pictures(LEAGUE& made) {
     WORLD& world = *database->world;
     add_grid(2, EQUAL_TWO_COLUMNS, 0, true);
     if (made.historical_league != 0) {
-        add_text("Fenwold Baseball can create fictional player & coach pictures using face technology. Since this is a historical "
-                 "league, it is disabled by default. The game will search the custom photo folder (the \"photos\" "
-                 "folder of the program's custom data) and use matching photos. Please search the internet for "
-                 "historical Fenwold Baseball photo sets.");
+        add_text("Fenwold Baseball can create fictional player & coach pictures using FaceGen technology. Since "
+                 "this is a historical league, it is disabled by default. The game will search the custom photo "
+                 "folder (the \"photos\" folder of the program's custom data) and use matching photos. Please "
+                 "search the internet for historical Fenwold Baseball photo sets.");
     } else {
-        add_text("Fenwold Baseball can create fictional player & coach pictures using face technology. Player data like age, weight "
-                 "and team is used in order to create the best looking fictional photos possible! Please select if you "
-                 "want pictures for all players, only major league players or no players at all.");
+        add_text("Fenwold Baseball can create fictional player & coach pictures using FaceGen technology. Player "
+                 "data like age, weight and team is used in order to create the best looking fictional photos "
+                 "possible! Please select if you want pictures for all players, only major league players or no "
+                 "players at all.");
     }
     const auto list_row = [&](const char* caption, int32_t code, const std::vector<SETTING_CHOICE>& choices,
                               int32_t selected) {
@@ -1094,7 +1095,8 @@ void WIZARD_DIALOG::build_pictures(LEAGUE& made) {
              world.player_picture_update_mode);
     add_text("Fenwold Baseball supports changing the color of fictional pictures. You can select normal mode, black & "
              "white or sepia.");
-    list_row("Face Color Mode", 4083, {{"Normal", 0}, {"Black & white", 1}, {"Sepia", 2}}, world.picture_colour_mode);
+    list_row("FaceGen Color Mode", 4083, {{"Normal", 0}, {"Black & white", 1}, {"Sepia", 2}},
+             world.picture_colour_mode);
 }
 
 bool WIZARD_DIALOG::on_pictures_code(WM_SCREEN_OBJECT* widget, int32_t value) {

@@ -251,8 +251,9 @@ ZIRK_STRING build_league_player_list(int32_t league_id, int32_t kind_index) {
                 players.push_back(player);
             }
             // Organisations by id, the higher first; within one the active players' order.
-            std::stable_sort(players.begin(), players.end(),
-                             [](const PLAYER* a, const PLAYER* b) { return a->organization_id > b->organization_id; });
+            std::stable_sort(players.begin(), players.end(), [](const PLAYER* a, const PLAYER* b) {
+                return compare_players_by_organization_id(a, b, 0) < 0;
+            });
             for (size_t i = 0; i < players.size(); ++i) writer.write({players[i], static_cast<int32_t>(i) + 1});
             break;
         }

@@ -104,6 +104,8 @@ TEST_F(RestoreDialogTest, ASetIsRestoredIntoANewLeagueFolderThatTheLoadDialogLis
     // Nothing selected yet.
     EXPECT_FALSE(dialog->start_restore());
     EXPECT_TRUE(ui_.saw("Error", "Please select a backup set from the list first."));
+    // Logged as the other refusals are.
+    EXPECT_EQ(ui_.errors, (std::vector<std::string>{"Please select a backup set from the list first."}));
 
     EXPECT_TRUE(restore_into(*dialog, "Alpha.lg", "Restored"));
     EXPECT_EQ(test_support::read_file(temp_.file("saved/Restored.lg/world.dat")), "Alpha.lg");

@@ -826,6 +826,9 @@ TEST_F(LeagueWizardTest, TheManagerPageMakesTheManagerTakesHisTeamAndMovesTheSta
     EXPECT_EQ(title(), "Fictional League Creation Wizard - Step 7 out of 7");
     ASSERT_NE(wizard()->manager, nullptr);
     HUMAN_MANAGER& manager = *wizard()->manager;
+    // The page opens on the manager's first name: typing goes into it.
+    ASSERT_NE(control<WM_TEXT_EDIT>(wizard()->content_grid, 6007), nullptr);
+    EXPECT_EQ(wm_focus_object, control<WM_TEXT_EDIT>(wizard()->content_grid, 6007));
     EXPECT_EQ(wizard()->first_name, "Jim");
     EXPECT_EQ(wizard()->last_name, "Smith");
     EXPECT_EQ(manager.date_of_birth.year, 1977);

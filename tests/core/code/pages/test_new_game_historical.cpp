@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "browser/help_engine.h"
+#include "browser/help_ids.h"
 #include "dialogs/select_file_dialog.h"
 #include "model/league/league_records.h"
 #include "model/world/scheduled_game.h"
 #include "new_game_page_fixture.h"
 #include "pages/new_game/import_historical_dialog.h"
+#include "zirk/input_keys.h"
 
 namespace {
 
@@ -198,6 +201,32 @@ TEST_F(NewGameHistoricalTest, TheSeasonsStatisticsKeptStartTheWorldInTheNextYear
     EXPECT_EQ(world.world_start_year, 1951);
     EXPECT_EQ(event->start_date.year, 2010 - 59);
     EXPECT_STREQ(event->name.c_str(), "1951 Playoffs");
+}
+
+// F1 over the import options shows the help of the screen they stand over, the new game page, and the
+// dialog stays.
+TEST_F(NewGameHistoricalTest, F1OverTheImportOptionsShowsTheHelpOfTheNewGamePage) {
+    data_folder("databank");
+    const std::string help = temp_.file("help");
+    fs::create_directories(help);
+    make_help_engine(help, test_support::source_folder() + "/data/help/templates");
+    install_help_hooks();
+    IMPORT_HISTORICAL_DIALOG* dialog = open_options();
+    ASSERT_NE(dialog, nullptr);
+    harness.window().tap_key(VK_F1);
+    frame(2);
+    EXPECT_TRUE(help_window_open());
+    const auto page_file = [](int32_t id, int32_t tab) {
+        std::string name;
+        convert_help_name(name, id, tab);
+        return "help_" + (name.empty() ? std::to_string(id) : name) + ".html";
+    };
+    EXPECT_TRUE(fs::exists(fs::path(help) / page_file(page()->page_id, page()->help_tab())));
+    EXPECT_FALSE(fs::exists(fs::path(help) / page_file(1026, 0)));
+    EXPECT_NE(dynamic_cast<IMPORT_HISTORICAL_DIALOG*>(dialog), nullptr);
+    wm_close_all_dialogs();
+    frame(2);
+    delete_help_engine();
 }
 
 }  // namespace

@@ -204,8 +204,8 @@ TEST_F(STAFF_JOBS, ComputerOffersOpenJobsButNotToACoachWhoFavoursUsAlready) {
         EXPECT_EQ(database->coaches.get_as<COACH>(i)->contract_offers.get_count(), 0);
 }
 
-// An open job is offered to the candidate it ranks first: the higher value, then by last and first name, then
-// the lower id, whatever order the coaches stand in.
+// An open job is offered to the candidate it ranks first: the higher value, then by last and first name (case
+// ignored), then the higher id, whatever order the coaches stand in.
 TEST_F(STAFF_JOBS, AnOpenJobGoesToTheCandidateRankedFirst) {
     // Only the manager's job is open.
     for (int32_t slot = 0; slot < TEAM_STAFF_SLOTS; ++slot)
@@ -231,8 +231,11 @@ TEST_F(STAFF_JOBS, AnOpenJobGoesToTheCandidateRankedFirst) {
         {"the higher value", {{250, "Al", "Young"}, {249, "Bo", "Adams"}, {249, "Al", "Adams"}}, 0},
         {"then the last name", {{250, "Al", "Young"}, {250, "Bo", "Adams"}, {250, "Cy", "Moss"}}, 1},
         {"then the first name", {{250, "Bo", "Adams"}, {250, "Al", "Moss"}, {250, "Al", "Adams"}}, 2},
-        {"then the lower id", {{250, "Al", "Adams"}, {250, "Al", "Adams"}, {250, "Al", "Adams"}}, 2},
-        {"namesakes behind a better name", {{250, "Al", "Adams"}, {250, "Al", "Baker"}, {250, "Al", "Baker"}}, 0},
+        {"then the higher id", {{250, "Al", "Adams"}, {250, "Al", "Adams"}, {250, "Al", "Adams"}}, 0},
+        {"namesakes behind a better name",
+         {{250, "Al", "Baker"}, {250, "Al", "Baker"}, {250, "Al", "Adams"}},
+         2},
+        {"names whatever their case", {{250, "Al", "baker"}, {250, "Al", "adams"}, {250, "Al", "Moss"}}, 1},
     };
     for (const CASE& c : cases) {
         for (int32_t i = 0; i < n; ++i) database->coaches.get_as<COACH>(i)->clear_contract_offers();

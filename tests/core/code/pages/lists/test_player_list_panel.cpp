@@ -11,23 +11,25 @@
 
 #include "database/database.h"
 #include "dialogs/filter_dialogs.h"
-#include "reports/report_makers.h"
-#include "reports/templates_engine.h"
 #include "framework/app_framework.h"
 #include "framework/page_selector.h"
 #include "framework/panel_frame.h"
 #include "framework/placeholder_page.h"
-#include "stand_in_pages.h"
 #include "framework/table.h"
 #include "lists_test_fixture.h"
 #include "lists_world.h"
 #include "model/player/player.h"
 #include "model/player/player_comparators.h"
 #include "model/stats/statistics_lines.h"
+#include "model/world/world.h"
 #include "mytools/table_filter.h"
+#include "mytools/utility_functions.h"
 #include "pages/lists/list_reports.h"
 #include "pages/lists/player_list_panel.h"
 #include "pages/lists/small_player_list.h"
+#include "reports/report_makers.h"
+#include "reports/templates_engine.h"
+#include "stand_in_pages.h"
 #include "wm_button.h"
 #include "wm_dialog.h"
 #include "wm_grid.h"
@@ -355,6 +357,80 @@ TEST_F(PlayerListPanelTest, StatisticsAndContractCellsReadAsTheListWritesThem) {
     }
     player.contract.current_year = 4;
     EXPECT_EQ(player_contract_text(player, 802), "-");
+
+    // "Demand": his draft demand, "-" without one, and "Slot" for a declared prospect who is hard to sign
+    // (he signs for the slot of his pick whatever he asked, nothing included).
+    PLAYER& prospect = world.add_player("Cal", "Reed", nullptr, 6, true);
+    prospect.draft_league_id = world.major->league_id;
+    prospect.personal_number_b = 50;  // no holdout
+    world.major->next_draft_type = 0;
+    const std::string money = world.db.get_money_string(250000).c_str();
+    const struct {
+        uint8_t declared, projected_round;
+        int32_t demand;
+        std::string text;
+    } demands[] = {{1, 1, 250000, money}, {1, 1, 0, "-"}, {1, 3, 250000, "Slot"},
+                   {1, 3, 0, "Slot"},     {0, 3, 0, "-"}, {0, 3, 250000, money}};
+    for (const auto& d : demands) {
+        prospect.draft_eligible = d.declared;
+        prospect.projected_draft_round = d.projected_round;
+        prospect.bonus_demand = d.demand;
+        EXPECT_EQ(player_contract_text(prospect, 813), d.text)
+            << int(d.declared) << " " << int(d.projected_round) << " " << d.demand;
+    }
+}
+
+// Each pitch column shows the rating of its own pitch, its potential column that pitch's potential: the cells
+// say what the column sorts by.
+TEST_F(PlayerListPanelTest, EachPitchColumnShowsItsOwnPitch) {
+    world.db.world->scouting_system_enabled = 0;
+    PLAYER& pitcher = world.add_player("Pat", "Arm", world.parent, 1, true);
+    players.add(&pitcher);
+    PITCH_RATINGS& pitches = pitcher.ratings.true_ratings.pitching_ratings_pitches;
+    PITCH_RATINGS& talents = pitcher.ratings.true_ratings.pitching_ratings_pitches_talent;
+    struct PITCH {
+        int16_t column;  // its potential column is 12 further
+        uint8_t PITCH_RATINGS::*rating;
+    };
+    const PITCH columns[] = {{218, &PITCH_RATINGS::fastball},     {219, &PITCH_RATINGS::slider},
+                             {220, &PITCH_RATINGS::curveball},    {221, &PITCH_RATINGS::screwball},
+                             {222, &PITCH_RATINGS::forkball},     {223, &PITCH_RATINGS::changeup},
+                             {224, &PITCH_RATINGS::sinker},       {225, &PITCH_RATINGS::splitter},
+                             {226, &PITCH_RATINGS::knuckleball},  {227, &PITCH_RATINGS::cutter},
+                             {228, &PITCH_RATINGS::circlechange}, {229, &PITCH_RATINGS::knucklecurve}};
+    // Ratings far apart, so that the pitches read as different numbers on the 1 to 20 scale.
+    for (size_t i = 0; i < std::size(columns); ++i) {
+        pitches.*columns[i].rating = static_cast<uint8_t>(20 + 18 * i);
+        talents.*columns[i].rating = static_cast<uint8_t>(230 - 18 * i);
+    }
+    rating_scales[RATING_SCALE_ACTUAL] = rating_scales[RATING_SCALE_POTENTIAL] = 4;
+    PLAYER_LIST_PANEL* panel = make_panel(PLAYER_LIST_ALL);
+    const auto cell_text = [panel](int16_t column_id) {
+        const TABLE_VIEW& view = panel->table->current_view;
+        for (int32_t d = 0; d < view.get_displayed_count(); ++d) {
+            if (view.get_displayed_column(d)->id != column_id) continue;
+            auto* label = dynamic_cast<WM_SCRIPT*>(panel->table->get_cell(0, static_cast<int16_t>(d)));
+            return label != nullptr ? std::string(label->get_text()) : std::string("(none)");
+        }
+        return std::string("(no column)");
+    };
+    // The ratings the list shows (the scouted view: with the scouting system off, the true ratings shown).
+    const RATING_SET& shown = pitcher.ratings.shown_ratings;
+    for (const char* view : {"Individual Pitch Ratings", "Individual Pitch Potential"}) {
+        choose_view(*panel, view);
+        const bool potential = std::string(view).find("Potential") != std::string::npos;
+        std::set<std::string> texts;
+        for (const PITCH& pitch : columns) {
+            const uint8_t rating =
+                (potential ? shown.pitching_ratings_pitches_talent : shown.pitching_ratings_pitches).*
+                pitch.rating;
+            texts.insert(UTILITY_FUNCTIONS::get_rating_string(rating, 4));
+            const int16_t column = static_cast<int16_t>(pitch.column + (potential ? 12 : 0));
+            EXPECT_EQ(cell_text(column), UTILITY_FUNCTIONS::get_rating_string(rating, 4))
+                << view << " " << column;
+        }
+        EXPECT_GE(texts.size(), 10u) << view;  // the pitches read apart
+    }
 }
 
 TEST_F(PlayerListPanelTest, ANameClickOpensThePlayerAndTheHeaderBoxEmptiesTheSelection) {

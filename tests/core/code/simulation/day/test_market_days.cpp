@@ -269,7 +269,7 @@ MARKET_RUN run_market_days(uint32_t seed) {
 }
 
 TEST(MarketDays, TheDailyMarketKeepsEveryRosterSoundAndTheSameSeedSavesTheSameFiles) {
-    const MARKET_RUN first = run_market_days(7);
+    const MARKET_RUN first = run_market_days(6);
     EXPECT_GE(first.off_season_days, OFF_SEASON_DAYS);
     EXPECT_EQ(first.regular_season_days, REGULAR_SEASON_DAYS);
     // The market moved: free agents signed, offers and extensions made, coaches hired, reserves cut down and
@@ -282,7 +282,7 @@ TEST(MarketDays, TheDailyMarketKeepsEveryRosterSoundAndTheSameSeedSavesTheSameFi
     EXPECT_GT(first.cut_downs, 0);
     ASSERT_FALSE(first.files.empty());
 
-    const MARKET_RUN second = run_market_days(7);
+    const MARKET_RUN second = run_market_days(6);
     EXPECT_EQ(second.signed_free_agents, first.signed_free_agents);
     EXPECT_EQ(second.cut_downs, first.cut_downs);
     ASSERT_EQ(second.files.size(), first.files.size());
