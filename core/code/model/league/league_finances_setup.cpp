@@ -31,6 +31,18 @@ int32_t owner_fiscal_trait(const TEAM& team) {
     return owner != nullptr ? owner_fiscal(*owner) : 0;
 }
 
+// A club's starting scouting shares where the world scouts: the league's average budget, 40 % major, 20 %
+// minor, 30 % amateur and 10 % international; no international scouting (40 % amateur instead) where nobody
+// can be found abroad.
+void set_starting_scouting(FINANCIAL_BLOCK& now, const WORLD* world, int32_t average_budget, bool none_abroad) {
+    if (world == nullptr || world->scouting_system_enabled == 0) return;
+    now.scouting_budget = average_budget;
+    now.scouting_major = 40;
+    now.scouting_minor = 20;
+    now.scouting_amateur = none_abroad ? 40 : 30;
+    now.scouting_international = none_abroad ? 0 : 10;
+}
+
 }  // namespace
 
 int32_t LEAGUE::get_market_size(int64_t reference, int64_t payroll) {
@@ -112,19 +124,10 @@ void LEAGUE::setup_team_finances(TEAM* only_team, bool draft_budget_mode, bool n
         last.player_expenses = clamp_to_int32(payroll + 5 * static_cast<int64_t>(slot_bonus_baseline));
         last.staff_expenses = clamp_to_int32(staff);
 
-        if (world != nullptr && world->scouting_system_enabled != 0) {
-            now.scouting_budget = rules_average_scouting_budget;
-            now.scouting_major = 40;
-            now.scouting_minor = 20;
-            now.scouting_amateur = 30;
-            now.scouting_international = 10;
-            // No international scouting where the league takes no foreigners or the world keeps no hidden
-            // players abroad.
-            if (rules_foreigner_limit == -1 || world->hidden_players_enabled == 0) {
-                now.scouting_amateur = 40;
-                now.scouting_international = 0;
-            }
-        }
+        // No international scouting where the league takes no foreigners or the world keeps no hidden players
+        // abroad.
+        set_starting_scouting(now, world, rules_average_scouting_budget,
+                              world != nullptr && (rules_foreigner_limit == -1 || world->hidden_players_enabled == 0));
 
         double merchandising = (((market - 5) / 50.0 + 1.0) * (now.fan_loyalty / 10.0) * 2.5 + 4.0) *
                                rules_average_ticket_price * (now.fan_interest / 100.0 * 0.07 + 0.03) *
@@ -227,17 +230,9 @@ void LEAGUE::setup_created_team_finances(TEAM& team, bool expansion) {
     last.staff_expenses = 0;
 
     const WORLD* world = lookups().world();
-    if (world != nullptr && world->scouting_system_enabled != 0) {
-        now.scouting_budget = rules_average_scouting_budget;
-        now.scouting_major = 40;
-        now.scouting_minor = 20;
-        now.scouting_amateur = 30;
-        now.scouting_international = 10;
-        if (!expansion && (rules_foreigner_limit == -1 || world->hidden_players_enabled == 0)) {
-            now.scouting_amateur = 40;
-            now.scouting_international = 0;
-        }
-    }
+    set_starting_scouting(now, world, rules_average_scouting_budget,
+                          world != nullptr && !expansion &&
+                              (rules_foreigner_limit == -1 || world->hidden_players_enabled == 0));
 
     const double fans = expansion ? 0.079 : now.fan_interest / 100.0 * 0.07 + 0.03;
     int64_t merchandising = round64((((market - 5) / 50.0 + 1.0) * (now.fan_loyalty / 10.0) * 2.5 + 4.0) *

@@ -281,10 +281,17 @@ void fill_cards(GAME& game, FIELD_CARDS& cards) {
     if (park == nullptr || game.game_over) return;
     const PARK_COORDINATES& points = park->day;
     const bool left = game.batter_left_side != 0;
-    if (!batter_on_base(game))
-        batter_card(game, cards, left ? points.batter_left_x : points.batter_right_x,
-                    left ? points.batter_left_y : points.batter_right_y, game.batter, left ? -2 : -1);
-    const std::vector<std::pair<int32_t, int32_t>> fielders = fielder_card_origins(cards, points, game);
+    // The cards a runner's card stands clear of: the fielders' and the batter's.
+    std::vector<std::pair<int32_t, int32_t>> fielders = fielder_card_origins(cards, points, game);
+    if (!batter_on_base(game)) {
+        const int32_t bx = left ? points.batter_left_x : points.batter_right_x;
+        const int32_t by = left ? points.batter_left_y : points.batter_right_y;
+        batter_card(game, cards, bx, by, game.batter, left ? -2 : -1);
+        int32_t x = 0;
+        int32_t y = 0;
+        card_origin(cards, bx, by, x, y);
+        fielders.emplace_back(x, y);
+    }
     for (int32_t base = 0; base < 3; ++base) {
         if (game.runners[base] == NO_GAME_PLAYER) continue;
         int32_t x = 0;

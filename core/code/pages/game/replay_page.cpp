@@ -456,9 +456,14 @@ void REPLAY_PAGE::place_markers() {
     const size_t slot = std::min<size_t>(entry->batter_slot, 8);
     const bool left = entry->batter_bats_left != 0;
     // The batter who reached base on the play told stands on his base alone.
-    if (!(play_result_shown && batter_on_base(*entry, board)))
-        place(left ? points->batter_left_x : points->batter_right_x, left ? points->batter_left_y : points->batter_right_y,
-              entry->lineup_ids[slot], shown_name(entry->lineup_ids[slot], entry->lineup_names[slot]), left ? 10 : 11);
+    if (!(play_result_shown && batter_on_base(*entry, board))) {
+        const int32_t bx = left ? points->batter_left_x : points->batter_right_x;
+        const int32_t by = left ? points->batter_left_y : points->batter_right_y;
+        const std::string batter_name = shown_name(entry->lineup_ids[slot], entry->lineup_names[slot]);
+        place(bx, by, entry->lineup_ids[slot], batter_name, left ? 10 : 11);
+        // A runner's card stands clear of the batter's too.
+        if (!batter_name.empty()) fielders.emplace_back(field_to_screen(bx, field_scale_x), field_to_screen(by, field_scale_y));
+    }
     for (size_t base = 0; base < 3; ++base)
         if (!board.runner_names[base].is_empty())
             place(points->bases_x[base], points->bases_y[base], board.runner_ids[base],

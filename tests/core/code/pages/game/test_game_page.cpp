@@ -3056,9 +3056,9 @@ TEST_F(GAME_PAGE_TEST, TheBroadcastFieldShowsThePlayersCardsAndTheirNamesOpenThe
     play_out_and_leave();
 }
 
-// Runners on every base beside the fielders near them: every name, rating and photo of a runner's card and of a
-// fielder's stays in view, neither drawn over by the other (the runner's card stands clear of the fielder's above
-// it, where the field allows).
+// Runners on every base beside the fielders near them and the batter: every name, rating and photo of a runner's
+// card and of a fielder's or the batter's stays in view, neither drawn over by the other (the runner's card stands
+// clear of the cards above it, where the field allows).
 TEST_F(GAME_PAGE_TEST, TheRunnersAndTheFieldersCardsLeaveEachOthersNamesAndRatingsInView) {
     ASSERT_NE(open_from_day_cell(), nullptr);
     local_user().pbp_speed = PBP_SPEED_INSTANT;
@@ -3078,9 +3078,11 @@ TEST_F(GAME_PAGE_TEST, TheRunnersAndTheFieldersCardsLeaveEachOthersNamesAndRatin
     frame(2);
     const FIELD_CARDS& cards = page()->field_cards;
     ASSERT_EQ(cards.full.size(), 13u) << "the batter, three runners and nine fielders";
-    // The runners' cards (after the batter's) and the fielders' cards: none drawn over another of the two kinds.
+    // The runners' cards (after the batter's) and the batter's and fielders' cards: none drawn over another of the
+    // two kinds.
     const std::vector<WM_SCREEN_OBJECT*> runners(cards.full.begin() + 1, cards.full.begin() + 4);
-    const std::vector<WM_SCREEN_OBJECT*> fielders(cards.full.begin() + 4, cards.full.end());
+    std::vector<WM_SCREEN_OBJECT*> fielders(cards.full.begin() + 4, cards.full.end());
+    fielders.push_back(cards.full.front());
     const auto among = [](const std::vector<WM_SCREEN_OBJECT*>& list, const WM_SCREEN_OBJECT* object) {
         for (const WM_SCREEN_OBJECT* card : list)
             if (layout_check::is_ancestor(card, object)) return true;
