@@ -40,9 +40,10 @@ void COACH_PAGE::add_face_picture_submenus(const COACH& shown) {
         if (WM_MENU* beard = picture_menu->add_submenu("Change beard", false)) {
             beard->set_image(get_skin_image("MENU_ARROW_RIGHT"));
             beard->add_item("No beard", 0, page_handle_callback, COACH_EVENT_PICTURE_BEARD, false);
+            // The generator's beard styles by their names; a style without a name is not offered.
             for (const FACE_BEARD& entry : gs_face_styles.beards)
-                beard->add_item(("Beard " + std::to_string(entry.id)).c_str(), entry.id, page_handle_callback,
-                                COACH_EVENT_PICTURE_BEARD, false);
+                if (!entry.name.empty())
+                    beard->add_item(entry.name.c_str(), entry.id, page_handle_callback, COACH_EVENT_PICTURE_BEARD, false);
         }
         if (WM_MENU* hair = picture_menu->add_submenu("Change hair color", false)) {
             hair->set_image(get_skin_image("MENU_ARROW_RIGHT"));

@@ -51,6 +51,9 @@
 #include "wm_script.h"
 #include "wm_skin_access.h"
 #include "zirk/image.h"
+#include "zirk/input_key_queue.h"
+#include "zirk/input_state.h"
+#include "zirk/stop_signals.h"
 #include "zirk/ptrarray.h"
 
 using namespace manager_home;
@@ -785,10 +788,13 @@ int32_t MANAGER_HOME_PAGE::auto_play_to_game(int32_t game_id) {
     const CALENDAR_DATE target = game->get_date();
     // With the simulation page preferred, that page plays up to the game's date.
     if (local_user().auto_play_display != 0) return open_sim_page_to_date(target) ? 10 : 0;
-    // A game of today or of the past plays today's games and stops on the next day.
+    // A game of today or of the past plays today's games and stops on the next day. A key typed while the
+    // days play, or a stop signal, ends the run between two days.
+    KEY_QUEUE keys;
+    input_state.last_key = -1;
     for (bool first = true;; first = false) {
         const CALENDAR_DATE& today = database->world->current_date;
-        if (!first && (today.is_same_day_or_later(target))) break;
+        if (!first && (today.is_same_day_or_later(target) || input_state.last_key != -1 || stop_signal_pending())) break;
         const CALENDAR_DATE before = today;
         global_handle_callback(nullptr, -1017, 0);
         if (database->world->current_date.is_same_day(before)) break;

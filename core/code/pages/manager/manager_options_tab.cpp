@@ -291,8 +291,9 @@ void MANAGER_HOME_PAGE::create_picture_menu(bool may_import_photo) {
         if (WM_MENU* beard = picture_menu->add_submenu("Change beard", false)) {
             beard->set_image(get_skin_image("MENU_ARROW_RIGHT"));
             item(*beard, "No beard", PICTURE_EVENT_BEARD, 0);
+            // The generator's beard styles by their names; a style without a name is not offered.
             for (const FACE_BEARD& entry : gs_face_styles.beards)
-                item(*beard, ("Beard " + std::to_string(entry.id)).c_str(), PICTURE_EVENT_BEARD, entry.id);
+                if (!entry.name.empty()) item(*beard, entry.name.c_str(), PICTURE_EVENT_BEARD, entry.id);
         }
         if (WM_MENU* hair = picture_menu->add_submenu("Change hair color", false)) {
             hair->set_image(get_skin_image("MENU_ARROW_RIGHT"));

@@ -22,6 +22,7 @@
 #include "model/league/league.h"
 #include "model/person/face_parameters.h"
 #include "model/person/face_random.h"
+#include "model/person/face_styles.h"
 #include "model/staff/coach.h"
 #include "model/staff/human_manager.h"
 #include "model/team/team.h"
@@ -532,6 +533,18 @@ TEST_F(COACH_PAGE_TEST, ThePictureMenuDrawsTheCoachsFaceAndAsksBeforeReplacingAP
     for (const char* text : {"Same picture", "New fictional picture", "Import PhotoFit (FaceGen) file", "Change beard",
                              "Change hair color", "Set facial type", "Baseball Cards"})
         EXPECT_TRUE(has(items, text)) << text;
+    // The beard sub-menu offers the generator's styles by their names.
+    std::vector<std::string> beards = {"No beard"};
+    for (const FACE_BEARD& style : gs_face_styles.beards)
+        if (!style.name.empty()) beards.push_back(style.name);
+    ASSERT_GT(beards.size(), 1u);
+    const WM_MENU* beard_menu = nullptr;
+    for (int32_t row = 0; page->picture_menu->popup != nullptr && row < page->picture_menu->popup->get_row_count(); ++row)
+        if (const auto* sub = dynamic_cast<const WM_MENU*>(page->picture_menu->popup->item_grid->get_cell(row, 0));
+            sub != nullptr && sub->get_text() == std::string("Change beard"))
+            beard_menu = sub;
+    ASSERT_NE(beard_menu, nullptr);
+    EXPECT_EQ(menu_texts(*beard_menu), beards);
 
     // Each entry draws the face again; the sub-menus' items give their values.
     FOLDER& images = *database_->get_images_folder();

@@ -1,6 +1,7 @@
 // Tests of the manager home page on a generated world: its tabs, link and title, the pages its navigation
 // events open, the play buttons and what they simulate, and the advice, team, owner and play boxes.
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "stand_in_pages.h"
 #include "wm_menu.h"
 #include "zirk/image.h"
+#include "zirk/stop_signals.h"
 #include "zirk/text_draw.h"
 #include "wm_system.h"
 
@@ -236,6 +238,27 @@ TEST_F(ManagerHomePage, PlayButtonsSimulateDays) {
     next->year = static_cast<uint16_t>(before.year);
     local_user().auto_play_display = 0;
     EXPECT_EQ(home()->handle_page(nullptr, MANAGER_EVENT_AUTO_PLAY_TO_GAME, past_id), 6);
+    expected = before;
+    expected.add_days(1);
+    EXPECT_TRUE(world().current_date.is_same_day(expected));
+    next->day = day;
+    next->month = month;
+    next->year = year;
+
+    // A game three days ahead: a stop signal ends the run after the first day (the first pass always plays).
+    while (is_notice_pending()) clear_pending_notice();
+    open_home(MANAGER_TAB_HOME);
+    before = world().current_date;
+    CALENDAR_DATE ahead = before;
+    ahead.add_days(3);
+    next->day = ahead.day;
+    next->month = ahead.month;
+    next->year = ahead.year;
+    install_stop_signals();
+    ASSERT_EQ(raise(SIGINT), 0);
+    ASSERT_TRUE(stop_signal_pending());
+    EXPECT_EQ(home()->handle_page(nullptr, MANAGER_EVENT_AUTO_PLAY_TO_GAME, past_id), 6);
+    remove_stop_signals();
     expected = before;
     expected.add_days(1);
     EXPECT_TRUE(world().current_date.is_same_day(expected));

@@ -17,6 +17,7 @@
 #include "manager_home_fixture.h"
 #include "model/person/face_parameters.h"
 #include "model/person/face_random.h"
+#include "model/person/face_styles.h"
 #include "model/world/nation.h"
 #include "framework/app_framework.h"
 #include "pages/game_setup/game_setup_page.h"
@@ -374,6 +375,12 @@ TEST_F(ManagerOptionsTab, ThePictureMenuOffersFiveHairColoursAndPhotosOnlyWhereA
     ASSERT_NE(submenu(*home()->picture_menu, "Set facial type"), nullptr);
     EXPECT_EQ(item_texts(*submenu(*home()->picture_menu, "Set facial type")).size(), 5u);
     ASSERT_NE(submenu(*home()->picture_menu, "Change beard"), nullptr);
+    // The beard sub-menu offers the generator's styles by their names.
+    std::vector<std::string> beards = {"No beard"};
+    for (const FACE_BEARD& style : gs_face_styles.beards)
+        if (!style.name.empty()) beards.push_back(style.name);
+    ASSERT_GT(beards.size(), 1u);
+    EXPECT_EQ(item_texts(*submenu(*home()->picture_menu, "Change beard")), beards);
 
     // The entries draw the manager's face; the sub-menus' items give their values to the handler.
     FOLDER& images = *database().get_images_folder();
