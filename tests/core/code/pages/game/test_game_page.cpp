@@ -1602,6 +1602,19 @@ TEST_F(GAME_PAGE_TEST, TheBroadcastPanelsShowThePitcherAndTheBatterWithTheirFigu
               abbreviation.width);
     home.abbr = kept.c_str();
     page()->update_scoreboard();
+    // The side at bat keeps its abbreviation in the bright yellow, the final out made too.
+    const uint32_t bright = get_style_set("BRIGHT_YELLOW_DIGIT_BIG").fg_colour;
+    const uint32_t normal = get_style_set("YELLOW_DIGIT_BIG").fg_colour;
+    const int16_t at_bat = page()->game->batting_side;
+    const uint8_t over = page()->game->game_over;
+    for (const uint8_t ended : {uint8_t{0}, uint8_t{1}}) {
+        page()->game->game_over = ended;
+        page()->update_scoreboard();
+        EXPECT_EQ(page()->team_labels[at_bat]->text_colour, bright) << "game over " << int{ended};
+        EXPECT_EQ(page()->team_labels[1 - at_bat]->text_colour, normal) << "game over " << int{ended};
+    }
+    page()->game->game_over = over;
+    page()->update_scoreboard();
     play_out_and_leave();
 }
 
@@ -3750,6 +3763,10 @@ TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) 
         OUT_OF_TOWN_SCORES& scores = out_of_town_scores();
         scores = OUT_OF_TOWN_SCORES{};
         ASSERT_NE(game_button("Next >>"), nullptr);
+        // The captions stand left, centred and right on their buttons.
+        EXPECT_EQ(game_button("<< Previous")->draw_flags & (WM_BUTTON_LEFT | WM_BUTTON_RIGHT), uint32_t{WM_BUTTON_LEFT});
+        EXPECT_EQ(game_button("Pause")->draw_flags & (WM_BUTTON_LEFT | WM_BUTTON_RIGHT), 0u);
+        EXPECT_EQ(game_button("Next >>")->draw_flags & (WM_BUTTON_LEFT | WM_BUTTON_RIGHT), uint32_t{WM_BUTTON_RIGHT});
         click(*game_button("Next >>"));
         EXPECT_EQ(scores.index, others > 1 ? 1 : 0);
         click(*game_button("Pause"));
