@@ -421,6 +421,8 @@ void build_controls(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t w, int32_t
     int32_t y = 42;
     for (int32_t i = 0; i < 10; ++i) {
         WM_BUTTON* order = add_game_button(frame, "GAME_SCREEN_PBP_BUTTON", 0, x, y, x + 160, y + 22, "");
+        // The order's caption stands at the button's right.
+        order->set_draw_flags((order->draw_flags & ~static_cast<uint32_t>(WM_BUTTON_LEFT)) | WM_BUTTON_RIGHT);
         order->hide();
         page.strategy_buttons.push_back(order);
         y += 23;

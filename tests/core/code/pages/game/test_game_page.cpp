@@ -1217,6 +1217,10 @@ TEST_F(GAME_PAGE_TEST, TheWidgetDesktopsControlsSetTheDefence) {
     EXPECT_EQ(std::string(page()->mode_button->get_text()), "Switch to one-pitch mode");
     ASSERT_NE(page()->replay_button, nullptr);
     EXPECT_EQ(page()->replay_button->y, page()->mode_button->y - 26);
+    // The ten order buttons put their captions at the right.
+    ASSERT_EQ(page()->strategy_buttons.size(), 10u);
+    for (const WM_BUTTON* order : page()->strategy_buttons)
+        EXPECT_EQ(order->draw_flags & (WM_BUTTON_LEFT | WM_BUTTON_RIGHT), uint32_t{WM_BUTTON_RIGHT}) << order->get_text();
     ASSERT_TRUE(stop(4, false));
     EXPECT_NE(page()->defense_label->visible, 0);
     EXPECT_EQ(std::string(page()->defense_label->get_text()),
