@@ -136,9 +136,9 @@ bool rename_txt_file(int32_t kind, int32_t id, int32_t year) {
     return true;
 }
 
-ZIRK_STRING get_player_history_text(int32_t player_id) {
+ZIRK_STRING get_player_history_text(int32_t player_id, bool empty_when_missing) {
     FILE* file = open_history_file(player_id, "rb");
-    if (file == nullptr) return ZIRK_STRING(no_history_text);
+    if (file == nullptr) return ZIRK_STRING(empty_when_missing ? "" : no_history_text);
 
     std::string result;
     std::string previous_key;

@@ -39,8 +39,9 @@ bool rename_txt_file(int32_t kind, int32_t id, int32_t year);
 
 // The player's history for display: one line per date, "mm/dd/yyyy: " and the
 // entries of that date joined by " ... ", report anchors turned back into
-// link tokens; "No history data found" when there is none.
-ZIRK_STRING get_player_history_text(int32_t player_id);
+// link tokens; "No history data found" when there is none (an empty text for a
+// missing file with empty_when_missing, as the game screen shows it).
+ZIRK_STRING get_player_history_text(int32_t player_id, bool empty_when_missing = false);
 // The history file's lines, each with its first tab made a blank and ending
 // in a line feed; empty when there is no file.
 ZIRK_STRING read_player_history_file(int32_t player_id);

@@ -11,11 +11,11 @@
 #include "wm_system.h"
 #include "zirk/engine_messages.h"
 
-void open_person_picture_chooser(bool face_file, const PICTURE_CHOOSER_CODES& codes) {
+void open_person_picture_chooser(bool face_file, const PICTURE_CHOOSER_CODES& codes, const char* face_title) {
     build_folder_shortcut_list();
     FOLDER start;
     start.set_path("$MYCUSTDATA");
-    auto* chooser = new SELECT_FILE_DIALOG(face_file ? "Locate face data file" : "Locate photo file",
+    auto* chooser = new SELECT_FILE_DIALOG(face_file ? face_title : "Locate photo file",
                                            start, nullptr, SFD_RECENT_FOLDER, face_file ? ".fg" : nullptr,
                                            face_file ? "FGFILES" : "PHOTOFILES",
                                            BUTTON_CHOICE{"Help", codes.help, 0, BUTTON_HELP},

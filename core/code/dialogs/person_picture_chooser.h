@@ -13,10 +13,11 @@ struct PICTURE_CHOOSER_CODES {
     int32_t cancel = 0;
 };
 
-// Opens the chooser in "$MYCUSTDATA" (its last folder of the key): "Locate face data file" for ".fg" files
-// (key "FGFILES") or "Locate photo file" for any file (key "PHOTOFILES"), with "Help", "Load" and Cancel
-// sending the codes to the current page's handler.
-void open_person_picture_chooser(bool face_file, const PICTURE_CHOOSER_CODES& codes);
+// Opens the chooser in "$MYCUSTDATA" (its last folder of the key): "Locate face data file" (or the page's own
+// face_title) for ".fg" files (key "FGFILES") or "Locate photo file" for any file (key "PHOTOFILES"), with
+// "Help", "Load" and Cancel sending the codes to the current page's handler.
+void open_person_picture_chooser(bool face_file, const PICTURE_CHOOSER_CODES& codes,
+                                 const char* face_title = "Locate face data file");
 // "Load": the chosen file of the chooser that sent the code becomes the person's photo or face; its folder
 // is remembered. False when there is no chooser or the file was not taken (nothing changed then).
 bool import_chosen_person_picture(WM_SCREEN_OBJECT* sender, PERSON& person, bool face_file);

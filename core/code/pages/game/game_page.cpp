@@ -1507,7 +1507,7 @@ void GAME_PAGE::update_scoreboard() {
                 team_labels[side]->set_text(board.abbreviations[side].c_str());
                 fit_font_to_box(*team_labels[side], team_labels[side]->width, team_labels[side]->height);
             }
-            team_labels[side]->set_text_colour(side == board.batting_side && !game->game_over ? bright : normal);
+            team_labels[side]->set_text_colour(side == board.batting_side ? bright : normal);
         }
         for (int32_t i = 0; i < 9; ++i) {
             if (inning_cells[side][i] == nullptr) continue;

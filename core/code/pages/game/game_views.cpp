@@ -405,9 +405,14 @@ void build_out_of_town(GAME_PAGE& page, WM_SCREEN_OBJECT& parent, int32_t x, int
     }
     if (scores.index < 0 || scores.index >= static_cast<int32_t>(games.size())) scores.index = 0;
     build_summary_box(*games[static_cast<size_t>(scores.index)], *frame, 8, 28, frame->width - 11, 168, false);
-    add_game_button(*frame, "STAT_LINE", GV_PREVIOUS_SCORE, 8, 172, 118, 188, "<< Previous");
-    add_game_button(*frame, "STAT_LINE", GV_PAUSE_SCORES, 123, 172, 233, 188, scores.paused ? "Play" : "Pause");
-    add_game_button(*frame, "STAT_LINE", GV_NEXT_SCORE, 238, 172, 348, 188, "Next >>");
+    // The captions stand at the row's ends and in its middle: "<< Previous" on its button's left, "Play" or
+    // "Pause" centred, "Next >>" on its right.
+    const auto placed = [](WM_BUTTON* button, uint32_t alignment) {
+        button->set_draw_flags((button->draw_flags & ~static_cast<uint32_t>(WM_BUTTON_LEFT | WM_BUTTON_RIGHT)) | alignment);
+    };
+    placed(add_game_button(*frame, "STAT_LINE", GV_PREVIOUS_SCORE, 8, 172, 118, 188, "<< Previous"), WM_BUTTON_LEFT);
+    placed(add_game_button(*frame, "STAT_LINE", GV_PAUSE_SCORES, 123, 172, 233, 188, scores.paused ? "Play" : "Pause"), 0);
+    placed(add_game_button(*frame, "STAT_LINE", GV_NEXT_SCORE, 238, 172, 348, 188, "Next >>"), WM_BUTTON_RIGHT);
 }
 
 // The order buttons and the play-by-play box of the page's stepping, inside the parent.
@@ -416,6 +421,8 @@ void build_controls(GAME_PAGE& page, WM_SCREEN_OBJECT& frame, int32_t w, int32_t
     int32_t y = 42;
     for (int32_t i = 0; i < 10; ++i) {
         WM_BUTTON* order = add_game_button(frame, "GAME_SCREEN_PBP_BUTTON", 0, x, y, x + 160, y + 22, "");
+        // The order's caption stands at the button's right.
+        order->set_draw_flags((order->draw_flags & ~static_cast<uint32_t>(WM_BUTTON_LEFT)) | WM_BUTTON_RIGHT);
         order->hide();
         page.strategy_buttons.push_back(order);
         y += 23;

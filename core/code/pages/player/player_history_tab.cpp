@@ -141,7 +141,8 @@ void PLAYER_TAB_BUILDER::create_history_tab() {
         history_box->take_focus();
     } else {
         history_box = nullptr;
-        history_text = get_player_history_text(player->id).c_str();
+        // The game screen's view shows nothing for a player without a history file.
+        history_text = get_player_history_text(player->id, game_screen_view()).c_str();
         auto* hyper = new HYPER_TEXT(4, 24, std::max(box_width - 8, 20), box_height - 4, "BLACK");
         if (hyper == nullptr) fatal_error_exit("NEWS_ITEM_PANEL::NEWS_ITEM_PANEL - unable to create body hyper text");
         hyper->parse_tagged_text(history_text.c_str());

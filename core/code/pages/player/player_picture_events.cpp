@@ -104,7 +104,8 @@ int32_t PLAYER_PAGE::handle_picture_event(WM_SCREEN_OBJECT* object, PLAYER& play
             face_file, face_file ? PICTURE_CHOOSER_CODES{PLAYER_EVENT_FACE_FILE_HELP, PLAYER_EVENT_FACE_FILE_LOAD,
                                                          PLAYER_EVENT_FACE_FILE_CANCEL}
                                  : PICTURE_CHOOSER_CODES{PLAYER_EVENT_PHOTO_HELP, PLAYER_EVENT_PHOTO_LOAD,
-                                                         PLAYER_EVENT_PHOTO_CANCEL});
+                                                         PLAYER_EVENT_PHOTO_CANCEL},
+            "Locate PhotoFit (FaceGen) file");
         return 0;
     }
     case PLAYER_EVENT_FACE_FILE_LOAD:

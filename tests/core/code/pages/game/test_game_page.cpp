@@ -1217,6 +1217,10 @@ TEST_F(GAME_PAGE_TEST, TheWidgetDesktopsControlsSetTheDefence) {
     EXPECT_EQ(std::string(page()->mode_button->get_text()), "Switch to one-pitch mode");
     ASSERT_NE(page()->replay_button, nullptr);
     EXPECT_EQ(page()->replay_button->y, page()->mode_button->y - 26);
+    // The ten order buttons put their captions at the right.
+    ASSERT_EQ(page()->strategy_buttons.size(), 10u);
+    for (const WM_BUTTON* order : page()->strategy_buttons)
+        EXPECT_EQ(order->draw_flags & (WM_BUTTON_LEFT | WM_BUTTON_RIGHT), uint32_t{WM_BUTTON_RIGHT}) << order->get_text();
     ASSERT_TRUE(stop(4, false));
     EXPECT_NE(page()->defense_label->visible, 0);
     EXPECT_EQ(std::string(page()->defense_label->get_text()),
@@ -1601,6 +1605,19 @@ TEST_F(GAME_PAGE_TEST, TheBroadcastPanelsShowThePitcherAndTheBatterWithTheirFigu
     EXPECT_LE(get_text_width(wm_target(), false, abbreviation.font_id, abbreviation.font_x_sz, abbreviation.font_y_sz, "MWM"),
               abbreviation.width);
     home.abbr = kept.c_str();
+    page()->update_scoreboard();
+    // The side at bat keeps its abbreviation in the bright yellow, the final out made too.
+    const uint32_t bright = get_style_set("BRIGHT_YELLOW_DIGIT_BIG").fg_colour;
+    const uint32_t normal = get_style_set("YELLOW_DIGIT_BIG").fg_colour;
+    const int16_t at_bat = page()->game->batting_side;
+    const uint8_t over = page()->game->game_over;
+    for (const uint8_t ended : {uint8_t{0}, uint8_t{1}}) {
+        page()->game->game_over = ended;
+        page()->update_scoreboard();
+        EXPECT_EQ(page()->team_labels[at_bat]->text_colour, bright) << "game over " << int{ended};
+        EXPECT_EQ(page()->team_labels[1 - at_bat]->text_colour, normal) << "game over " << int{ended};
+    }
+    page()->game->game_over = over;
     page()->update_scoreboard();
     play_out_and_leave();
 }
@@ -3752,6 +3769,10 @@ TEST_F(GAME_PAGE_TEST, TheWebcastAndNetworkShowTheDayAndTheOutOfTownScoresTurn) 
         OUT_OF_TOWN_SCORES& scores = out_of_town_scores();
         scores = OUT_OF_TOWN_SCORES{};
         ASSERT_NE(game_button("Next >>"), nullptr);
+        // The captions stand left, centred and right on their buttons.
+        EXPECT_EQ(game_button("<< Previous")->draw_flags & (WM_BUTTON_LEFT | WM_BUTTON_RIGHT), uint32_t{WM_BUTTON_LEFT});
+        EXPECT_EQ(game_button("Pause")->draw_flags & (WM_BUTTON_LEFT | WM_BUTTON_RIGHT), 0u);
+        EXPECT_EQ(game_button("Next >>")->draw_flags & (WM_BUTTON_LEFT | WM_BUTTON_RIGHT), uint32_t{WM_BUTTON_RIGHT});
         click(*game_button("Next >>"));
         EXPECT_EQ(scores.index, others > 1 ? 1 : 0);
         click(*game_button("Pause"));

@@ -314,6 +314,8 @@ TEST_F(GamePlayerViewTest, LookingAtEveryViewChangesNothingOfThePlayer) {
     show(*batter, GAME_VIEW_ACCOMPLISHMENTS);
     EXPECT_TRUE(view_shows("Player History"));
     EXPECT_FALSE(view_shows("Edit History"));
+    // He has no history file: the box stays empty (the player page says "No history data found").
+    EXPECT_EQ(view().history_text, "");
     // The streaks view lists them by type while his list keeps its order.
     show(*batter, GAME_VIEW_BATTING_STREAKS);
     std::vector<std::string> streak_rows;

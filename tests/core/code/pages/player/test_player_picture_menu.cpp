@@ -270,7 +270,7 @@ TEST_F(PlayerPictureMenuTest, ThePhotoAndFaceFileImportsTakeTheChosenFile) {
         const int32_t source = batter->stat_flags;
         const bool had_face = batter->face != nullptr;
         SELECT_FILE_DIALOG* chooser = choose(c.face_file ? PLAYER_EVENT_IMPORT_FACE : PLAYER_EVENT_IMPORT_PHOTO,
-                                             c.face_file ? "Locate face data file" : "Locate photo file", c.file);
+                                             c.face_file ? "Locate PhotoFit (FaceGen) file" : "Locate photo file", c.file);
         ASSERT_NE(chooser, nullptr);
         EXPECT_EQ(page()->handle_page(chooser, c.face_file ? PLAYER_EVENT_FACE_FILE_LOAD : PLAYER_EVENT_PHOTO_LOAD, 0), 4);
         wm_close_all_dialogs();

@@ -780,7 +780,7 @@ TEST_F(PlayerStatsTabsTest, EventsOpenTheirPagesAndBoxes) {
     // The face entries draw faces and the cards open their dialog (their own tests); the imports open their
     // file choosers.
     define_chooser_folders(aliases.temp.path());
-    const CASE cases[] = {{248, "Locate face data file"}, {254, "Locate photo file"}};
+    const CASE cases[] = {{248, "Locate PhotoFit (FaceGen) file"}, {254, "Locate photo file"}};
     for (const CASE& c : cases) {
         wm_close_all_dialogs();
         wm_system().set_current_area(WM_AREA_MAIN);
