@@ -164,6 +164,43 @@ TEST_F(TX_PAGE_TEST, AllPlayersWithTheRetiredAreThoseWhoPlayedInTheLeague) {
     EXPECT_TRUE(listed(*page, *roster_of(own_team()).front()));
 }
 
+TEST_F(TX_PAGE_TEST, AllPlayersLeaveOutTheAffiliatesPlayersWhoNeverPlayedInTheLeague) {
+    TEAM* affiliate = db().get_team(own_team().affiliates[0]);
+    ASSERT_NE(affiliate, nullptr);
+    std::vector<PLAYER*> farm = roster_of(*affiliate);
+    ASSERT_GE(farm.size(), 2u);
+    PLAYER& prospect = *farm[0];
+    ASSERT_NE(prospect.league_id, league().league_id);
+    ASSERT_FALSE(prospect.has_stats_in_league(league().league_id));
+    PLAYER& veteran = *farm[1];
+    auto* line = new BASIC_BATTING_STATS;
+    line->year = league().season_year - 1;
+    line->league_id = league().league_id;
+    line->team_id = own_team().team_id;
+    line->g = 40;
+    veteran.lists_part().season_batting_lines.add(line);
+    const auto listed = [](const LEAGUE_TRANSACTIONS_PAGE& page, const PLAYER& player) {
+        for (int32_t i = 0; i < page.player_list.get_count(); ++i)
+            if (page.player_list.get(i) == &player) return true;
+        return false;
+    };
+    LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_ALL_PLAYERS);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(listed(*page, prospect));
+    EXPECT_FALSE(listed(*page, veteran));
+    EXPECT_TRUE(listed(*page, *roster_of(own_team()).front()));
+    // With the retired, those who played in the league come in, wherever they are now.
+    act(page->handle_page(nullptr, TX_EVENT_INCLUDE_RETIRED, 0));
+    page = shown();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(listed(*page, prospect));
+    EXPECT_TRUE(listed(*page, veteran));
+    // The upcoming free agents and the trading block still take the organisation's affiliates.
+    prospect.trade_status = 2;
+    page = open_tx(TX_TAB_TRADING_BLOCK);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(listed(*page, prospect));
+}
 TEST_F(TX_PAGE_TEST, TabsWithoutTheirStateOpenTheFreeAgentsSortedByValue) {
     league().show_draft_pool = 0;
     const int16_t waiver_days = league().rules_waiver_period_length;
