@@ -854,6 +854,28 @@ TEST_F(TX_PAGE_TEST, ShopAllowsThreePlayersADayAndTradeOpensTheSwap) {
 }
 
 // A shopped player whose words are longer than his button is named whole, in a smaller letter.
+TEST_F(TX_PAGE_TEST, ShoppingTheShoppedPlayerAgainFromHisMenuCostsNothing) {
+    manager().shop_players_left = 3;
+    const std::vector<PLAYER*> mine = roster_of(own_team());
+    ASSERT_GE(mine.size(), 2u);
+    const auto shop = [&](const PLAYER& p) {
+        PLAYER_ACTION_BASE base(p.id, p.team_id, 0);
+        act(handle_player_action(base, 127));
+        LEAGUE_TRANSACTIONS_PAGE* page = shown();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->tab_item_id, TX_TAB_SHOP);
+        EXPECT_EQ(page->shop_player_id, p.id);
+    };
+    shop(*mine[0]);
+    EXPECT_EQ(manager().shop_players_left, 2);
+    EXPECT_EQ(local_user().shop_player_id, mine[0]->id);
+    shop(*mine[0]);
+    EXPECT_EQ(manager().shop_players_left, 2);
+    shop(*mine[1]);
+    EXPECT_EQ(manager().shop_players_left, 1);
+    manager().shop_players_left = 3;
+}
+
 TEST_F(TX_PAGE_TEST, TheShoppedPlayersLongNameIsWrittenSmallerNotCut) {
     const bool fonts = is_font_system_started();
     if (!fonts) start_font_system();
