@@ -61,11 +61,12 @@ bool uses_financials(const LEAGUE* league) { return league != nullptr && top_lea
 
 bool allows_trading(const LEAGUE* league) { return league != nullptr && top_league(league)->rules_trading != 0; }
 
-// A free agent whom the manager's league and team may sign.
-bool may_sign(const PLAYER& p, const HUMAN_MANAGER& m, const TEAM* team) {
+// A free agent whom the manager's league and team may sign: eligible for the league, and free to join it.
+bool may_sign(PLAYER& p, const HUMAN_MANAGER& m, const TEAM* team) {
     if (team == nullptr || p.free_agent == 0 || p.draft_eligible != 0) return false;
     const LEAGUE* league = league_of_team(team);
-    return league != nullptr && league->is_player_eligible(p.id, team->team_id, false) && m.team_id == team->team_id;
+    return league != nullptr && league->is_player_eligible(p.id, team->team_id, false) &&
+           m.team_id == team->team_id && p.is_available_to_league(league->league_id);
 }
 
 // The roster transactions (131-167) once the common rule holds.
@@ -248,7 +249,7 @@ bool player_action_is_available(int32_t code, const PLAYER_ACTION_BASE& base, co
     if (code == 7 || code == 6) {
         if (game || top == nullptr) return false;
         if (code == 7 && at.online_league && !commissioner) return false;
-        if (!may_sign(p, m, top)) return false;
+        if (!may_sign(*base.player, m, top)) return false;
         return code == 6 ? uses_financials(own_league) : !uses_financials(own_league);
     }
     if (code >= 125 && code <= 127) {

@@ -11,6 +11,7 @@
 #include "dialogs/player_action_menu.h"
 #include "dialogs/roster_transactions.h"
 #include "framework/app_framework.h"
+#include "framework/local_user.h"
 #include "framework/person_action_openers.h"
 #include "framework/page_base.h"
 #include "framework/page_factory.h"
@@ -257,7 +258,9 @@ int32_t handle_player_action(const PLAYER_ACTION_BASE& base, int32_t code) {
         return 10;
     }
     case 127:
-        if (HUMAN_MANAGER* manager = current_manager(); manager != nullptr && base.player != nullptr) {
+        // Shopping the player already shopped costs neither his morale nor the day's allowance.
+        if (HUMAN_MANAGER* manager = current_manager();
+            manager != nullptr && base.player != nullptr && base.player_id != local_user().shop_player_id) {
             base.player->apply_morale_event(28);
             if (manager->shop_players_left > 0) --manager->shop_players_left;
         }

@@ -49,26 +49,31 @@ int32_t rest_of_season_share(int32_t salary, int32_t games_per_team, int32_t gam
 }
 
 int32_t TEAM::get_release_cost(const PLAYER& player) const {
+    int64_t owed = 0;
+    // What the current contract still owes: a major league contract with a salary this year.
     const PLAYER_CONTRACT& contract = player.contract;
     const int32_t year = contract.current_year;
-    if (contract.is_major == 0 || year < 0 || year >= CONTRACT_MAX_YEARS) return 0;
-    const int32_t salary = contract.salary[year];
-    if (salary <= 0) return 0;
-    const LEAGUE* league = lookups().league(league_id);
-    const LEAGUE* governing = get_governing_league();
-    const WORLD* world = lookups().world();
-    const bool offseason = league != nullptr && league->league_state == LEAGUE_STATE_OFFSEASON;
-    const bool filing_to_come =
-        world != nullptr && league != nullptr && world->has_pending_league_event(EVENT_FREE_AGENCY_FILING, league_id);
-    const bool last_year = contract.years - contract.current_year == 1;
-    if (offseason && filing_to_come && league != nullptr && contract.season_year <= league->season_year && last_year)
-        return 0;
-    int64_t owed = rest_of_season_share(salary, governing != nullptr ? governing->rules_schedule_games_per_team : 0, g);
-    if (offseason && !filing_to_come) owed += salary;
-    for (int32_t y = year + 1; y < contract.years && y < CONTRACT_MAX_YEARS; ++y) {
-        if (y == contract.years - 1 && contract.last_year_team_option != 0) continue;
-        owed += contract.salary[y];
+    const int32_t salary = contract.is_major != 0 && year >= 0 && year < CONTRACT_MAX_YEARS ? contract.salary[year] : 0;
+    if (salary > 0) {
+        const LEAGUE* league = lookups().league(league_id);
+        const LEAGUE* governing = get_governing_league();
+        const WORLD* world = lookups().world();
+        const bool offseason = league != nullptr && league->league_state == LEAGUE_STATE_OFFSEASON;
+        const bool filing_to_come =
+            world != nullptr && league != nullptr && world->has_pending_league_event(EVENT_FREE_AGENCY_FILING, league_id);
+        const bool last_year = contract.years - contract.current_year == 1;
+        // A last year that ends before the free-agency filing of the off-season is owed nothing more.
+        if (!(offseason && filing_to_come && league != nullptr && contract.season_year <= league->season_year &&
+              last_year)) {
+            owed += rest_of_season_share(salary, governing != nullptr ? governing->rules_schedule_games_per_team : 0, g);
+            if (offseason && !filing_to_come) owed += salary;
+            for (int32_t y = year + 1; y < contract.years && y < CONTRACT_MAX_YEARS; ++y) {
+                if (y == contract.years - 1 && contract.last_year_team_option != 0) continue;
+                owed += contract.salary[y];
+            }
+        }
     }
+    // A signed major league extension is owed whatever the current contract owes.
     const PLAYER_CONTRACT& extension = player.club().contract_extension;
     if (extension.is_major != 0 && extension.years > 0) {
         owed += extension.get_total_salary();

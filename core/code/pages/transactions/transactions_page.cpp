@@ -391,12 +391,15 @@ void LEAGUE_TRANSACTIONS_PAGE::build_list_tab(LEAGUE& league) {
             for (int32_t i = 0; i < db.players.get_count(); ++i) {
                 PLAYER* p = db.players.get_as<PLAYER>(i);
                 if (p == nullptr || p->deleted != 0 || p->hidden != 0) continue;
+                // All players are the league's own; the other lists take its affiliates' players too.
+                const bool member =
+                    tab_item_id == TX_TAB_ALL_PLAYERS ? p->league_id == league.league_id : belongs(*p);
                 if (tab_item_id == TX_TAB_ALL_PLAYERS && include_retired != 0) {
                     // Retired players too: those of the league and everyone who played in it.
-                    if (!belongs(*p) && !db.player_has_stats_in_league(*p, league.league_id)) continue;
+                    if (!member && !db.player_has_stats_in_league(*p, league.league_id)) continue;
                 } else {
                     const bool former = p->free_agent != 0 && p->last_league_id == league.league_id;
-                    if (p->retired != 0 || (!belongs(*p) && !former)) continue;
+                    if (p->retired != 0 || (!member && !former)) continue;
                 }
                 // Upcoming free agents: in the last year of the contract, no extension, free this season.
                 if (tab_item_id == TX_TAB_UPCOMING_FREE_AGENTS &&

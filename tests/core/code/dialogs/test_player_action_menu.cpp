@@ -48,6 +48,7 @@ public:
     // The situations of the menu table reach the world through these.
     using TEAM_PAGE_TEST::head;
     using TEAM_PAGE_TEST::major;
+    using TEAM_PAGE_TEST::island;
     using TEAM_PAGE_TEST::manager;
     using TEAM_PAGE_TEST::rival;
 
@@ -182,6 +183,16 @@ TEST_F(PLAYER_ACTIONS_TEST, TheMenuOffersWhatTheManagerMayDoFromWhereHeStands) {
          [](PLAYER_ACTIONS_TEST&, PLAYER&, PLAYER_ACTION_SITUATION& at) { at.selected_count = 2; },
          {4},
          {5}},
+        {"free agent whose own league keeps its free agents",
+         [](PLAYER_ACTIONS_TEST& f, PLAYER& p, PLAYER_ACTION_SITUATION&) {
+             f.head->remove_player_id_from_all_lists(p.id);
+             p.make_free_agent();
+             p.last_league_id = p.draft_league_id = f.island->league_id;
+             f.island->rules_free_agents_leave_other_leagues = 0;
+             f.major->rules_free_agents_from_other_leagues = 0;
+         },
+         {1, 2},
+         {6, 7}},
     };
     for (const MENU_CASE& c : cases) {
         SCOPED_TRACE(c.name);

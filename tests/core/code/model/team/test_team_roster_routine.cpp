@@ -336,6 +336,15 @@ TEST_F(ROUTINE, WhatAReleaseCosts) {
     p.club().contract_extension.salary[1] = 200;
     p.club().contract_extension.last_year_team_option = 1;
     EXPECT_EQ(500000 + 2000000 + 100, parent->get_release_cost(p));
+    // The extension is owed on its own: after a last year that costs nothing, and after a minor league deal.
+    major->league_state = 4;
+    filing->event_over = 0;
+    p.contract.years = 1;
+    p.contract.last_year_team_option = 0;
+    EXPECT_EQ(100, parent->get_release_cost(p));
+    major->league_state = 2;
+    p.contract.is_major = 0;
+    EXPECT_EQ(100, parent->get_release_cost(p));
 }
 
 TEST_F(ROUTINE, ReleasingAnAffiliatesPlayerChargesTheParent) {

@@ -164,6 +164,43 @@ TEST_F(TX_PAGE_TEST, AllPlayersWithTheRetiredAreThoseWhoPlayedInTheLeague) {
     EXPECT_TRUE(listed(*page, *roster_of(own_team()).front()));
 }
 
+TEST_F(TX_PAGE_TEST, AllPlayersLeaveOutTheAffiliatesPlayersWhoNeverPlayedInTheLeague) {
+    TEAM* affiliate = db().get_team(own_team().affiliates[0]);
+    ASSERT_NE(affiliate, nullptr);
+    std::vector<PLAYER*> farm = roster_of(*affiliate);
+    ASSERT_GE(farm.size(), 2u);
+    PLAYER& prospect = *farm[0];
+    ASSERT_NE(prospect.league_id, league().league_id);
+    ASSERT_FALSE(prospect.has_stats_in_league(league().league_id));
+    PLAYER& veteran = *farm[1];
+    auto* line = new BASIC_BATTING_STATS;
+    line->year = league().season_year - 1;
+    line->league_id = league().league_id;
+    line->team_id = own_team().team_id;
+    line->g = 40;
+    veteran.lists_part().season_batting_lines.add(line);
+    const auto listed = [](const LEAGUE_TRANSACTIONS_PAGE& page, const PLAYER& player) {
+        for (int32_t i = 0; i < page.player_list.get_count(); ++i)
+            if (page.player_list.get(i) == &player) return true;
+        return false;
+    };
+    LEAGUE_TRANSACTIONS_PAGE* page = open_tx(TX_TAB_ALL_PLAYERS);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(listed(*page, prospect));
+    EXPECT_FALSE(listed(*page, veteran));
+    EXPECT_TRUE(listed(*page, *roster_of(own_team()).front()));
+    // With the retired, those who played in the league come in, wherever they are now.
+    act(page->handle_page(nullptr, TX_EVENT_INCLUDE_RETIRED, 0));
+    page = shown();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(listed(*page, prospect));
+    EXPECT_TRUE(listed(*page, veteran));
+    // The upcoming free agents and the trading block still take the organisation's affiliates.
+    prospect.trade_status = 2;
+    page = open_tx(TX_TAB_TRADING_BLOCK);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(listed(*page, prospect));
+}
 TEST_F(TX_PAGE_TEST, TabsWithoutTheirStateOpenTheFreeAgentsSortedByValue) {
     league().show_draft_pool = 0;
     const int16_t waiver_days = league().rules_waiver_period_length;
@@ -817,6 +854,28 @@ TEST_F(TX_PAGE_TEST, ShopAllowsThreePlayersADayAndTradeOpensTheSwap) {
 }
 
 // A shopped player whose words are longer than his button is named whole, in a smaller letter.
+TEST_F(TX_PAGE_TEST, ShoppingTheShoppedPlayerAgainFromHisMenuCostsNothing) {
+    manager().shop_players_left = 3;
+    const std::vector<PLAYER*> mine = roster_of(own_team());
+    ASSERT_GE(mine.size(), 2u);
+    const auto shop = [&](const PLAYER& p) {
+        PLAYER_ACTION_BASE base(p.id, p.team_id, 0);
+        act(handle_player_action(base, 127));
+        LEAGUE_TRANSACTIONS_PAGE* page = shown();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->tab_item_id, TX_TAB_SHOP);
+        EXPECT_EQ(page->shop_player_id, p.id);
+    };
+    shop(*mine[0]);
+    EXPECT_EQ(manager().shop_players_left, 2);
+    EXPECT_EQ(local_user().shop_player_id, mine[0]->id);
+    shop(*mine[0]);
+    EXPECT_EQ(manager().shop_players_left, 2);
+    shop(*mine[1]);
+    EXPECT_EQ(manager().shop_players_left, 1);
+    manager().shop_players_left = 3;
+}
+
 TEST_F(TX_PAGE_TEST, TheShoppedPlayersLongNameIsWrittenSmallerNotCut) {
     const bool fonts = is_font_system_started();
     if (!fonts) start_font_system();
