@@ -243,7 +243,9 @@ std::unique_ptr<COACH> create_random_coach(DATABASE& database, int32_t job, LEAG
             *tendency = random_1_to_n(8) != 1 ? random_1_to_n(3) - 2 : random_1_to_n(5) - 3;
         }
         coach->compute_job_values(database);
-        coach->update_quick_left();
+        // A new coach's first allowance of quick reports is smaller than the one the next day grants.
+        coach->quick_left =
+            static_cast<int16_t>(coach->scout_value >= 50 ? (coach->scout_value - 150) / 25 + 1 : 0);
     }
     // 14.
     coach->personal_number_a = random_1_to_n(65535);

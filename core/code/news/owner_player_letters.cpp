@@ -112,10 +112,12 @@ void send_player_letter(PLAYER& player, HUMAN_MANAGER& manager, int32_t category
     post(message, joined({"Personal Message from ", letter_position_code(player), " ", full_name(player)}), body);
 }
 
-// The scout's evaluation sentences on the scale the world shows.
-std::string evaluation_text(const PLAYER& player, const COACH& scout, const SCOUTING_REPORT& report) {
+// The scout's evaluation sentences on the scale the world shows; with quick_note, a quick-scouted report
+// first says that it may be inaccurate (the shortlist letter; a discovery abroad tells no such thing).
+std::string evaluation_text(const PLAYER& player, const COACH& scout, const SCOUTING_REPORT& report,
+                            bool quick_note) {
     std::string text;
-    if (report.quick_scouted != 0)
+    if (quick_note && report.quick_scouted != 0)
         text = "The results may be inaccurate because the quick-scout method was used. ";
     const WORLD* world = lookups().world();
     const int32_t display = world != nullptr ? world->overall_rating_display : DISPLAY_STARS;
@@ -155,7 +157,7 @@ void send_scout_shortlist_letter(PLAYER& player, COACH& scout, SCOUTING_REPORT* 
     HUMAN_MANAGER* recipient = scout_letter_recipient(scout);
     if (recipient == nullptr) return;
     recipient->add_to_shortlist(player.id);
-    std::string evaluation = report != nullptr ? evaluation_text(player, scout, *report) : std::string();
+    std::string evaluation = report != nullptr ? evaluation_text(player, scout, *report, true) : std::string();
     evaluation += " " + std::string(player.get_first_name().c_str()) +
                   " has been added to your player shortlist. Here is the complete scouting report: \n\n";
     if (report != nullptr) evaluation += report->make_text().c_str();
@@ -174,7 +176,7 @@ void send_discovery_letter(PLAYER& player, COACH& scout, NATION& nation, SCOUTIN
     HUMAN_MANAGER* recipient = scout_letter_recipient(scout);
     if (recipient == nullptr) return;
     recipient->add_to_shortlist(player.id);
-    std::string evaluation = report != nullptr ? evaluation_text(player, scout, *report) : std::string();
+    std::string evaluation = report != nullptr ? evaluation_text(player, scout, *report, false) : std::string();
     evaluation += " " + std::string(player.get_first_name().c_str()) +
                   " has been added to your player shortlist. You have 14 days until the player will be "
                   "available to the whole league as a free agent. Here is the complete scouting report: \n\n";

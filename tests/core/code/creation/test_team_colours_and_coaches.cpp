@@ -123,6 +123,9 @@ TEST_F(TeamColours, InventedCoachesByJobWithTheirAgeScaling) {
         }
         tendencies_differ = tendencies_differ || coach->strategy.stealing != coach->strategy.running;
         EXPECT_EQ(coach->free_agent, 1);
+        // The first day's quick reports: (scout value - 150) / 25 + 1, none below a value of 50.
+        const int32_t value = coach->scout_value;
+        EXPECT_EQ(coach->quick_left, value >= 50 ? (value - 150) / 25 + 1 : 0) << "scout value " << value;
     }
     EXPECT_TRUE(tendencies_differ);
 }

@@ -371,6 +371,11 @@ TEST_F(Letters, DiscoveryAbroadShortlistsThePlayerForTheScoutsManager) {
     db->world->overall_rating_display = 2;
     send_discovery_letter(*player(1), *coach(1), nation, &report);
     EXPECT_TRUE(body(1).starts_with("Aruba:" + wait)) << body(1);
+
+    // A report the scout made by the quick method still opens with the blank: only the shortlist letter warns.
+    report.quick_scouted = 1;
+    send_discovery_letter(*player(1), *coach(1), nation, &report);
+    EXPECT_TRUE(body(2).starts_with("Aruba:" + wait)) << body(2);
 }
 
 // An owner change: the article reads the new owner's own traits, and the human manager's club gets the letter.
