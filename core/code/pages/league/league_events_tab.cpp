@@ -120,12 +120,6 @@ int32_t LEAGUE_NEWS_PAGE::handle_callback(WM_SCREEN_OBJECT* widget, intptr_t dat
     return 0;
 }
 
-void LEAGUE_NEWS_PAGE::refuse_empty_text(const char* message) {
-    if (field_notice != nullptr || panel_frame == nullptr) return;
-    field_notice = new WM_SCRIPT(get_style_set("GRID_ENTRY_LEFT"), 0, 0, 259, 19, message);
-    panel_frame->add_title_object(field_notice);
-}
-
 int32_t LEAGUE_NEWS_PAGE::handle_events_tab(WM_SCREEN_OBJECT* object, intptr_t event, intptr_t value) {
     DATABASE* db = gs_game_database;
     if (db == nullptr || db->world == nullptr) return 0;
@@ -157,13 +151,7 @@ int32_t LEAGUE_NEWS_PAGE::handle_events_tab(WM_SCREEN_OBJECT* object, intptr_t e
         return 0;
     case EVENT_EVENT_NAME:
         if (LEAGUE_EVENT* edited = edited_event()) {
-            const auto* field = dynamic_cast<const WM_TEXT_EDIT*>(object);
-            if (field == nullptr) return 0;
-            if (field->get_text()[0] == '\0') {
-                refuse_empty_text("An event needs a name.");
-                return 0;
-            }
-            edited->name = field->get_text();
+            if (const auto* field = dynamic_cast<const WM_TEXT_EDIT*>(object)) edited->name = field->get_text();
         }
         return 0;
     case EVENT_SAVE_EVENT:

@@ -162,7 +162,6 @@ void LEAGUE_HISTORY_PAGE::create_page() {
     year_menu = scope_menu = type_menu = nullptr;
     champion_panel = nullptr;
     champion_texts.clear();
-    field_notice = nullptr;
     LEAGUE* league = current_league_or_top();
     const int32_t w = std::max(get_width() - 1, 10);
     const int32_t h = std::max(get_height() - 1, 10);
@@ -439,20 +438,7 @@ int32_t LEAGUE_HISTORY_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t even
     if (event == EVENT_EVOLUTION_DATE) {
         if (const auto* selector = dynamic_cast<const DATE_SELECTOR*>(object)) note->date.assign(selector->get_date());
     } else if (event == EVENT_EVOLUTION_TEXT) {
-        const auto* edit = dynamic_cast<const WM_TEXT_EDIT*>(object);
-        if (edit == nullptr) return 0;
-        // An entry always says something: an emptied field keeps the last text and says why.
-        if (edit->get_text()[0] == '\0') {
-            if (field_notice == nullptr && panel_frame != nullptr) {
-                field_notice = new WM_SCRIPT(get_style_set("GRID_ENTRY_LEFT"), 0, 0, 259, 19,
-                                             "A description cannot be empty.");
-                panel_frame->hide_title_objects();
-                panel_frame->add_title_object(field_notice);
-                panel_frame->arrange_title_objects();
-            }
-            return 0;
-        }
-        note->text = edit->get_text();
+        if (const auto* edit = dynamic_cast<const WM_TEXT_EDIT*>(object)) note->text = edit->get_text();
     } else if (event == EVENT_EVOLUTION_DELETE) {
         // Taken out of its slot first: the list may or may not delete its elements itself.
         league->history_notes.set_at(static_cast<int32_t>(value), nullptr);

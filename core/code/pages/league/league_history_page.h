@@ -96,7 +96,6 @@ public:
     WM_MENU* type_menu = nullptr;
     WM_SCRIPT* champion_panel = nullptr;      // the champion's band with its texts
     std::vector<WM_SCRIPT*> champion_texts;   // name, title, record, season score
-    WM_SCRIPT* field_notice = nullptr;        // why a typed text was refused
 };
 
 // The position a champion's card shows: "P" for a pitcher, else the position of his fielding line of that

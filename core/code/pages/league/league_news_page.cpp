@@ -131,7 +131,6 @@ void LEAGUE_NEWS_PAGE::create_page() {
     minor_awards_check_box = nullptr;
     events_table = nullptr;
     event_name_field = nullptr;
-    field_notice = nullptr;
     report_menu = nullptr;
     report_panel = nullptr;
     const int32_t w = std::max(get_width() - 1, 10);

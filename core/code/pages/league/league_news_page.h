@@ -101,13 +101,11 @@ public:
     WM_CHECK_BOX* minor_awards_check_box = nullptr;
     WM_GRID* events_table = nullptr;
     WM_TEXT_EDIT* event_name_field = nullptr;
-    WM_SCRIPT* field_notice = nullptr;
     WM_MENU* report_menu = nullptr;
     BROWSER_PANEL* report_panel = nullptr;
 
 private:
     LEAGUE_EVENT* edited_event() const;
-    void refuse_empty_text(const char* message);
     void post_article(const char* notice);
     void insert_links();
 };

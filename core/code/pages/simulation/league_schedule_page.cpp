@@ -145,6 +145,7 @@ void LEAGUE_SCHEDULE_PAGE::create_page() {
         (home == nullptr || home->sub_league_id == 0 ? left : right).push_back(game);
     }
     shown_games_of_team.clear();
+    gather_home_runs();
     // The games of the human-run clubs first, then by date and start time.
     const auto before = [](const SCHEDULED_GAME* a, const SCHEDULED_GAME* b) {
         return compare_scheduled_games_human_first(a, b, 0) < 0;

@@ -13,6 +13,7 @@
 #include "framework/page_base.h"
 #include "zirk/calendar_date.h"
 
+class BASIC_BATTING_STATS;
 class DATE_SELECTOR;
 class LEAGUE;
 class PANEL_FRAME;
@@ -76,9 +77,12 @@ public:
     PANEL_FRAME* frame = nullptr;
     // The build's counters of the games shown per team (the probable starter of a team's second game).
     std::map<int32_t, int32_t> shown_games_of_team;
+    // The build's home-run lines of the shown day's played games, by game, in the players' order.
+    std::map<int32_t, std::vector<std::pair<PLAYER*, const BASIC_BATTING_STATS*>>> day_home_runs;
     std::vector<DAY_PERFORMANCE> performances;  // the day's best, highest first (the last build's)
 
 private:
+    void gather_home_runs();
     void build_performances(const LEAGUE& league, int32_t width);
     void build_menus(const LEAGUE& league);
     int32_t play_games(int32_t game_id);

@@ -92,19 +92,21 @@ std::string pitcher_part(const char* prefix, int32_t player_id, const SCHEDULED_
     return part + " ";
 }
 
-std::string home_run_group(const SCHEDULED_GAME& game, int32_t team_id) {
+// A club's group of the game's home runs: "ABB: " and its hitters, each with his count when above 1 and his
+// season total up to the game; empty when none of its hitters homered.
+std::string home_run_group(const SCHEDULED_GAME& game, int32_t team_id,
+                           const std::vector<std::pair<PLAYER*, const BASIC_BATTING_STATS*>>& lines) {
     const TEAM* team = gs_game_database->get_team(team_id);
     if (team == nullptr) return "";
     std::string entries;
-    for (int32_t id : team->roster) {
-        PLAYER* player = id > 0 ? gs_game_database->get_player(id) : nullptr;
-        if (player == nullptr) continue;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        PLAYER* player = lines[i].first;
+        if (lines[i].second->team_id != team_id) continue;
+        // A player's lines of the game stand together; his first one counts them all.
+        if (i > 0 && lines[i - 1].first == player && lines[i - 1].second->team_id == team_id) continue;
         int32_t homers = 0;
-        for (int32_t k = 0; k < player->lists().game_batting_lines.get_count(); ++k) {
-            const auto* line = player->lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(k);
-            if (line != nullptr && line->game_id == game.game_id && line->team_id == team_id) homers += line->hr;
-        }
-        if (homers <= 0) continue;
+        for (size_t k = i; k < lines.size() && lines[k].first == player; ++k)
+            if (lines[k].second->team_id == team_id) homers += lines[k].second->hr;
         player->sum_batting_stats_to_date(game.game_id, game.league_id);
         if (!entries.empty()) entries += ", ";
         entries += std::string(player->get_link_tag(false).c_str()) + " ";
@@ -156,6 +158,26 @@ std::string starter_text(TEAM& team, PLAYER* pitcher, const SCHEDULED_GAME& game
 }
 
 }  // namespace
+
+// The home-run lines of the day's played games, in one pass over the players: a hitter traded or sent down
+// since the game still stands with the club he homered for.
+void LEAGUE_SCHEDULE_PAGE::gather_home_runs() {
+    day_home_runs.clear();
+    for (const SCHEDULED_GAME* game : games)
+        if (game->played != 0) day_home_runs[game->game_id];
+    if (day_home_runs.empty() || gs_game_database == nullptr || local_user().hide_scores != 0) return;
+    const PTRARRAY& players = gs_game_database->players;
+    for (int32_t i = 0; i < players.get_count(); ++i) {
+        auto* player = players.get_as<PLAYER>(i);
+        if (player == nullptr || player->deleted != 0) continue;
+        for (int32_t k = 0; k < player->lists().game_batting_lines.get_count(); ++k) {
+            const auto* line = player->lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(k);
+            if (line == nullptr || line->hr < 1) continue;
+            const auto found = day_home_runs.find(line->game_id);
+            if (found != day_home_runs.end()) found->second.emplace_back(player, line);
+        }
+    }
+}
 
 WM_SCRIPT* LEAGUE_SCHEDULE_PAGE::create_game_box(SCHEDULED_GAME& game) {
     if (gs_game_database == nullptr) return nullptr;
@@ -219,8 +241,11 @@ WM_SCRIPT* LEAGUE_SCHEDULE_PAGE::create_game_box(SCHEDULED_GAME& game) {
             text += "\nHR - ";
             std::string homers;
             if (league != nullptr && league->stats_detail > 0) {
-                const std::string away_group = home_run_group(game, game.away_team);
-                const std::string home_group = home_run_group(game, game.home_team);
+                const auto found = day_home_runs.find(game.game_id);
+                static const std::vector<std::pair<PLAYER*, const BASIC_BATTING_STATS*>> none;
+                const auto& lines = found != day_home_runs.end() ? found->second : none;
+                const std::string away_group = home_run_group(game, game.away_team, lines);
+                const std::string home_group = home_run_group(game, game.home_team, lines);
                 homers = away_group.empty() ? home_group : away_group + "  " + home_group;
             }
             text += homers.empty() ? "None" : homers;

@@ -577,16 +577,14 @@ TEST_F(LEAGUE_HISTORY_TEST, TheEvolutionLogIsEditedInPlaceAndKeptAfterSaveAndLoa
     EXPECT_TRUE(date->get_date().is_same_day(today));
     EXPECT_EQ(date->last_year - date->first_year, 100);
 
-    // Typed over: the text goes into the league at once; emptied, the field keeps the last text.
+    // Typed over: the text goes into the league at once, an emptied field too.
     auto* edit = dynamic_cast<WM_TEXT_EDIT*>(page->table->get_cell(1, 1));
     ASSERT_NE(edit, nullptr);
     click(*edit);  // the field takes the focus with its whole text selected
     harness.window().type_text("\b");
     frame(2);
     EXPECT_STREQ(edit->get_text(), "");
-    EXPECT_STREQ(top.history_notes.get_as<LEAGUE_HISTORY_NOTE>(0)->text.c_str(), "Enter Description...");
-    ASSERT_NE(page->field_notice, nullptr);
-    EXPECT_STREQ(page->field_notice->get_text(), "A description cannot be empty.");
+    EXPECT_STREQ(top.history_notes.get_as<LEAGUE_HISTORY_NOTE>(0)->text.c_str(), "");
     for (const char c : std::string("Expanded to 8 clubs")) {
         harness.window().type_text(std::string(1, c).c_str());
         frame();

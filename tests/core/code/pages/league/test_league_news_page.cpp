@@ -359,8 +359,7 @@ TEST_F(LEAGUE_NEWS_TEST, TheCalendarListsTheLeaguesEventsAndTheCommissionerEdits
     // The name field has the focus, its text selected.
     harness.window().type_text("\b");
     frame(2);
-    EXPECT_EQ(std::string(added->name.c_str()), "New Custom Event") << "an empty name is refused";
-    ASSERT_NE(page->field_notice, nullptr);
+    EXPECT_EQ(std::string(added->name.c_str()), "") << "a cleared name is taken as it is";
     type("Trade Summit");
     EXPECT_EQ(std::string(added->name.c_str()), "Trade Summit");
     DATE_SELECTOR* date = nullptr;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <utility>
 #include <string>
 #include <vector>
@@ -231,6 +232,49 @@ TEST_F(SCHEDULE_PAGE_TEST, PlayedDayShowsFinalScoresAndHideScoresKeepsTheButtons
     EXPECT_NE(button_captioned("Log "), nullptr);
     EXPECT_NE(button_captioned("Write Recap "), nullptr);
     EXPECT_LT(main_objects_of<WM_BUTTON>().size(), boxes);
+}
+
+// A hitter who homered on a day and has left his club's roster since (traded, sent down) still stands in that
+// game's home runs, under the club he hit them for.
+TEST_F(SCHEDULE_PAGE_TEST, AHomeRunStaysWithTheGameAfterTheHitterLeftTheRoster) {
+    const CALENDAR_DATE day = a_played_day();
+    PTRARRAY day_games;
+    get_games_on_date(world().scheduled_games, day_games, league().league_id, day);
+    std::set<int32_t> ids;
+    for (int32_t i = 0; i < day_games.get_count(); ++i) ids.insert(day_games.get_as<SCHEDULED_GAME>(i)->game_id);
+    day_games.remove_all();
+    PLAYER* hitter = nullptr;
+    int32_t club_id = 0;
+    DATABASE& db = *gs_game_database;
+    for (int32_t i = 0; i < db.players.get_count() && hitter == nullptr; ++i) {
+        auto* player = db.players.get_as<PLAYER>(i);
+        for (int32_t k = 0; player != nullptr && k < player->lists().game_batting_lines.get_count(); ++k) {
+            const auto* line = player->lists().game_batting_lines.get_as<BASIC_BATTING_STATS>(k);
+            if (line != nullptr && line->hr > 0 && ids.count(line->game_id) != 0) {
+                hitter = player;
+                club_id = line->team_id;
+                break;
+            }
+        }
+    }
+    ASSERT_NE(hitter, nullptr) << "nobody homered on the day";
+    TEAM* club = db.get_team(club_id);
+    ASSERT_NE(club, nullptr);
+    // The shared world gets its roster back after the look.
+    int32_t* slot = std::find(std::begin(club->roster), std::end(club->roster), hitter->id);
+    ASSERT_NE(slot, std::end(club->roster)) << "the hitter is on his club's roster";
+    *slot = 0;
+    const bool opened = open_schedule(&day) != nullptr;
+    *slot = hitter->id;
+    ASSERT_TRUE(opened);
+    const std::string tag = hitter->get_link_tag(false).c_str();
+    bool listed = false;
+    for (HYPER_TEXT* text : main_objects_of<HYPER_TEXT>()) {
+        const std::string shown = text->get_text();
+        const size_t homers = shown.find("HR - ");
+        listed = listed || (homers != std::string::npos && shown.find(tag, homers) != std::string::npos);
+    }
+    EXPECT_TRUE(listed) << tag;
 }
 
 TEST_F(SCHEDULE_PAGE_TEST, PerformancesShowThePlayersOwnPictureElseTheDefaultPhoto) {
