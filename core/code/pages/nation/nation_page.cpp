@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -27,6 +26,7 @@
 #include "pages/lists/coach_list_panel.h"
 #include "pages/lists/player_list_panel.h"
 #include "pages/lists/profile_panel.h"
+#include "pages/player/player_editor_tab.h"
 #include "pages/standings/standings_tables.h"
 #include "pages/world/world_page.h"
 #include "wm_button.h"
@@ -58,12 +58,6 @@ WM_LIST_BOX* list_box(int32_t event, int32_t value, int32_t height) {
     return new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
                            get_style_set("DIALOG_LIST_BOX_READOUT"), &get_style_set("DIALOG_LIST_BOX_ITEM_ALTERNATE"), 0, 0,
                            10, height, page_handle_callback, event, value);
-}
-
-// A number typed into an editor field, read as the C library reads it: its leading digits, 0 for none.
-int32_t typed_number(const std::string& text) {
-    const long long number = std::strtoll(text.c_str(), nullptr, 10);
-    return static_cast<int32_t>(std::clamp<long long>(number, INT32_MIN, INT32_MAX));
 }
 
 bool is_commissioner() {
@@ -415,11 +409,39 @@ int32_t NATION_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intpt
     auto* list = dynamic_cast<WM_LIST_BOX*>(object);
     const std::string text = edit != nullptr ? edit->get_text() : "";
     const int32_t chosen = list != nullptr ? static_cast<int32_t>(list->selected_value) : 0;
+    const bool blank = text.find_first_not_of(' ') == std::string::npos;
     switch (static_cast<int32_t>(event)) {
-    case NATION_EVENT_NAME: nation->name.assign(text.c_str()); return 0;
-    case NATION_EVENT_ABBREVIATION: nation->abbreviation.assign(text.c_str()); return 0;
-    case NATION_EVENT_NATIONALITY: nation->name_nationality.assign(text.c_str()); return 0;
-    case NATION_EVENT_POPULATION: nation->population = typed_number(text); return 0;
+    case NATION_EVENT_NAME:
+        if (blank) {
+            set_message("Nation Name takes a name");
+            return 0;
+        }
+        set_message("");
+        nation->name.assign(text.c_str());
+        return 0;
+    case NATION_EVENT_ABBREVIATION:
+        if (blank) {
+            set_message("Nation Abbriviation takes an abbreviation");
+            return 0;
+        }
+        set_message("");
+        nation->abbreviation.assign(text.c_str());
+        return 0;
+    case NATION_EVENT_NATIONALITY:
+        set_message("");
+        nation->name_nationality.assign(text.c_str());
+        return 0;
+    case NATION_EVENT_POPULATION: {
+        int64_t population = 0;
+        if (!blank && (!read_editor_whole_number(text.c_str(), population) || population < 0 ||
+                       population > INT32_MAX)) {
+            set_message("Population takes a whole number of 0 or more");
+            return 0;
+        }
+        set_message("");
+        nation->population = static_cast<int32_t>(population);
+        return 0;
+    }
     case NATION_EVENT_PROGRAMME:
         if (chosen < 0 || chosen > 5) return 0;
         nation->baseball_quality = chosen;
@@ -429,12 +451,19 @@ int32_t NATION_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t event, intpt
         if (value < 0 || value >= NATION_LANGUAGES) return 0;
         nation->language_ids[value] = chosen;
         return 0;
-    case NATION_EVENT_LANGUAGE_SHARE:
-        if (value < 0 || value >= NATION_LANGUAGES) return 0;
-        nation->language_ids_pct[value] = typed_number(text);
+    case NATION_EVENT_LANGUAGE_SHARE: {
+        if (value < 0 || value >= NATION_LANGUAGES || text.empty()) return 0;
+        int64_t share = 0;
+        if (!read_editor_whole_number(text.c_str(), share) || share < 0 || share > 100) {
+            set_message("Language share takes 0 to 100");
+            return 0;
+        }
+        set_message("");
+        nation->language_ids_pct[value] = static_cast<int32_t>(share);
         // The name-origin draw walks the shares up to this total.
         nation->language_pct_total = language_share_total(*nation);
         return 0;
+    }
     case NATION_EVENT_ADD:
         open_question_box(-1, PAGE_EVENT_NO, NATION_EVENT_ADD_OK, "Question",
                           "ARE YOU SURE? This will add a new nation. Keep in mind that nations can not deleted!");

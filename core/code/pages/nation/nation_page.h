@@ -57,7 +57,7 @@ public:
     int32_t user_id = 0;
     int32_t nation_id = 0;
     int32_t tab = NATION_TAB_PROFILE;
-    std::string message;  // the editor's status line: why no nation was added
+    std::string message;  // the editor's status line: why the last text was refused
     int32_t pending_scout_id = 0;  // the scout of the last "Send Scout" choice, until the next one
     PANEL_FRAME* frame = nullptr;
     WM_GRID* grid = nullptr;         // the profile's or the editor's grid

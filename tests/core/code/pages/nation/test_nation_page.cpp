@@ -95,18 +95,18 @@ TEST_F(NATION_PAGE_TEST, OnlyACommissionerHasTheEditorTab) {
     EXPECT_EQ(page()->frame->selected_id, NATION_TAB_EDITOR);
 }
 
-TEST_F(NATION_PAGE_TEST, TheEditorTakesWhatIsTyped) {
+TEST_F(NATION_PAGE_TEST, TheEditorsEditsAndTheirRefusals) {
     NATION& nation = first();
     open(nation.nation_id, NATION_TAB_EDITOR);
-    // The population is typed (until a load sums the cities again); numbers are read by their leading
-    // digits, and empty or a word is 0.
+    // The population is typed (until a load sums the cities again); empty is 0, a word is refused.
     ASSERT_NE(page()->field(NATION_EVENT_POPULATION), nullptr);
-    const std::pair<const char*, int32_t> populations[] = {{"1250000", 1250000}, {"1250k", 1250}, {"many", 0},
-                                                           {"1250000", 1250000}, {"", 0}};
-    for (const auto& [typed, read] : populations) {
-        type(NATION_EVENT_POPULATION, 0, typed);
-        EXPECT_EQ(nation.population, read) << typed;
-    }
+    type(NATION_EVENT_POPULATION, 0, "1250000");
+    EXPECT_EQ(nation.population, 1250000);
+    type(NATION_EVENT_POPULATION, 0, "many");
+    EXPECT_EQ(page()->message, "Population takes a whole number of 0 or more");
+    EXPECT_EQ(nation.population, 1250000);
+    type(NATION_EVENT_POPULATION, 0, "");
+    EXPECT_EQ(nation.population, 0);
     choose(NATION_EVENT_PROGRAMME, 0, 5);
     EXPECT_EQ(nation.baseball_quality, 5);
     EXPECT_EQ(nation.quality_total, 500);
@@ -117,22 +117,14 @@ TEST_F(NATION_PAGE_TEST, TheEditorTakesWhatIsTyped) {
     type(NATION_EVENT_LANGUAGE_SHARE, 1, "30");
     EXPECT_EQ(nation.language_pct_total, language_share_total(nation));
     EXPECT_EQ(nation.language_ids_pct[1], 30);
-    // A share is taken as it is typed, the total following it.
-    type(NATION_EVENT_LANGUAGE_SHARE, 1, "140");
-    EXPECT_EQ(nation.language_ids_pct[1], 140);
-    EXPECT_EQ(nation.language_pct_total, language_share_total(nation));
-    type(NATION_EVENT_LANGUAGE_SHARE, 1, "");
-    EXPECT_EQ(nation.language_ids_pct[1], 0);
-    type(NATION_EVENT_LANGUAGE_SHARE, 1, "30");
+    type(NATION_EVENT_LANGUAGE_SHARE, 1, "-4");
+    EXPECT_EQ(page()->message, "Language share takes 0 to 100");
+    EXPECT_EQ(nation.language_ids_pct[1], 30);
     choose(NATION_EVENT_LANGUAGE, 1, 8);
     EXPECT_EQ(nation.language_ids[1], 8);
-    // A cleared name stays cleared: the tabs then name no nation.
     type(NATION_EVENT_NAME, 0, "");
-    EXPECT_TRUE(nation.name.is_empty());
-    open(nation.nation_id, NATION_TAB_EDITOR);
-    EXPECT_EQ(tab_captions()[1], "Players from ");
-    type(NATION_EVENT_ABBREVIATION, 0, "");
-    EXPECT_TRUE(nation.abbreviation.is_empty());
+    EXPECT_EQ(page()->message, "Nation Name takes a name");
+    EXPECT_FALSE(nation.name.is_empty());
     type(NATION_EVENT_NAME, 0, "Fenwold");
     type(NATION_EVENT_ABBREVIATION, 0, "FEN");
     const int32_t id = nation.nation_id;
