@@ -896,6 +896,20 @@ TEST_F(MANAGER, TheStarterNeedsFiveFullInningsForTheWin) {
     EXPECT_EQ(game->decision_fallback, 0);
 }
 
+TEST_F(MANAGER, AGameWithoutAPitcherOfRecordReportsTheErrorAndStillBooksTheDecisions) {
+    const int32_t errors = unattended_game_error_count();
+    score(2, 5, 9);
+    starter(1).pitching.ip = 9;
+    game->winning_pitcher_now = NO_GAME_PLAYER;
+    game->losing_pitcher_now = game->sides[0].pitchers_used.front();
+    game->finish_game_statistics();
+    EXPECT_EQ(unattended_game_error_count(), errors + 1);
+    EXPECT_EQ(game->decision_fallback, 1);
+    const int16_t last = game->sides[1].pitchers_used.back();
+    EXPECT_EQ(game->scheduled_game->winning_pitcher, game->players[last].player->id);
+    EXPECT_EQ(starter(0).pitching.l, 1);
+}
+
 TEST_F(MANAGER, AFinisherWithThreeInningsOutsideASaveSituationSavesIt) {
     GAME_SIDE& home = game->sides[1];
     const int16_t first = home.pitchers_used.front();
