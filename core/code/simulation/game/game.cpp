@@ -328,6 +328,22 @@ void GAME::set_player_pregame_values(GAME_PLAYER& block) {
     block.morale = static_cast<int16_t>(setup.morale_enabled ? services->get_morale(player) : 50);
     block.tired = fatigue.tired ? 1 : 0;
     services->rate_game_positions(player, block.position_ratings, block.position_ratings_raw);
+    // His home runs of the regular season so far in the game's league, which the pitch-around reads. His
+    // season lines run by year, the newest last: the walk back stops at the first older season.
+    block.season_home_runs = 0;
+    if (league != nullptr) {
+        int32_t home_runs = 0;
+        const PTRARRAY& lines = player.lists().season_batting_lines;
+        for (int32_t i = lines.get_count() - 1; i >= 0; --i) {
+            const auto* line = lines.get_as<BASIC_BATTING_STATS>(i);
+            if (line == nullptr || line->year > league->season_year) continue;
+            if (line->year < league->season_year) break;
+            if (line->league_id == league->league_id &&
+                (line->split_id == STATS_SPLIT_OVERALL || line->split_id == 0))
+                home_runs += line->hr;
+        }
+        block.season_home_runs = static_cast<int16_t>(std::min(home_runs, 32767));
+    }
 }
 
 bool GAME::setting_covers_game(int32_t setting) const {

@@ -307,7 +307,8 @@ bool GAME::check_foul_fly_error() {
     c = std::max(c, 10);
     if (ball_type == BALL_POPUP) c /= 10;
     if (outfield) c = times(c, 1.2);
-    if (!random_chance_scaled(c, 5000, gs_engine.fielding_error_frequency)) return false;
+    if (!random_chance_scaled(c, 5000, error_weight(*this, gs_engine.fielding_error_frequency, position)))
+        return false;
     error_on_play = 1;
     ball_type = BALL_POPUP;
     ball_redraw_pending = 1;

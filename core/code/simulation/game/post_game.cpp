@@ -12,7 +12,6 @@
 #include "model/world/park.h"
 #include "model/world/record_lookups.h"
 #include "model/world/scheduled_game.h"
-#include "mytools/log_file.h"
 #include "mytools/number_helpers.h"
 #include "simulation/game/game.h"
 #include "simulation/game/game_services.h"
@@ -153,16 +152,15 @@ void GAME::finish_game_statistics() {
     const int32_t type = scheduled_game->game_type;
     const bool season_kind = type == GT_REGULAR || type == GT_PLAYOFF;
 
-    // The pitchers of record; a game always books its statistics, so a
-    // missing one falls back to the winning side's last pitcher and the
-    // losing side's pitcher charged with the go-ahead run, else its starter.
+    // The pitchers of record. A missing one is an error the user is told of; the game still books its
+    // statistics (its won-lost result is already in the standings, and its totals would otherwise fall a game
+    // behind them), with the winning side's last pitcher and the losing side's starter standing in.
     int16_t win = winning_pitcher_now;
     int16_t loss = losing_pitcher_now;
     if (win == NO_GAME_PLAYER || loss == NO_GAME_PLAYER) {
+        report_error("No winning or losing pitcher!");
         if (win == NO_GAME_PLAYER) win = last_pitcher(sides[winner]);
         if (loss == NO_GAME_PLAYER) loss = first_pitcher(sides[loser]);
-        add_to_log_file("GAME::finish_game_statistics", "No winning or losing pitcher; the fallback credits them.",
-                        false);
         decision_fallback = 1;
     }
     if (win != NO_GAME_PLAYER && players[win].side != winner) win = last_pitcher(sides[winner]);

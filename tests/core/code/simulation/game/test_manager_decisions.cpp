@@ -617,6 +617,42 @@ TEST_F(MANAGER, ThePitchAroundComesForASluggerOrAWeakerNextBatterUnlessTheStrate
     }
 }
 
+// The pitch-around's slugger is known from the game's start: his regular-season home runs in the game's
+// league this year, summed over his clubs, not those of another year, league or split.
+TEST(ManagerSlugger, TheSeasonsHomeRunsAreSummedWhenTheGameIsBuilt) {
+    FIXTURE fixture;
+    PLAYER& hitter = fixture.player(0, 3);
+    const int32_t year = fixture.league->season_year;
+    const int32_t league_id = fixture.league->league_id;
+    const struct {
+        int32_t year, league, split, team, hr;
+    } lines[] = {
+        // By year, the newest last, as a player's season lines are kept.
+        {year - 1, league_id, STATS_SPLIT_OVERALL, hitter.team_id, 50},
+        {year, league_id, STATS_SPLIT_OVERALL, hitter.team_id, 25},
+        {year, league_id, 0, hitter.team_id + 100, 15},  // before a trade, a line that counts as overall
+        {year, league_id, STATS_SPLIT_VERSUS_LEFT, hitter.team_id, 9},
+        {year, league_id, STATS_SPLIT_PLAYOFFS, hitter.team_id, 3},
+        {year, league_id + 1, STATS_SPLIT_OVERALL, hitter.team_id, 30},
+    };
+    for (const auto& l : lines) {
+        auto* line = new BASIC_BATTING_STATS();
+        line->year = static_cast<int16_t>(l.year);
+        line->league_id = l.league;
+        line->split_id = static_cast<uint8_t>(l.split);
+        line->team_id = l.team;
+        line->hr = static_cast<uint8_t>(l.hr);
+        hitter.lists_part().season_batting_lines.add(line);
+    }
+    zirk_srand(91);
+    auto game = game_fixture::started_game(fixture);
+    ASSERT_NE(game, nullptr);
+    const int16_t index = game->find_game_player(hitter.id);
+    ASSERT_NE(index, NO_GAME_PLAYER);
+    EXPECT_EQ(game->players[index].season_home_runs, 40);
+    EXPECT_EQ(game->players[game->find_game_player(fixture.player(0, 4).id)].season_home_runs, 0);
+}
+
 // Each call reads its own side's strategy entry, the two sides' tables set the opposite way: the fielding
 // side's for the walk, the pitch-around and holding the runner (a throw-over draws only when it is allowed),
 // the batting side's for the steal and the sacrifice (each draws only when allowed; the sacrifice's chance is
@@ -894,6 +930,20 @@ TEST_F(MANAGER, TheStarterNeedsFiveFullInningsForTheWin) {
     EXPECT_EQ(game->players[relief].pitching.s, 0);
     EXPECT_EQ(game->players[relief].pitching.gf, 1);
     EXPECT_EQ(game->decision_fallback, 0);
+}
+
+TEST_F(MANAGER, AGameWithoutAPitcherOfRecordReportsTheErrorAndStillBooksTheDecisions) {
+    const int32_t errors = unattended_game_error_count();
+    score(2, 5, 9);
+    starter(1).pitching.ip = 9;
+    game->winning_pitcher_now = NO_GAME_PLAYER;
+    game->losing_pitcher_now = game->sides[0].pitchers_used.front();
+    game->finish_game_statistics();
+    EXPECT_EQ(unattended_game_error_count(), errors + 1);
+    EXPECT_EQ(game->decision_fallback, 1);
+    const int16_t last = game->sides[1].pitchers_used.back();
+    EXPECT_EQ(game->scheduled_game->winning_pitcher, game->players[last].player->id);
+    EXPECT_EQ(starter(0).pitching.l, 1);
 }
 
 TEST_F(MANAGER, AFinisherWithThreeInningsOutsideASaveSituationSavesIt) {

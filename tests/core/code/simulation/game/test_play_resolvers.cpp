@@ -564,6 +564,23 @@ TEST(PlayErrors, TheInfieldErrorChance) {
     }
 }
 
+// A dropped foul fly goes by the league's error modifier of the fielder's position, as every other error.
+TEST_F(PLAYS, AFoulFlyIsDroppedOnlyAtPositionsTheLeagueLetsErr) {
+    for (const double modifier : {0.0, 1.0}) {
+        for (double& m : game->league->position_error_modifier) m = modifier;
+        int32_t dropped = 0;
+        for (int32_t n = 0; n < 100000; ++n) {
+            reset();
+            if (game->check_foul_fly_error()) ++dropped;
+        }
+        if (modifier == 0.0) {
+            EXPECT_EQ(dropped, 0);
+        } else {
+            EXPECT_GT(dropped, 0);
+        }
+    }
+}
+
 TEST_F(PLAYS, APopUpWithRunnersOnFirstAndSecondAndFewerThanTwoOutsIsNeverDropped) {
     for (int16_t outs = 0; outs <= 2; ++outs) {
         reset();
