@@ -49,13 +49,18 @@ world_written() {
   [ -n "$world" ] && [ -s "$world/world.dat" ]
 }
 wait_until 900 world_written || fail "no world folder with its world.dat under $FENWOLD_HOME"
-# The frame's bars are built again for the new world on the frames after the creation.
+# The frame's bars are built again for the new world on the frames after the creation. The new manager's
+# first message is announced in a box, which turns the screen behind it grey: "OK" closes it (without the box
+# the point is empty), and the game frame then shows in its colours.
 sleep 3
+frame_or_notice() { attention_box_shows || game_frame_shows; }
+wait_until 900 frame_or_notice || fail "neither the game frame nor a notice showed: $(cat "$SCRATCH/frame_probe.log")"
+sleep 1
+click_points "$ATTENTION_OK"
 wait_for_game_frame
 
-# The new manager's first message is announced in a box ("OK" closes it; without the box the point is empty).
 # Quit from the program menu: the program saves the world and its local user and ends with status 0.
-click_points "$ATTENTION_OK" "$PROGRAM_MENU" "$QUIT_ITEM" "$QUIT_YES"
+click_points "$PROGRAM_MENU" "$QUIT_ITEM" "$QUIT_YES"
 wait_until 1200 bash -c "! kill -0 $FENWOLD_PID 2>/dev/null" || fail "fenwold did not end after \"Yes\""
 wait "$FENWOLD_PID"
 status=$?
