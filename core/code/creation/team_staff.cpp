@@ -57,13 +57,15 @@ PLAYER* add_generated_player(DATABASE& database, TEAM& team, int32_t position_re
 void create_initial_staff(DATABASE& database, TEAM& team, bool allow_chance_jobs) {
     const bool affiliate = team.parent_team_id != 0;
     const auto hire = [&](int32_t job, int32_t staff_slot) {
-        if (COACH* coach = make_unhired_coach(database, team, job, affiliate)) hire_coach_at_demand(database, team, *coach, staff_slot);
+        if (COACH* coach = make_unhired_coach(database, team, job, affiliate))
+            hire_coach_at_demand(database, team, *coach, staff_slot);
     };
     // The jobs left to chance: the coach is made in any case and stays unemployed when not hired.
     const auto hire_by_chance = [&](int32_t job, int32_t staff_slot) {
         COACH* coach = make_unhired_coach(database, team, job, affiliate);
         const bool open = job_left_open();
-        if (coach != nullptr && !open && allow_chance_jobs) hire_coach_at_demand(database, team, *coach, staff_slot);
+        if (coach != nullptr && !open && allow_chance_jobs)
+            hire_coach_at_demand(database, team, *coach, staff_slot);
     };
     if (affiliate)
         hire_by_chance(COACH_JOB_MANAGER, STAFF_SLOT_MANAGER);

@@ -280,9 +280,9 @@ TEST_F(Widgets, HoldingTheTrackPagesAndRepeatsWhileThePointerStaysOnTheBar) {
     const struct {
         int32_t wait, x, value;
     } steps[] = {
-        {500, 507, 99}, {1, 507, 98}, {60, 507, 98}, {1, 507, 97},  // the repeat's timing
-        {61, 600, 97},  {61, 600, 97},                               // off the bar: no paging
-        {1, 507, 96},   {61, 507, 96}, {440, 507, 95},               // back on the track: a new press
+        {500, 507, 99}, {1, 507, 98},  {60, 507, 98},  {1, 507, 97},  // the repeat's timing
+        {61, 600, 97},  {61, 600, 97},                                // off the bar: no paging
+        {1, 507, 96},   {61, 507, 96}, {440, 507, 95},                // back on the track: a new press
     };
     for (const auto& step : steps) {
         harness.clock().advance(step.wait);

@@ -451,7 +451,8 @@ TEST_F(HtmlLayoutTest, ACellOfANonBreakingSpaceKeepsItsLine) {
         bool line;
     } cases[] = {{"&#160;", true}, {"&nbsp;", true}, {" ", false}, {"", false}};
     for (const auto& c : cases) {
-        PARSED p(page(std::string("<table><tr><td>Name</td></tr><tr><td>") + c.cell + "</td></tr></table>"), 600);
+        PARSED p(page(std::string("<table><tr><td>Name</td></tr><tr><td>") + c.cell + "</td></tr></table>"),
+                 600);
         p.lay_out(600, 400);
         HTML_ELEMENT_NODE* table = find_node(p.body(), HT_TABLE);
         ASSERT_NE(table, nullptr);

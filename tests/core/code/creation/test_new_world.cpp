@@ -384,7 +384,8 @@ TEST_F(NewWorld, EveryStaffJobGetsItsCoachAndEveryTopTeamItsFreePlayers) {
     ASSERT_NE(top, nullptr);
     const int32_t top_id = top->league_id;
     const int32_t affiliate_id = create_fictional_league(*database, structure, top_id, 2, 0, nullptr);
-    LEAGUE* historical = database->get_league(create_fictional_league(*database, LEAGUE_STRUCTURE::uniform(2, 1, 1), 0, 1, 0, nullptr));
+    LEAGUE* historical = database->get_league(
+        create_fictional_league(*database, LEAGUE_STRUCTURE::uniform(2, 1, 1), 0, 1, 0, nullptr));
     ASSERT_NE(historical, nullptr);
     const int32_t historical_id = historical->league_id;
     for (LEAGUE* league : {top, historical}) league->start_fantasy_draft = 0;
@@ -403,7 +404,8 @@ TEST_F(NewWorld, EveryStaffJobGetsItsCoachAndEveryTopTeamItsFreePlayers) {
     int32_t open_jobs = 0;
     for (int32_t id : {top_id, affiliate_id, historical_id}) {
         for (TEAM* team : league_teams(*database, *database->get_league(id)))
-            open_jobs += team->staff[team->parent_team_id != 0 ? TEAM_STAFF_MANAGER : TEAM_STAFF_GENERAL_MANAGER] == 0;
+            open_jobs +=
+                team->staff[team->parent_team_id != 0 ? TEAM_STAFF_MANAGER : TEAM_STAFF_GENERAL_MANAGER] == 0;
     }
     EXPECT_EQ(coaches, 8 * 7 + 8 * 3 + 2 * 7 + 3 * 7 + 3 * 3 + 7);
     EXPECT_EQ(unemployed, 3 * 7 + 3 * 3 + 7 + open_jobs);
@@ -412,7 +414,8 @@ TEST_F(NewWorld, EveryStaffJobGetsItsCoachAndEveryTopTeamItsFreePlayers) {
         int32_t n = 0;
         for (int32_t i = 0; i < database->players.get_count(); ++i) {
             const PLAYER* player = database->players.get_as<PLAYER>(i);
-            n += player != nullptr && player->deleted == 0 && player->team_id == 0 && player->last_league_id == league_id;
+            n += player != nullptr && player->deleted == 0 && player->team_id == 0 &&
+                 player->last_league_id == league_id;
         }
         return n;
     };

@@ -440,7 +440,8 @@ TEST_F(AppEntryTest, AnOpenWindowTurnsTheScreenBehindItGrey) {
         for (int32_t y = 0; y < screen_image.get_height(); ++y) {
             for (int32_t x = 0; x < screen_image.get_width(); ++x) {
                 if (x >= left && x <= right && y >= top && y <= bottom) continue;
-                const uint32_t p = pixels[static_cast<size_t>(y) * static_cast<size_t>(screen_image.get_width()) + x];
+                const uint32_t p =
+                    pixels[static_cast<size_t>(y) * static_cast<size_t>(screen_image.get_width()) + x];
                 const uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
                 count += r != g || g != b ? 1 : 0;
             }
