@@ -36,7 +36,6 @@
 #include "simulation/presentation/game_sound.h"
 #include "wm_button.h"
 #include "wm_dialog.h"
-#include "wm_settings.h"
 #include "wm_skin_access.h"
 #include "wm_style_set.h"
 #include "wm_system.h"
@@ -106,10 +105,7 @@ void start_application(const APP_COMMAND_LINE& options) {
     wm_system();
     web_server_mode = options.web_server_mode;
     // Windows open without their animation; for the web front-end, which
-    // shows the frame it is asked for, also without their opening time. The
-    // screen behind an open window turns grey (not darkened).
-    wm_grey_behind_dialogs = 1;
-    wm_darken_behind_dialogs = 0;
+    // shows the frame it is asked for, also without their opening time.
     wm_dialog_default_animation.flags = 0;
     if (web_server_mode != 0) wm_dialog_default_animation.duration = 0;
     // What the command line asks of the start screen, read on its first frames.

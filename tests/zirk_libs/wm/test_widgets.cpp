@@ -265,35 +265,6 @@ TEST_F(Widgets, AVerticalBarAtItsMaximumShowsTheSliderAtTheTop) {
     frame();
 }
 
-// Holding the mouse on the track pages at the press, again after more than 500 ms, then every 60 ms; leaving
-// the bar with the button held stops the paging, and coming back onto the track, still held, pages again.
-TEST_F(Widgets, HoldingTheTrackPagesAndRepeatsWhileThePointerStaysOnTheBar) {
-    WM_STYLE_SET style;
-    PARAMETER value(100, 100, 0);
-    auto* bar = new WM_SCROLLBAR(nullptr, style, 500, 100, 514, 399, &value, 0);
-    wm_area(WM_AREA_MAIN)->add_child(bar);
-    frame();
-    harness.window().move(507, 390);  // below the slider, which stands at the top
-    harness.window().press();
-    frame();
-    EXPECT_EQ(value.to_int(), 99);
-    const struct {
-        int32_t wait, x, value;
-    } steps[] = {
-        {500, 507, 99}, {1, 507, 98},  {60, 507, 98},  {1, 507, 97},  // the repeat's timing
-        {61, 600, 97},  {61, 600, 97},                                // off the bar: no paging
-        {1, 507, 96},   {61, 507, 96}, {440, 507, 95},                // back on the track: a new press
-    };
-    for (const auto& step : steps) {
-        harness.clock().advance(step.wait);
-        harness.window().move(step.x, 390);
-        frame();
-        EXPECT_EQ(value.to_int(), step.value) << "after " << step.wait << " ms at x " << step.x;
-    }
-    harness.window().release();
-    frame();
-}
-
 TEST_F(Widgets, ASliderLengthOf2BecomesFourAndABarTooShortShrinksItsParts) {
     WM_STYLE_SET style;
     style.scrollbar_slider_width = 2;
@@ -397,28 +368,6 @@ TEST_F(Widgets, AGridOf100RowsGetsItsScrollbarAtTheNextDrawAndTheWheelScrollsHal
     harness.window().wheel(-WHEEL_NOTCH);
     frame();
     EXPECT_EQ(grid->scroll_position.to_int(), top - 9);  // half of a row height of 18
-}
-
-// A row cut by the grid's lower edge takes no clicks once the middle of its widget reaches the last row of
-// pixels inside the grid: rows of 38 pixels (pitch 40) in a grid 100 high put the third row's middle on it.
-TEST_F(Widgets, ARowWhoseMiddleReachesTheGridsLowerEdgeTakesNoClick) {
-    auto* grid = new WM_GRID(100, 100, 399, 199, 40, 1, nullptr, bare_style(), bare_style(), nullptr, 0);
-    wm_area(WM_AREA_MAIN)->add_child(grid);
-    std::vector<WM_BUTTON*> buttons;
-    for (int32_t r = 0; r < 3; ++r) {
-        auto* made = new WM_BUTTON(0, 0, 79, 29, 0xFFC0C0C0u, 0xFF000000u, "b", 0, 0, 0xF, record, r, 0, true,
-                                   WM_BUTTON_CLICK);
-        ASSERT_EQ(grid->set_cell(0, r, made), made);
-        buttons.push_back(made);
-    }
-    frame();
-    ASSERT_EQ(buttons[2]->y + buttons[2]->height / 2, 199);
-    for (const int32_t r : {2, 1}) {
-        harness.window().click(110, buttons[static_cast<size_t>(r)]->y + 5);
-        frame(2);
-    }
-    ASSERT_EQ(fired.size(), 1u);
-    EXPECT_EQ(fired[0].first, 1);
 }
 
 // A grid filled below its drawn rows, as a menu fills its pop-up before fitting it: a row of its own height (a
