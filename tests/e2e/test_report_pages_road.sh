@@ -21,11 +21,13 @@ USERS_CLUB=540,372
 TEAM_MENU=572,95
 REPORTS_ITEM=560,535
 VIZ_TEAM_HOME=308,344
-# Links inside the pages: the news box's first headline, and a batting leader (the start of his name's first line:
-# a long name wraps in the narrow leader box) on the box's second line, which names a player whether the first line
-# is the leader's or "2 tied with", as the world's games decide.
+# Links inside the pages: the news box's first headline, and a batting leader: the start of the box's second line,
+# which names a player when the first line is "2 tied with" or a leader whose name fits, and otherwise, when the
+# leader's long name wraps in the narrow leader box and leaves its club on the second line, the start of the first
+# line, as the world's games decide.
 FIRST_HEADLINE=870,252
-FIRST_LEADER=375,315
+SECOND_LEADER_LINE=375,315
+FIRST_LEADER_LINE=375,295
 
 # The league home page: the news box's heading and the breaking news bar; the article page: its wider header
 # where the home page is white, and white where the news box was.
@@ -44,7 +46,14 @@ click_points "$FIRST_HEADLINE"
 probe_points "the first headline's article page" "${ARTICLE[@]}"
 click_points "$TEAM_SELECTOR" "$USERS_CLUB" "$TEAM_MENU" "$REPORTS_ITEM" "$VIZ_TEAM_HOME"
 probe_points "the club's home page in the reports tab" "${TEAM_HOME[@]}"
-click_points "$FIRST_LEADER"
+click_points "$SECOND_LEADER_LINE"
+player_page_shows() { points_show leader_probe.log "${PLAYER_PAGE[@]}"; }
+if ! wait_until 200 player_page_shows; then
+  # The second line was the first leader's club: back to the club's home page, and his name's first line.
+  click_points "$TEAM_MENU" "$REPORTS_ITEM" "$VIZ_TEAM_HOME"
+  probe_points "the club's home page in the reports tab again" "${TEAM_HOME[@]}"
+  click_points "$FIRST_LEADER_LINE"
+fi
 probe_points "the batting leader's player page" "${PLAYER_PAGE[@]}"
 
 stop_process "$CHROMIUM_PID"
