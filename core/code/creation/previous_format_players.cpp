@@ -424,11 +424,21 @@ PLAYER* convert_legacy_player(DATABASE& database, int32_t league_id, const std::
     player->nation_id = nation_id != 0 ? nation_id : 1;
     set_birth_city(database, *player);
 
-    if (PERSON_NAME* last = found_or_added(database, record.text(1904, 15), 0)) player->last_name_id = last->id;
-    if (PERSON_NAME* first = found_or_added(database, record.text(1919, 18), 1)) player->first_name_id = first->id;
+    // The player holds each name's entry and its id, as a loaded player does.
+    if (PERSON_NAME* last = found_or_added(database, record.text(1904, 15), 0)) {
+        player->last_name = last;
+        player->last_name_id = last->id;
+    }
+    if (PERSON_NAME* first = found_or_added(database, record.text(1919, 18), 1)) {
+        player->first_name = first;
+        player->first_name_id = first->id;
+    }
     const std::string nick = record.text(1937, 15);
     if (!nick.empty()) {
-        if (PERSON_NAME* entry = found_or_added(database, nick, 2)) player->nick_name_id = entry->id;
+        if (PERSON_NAME* entry = found_or_added(database, nick, 2)) {
+            player->nick_name = entry;
+            player->nick_name_id = entry->id;
+        }
     }
 
     player->experience = record.i16(1978);

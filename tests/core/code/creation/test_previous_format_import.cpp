@@ -282,6 +282,9 @@ TEST_F(PreviousFormatImport, PlayerFilesCases) {
                                       as_bytes(player_file({retired}, 1)), true, 0, &made));
     ASSERT_EQ(made.size(), 2u);
     EXPECT_EQ(made[0]->last_name_id, database->find_name("Veteran")->id);
+    // He holds the entries themselves, as a loaded player does: his name reads before any load.
+    EXPECT_EQ(made[0]->last_name, database->find_name("Veteran"));
+    EXPECT_STREQ(made[0]->get_last_name().c_str(), "Veteran");
     EXPECT_EQ(made[0]->retired, 1);
     EXPECT_EQ(made[0]->legacy_player_number, 0);
     EXPECT_EQ(made[1]->legacy_player_number, 1);
