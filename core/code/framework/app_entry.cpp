@@ -36,6 +36,7 @@
 #include "simulation/presentation/game_sound.h"
 #include "wm_button.h"
 #include "wm_dialog.h"
+#include "wm_settings.h"
 #include "wm_skin_access.h"
 #include "wm_style_set.h"
 #include "wm_system.h"
@@ -105,7 +106,10 @@ void start_application(const APP_COMMAND_LINE& options) {
     wm_system();
     web_server_mode = options.web_server_mode;
     // Windows open without their animation; for the web front-end, which
-    // shows the frame it is asked for, also without their opening time.
+    // shows the frame it is asked for, also without their opening time. The
+    // screen behind an open window turns grey (not darkened).
+    wm_grey_behind_dialogs = 1;
+    wm_darken_behind_dialogs = 0;
     wm_dialog_default_animation.flags = 0;
     if (web_server_mode != 0) wm_dialog_default_animation.duration = 0;
     // What the command line asks of the start screen, read on its first frames.

@@ -42,6 +42,7 @@
 #include "test_support.h"
 #include "wm_button.h"
 #include "wm_dialog.h"
+#include "wm_settings.h"
 #include "wm_skin.h"
 #include "wm_skin_access.h"
 #include "wm_menu.h"
@@ -100,6 +101,7 @@ protected:
         application_shutdown();
         release_single_instance_lock();
         web_server_mode = 0;
+        wm_grey_behind_dialogs = 0;  // the toolkit's own start value, for the tests that follow
         set_data_file_pool_size(0);  // as the program entry does at its end
         local_user() = LOCAL_USER{};  // what a start read from "user.dat" stays with that start
     }
@@ -446,6 +448,35 @@ TEST_F(AppEntryTest, AWindowWithoutStylesOfItsOwnWearsTheSkinsDialogStyles) {
         EXPECT_EQ(worn->bg_colour, skin->bg_colour);
         EXPECT_EQ(worn->fading_colour, skin->fading_colour);
     }
+}
+
+// The start sets the toolkit's look: a window the program opens turns the screen behind it grey.
+TEST_F(AppEntryTest, AnOpenWindowTurnsTheScreenBehindItGrey) {
+    ASSERT_EQ(run_entry({}), 0);
+    wm_run_frame();
+    EXPECT_EQ(wm_darken_behind_dialogs, 0);
+    // The coloured pixels of the screen outside a rectangle.
+    const auto coloured_outside = [](int32_t left, int32_t top, int32_t right, int32_t bottom) {
+        const uint32_t* pixels = screen_image.get_pixels();
+        int32_t count = 0;
+        for (int32_t y = 0; y < screen_image.get_height(); ++y) {
+            for (int32_t x = 0; x < screen_image.get_width(); ++x) {
+                if (x >= left && x <= right && y >= top && y <= bottom) continue;
+                const uint32_t p = pixels[static_cast<size_t>(y) * static_cast<size_t>(screen_image.get_width()) + x];
+                const uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+                count += r != g || g != b ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    ASSERT_GT(coloured_outside(0, 0, -1, -1), 0);
+    auto* box = new WM_DIALOG(nullptr, 20, 20, 200, 100, "Attention", nullptr, nullptr, nullptr);
+    wm_area(WM_AREA_MAIN)->add_top_level_object(box, false);
+    box->show();
+    wm_run_frame();
+    EXPECT_EQ(coloured_outside(box->x, box->y, box->x + box->width - 1, box->y + box->height - 1), 0);
+    wm_area(WM_AREA_MAIN)->remove_top_level_object(box, true);
+    wm_run_frame();
 }
 
 // Points the browser test (tests/e2e/test_browser_click.sh) clicks on the default skin's screen. (Its
