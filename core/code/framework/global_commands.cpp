@@ -548,11 +548,11 @@ int32_t dispatch_frame_command(WM_SCREEN_OBJECT* object, intptr_t command_value,
                                     BUTTON_CHOICE{"OK", -4, 0, BUTTON_ACKNOWLEDGE}, page_handle_callback));
             return 0;
         }
+        // The program's global style sets keep what the start (or the preferences' change of skin) copied.
         if (!load_skin(name.c_str(), true)) {
             error_msgbox("UPPER_AREA_PAGE::handle - unable to load skin");
             return 0;
         }
-        load_wexo_style_sets();
         apply_screen_area_layout();
         return 6;
     }

@@ -25,6 +25,7 @@
 #include "framework/app_settings.h"
 #include "framework/app_startup.h"
 #include "framework/dialog_base.h"
+#include "framework/global_commands.h"
 #include "framework/game_installation.h"
 #include "framework/help_hooks.h"
 #include "framework/local_user.h"
@@ -33,6 +34,7 @@
 #include "framework/screen_frame.h"
 #include "framework/single_instance.h"
 #include "framework/web_pages.h"
+#include "framework/wexo_style_sets.h"
 #include "harness.h"
 #include "model/league/league.h"
 #include "model/player/player.h"
@@ -477,6 +479,21 @@ TEST_F(AppEntryTest, AnOpenWindowTurnsTheScreenBehindItGrey) {
     EXPECT_EQ(coloured_outside(box->x, box->y, box->x + box->width - 1, box->y + box->height - 1), 0);
     wm_area(WM_AREA_MAIN)->remove_top_level_object(box, true);
     wm_run_frame();
+}
+
+// The upper bar's Reload Skin rebuilds the skin from its folder and lays the screen out again; the program's
+// global style sets keep what the start copied into them.
+TEST_F(AppEntryTest, ReloadSkinLeavesTheGlobalStyleSetsAsTheStartFilledThem) {
+    ASSERT_EQ(run_entry({}), 0);
+    wm_run_frame();
+    ASSERT_TRUE(is_skin_folder_complete(skin_holder().skin_name));
+    const uint32_t marker = 0xFF123456u;
+    ss_default.fg_colour = marker;
+    WM_SCRIPT sender("", 0, 0, 9, 9, 255, -1, -1, 0xFFFFFFFFu, 0, true, 0);
+    EXPECT_EQ(dispatch_frame_command(&sender, 59, 0), 6);
+    EXPECT_EQ(ss_default.fg_colour, marker);
+    EXPECT_NE(get_style_set("DEFAULT").fg_colour, marker);
+    load_wexo_style_sets();
 }
 
 // Points the browser test (tests/e2e/test_browser_click.sh) clicks on the default skin's screen. (Its
