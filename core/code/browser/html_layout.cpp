@@ -226,10 +226,12 @@ void LAYOUT::text_run(HTML_ELEMENT_NODE* node, int32_t command) {
     HTML_ELEMENT_NODE* p = node->parent;
     const HTML_STYLE& style = *node->style;
     std::string text = node->text;
-    if (node->nbsp_seen) std::replace(text.begin(), text.end(), '\xA0', ' ');
     const size_t n = text.size();
     size_t pos = 0;
+    // A blank that opens a line is dropped; a non-breaking space is no blank here, so a cell that holds only
+    // one keeps its line.
     if (p->cursor_x == line_left(p) && n > 0 && text[0] == ' ') pos = 1;
+    if (node->nbsp_seen) std::replace(text.begin(), text.end(), '\xA0', ' ');
     node->line_height = node->base_line_height = style.font_size_y;
     if (command != 0 && command != 23) {
         // a sortable header makes its row a header row

@@ -452,3 +452,22 @@ TEST_F(HtmlLayoutTest, EmptyHeadingCellsKeepTheirColumns) {
         EXPECT_NEAR(x_of(head), x_of(body), 12) << head << " over " << body;
     }
 }
+
+// A leader box fills its short lists with rows of "&#160;" cells: each such row is a line high like a row of
+// names, so the box keeps its height, while a plain blank that opens a cell is still dropped.
+TEST_F(HtmlLayoutTest, ACellOfANonBreakingSpaceKeepsItsLine) {
+    const struct {
+        const char* cell;
+        bool line;
+    } cases[] = {{"&#160;", true}, {"&nbsp;", true}, {" ", false}, {"", false}};
+    for (const auto& c : cases) {
+        PARSED p(page(std::string("<table><tr><td>Name</td></tr><tr><td>") + c.cell + "</td></tr></table>"), 600);
+        p.lay_out(600, 400);
+        HTML_ELEMENT_NODE* table = find_node(p.body(), HT_TABLE);
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->children.size(), 2u) << c.cell;
+        const int32_t named = table->children[0]->height;
+        EXPECT_GT(named, 0);
+        EXPECT_EQ(table->children[1]->height, c.line ? named : 0) << "'" << c.cell << "'";
+    }
+}
