@@ -341,7 +341,7 @@ int32_t WM_SCROLLBAR::monitor() {
                     apply_step(pressed_part);
                     changed_look = true;
                 }
-            } else if (dragging == 0 && button_was_down == 0) {
+            } else if (dragging == 0) {
                 int32_t part = WM_PART_NONE;
                 if (!is_vertical()) {
                     if (has_buttons() && p < track_origin - slider_length) {

@@ -265,6 +265,35 @@ TEST_F(Widgets, AVerticalBarAtItsMaximumShowsTheSliderAtTheTop) {
     frame();
 }
 
+// Holding the mouse on the track pages at the press, again after more than 500 ms, then every 60 ms; leaving
+// the bar with the button held stops the paging, and coming back onto the track, still held, pages again.
+TEST_F(Widgets, HoldingTheTrackPagesAndRepeatsWhileThePointerStaysOnTheBar) {
+    WM_STYLE_SET style;
+    PARAMETER value(100, 100, 0);
+    auto* bar = new WM_SCROLLBAR(nullptr, style, 500, 100, 514, 399, &value, 0);
+    wm_area(WM_AREA_MAIN)->add_child(bar);
+    frame();
+    harness.window().move(507, 390);  // below the slider, which stands at the top
+    harness.window().press();
+    frame();
+    EXPECT_EQ(value.to_int(), 99);
+    const struct {
+        int32_t wait, x, value;
+    } steps[] = {
+        {500, 507, 99}, {1, 507, 98}, {60, 507, 98}, {1, 507, 97},  // the repeat's timing
+        {61, 600, 97},  {61, 600, 97},                               // off the bar: no paging
+        {1, 507, 96},   {61, 507, 96}, {440, 507, 95},               // back on the track: a new press
+    };
+    for (const auto& step : steps) {
+        harness.clock().advance(step.wait);
+        harness.window().move(step.x, 390);
+        frame();
+        EXPECT_EQ(value.to_int(), step.value) << "after " << step.wait << " ms at x " << step.x;
+    }
+    harness.window().release();
+    frame();
+}
+
 TEST_F(Widgets, ASliderLengthOf2BecomesFourAndABarTooShortShrinksItsParts) {
     WM_STYLE_SET style;
     style.scrollbar_slider_width = 2;
