@@ -849,7 +849,7 @@ int32_t WM_GRID::monitor() {
         for (size_t c = 0; c < row.cells.size() && result == 0; ++c) {
             WM_SCREEN_OBJECT* cell = row.cells[c];
             if (cell == nullptr || cell->visible == 0) continue;
-            if (cell->y + cell->height / 2 > lowest && cell->height <= get_visible_height()) continue;
+            if (cell->y + cell->height / 2 >= lowest && cell->height <= get_visible_height()) continue;
             result = cell->monitor();
             // A call-back may have emptied the grid.
             if (r >= get_row_count()) return result;

@@ -399,6 +399,28 @@ TEST_F(Widgets, AGridOf100RowsGetsItsScrollbarAtTheNextDrawAndTheWheelScrollsHal
     EXPECT_EQ(grid->scroll_position.to_int(), top - 9);  // half of a row height of 18
 }
 
+// A row cut by the grid's lower edge takes no clicks once the middle of its widget reaches the last row of
+// pixels inside the grid: rows of 38 pixels (pitch 40) in a grid 100 high put the third row's middle on it.
+TEST_F(Widgets, ARowWhoseMiddleReachesTheGridsLowerEdgeTakesNoClick) {
+    auto* grid = new WM_GRID(100, 100, 399, 199, 40, 1, nullptr, bare_style(), bare_style(), nullptr, 0);
+    wm_area(WM_AREA_MAIN)->add_child(grid);
+    std::vector<WM_BUTTON*> buttons;
+    for (int32_t r = 0; r < 3; ++r) {
+        auto* made = new WM_BUTTON(0, 0, 79, 29, 0xFFC0C0C0u, 0xFF000000u, "b", 0, 0, 0xF, record, r, 0, true,
+                                   WM_BUTTON_CLICK);
+        ASSERT_EQ(grid->set_cell(0, r, made), made);
+        buttons.push_back(made);
+    }
+    frame();
+    ASSERT_EQ(buttons[2]->y + buttons[2]->height / 2, 199);
+    for (const int32_t r : {2, 1}) {
+        harness.window().click(110, buttons[static_cast<size_t>(r)]->y + 5);
+        frame(2);
+    }
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_EQ(fired[0].first, 1);
+}
+
 // A grid filled below its drawn rows, as a menu fills its pop-up before fitting it: a row of its own height (a
 // thin separator) moves the rows after it down by that height, not by the grid's row height.
 TEST_F(Widgets, RowsBelowTheDrawnOnesStandOnTheThinRowsAboveThem) {
