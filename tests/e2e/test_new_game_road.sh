@@ -20,7 +20,6 @@ SAVE_TEMPLATE_ITEM=395,692
 SAVE_TEMPLATE=619,459
 INFORMATION_OK=703,479
 MANAGERS_START_GAME=832,604
-ATTENTION_OK=703,479
 PROGRAM_MENU=181,95
 QUIT_ITEM=171,533
 QUIT_YES=675,479
@@ -49,15 +48,16 @@ world_written() {
   [ -n "$world" ] && [ -s "$world/world.dat" ]
 }
 wait_until 900 world_written || fail "no world folder with its world.dat under $FENWOLD_HOME"
-# The frame's bars are built again for the new world on the frames after the creation.
+# The frame's bars are built again for the new world on the frames after the creation. The new manager's
+# first messages (his job offers) are announced in boxes, one after another, each turning the screen behind it
+# grey: "OK" closes each (without the box the point is empty), and the game frame then shows in its colours.
 sleep 3
+frame_or_notice() { attention_box_shows || game_frame_shows; }
+wait_until 900 frame_or_notice || fail "neither the game frame nor a notice showed: $(cat "$SCRATCH/frame_probe.log")"
+answer_attention_boxes
 wait_for_game_frame
 
-# The new manager's first messages (his job offers) are announced in boxes, one after another ("OK" closes
-# each; without the box the point is empty).
 # Quit from the program menu: the program saves the world and its local user and ends with status 0.
-click_points "$ATTENTION_OK"
-answer_attention_boxes
 click_points "$PROGRAM_MENU" "$QUIT_ITEM" "$QUIT_YES"
 wait_until 1200 bash -c "! kill -0 $FENWOLD_PID 2>/dev/null" || fail "fenwold did not end after \"Yes\""
 wait "$FENWOLD_PID"

@@ -4,10 +4,14 @@ set -u
 . "$(dirname "$0")/e2e_common.sh"
 need_tool xvfb-run
 need_tool import
+need_tool python3
 setup_run "$@"
 
 # Inside the display: start the program, then take screenshots until the
 # picture shows (or the time is up); the screenshot is raw RGB of the root.
+# A first start greets the user with "Getting Started", which turns the start
+# screen behind it grey: Escape (with the pointer in the middle of the display,
+# over the window) closes it, and the screen shows its colours again.
 cat >"$SCRATCH/inside.sh" <<'INSIDE'
 set -u
 "$FENWOLD" >"$SCRATCH/fenwold.log" 2>&1 &
@@ -16,8 +20,9 @@ for i in $(seq 1 100); do
   sleep 0.2
   kill -0 "$pid" 2>/dev/null || { echo "fenwold ended"; exit 1; }
   import -window root -depth 8 "rgb:$SCRATCH/screen.rgb" 2>/dev/null || continue
-  # The navy of the bars' buttons (1C 35 61) marks the picture.
+  # The night sky of the start screen (12 1E 46) marks the picture.
   LC_ALL=C grep -qaP '\x12\x1E\x46' "$SCRATCH/screen.rgb" && break
+  [ $((i % 10)) -eq 0 ] && python3 "$KEY_TOOL" Escape 640 512
 done
 root_size=$(import -window root -format '%wx%h' info: 2>/dev/null)
 echo "$root_size" >"$SCRATCH/root.size"
@@ -25,7 +30,8 @@ kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 exit 0
 INSIDE
-export FENWOLD SCRATCH
+KEY_TOOL="$(cd "$(dirname "$0")" && pwd)/xtest_key.py"
+export FENWOLD SCRATCH KEY_TOOL
 timeout 100 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$SCRATCH/inside.sh" ||
   fail "the run on the virtual display failed: $(cat "$SCRATCH/fenwold.log" 2>/dev/null)"
 [ -s "$SCRATCH/screen.rgb" ] || fail "no screenshot was taken"
