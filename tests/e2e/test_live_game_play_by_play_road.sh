@@ -43,10 +43,13 @@ PBP_BLUE=29,53,97
 NORMAL_BOX_TOP=537
 BIG_BOX_TOP=41
 
-# Points across the box's first line of text, and across the right of its title strip where the prompt stands.
+# Points across the box's first four lines of text (a long play scrolls, and its first lines are then the short
+# "..." of its pauses), and across the right of its title strip where the prompt stands.
 first_line_points() {
-  local x y=$(($1 + 30))
-  for x in $(seq 366 3 760); do printf '%s,%s ' "$x" "$y"; done
+  local x y
+  for y in $(($1 + 30)) $(($1 + 45)) $(($1 + 60)) $(($1 + 75)); do
+    for x in $(seq 366 3 760); do printf '%s,%s ' "$x" "$y"; done
+  done
 }
 prompt_points() {
   local x y=$(($1 + 11))
@@ -66,7 +69,7 @@ count_shades() {
   done
   echo "$n"
 }
-# Whether the box stands at its top with white letters on its first line (the blue panel below them).
+# Whether the box stands at its top with white letters on its first lines (the blue panel below them).
 box_tells_lines() {
   points_show panel.log "$2=$PBP_BLUE" || return 1
   read_pixels line.log $(first_line_points "$1") || return 1
