@@ -97,6 +97,26 @@ std::string web_date(std::time_t when) {
 // buffer, whose length the optimiser cannot bound).
 std::string cut(std::string_view text, size_t size) { return std::string(text.substr(0, size)); }
 
+// The stream's switches as its configuration file names them. A configuration read never sets the breakpoint
+// trigger (a debugger's choice for the running program); the file written keeps its line.
+struct STREAM_SWITCH {
+    const char* key;
+    uint16_t bit;
+    bool read;
+};
+constexpr STREAM_SWITCH STREAM_SWITCHES[] = {
+    {"write_to_console", DEBUG_STREAM::WRITE_TO_CONSOLE, true},
+    {"write_to_popup_dialog", DEBUG_STREAM::WRITE_TO_POPUP_DIALOG, true},
+    {"write_to_file", DEBUG_STREAM::WRITE_TO_FILE, true},
+    {"truncate_file_on_first_write", DEBUG_STREAM::TRUNCATE_FILE_ON_FIRST_WRITE, true},
+    {"keep_file_open", DEBUG_STREAM::KEEP_FILE_OPEN, true},
+    {"write_file_header", DEBUG_STREAM::WRITE_FILE_HEADER, true},
+    {"write_stream_name", DEBUG_STREAM::WRITE_STREAM_NAME, true},
+    {"write_code_location", DEBUG_STREAM::WRITE_CODE_LOCATION, true},
+    {"trigger_breakpoint", DEBUG_STREAM::TRIGGER_BREAKPOINT, false},
+    {"file_rolling_backup", DEBUG_STREAM::FILE_ROLLING_BACKUP, true},
+};
+
 }  // namespace
 
 DEBUG_STREAM::DEBUG_STREAM(const char* name) {
@@ -145,23 +165,9 @@ void DEBUG_STREAM::load_configuration() {
     int32_t disabled = 0;
     if (configuration.get_int("disabled", disabled) && disabled != 0) return;
 
-    static constexpr struct {
-        const char* key;
-        uint16_t bit;
-    } SWITCHES[] = {
-        {"write_to_console", WRITE_TO_CONSOLE},
-        {"write_to_popup_dialog", WRITE_TO_POPUP_DIALOG},
-        {"write_to_file", WRITE_TO_FILE},
-        {"truncate_file_on_first_write", TRUNCATE_FILE_ON_FIRST_WRITE},
-        {"keep_file_open", KEEP_FILE_OPEN},
-        {"write_file_header", WRITE_FILE_HEADER},
-        {"write_stream_name", WRITE_STREAM_NAME},
-        {"write_code_location", WRITE_CODE_LOCATION},
-        {"file_rolling_backup", FILE_ROLLING_BACKUP},
-    };
-    for (const auto& entry : SWITCHES) {
+    for (const auto& entry : STREAM_SWITCHES) {
         int32_t on = 0;
-        if (configuration.get_int(entry.key, on) && on != 0) flags_ |= entry.bit;
+        if (entry.read && configuration.get_int(entry.key, on) && on != 0) flags_ |= entry.bit;
     }
     int32_t limit = DEFAULT_ROLLING_LIMIT;
     configuration.get_int("file_rolling_limit", limit);
@@ -176,22 +182,7 @@ bool DEBUG_STREAM::save_configuration() const {
     bool written = configuration.set_value("filename", file_name_.c_str());
     // The option that has the file written is on, so the stream is not disabled.
     written = configuration.set_int_value("disabled", 0) && written;
-    static constexpr struct {
-        const char* key;
-        uint16_t bit;
-    } SWITCHES[] = {
-        {"write_to_console", WRITE_TO_CONSOLE},
-        {"write_to_popup_dialog", WRITE_TO_POPUP_DIALOG},
-        {"write_to_file", WRITE_TO_FILE},
-        {"truncate_file_on_first_write", TRUNCATE_FILE_ON_FIRST_WRITE},
-        {"keep_file_open", KEEP_FILE_OPEN},
-        {"write_file_header", WRITE_FILE_HEADER},
-        {"write_stream_name", WRITE_STREAM_NAME},
-        {"write_code_location", WRITE_CODE_LOCATION},
-        {"trigger_breakpoint", TRIGGER_BREAKPOINT},
-        {"file_rolling_backup", FILE_ROLLING_BACKUP},
-    };
-    for (const auto& entry : SWITCHES)
+    for (const auto& entry : STREAM_SWITCHES)
         written = configuration.set_int_value(entry.key, (flags_ & entry.bit) != 0 ? 1 : 0) && written;
     return configuration.set_int_value("file_rolling_limit", rolling_limit_) && written;
 }

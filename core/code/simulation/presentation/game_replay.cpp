@@ -50,22 +50,28 @@ bool io_line(DATA_IO& io, GAME_PBP& line) {
     return io.ok();
 }
 
+// The count, the score and the line score, as a board and an entry both store them.
+template <typename HOLDER>
+void serialize_score(DATA_IO& io, HOLDER& h) {
+    io(h.outs);
+    io(h.balls);
+    io(h.strikes);
+    io(h.runs[0]);
+    io(h.runs[1]);
+    io(h.hits[0]);
+    io(h.hits[1]);
+    io(h.errors[0]);
+    io(h.errors[1]);
+    for (auto& side : h.inning_runs)
+        for (uint8_t& runs_of_inning : side) io(runs_of_inning);
+}
+
 }  // namespace
 
 bool GAME_REPLAY_BOARD::serialize(DATA_IO& io) {
     for (ZIRK_STRING& name : runner_names) io(name);
     for (int32_t& id : runner_ids) io(id);
-    io(outs);
-    io(balls);
-    io(strikes);
-    io(runs[0]);
-    io(runs[1]);
-    io(hits[0]);
-    io(hits[1]);
-    io(errors[0]);
-    io(errors[1]);
-    for (auto& side : inning_runs)
-        for (uint8_t& runs_of_inning : side) io(runs_of_inning);
+    serialize_score(io, *this);
     return io.ok();
 }
 
@@ -87,17 +93,7 @@ bool GAME_REPLAY_ENTRY::serialize(DATA_IO& io, int32_t version) {
     io(batter_slot);
     io(is_foul);
     io(batter_bats_left);
-    io(outs);
-    io(balls);
-    io(strikes);
-    io(runs[0]);
-    io(runs[1]);
-    io(hits[0]);
-    io(hits[1]);
-    io(errors[0]);
-    io(errors[1]);
-    for (auto& side : inning_runs)
-        for (uint8_t& runs_of_inning : side) io(runs_of_inning);
+    serialize_score(io, *this);
     uint8_t reserved[RESERVED_BYTES] = {};
     io.io_bytes(reserved, RESERVED_BYTES);
     int32_t count = static_cast<int32_t>(lines.size());
