@@ -91,19 +91,32 @@ number_cell_points() {
   local x y=$((456 + 27 * $1))
   for x in $(seq 12 1 44); do printf '%s,%s %s,%s ' "$x" $((y - 2)) "$x" $((y + 2)); done
 }
-# Whether the slot's man is on base: its cell is navy and its white letters are more than one digit's (a "1" or a
-# "5", the slots looked at, has about 16 white points here; "1st" .. "3rd" from 21 on).
+# Whether the slot's man is on base: its cell is navy and its white letters, read inside the navy, run wider than
+# one digit's (the slot's number of the man up is about 6 points wide here; "1st" .. "3rd" are three letters).
 on_base() {
   read_pixels number_cell.log $(number_cell_points "$1") || fail "no number cell: $(cat "$SCRATCH/number_cell.log")"
-  local colour navy=0 white=0
+  local colour k=0 x navy=0 left=99 right=0 first=99 last=0
+  local -a white_at=()
   for colour in "${PIXELS[@]}"; do
+    x=$((12 + k / 2))
+    k=$((k + 1))
     local IFS=,
     local c=($colour)
     unset IFS
-    [ "${c[2]}" -gt $((c[0] + 20)) ] && [ "${c[0]}" -lt 110 ] && navy=$((navy + 1))
-    [ "${c[0]}" -gt 190 ] && [ "${c[1]}" -gt 190 ] && [ "${c[2]}" -gt 190 ] && white=$((white + 1))
+    if [ "${c[2]}" -gt $((c[0] + 20)) ] && [ "${c[0]}" -lt 110 ]; then
+      navy=$((navy + 1))
+      [ "$x" -lt "$left" ] && left=$x
+      [ "$x" -gt "$right" ] && right=$x
+    fi
+    [ "${c[0]}" -gt 190 ] && [ "${c[1]}" -gt 190 ] && [ "${c[2]}" -gt 190 ] && white_at+=("$x")
   done
-  [ "$navy" -ge 20 ] && [ "$white" -ge 20 ]
+  for x in "${white_at[@]}"; do
+    [ "$x" -gt "$left" ] && [ "$x" -lt "$right" ] || continue
+    [ "$x" -lt "$first" ] && first=$x
+    [ "$x" -gt "$last" ] && last=$x
+  done
+  echo "slot $1: navy $navy from $left to $right, white from $first to $last" >>"$SCRATCH/number_cells.log"
+  [ "$navy" -ge 20 ] && [ $((last - first)) -ge 9 ]
 }
 # The text of a lineup slot's position box, as points.
 position_cell_points() {
