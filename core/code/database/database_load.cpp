@@ -17,6 +17,7 @@
 #include "model/league/league.h"
 #include "model/team/league_logo.h"
 #include "model/team/team.h"
+#include "model/team/team_comparators.h"
 #include "model/world/nation.h"
 #include "model/world/world.h"
 #include "mytools/app_framework_services.h"
@@ -379,14 +380,15 @@ bool DATABASE::load_database(bool check_world) {
         }
     }
     if (gs_current_team_id == 0) {
-        // The first of the league's teams in descending name order.
-        const TEAM* chosen = nullptr;
+        // The first of the league's teams in descending name order (byte order of the names, the higher id
+        // first on equal names).
+        PTRARRAY league_teams;
         for (int32_t i = 0; i < teams.get_count(); ++i) {
-            const TEAM* team = teams.get_as<TEAM>(i);
-            if (team == nullptr || team->league_id != gs_current_league_id) continue;
-            if (chosen == nullptr || team->name.compare(chosen->name, true) > 0) chosen = team;
+            TEAM* team = teams.get_as<TEAM>(i);
+            if (team != nullptr && team->league_id == gs_current_league_id) league_teams.add(team);
         }
-        if (chosen != nullptr) gs_current_team_id = chosen->team_id;
+        league_teams.sort<TEAM>(compare_teams_by_name, 0);
+        if (const TEAM* chosen = league_teams.get_as<TEAM>(0)) gs_current_team_id = chosen->team_id;
     }
 
     progress("Sorting Nations");

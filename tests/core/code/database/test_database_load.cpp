@@ -283,6 +283,33 @@ TEST_F(DatabaseLoad, ThePerformanceTestsTimeTheLoad) {
     app_framework_settings().enable_performance_tests = 0;
 }
 
+// A load without a current team takes the league's team whose name sorts last by its bytes (a lower-case
+// name after every capital), the higher id first when two names are equal.
+TEST_F(DatabaseLoad, AnEmptyCurrentTeamTakesTheLastNameInByteOrder) {
+    struct CASE {
+        const char* first;
+        const char* second;
+        int32_t expected_team;
+    };
+    for (const CASE& c : {CASE{"alpha", "Beta", 1}, CASE{"Beta", "alpha", 2}, CASE{"Same", "Same", 2}}) {
+        {
+            DATABASE db("Teams.lg");
+            small_world::build_world(db, 0);
+            db.get_team(1)->name = c.first;
+            db.get_team(2)->name = c.second;
+            ASSERT_TRUE(db.save_database(false));
+            db.free_database();
+        }
+        gs_current_league_id = 0;
+        gs_current_team_id = 0;
+        DATABASE db("Teams.lg");
+        ASSERT_TRUE(db.load_database(true));
+        EXPECT_EQ(gs_current_league_id, 1);
+        EXPECT_EQ(gs_current_team_id, c.expected_team) << c.first << " / " << c.second;
+        db.free_database();
+    }
+}
+
 // The categories of the shipped default text file.
 int32_t shipped_category_count() {
     const std::string text = read_file(std::string(FENWOLD_SOURCE_DIR) + "/data/english.xml");
