@@ -123,8 +123,9 @@ ZIRK_STRING write_team_schedule_page(int32_t team_id, int32_t month) {
     if (month < 1) month = today.month;
     char file_name[64];
     std::snprintf(file_name, sizeof file_name, "team_%d_schedule_%d.html", team_id, month);
-    // A month past December (a hand-made link) shows the current month under the name asked for.
-    const int32_t shown_month = month > 12 ? today.month : month;
+    // A month past December (only a hand-made link asks for one) keeps its number in the name, is called "-"
+    // and holds no day, so no game matches it.
+    const int32_t shown_month = month <= 12 ? month : 0;
     TEAM* team = gs_game_database != nullptr ? schedule_team(team_id) : nullptr;
     if (team == nullptr) {
         error_msgbox("Wrong Team ID in team scheduler page");
@@ -153,10 +154,14 @@ ZIRK_STRING write_team_schedule_page(int32_t team_id, int32_t month) {
                                TEMPLATES_ENGINE::get_template("team_scheduler_page_day_table_asg_played.tpl")};
 
     const int32_t year = today.year < 0 ? 0 : today.year;
-    CALENDAR_DATE first;
-    first.set_date(shown_month, year, 1);
-    const int32_t blanks = first.get_day_of_week() > 0 ? first.get_day_of_week() - 1 : 0;
-    const int32_t days_in_month = get_days_in_month(year, shown_month);
+    int32_t blanks = 0;
+    int32_t days_in_month = 0;
+    if (shown_month != 0) {
+        CALENDAR_DATE first;
+        first.set_date(shown_month, year, 1);
+        blanks = first.get_day_of_week() > 0 ? first.get_day_of_week() - 1 : 0;
+        days_in_month = get_days_in_month(year, shown_month);
+    }
 
     // The header names the club once, before its own title.
     const std::string section =
@@ -187,7 +192,9 @@ ZIRK_STRING write_team_schedule_page(int32_t team_id, int32_t month) {
     if (WORLD* world = gs_game_database->world) {
         for (int32_t i = 0; i < world->scheduled_games.get_count(); ++i) {
             const SCHEDULED_GAME* game = world->scheduled_games.get_as<SCHEDULED_GAME>(i);
-            if (game == nullptr || game->deleted != 0 || game->month != shown_month || game->year != year) continue;
+            if (game == nullptr || game->deleted != 0 || shown_month == 0 || game->month != shown_month ||
+                game->year != year)
+                continue;
             const bool own = game->home_team == team_id || game->away_team == team_id;
             const bool all_star = game->game_type == ALL_STAR_GAME_TYPE && game->league_id == team->league_id;
             // A day the calendar has no cell for is left out.

@@ -415,9 +415,17 @@ TEST_F(TeamPagesTest, ScheduleCalendarOfAMonth) {
     EXPECT_NE(std::string::npos, html.find("<b>" + club + "</b> Schedule February 2015")) << html;
     EXPECT_EQ(std::string::npos, html.find("</b> " + club + " Schedule"));
 
-    // A month past December keeps its name and shows the current month; 0 is the current month.
+    // A month past December keeps its number in the name, is called "-" and shows no day and no game, not
+    // even one whose month byte is 0; 0 is the current month.
+    add(3, 1, 2, 1900, 1, 6, 1, GT_REGULAR);
+    w.scheduled_games.get_as<SCHEDULED_GAME>(w.scheduled_games.get_count() - 1)->month = 0;
     ASSERT_EQ("team_1_schedule_13.html", std::string(make_team_schedule_page(1, 13).c_str()));
-    EXPECT_NE(std::string::npos, page("team_1_schedule_13.html").find("Schedule February 2015"));
+    const std::string past = page("team_1_schedule_13.html");
+    EXPECT_NE(std::string::npos, past.find("Schedule - 2015")) << past;
+    EXPECT_EQ(std::string::npos, past.find("Schedule February 2015"));
+    EXPECT_EQ(std::string::npos, past.find("<tr><td class=\"day_"));
+    EXPECT_EQ(std::string::npos, past.find("WIN, 6-1"));
+    EXPECT_NE(std::string::npos, past.find("team_1_schedule_12.html\">Dec</a>"));
     EXPECT_EQ("team_1_schedule_2.html", std::string(make_team_schedule_page(1, 0).c_str()));
 }
 
