@@ -133,7 +133,7 @@ void MAIL_MESSAGE::get_picture(ZIRK_STRING& picture, ZIRK_STRING& link, ZIRK_STR
     } else if (const TEAM* team = lookups().team(team_ids[0])) {
         picture.assign(get_logo_file_name(*team, false).c_str());
         picture.append("_90.png");
-        link.assign(("../teams/team_" + std::to_string(team->team_id) + ".html").c_str());
+        link.assign((std::string("../teams/") + get_html_file_name(*team).c_str()).c_str());
         caption.assign(get_name(*team, true).c_str());
     } else {
         const size_t tag = body_text.find(":manager#");

@@ -162,6 +162,8 @@ void TEAM::release_player(PLAYER& player, bool log) {
 }
 
 void TEAM::place_on_waivers(PLAYER& player, bool irrevocable) {
+    // The main log tells of a player waived off this team's active roster as it stands now, not as the day began.
+    const bool was_active = is_on_active_roster(player.id);
     const LEAGUE* league = get_governing_league();
     player.is_on_waivers = 1;
     player.days_on_waivers_left =
@@ -171,7 +173,7 @@ void TEAM::place_on_waivers(PLAYER& player, bool irrevocable) {
     player.irrevocable_waivers = irrevocable ? 1 : 0;
     const std::string text = "Placed " + position_words(player) + " " + player.get_html_link_text().c_str() +
                              " on " + (irrevocable ? "irrevocable " : "") + "waivers.";
-    add_transaction(text.c_str(), player.was_on_active != 0, true);
+    add_transaction(text.c_str(), was_active, true);
     player.apply_morale_event(MORALE_PLACED_ON_WAIVERS);
 }
 

@@ -203,10 +203,11 @@ void TEAM::set_staff_slot(int32_t coach_id, int32_t job) {
 }
 
 bool TEAM::hire_coach(COACH& coach, int32_t job, int32_t salary, int32_t years) {
-    const int32_t slot = get_staff_slot_of_job(job);
-    // A slot taken by another coach (or no such job) changes nothing: the coach keeps his offers.
-    if (slot < 0 || (staff[slot] != 0 && staff[slot] != coach.id)) return false;
+    // His offers end with his answer: the clubs he turned down have heard that he signed elsewhere, so a slot
+    // taken by the time he comes leaves him without them too, and no offer he accepted is accepted again.
     coach.clear_contract_offers();
+    const int32_t slot = get_staff_slot_of_job(job);
+    if (slot < 0 || (staff[slot] != 0 && staff[slot] != coach.id)) return false;
     staff[slot] = coach.id;
     if (job == STAFF_SLOT_GENERAL_MANAGER) {
         num_pitchers = coach.num_pitchers;

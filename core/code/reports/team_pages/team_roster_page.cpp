@@ -67,7 +67,7 @@ void set_roster_line(TEMPLATES_ENGINE* line, const PLAYER& player, bool odd_line
         line->set_token_value("Team", "Free Agent");
     } else if (const TEAM* team = gs_game_database->get_team(player.team_id); team != nullptr) {
         // The team's link, its name written as HTML text.
-        const std::string link = "<a href=\"../teams/team_" + std::to_string(team->team_id) + ".html\">" +
+        const std::string link = std::string("<a href=\"../teams/") + get_html_file_name(*team).c_str() + "\">" +
                                  html_text(get_full_name(*team, true).c_str()) + "</a>";
         line->set_token_value("Team", link.c_str());
     }

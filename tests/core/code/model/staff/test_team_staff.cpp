@@ -62,7 +62,7 @@ TEST_F(STAFF_JOBS, JobsAvailableByWorldOptionsAndTeamKind) {
     EXPECT_FALSE(parent->is_job_available(STAFF_SLOT_SCOUTING_DIRECTOR));
 }
 
-TEST_F(STAFF_JOBS, HireIntoATakenSlotKeepsTheCoachsOffersAndAHireWritesItsText) {
+TEST_F(STAFF_JOBS, HireIntoATakenSlotEndsTheCoachsOffersAndAHireWritesItsText) {
     league(coach_test::MAJOR_LEAGUE)->rules_financials = 0;
     COACH& first = *coach(1);
     COACH& second = *coach(2);
@@ -73,7 +73,7 @@ TEST_F(STAFF_JOBS, HireIntoATakenSlotKeepsTheCoachsOffersAndAHireWritesItsText) 
     EXPECT_EQ(first.team_id, parent->team_id);
     EXPECT_EQ(first.occupation, STAFF_SLOT_PITCHING_COACH);
     EXPECT_FALSE(parent->hire_coach(second, STAFF_SLOT_PITCHING_COACH, 50000, 2));
-    EXPECT_EQ(second.contract_offers.get_count(), 1);
+    EXPECT_EQ(second.contract_offers.get_count(), 0);
     EXPECT_EQ(second.team_id, 0);
     EXPECT_EQ(parent->get_staff_job(first.id), STAFF_SLOT_PITCHING_COACH);
 

@@ -325,6 +325,27 @@ TEST_F(ROSTERS, TextsOfTheMoves) {
     EXPECT_EQ(reserve.morale_team_transactions, -(250 + (200 - reserve.personality_loyalty) / 2));
 }
 
+// Waiving a player reaches the main log when he is on the club's active roster as the move is made, whatever
+// the picture of the rosters taken as the day began says.
+TEST_F(ROSTERS, AWaivedPlayerReachesTheMainLogWhenHeIsActiveNow) {
+    const struct {
+        bool active_now;
+        uint8_t active_as_the_day_began;
+    } cases[] = {{true, 0}, {false, 1}, {true, 1}, {false, 0}};
+    for (const auto& c : cases) {
+        PLAYER& player = free_agent(true);
+        parent->put_player_on_roster(player);
+        if (c.active_now) ASSERT_TRUE(parent->place_on_active_roster(player));
+        player.was_on_active = c.active_as_the_day_began;
+        for (ZIRK_STRING& text : parent->transaction_texts) text.assign("");
+        parent->place_on_waivers(player, false);
+        const std::string text = "Placed SS " + name(player) + " on waivers.\n";
+        EXPECT_EQ(std::string(parent->transaction_texts[0].c_str()), c.active_now ? text : "") << c.active_now;
+        EXPECT_EQ(std::string(parent->transaction_texts[1].c_str()), text);
+        parent->remove_player_from_lists(&player, true, true);
+    }
+}
+
 TEST_F(ROSTERS, AMoveBetweenTwoAffiliatesTellsThreeLogsAndBothDayTexts) {
     PLAYER& player = free_agent(false);
     lower->put_player_on_roster(player);
