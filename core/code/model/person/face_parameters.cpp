@@ -268,11 +268,12 @@ bool PERSON::set_hair_color(int32_t color) {
 
 bool PERSON::set_beard(int32_t beard) {
     if (face == nullptr) return true;
-    // The choices are "no beard" (0) and the kit's beards by their ids; any other value takes the choice after
-    // the face's current one, after the last beard "no beard" again.
+    // The choices are "no beard" (0) and the kit's beards by their ids; any other value takes the choice
+    // after the face's current one, after the last beard "no beard" again.
     const std::vector<FACE_BEARD>& beards = gs_face_styles.beards;
     const auto is_id = [&](int32_t value) {
-        return std::any_of(beards.begin(), beards.end(), [&](const FACE_BEARD& entry) { return entry.id == value; });
+        return std::any_of(beards.begin(), beards.end(),
+                           [&](const FACE_BEARD& entry) { return entry.id == value; });
     };
     if (beard != 0 && !is_id(beard)) {
         auto current = std::find_if(beards.begin(), beards.end(),

@@ -271,7 +271,7 @@ TEST_F(PERSON_PICTURES, ThePictureMenusBeardChoiceTakesAKitBeardOrStepsToTheNext
     EXPECT_EQ(player.face->beard, second);
     EXPECT_TRUE(apply_face_picture_action(player, FACE_ACTION_BEARD, 0));
     EXPECT_EQ(player.face->beard, 0);
-    // A value that names no beard of the kit steps from no beard to the kit's first beard, never stored as it is.
+    // A value that names no beard of the kit is not stored: from no beard it steps to the kit's first beard.
     EXPECT_TRUE(apply_face_picture_action(player, FACE_ACTION_BEARD, 999));
     EXPECT_EQ(player.face->beard, first);
 }

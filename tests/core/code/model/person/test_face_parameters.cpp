@@ -204,8 +204,8 @@ TEST_F(FaceRules, SetHairColourAndBeard) {
         int32_t given;
         int16_t expected;
     };
-    for (const BEARD& c : {BEARD{0, 13, 13}, BEARD{12, 0, 0}, BEARD{11, 3, 12}, BEARD{13, 3, 0}, BEARD{0, -1, 11},
-                           BEARD{12, 14, 13}, BEARD{7, 2, 11}}) {
+    for (const BEARD& c : {BEARD{0, 13, 13}, BEARD{12, 0, 0}, BEARD{11, 3, 12}, BEARD{13, 3, 0},
+                           BEARD{0, -1, 11}, BEARD{12, 14, 13}, BEARD{7, 2, 11}}) {
         person.face->beard = c.current;
         person.face->needs_regeneration = 0;
         EXPECT_TRUE(person.set_beard(c.given));
