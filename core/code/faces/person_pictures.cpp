@@ -259,9 +259,8 @@ bool apply_face_picture_action(PERSON& person, FACE_PICTURE_ACTION action, int32
     case FACE_ACTION_SAME: break;
     case FACE_ACTION_NEW: release_face_model(person); break;
     case FACE_ACTION_BEARD:
-        if (person.face == nullptr || value < 0) return false;
-        person.face->beard = static_cast<int16_t>(value);
-        person.face->needs_regeneration = 1;
+        if (person.face == nullptr) return false;
+        person.set_beard(value);
         break;
     case FACE_ACTION_HAIR:
         if (person.face == nullptr || value < HAIR_COLOR_BLACK || value > HAIR_COLOR_GREY) return false;

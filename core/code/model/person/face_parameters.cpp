@@ -268,14 +268,22 @@ bool PERSON::set_hair_color(int32_t color) {
 
 bool PERSON::set_beard(int32_t beard) {
     if (face == nullptr) return true;
-    const int32_t count = static_cast<int32_t>(gs_face_styles.beards.size());
-    if (beard >= 0 && beard < count) {
-        face->beard = static_cast<int16_t>(beard);
-    } else {
-        int32_t next = face->beard + 1;
-        if (next >= count) next = 0;
-        face->beard = static_cast<int16_t>(next);
+    // The choices are "no beard" (0) and the kit's beards by their ids; any other value takes the choice
+    // after the face's current one, after the last beard "no beard" again.
+    const std::vector<FACE_BEARD>& beards = gs_face_styles.beards;
+    const auto is_id = [&](int32_t value) {
+        return std::any_of(beards.begin(), beards.end(),
+                           [&](const FACE_BEARD& entry) { return entry.id == value; });
+    };
+    if (beard != 0 && !is_id(beard)) {
+        auto current = std::find_if(beards.begin(), beards.end(),
+                                    [&](const FACE_BEARD& entry) { return entry.id == face->beard; });
+        if (face->beard == 0 || current == beards.end())
+            beard = beards.empty() ? 0 : beards.front().id;
+        else
+            beard = ++current == beards.end() ? 0 : current->id;
     }
+    face->beard = static_cast<int16_t>(beard);
     face->needs_regeneration = 1;
     return true;
 }

@@ -194,7 +194,8 @@ public:
     int16_t age_beard(int16_t current) const;
     // With a face: 0 the next colour, else the colour; flags the face.
     bool set_hair_color(int32_t color);
-    // With a face: a beard index of the kit, anything else the next one.
+    // With a face: 0 (no beard) or the id of a beard of the kit is taken, anything else steps to the next
+    // choice in kit order (after the last beard, no beard).
     bool set_beard(int32_t beard);
 
     // --- Fields, in declaration order ----------------------------------------

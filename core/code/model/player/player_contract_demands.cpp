@@ -825,7 +825,7 @@ bool PLAYER::is_recently_signed() const {
         return false;
     const bool before_season_end = league->league_state <= LEAGUE_STATE_PLAYOFFS;
     if (contract.is_major != 0 && contract.season_year == league->season_year && before_season_end &&
-        team->g < league->rules_schedule_games_per_team / 3.0) {
+        team->g < league->rules_schedule_games_per_team / 3) {
         return true;
     }
     return pro_service_years == 0 && draft_year == league->season_year && before_season_end;

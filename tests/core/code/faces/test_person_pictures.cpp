@@ -259,3 +259,19 @@ TEST_F(PERSON_PICTURES, TheFirstFaceTestKeepsThirtyPicturesUnderTheirNames) {
 }
 
 }  // namespace
+
+TEST_F(PERSON_PICTURES, ThePictureMenusBeardChoiceTakesAKitBeardOrStepsToTheNext) {
+    PLAYER& player = drawn_player();
+    ASSERT_NE(player.face, nullptr);
+    ASSERT_GE(gs_face_styles.beards.size(), 2u);
+    const int16_t first = gs_face_styles.beards[0].id;
+    const int16_t second = gs_face_styles.beards[1].id;
+    // A beard of the kit by its id, then no beard.
+    EXPECT_TRUE(apply_face_picture_action(player, FACE_ACTION_BEARD, second));
+    EXPECT_EQ(player.face->beard, second);
+    EXPECT_TRUE(apply_face_picture_action(player, FACE_ACTION_BEARD, 0));
+    EXPECT_EQ(player.face->beard, 0);
+    // A value that names no beard of the kit is not stored: from no beard it steps to the kit's first beard.
+    EXPECT_TRUE(apply_face_picture_action(player, FACE_ACTION_BEARD, 999));
+    EXPECT_EQ(player.face->beard, first);
+}

@@ -197,13 +197,15 @@ TEST_F(FaceRules, SetHairColourAndBeard) {
         EXPECT_EQ(person.face->needs_regeneration, 1);
     }
 
-    // Three beards in the kit: 0..2 are taken, anything else advances.
+    // Three beards in the kit (ids 11, 12, 13): no beard and their ids are taken, anything else steps to the
+    // next choice in kit order, after the last to no beard.
     struct BEARD {
         int16_t current;
         int32_t given;
         int16_t expected;
     };
-    for (const BEARD& c : {BEARD{0, 2, 2}, BEARD{0, 0, 0}, BEARD{1, 3, 2}, BEARD{2, 3, 0}, BEARD{0, -1, 1}}) {
+    for (const BEARD& c : {BEARD{0, 13, 13}, BEARD{12, 0, 0}, BEARD{11, 3, 12}, BEARD{13, 3, 0},
+                           BEARD{0, -1, 11}, BEARD{12, 14, 13}, BEARD{7, 2, 11}}) {
         person.face->beard = c.current;
         person.face->needs_regeneration = 0;
         EXPECT_TRUE(person.set_beard(c.given));

@@ -398,4 +398,27 @@ TEST_F(Demands, TheDemandKeepsThePlayerAsHeWas) {
     EXPECT_EQ(PLAYER_CONTRACT::make_contract_demand(player->id, 9, false).contract_league_id, 0);
 }
 
+TEST_F(Demands, ASigningIsRecentForTheFirstThirdOfTheScheduleInWholeGames) {
+    // A major-league contract of this season, or a draft pick of it without service; the club has played
+    // fewer than a third of the schedule's games, counted in whole games (160 / 3 = 53).
+    league->rules_schedule_games_per_team = 160;
+    player->contract.is_major = 1;
+    player->contract.season_year = 2010;
+    struct CASE {
+        int32_t games;
+        bool recent;
+    };
+    for (const CASE& c : {CASE{52, true}, CASE{53, false}, CASE{54, false}}) {
+        team->g = static_cast<int16_t>(c.games);
+        EXPECT_EQ(player->is_recently_signed(), c.recent) << c.games;
+    }
+    player->contract.season_year = 2009;
+    team->g = 0;
+    EXPECT_FALSE(player->is_recently_signed());
+    player->draft_year = 2010;
+    EXPECT_TRUE(player->is_recently_signed());
+    league->league_state = 4;
+    EXPECT_FALSE(player->is_recently_signed());
+}
+
 }  // namespace
