@@ -304,6 +304,18 @@ int32_t check_league_archive(const std::string& tar_path, std::string& error, st
     return files;
 }
 
+bool LEAGUE_DOWNLOAD_PROGRESS::operator()(int32_t percent) {
+    UI_SERVICES& ui = ui_services();
+    if (percent != last_seen_) {
+        last_seen_ = percent;
+        // The dialog counts one step a percent.
+        if (percent >= last_shown_ + 4) {
+            for (; last_shown_ < percent; ++last_shown_) ui.step_progress_dialog();
+        }
+    }
+    return ui.progress_cancel_requested();
+}
+
 std::string load_online_league_files(DATABASE& database) {
     if (database.loaded == 0 || database.world == nullptr) return "Error: No database loaded.";
     load_accounts_data(database);
@@ -370,14 +382,8 @@ std::string load_online_league_files(DATABASE& database) {
             ui.show_progress_dialog("Downloading online league file", "Please wait, downloading league file...", 100,
                                     false);
             import_export->delete_file(download.c_str());
-            int32_t shown = 0;
-            client.set_download_progress([&](int32_t percent) {
-                while (shown + 4 <= percent) {
-                    ui.step_progress_dialog();
-                    shown += 4;
-                }
-                return ui.progress_cancel_requested();
-            });
+            LEAGUE_DOWNLOAD_PROGRESS progress;
+            client.set_download_progress([&progress](int32_t percent) { return progress(percent); });
             if (!client.get(import_export->get_path(), download.c_str())) failure = "Error: Could not download file.";
         }
         client.close();

@@ -72,6 +72,17 @@ void set_league_archive_rules(TAR_FILE& tar);
 int32_t check_league_archive(const std::string& tar_path, std::string& error,
                              std::vector<TAR_MEMBER>* accepted = nullptr);
 
+// The progress of a league archive's download, told the percentage done: the dialog is moved on to it once it
+// stands at least 4 above where the dialog was last moved. True when the user asked to cancel.
+class LEAGUE_DOWNLOAD_PROGRESS {
+public:
+    bool operator()(int32_t percent);
+
+private:
+    int32_t last_seen_ = 0;
+    int32_t last_shown_ = 0;
+};
+
 // The whole load, answering the text to show ("Success! ..." or the first error). "Success" is said only
 // when the league's files loaded as they came: a download whose world does not load leaves the last good
 // save restored and says so. The caller refreshes the screen areas when the league was reloaded.

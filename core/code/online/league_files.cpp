@@ -162,7 +162,9 @@ int32_t create_league_files_list(DATABASE& database, const LEAGUE_FILES_SELECTIO
 
     ui.set_progress_message("Data files...");
     for (const std::string& name : league_data_files()) {
-        // The dialog moves on after "players.dat", after the place of "retired.dat" and after the last file.
+        // The dialog moves on after "messages.dat", after "players.dat", after the place of "retired.dat" and
+        // after the last file.
+        if (name == "names.dat") ui.step_progress_dialog();
         if (name == "retired.dat") ui.step_progress_dialog();
         if (name == "scouting.dat") ui.step_progress_dialog();
         if (name == "names.dat" || name == "retired.dat") {

@@ -136,9 +136,11 @@ const ZIRK_STRING& PLAYER::get_injury_name() const {
 
 const ZIRK_STRING& PLAYER::get_injury_description() const {
     static ENUM_TEXT_RING<3> ring;
+    // The listed injury's description, even when it has none; the player's own text only for an injury the
+    // list does not hold.
     const INJURY* injury = injury_id >= 1 ? player_services().get_injury(injury_id) : nullptr;
-    if (injury != nullptr && !injury->second_text.is_empty()) return ring.take(injury->second_text.c_str());
-    return ring.take(get_injury_name().c_str());
+    const char* text = injury != nullptr ? injury->second_text.c_str() : club().injury_text.c_str();
+    return ring.take(text[0] != '\0' ? text : " ");
 }
 
 int32_t PLAYER::get_position_or_role() const { return position == 1 ? role : position; }

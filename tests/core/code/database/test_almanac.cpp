@@ -1,6 +1,7 @@
 // Tests of the season almanac: moving and copying the season's report files, its images and stamped banners.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "database/almanac.h"
+#include "database/almanac_list.h"
 #include "database/database.h"
 #include "mytools/ui_services.h"
 #include "recording_ui.h"
@@ -213,6 +215,23 @@ TEST_F(Almanac, SeasonAlmanacRunsTheReportSetThenRebuildsTheAlmanacList) {
     EXPECT_EQ(read_file(almanac("index.html")), "season");
     ASSERT_EQ(database_->almanac_list.get_count(), 2);
     EXPECT_STREQ(database_->almanac_list.get_as<ZIRK_STRING>(1)->c_str(), "almanac_2010");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Almanac, ListTakesAlmanacFoldersOfAnyCaseInLowerCase) {
+    fs::create_directories(league_ + "/news/Almanac_2009");
+    fs::create_directories(league_ + "/news/almanac_2010");
+    fs::create_directories(league_ + "/news/reports");
+    write_file(league_ + "/news/almanac_notes.txt", "not an almanac");
+    update_almanac_list(*database_);
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < database_->almanac_list.get_count(); ++i)
+        names.emplace_back(database_->almanac_list.get_as<ZIRK_STRING>(i)->c_str());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"almanac_2009", "almanac_2010"}));
 }
 
 }  // namespace

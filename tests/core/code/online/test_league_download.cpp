@@ -259,3 +259,27 @@ TEST_F(LeagueDownload, HostileArchivesChangeNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The download's progress moves the dialog on to the percentage done once it stands 4 above where it was last
+// moved, and answers the user's cancel.
+TEST(LeagueDownloadProgress, MovesOnByFourOrMoreAndAnswersTheCancel) {
+    test_support::RECORDING_UI ui;
+    install_ui_services(&ui);
+    LEAGUE_DOWNLOAD_PROGRESS progress;
+    const struct {
+        int32_t percent;
+        int32_t position;  // the dialog's steps after the call
+    } calls[] = {{0, 0}, {3, 0}, {5, 5}, {8, 5}, {9, 9}, {9, 9}, {50, 50}, {52, 50}, {100, 100}};
+    for (const auto& call : calls) {
+        EXPECT_FALSE(progress(call.percent));
+        EXPECT_EQ(ui.steps, call.position) << call.percent;
+    }
+    CANCELLING_UI cancelling;
+    install_ui_services(&cancelling);
+    EXPECT_TRUE(LEAGUE_DOWNLOAD_PROGRESS()(10));
+    install_ui_services(nullptr);
+}
+
+}  // namespace

@@ -96,8 +96,8 @@ TEST_F(LeagueFiles, DataFilesInTheirOrderWithTheTwoBoxes) {
     EXPECT_EQ(listed(), with);
 }
 
-// The progress dialog names each stage of the data files and moves on after "players.dat", after the place of
-// "retired.dat" and after the last data file, whether or not the two chosen files are listed.
+// The progress dialog names each stage of the data files and moves on after "messages.dat", after "players.dat",
+// after the place of "retired.dat" and after the last data file, whether or not the two chosen files are listed.
 TEST_F(LeagueFiles, DataFilesStagesOfTheProgressDialog) {
     make("players.dat");
     make("world.dat");
@@ -110,11 +110,11 @@ TEST_F(LeagueFiles, DataFilesStagesOfTheProgressDialog) {
         {true,
          {"Data files...", "names.dat...", "retired.dat...", "Changed images...", "Box Scores & Game Logs...",
           "Messages..."},
-         {{"", 1}, {"names.dat...", 1}, {"retired.dat...", 1}, {"Changed images...", 2},
+         {{"", 1}, {"Data files...", 1}, {"names.dat...", 1}, {"retired.dat...", 1}, {"Changed images...", 2},
           {"Box Scores & Game Logs...", 1}}},
         {false,
          {"Data files...", "Changed images...", "Box Scores & Game Logs...", "Messages..."},
-         {{"", 1}, {"Data files...", 2}, {"Changed images...", 2}, {"Box Scores & Game Logs...", 1}}},
+         {{"", 1}, {"Data files...", 3}, {"Changed images...", 2}, {"Box Scores & Game Logs...", 1}}},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.chosen);

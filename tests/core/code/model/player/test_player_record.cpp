@@ -94,7 +94,7 @@ TEST(PlayerRecord, SmallOperations) {
     }
 }
 
-TEST(PlayerRecord, InjuryNameFromTheInjuriesListOrTheOwnText) {
+TEST(PlayerRecord, InjuryNameAndDescriptionFromTheInjuriesListOrTheOwnText) {
     test_support::TEMP_FOLDER temp;
     FOLDER folder;
     ASSERT_TRUE(folder.set_absolute_path(temp.path().c_str()));
@@ -105,28 +105,35 @@ TEST(PlayerRecord, InjuryNameFromTheInjuriesListOrTheOwnText) {
     gs_game_database = &database;
     INJURY sprain;
     sprain.name = "sprained ankle";
+    sprain.second_text = "ligament strain";
     INJURY unnamed;
+    INJURY bruise;
+    bruise.name = "bruised knee";
     database.injuries.add(&sprain);
     database.injuries.add(&unnamed);
+    database.injuries.add(&bruise);
 
     struct CASE {
         int32_t injury_id;
         const char* text;
         const char* expected;
+        const char* description;
     };
     const CASE cases[] = {
-        {1, "ignored", "sprained ankle"},
-        {0, "", " "},
-        {0, "blister", "blister"},
-        {3, "blister", "blister"},  // beyond the list
-        {-1, "", " "},
-        {2, "kept", " "},  // the injury's name wins even when empty
+        {1, "ignored", "sprained ankle", "ligament strain"},
+        {0, "", " ", " "},
+        {0, "blister", "blister", "blister"},
+        {4, "blister", "blister", "blister"},  // beyond the list
+        {-1, "", " ", " "},
+        {2, "kept", " ", " "},  // the injury's name wins even when empty
+        {3, "kept", "bruised knee", " "},  // and so does its description
     };
     for (const CASE& c : cases) {
         PLAYER player;
         player.injury_id = c.injury_id;
         player.club().injury_text = c.text;
         EXPECT_STREQ(player.get_injury_name().c_str(), c.expected) << c.injury_id << " " << c.text;
+        EXPECT_STREQ(player.get_injury_description().c_str(), c.description) << c.injury_id << " " << c.text;
     }
     database.injuries.remove_all();
     gs_game_database = previous;
