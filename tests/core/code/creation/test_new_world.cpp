@@ -372,6 +372,58 @@ TEST_F(NewWorld, HistoricalImportedAndPeopledLeaguesAreFinishedByTheirOwnRules) 
     }
 }
 
+// Every team's staff is made in full: a job left to chance that stays open keeps its coach in the
+// database without a team. Each top team without a parent has 21 free players made for its league's market,
+// a historical league's too, though it generates no rosters.
+TEST_F(NewWorld, EveryStaffJobGetsItsCoachAndEveryTopTeamItsFreePlayers) {
+    DATABASE* database = create_new_game_database(33);
+    worlds.push_back(database);
+    gs_setup_database = nullptr;  // the fixture deletes it
+    const LEAGUE_STRUCTURE structure = LEAGUE_STRUCTURE::uniform(2, 1, 4);
+    LEAGUE* top = database->get_league(create_fictional_league(*database, structure, 0, 1, 0, nullptr));
+    ASSERT_NE(top, nullptr);
+    const int32_t top_id = top->league_id;
+    const int32_t affiliate_id = create_fictional_league(*database, structure, top_id, 2, 0, nullptr);
+    LEAGUE* historical = database->get_league(create_fictional_league(*database, LEAGUE_STRUCTURE::uniform(2, 1, 1), 0, 1, 0, nullptr));
+    ASSERT_NE(historical, nullptr);
+    const int32_t historical_id = historical->league_id;
+    for (LEAGUE* league : {top, historical}) league->start_fantasy_draft = 0;
+    historical->historical_league = 1;
+    generate_fictional_teams(*database);
+
+    // 8 top teams of 7 coaches, 8 affiliates of 3, 2 historical teams of 7; the unemployed rounds:
+    // 8 / 4 + 1 = 3 of 7 coaches for the top league, 3 of 3 for its affiliate, 1 of 7 for the historical.
+    int32_t coaches = 0, unemployed = 0;
+    for (int32_t i = 0; i < database->coaches.get_count(); ++i) {
+        const COACH* coach = database->coaches.get_as<COACH>(i);
+        if (coach == nullptr || coach->deleted != 0) continue;
+        ++coaches;
+        unemployed += coach->team_id == 0 ? 1 : 0;
+    }
+    int32_t open_jobs = 0;
+    for (int32_t id : {top_id, affiliate_id, historical_id}) {
+        for (TEAM* team : league_teams(*database, *database->get_league(id)))
+            open_jobs += team->staff[team->parent_team_id != 0 ? TEAM_STAFF_MANAGER : TEAM_STAFF_GENERAL_MANAGER] == 0;
+    }
+    EXPECT_EQ(coaches, 8 * 7 + 8 * 3 + 2 * 7 + 3 * 7 + 3 * 3 + 7);
+    EXPECT_EQ(unemployed, 3 * 7 + 3 * 3 + 7 + open_jobs);
+
+    const auto free_players_of = [&](int32_t league_id) {
+        int32_t n = 0;
+        for (int32_t i = 0; i < database->players.get_count(); ++i) {
+            const PLAYER* player = database->players.get_as<PLAYER>(i);
+            n += player != nullptr && player->deleted == 0 && player->team_id == 0 && player->last_league_id == league_id;
+        }
+        return n;
+    };
+    EXPECT_EQ(free_players_of(historical_id), 2 * 21);
+    for (TEAM* team : league_teams(*database, *database->get_league(historical_id))) {
+        int32_t roster = 0;
+        for (int32_t id : team->roster) roster += id != 0 ? 1 : 0;
+        EXPECT_EQ(roster, 0) << team->name.c_str();
+    }
+}
+
 // With the face generator running and "Create Player Pictures" at "Upon Player Creation", a new world
 // draws its major leaguers' pictures ("Major League Players Only"); "On Demand" draws none.
 TEST_F(NewWorld, PicturesAreMadeUponPlayerCreationWhenTheWorldAsksForThem) {
