@@ -663,20 +663,10 @@ TEST_F(NewWorld, TheSeasonsAdjustmentRepairsImpossibleRatingsAndResetsMorale) {
 TEST_F(NewWorld, TheSeasonsAdjustmentDropsReserveMajorContractsOffTheSecondaryRoster) {
     DATABASE* database = make(small_world("Reserves"), 14);
     ASSERT_NE(database, nullptr);
-    std::vector<PLAYER*> off_roster;
-    PLAYER* on_roster = nullptr;
-    for (int32_t i = 0; i < database->players.get_count(); ++i) {
-        PLAYER* player = database->players.get_as<PLAYER>(i);
-        if (player == nullptr || player->deleted != 0 || player->retired != 0 || player->organization_id <= 0) continue;
-        const TEAM* organization = database->get_team(player->organization_id);
-        if (organization == nullptr) continue;
-        if (organization->is_on_secondary_roster(player->id)) {
-            if (on_roster == nullptr) on_roster = player;
-        } else if (off_roster.size() < 2) {
-            off_roster.push_back(player);
-        }
-    }
-    ASSERT_EQ(off_roster.size(), 2u);
+    // Reserve contracts (a first year at 400,000) and others one dollar above, each given to players off their
+    // organisation's secondary roster and to one on it; the season's roster passes may move any of them.
+    std::vector<int32_t> reserves, others;
+    int32_t listed_id = 0;
     const auto give_contract = [](PLAYER& player, int32_t first_salary) {
         player.contract = PLAYER_CONTRACT();
         player.contract.player_id = player.id;
@@ -687,24 +677,55 @@ TEST_F(NewWorld, TheSeasonsAdjustmentDropsReserveMajorContractsOffTheSecondaryRo
         player.contract.salary[0] = first_salary;
         player.contract.salary[1] = first_salary;
     };
-    give_contract(*off_roster[0], 400000);
-    give_contract(*off_roster[1], 400001);
-    if (on_roster != nullptr) give_contract(*on_roster, 400000);
-    const int32_t dropped_id = off_roster[0]->id;
-    const int32_t kept_id = off_roster[1]->id;
-    const int32_t listed_id = on_roster != nullptr ? on_roster->id : 0;
+    for (int32_t i = 0; i < database->players.get_count(); ++i) {
+        PLAYER* player = database->players.get_as<PLAYER>(i);
+        if (player == nullptr || player->deleted != 0 || player->retired != 0 || player->organization_id <= 0) continue;
+        const TEAM* organization = database->get_team(player->organization_id);
+        if (organization == nullptr) continue;
+        if (organization->is_on_secondary_roster(player->id)) {
+            if (listed_id != 0) continue;
+            listed_id = player->id;
+            give_contract(*player, 400000);
+        } else if (reserves.size() <= others.size() && reserves.size() < 12) {
+            reserves.push_back(player->id);
+            give_contract(*player, 400000);
+        } else if (others.size() < 12) {
+            others.push_back(player->id);
+            give_contract(*player, 400001);
+        }
+    }
+    ASSERT_EQ(reserves.size(), 12u);
+    ASSERT_EQ(others.size(), 12u);
 
     ASSERT_TRUE(adjust_world_to_season(*database));
-    const PLAYER* dropped = database->get_player(dropped_id);
-    const PLAYER* kept = database->get_player(kept_id);
-    ASSERT_NE(dropped, nullptr);
-    ASSERT_NE(kept, nullptr);
-    EXPECT_EQ(dropped->contract.years, 0);
-    EXPECT_EQ(dropped->contract.is_major, 0);
-    EXPECT_EQ(dropped->contract.salary[0], 0);
-    if (kept->deleted == 0 && kept->organization_id > 0 && kept->contract.years > 0) {
-        EXPECT_EQ(kept->contract.is_major, 1);
-        EXPECT_EQ(kept->contract.salary[0], 400001);
+    // Where a player ends the adjustment: in an organisation, off its secondary roster.
+    const auto off_the_secondary_roster = [&](const PLAYER& player) {
+        const TEAM* organization = player.organization_id > 0 ? database->get_team(player.organization_id) : nullptr;
+        return player.deleted == 0 && organization != nullptr && !organization->is_on_secondary_roster(player.id);
+    };
+    int32_t dropped = 0;
+    for (const int32_t id : reserves) {
+        const PLAYER* player = database->get_player(id);
+        ASSERT_NE(player, nullptr);
+        if (!off_the_secondary_roster(*player) || player->contract.salary[0] != 0) continue;
+        EXPECT_EQ(player->contract.years, 0) << player->id;
+        EXPECT_EQ(player->contract.is_major, 0) << player->id;
+        ++dropped;
+    }
+    for (const int32_t id : reserves) {
+        const PLAYER* player = database->get_player(id);
+        if (off_the_secondary_roster(*player) && player->contract.years > 0)
+            EXPECT_NE(player->contract.salary[0], 400000) << "a reserve contract kept off the secondary roster: " << id;
+    }
+    EXPECT_GT(dropped, 0);
+    for (const int32_t id : others) {
+        const PLAYER* player = database->get_player(id);
+        ASSERT_NE(player, nullptr);
+        if (off_the_secondary_roster(*player) && player->contract.years > 0 && player->contract.current_year == 0 &&
+            player->contract.contract_team_id == player->organization_id) {
+            EXPECT_EQ(player->contract.is_major, 1) << id;
+            EXPECT_EQ(player->contract.salary[0], 400001) << id;
+        }
     }
     const PLAYER* listed = listed_id != 0 ? database->get_player(listed_id) : nullptr;
     const TEAM* listing = listed != nullptr ? database->get_team(listed->organization_id) : nullptr;
