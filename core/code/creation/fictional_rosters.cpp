@@ -117,13 +117,18 @@ void unemployed_coaches(DATABASE& database, LEAGUE& league, int32_t team_count) 
     }
 }
 
+// The jobs left to chance (an affiliate's manager, a top team's general manager) get their coach in any
+// case: when the job stays open he stays in the database without a team.
 void hire_staff(DATABASE& database, TEAM& team) {
     const bool has_parent = team.parent_team_id != 0;
-    if (!has_parent || random_1_to_n(4) != 1) hire_new_coach(database, team, COACH_JOB_MANAGER, STAFF_SLOT_MANAGER, has_parent);
+    if (COACH* manager = make_unhired_coach(database, team, COACH_JOB_MANAGER, has_parent);
+        manager != nullptr && (!has_parent || random_1_to_n(4) != 1))
+        hire_coach_at_demand(database, team, *manager, STAFF_SLOT_MANAGER);
     if (!has_parent) {
         hire_new_coach(database, team, COACH_JOB_MANAGER, STAFF_SLOT_BENCH_COACH, false);
-        if (random_1_to_n(4) != 1 && team.human_team == 0)
-            hire_new_coach(database, team, COACH_JOB_GENERAL_MANAGER, STAFF_SLOT_GENERAL_MANAGER, false);
+        if (COACH* general_manager = make_unhired_coach(database, team, COACH_JOB_GENERAL_MANAGER, false);
+            general_manager != nullptr && random_1_to_n(4) != 1 && team.human_team == 0)
+            hire_coach_at_demand(database, team, *general_manager, STAFF_SLOT_GENERAL_MANAGER);
         hire_new_coach(database, team, COACH_JOB_TRAINER, STAFF_SLOT_TEAM_TRAINER, false);
         hire_new_coach(database, team, COACH_JOB_SCOUT, STAFF_SLOT_SCOUTING_DIRECTOR, false);
     }
@@ -237,15 +242,16 @@ void generate_fictional_teams(DATABASE& database) {
                 b->next_draft_type = direct ? DRAFT_FIRST_YEAR_PLAYER : DRAFT_INAUGURAL;
                 const bool dh = b->sub_league_uses_dh(team->sub_league_id);
                 generate_template(database, *b, *team, direct, 1, -1, 2, !inaugural, dh);
-                if (team->parent_team_id == 0 && b->feeding_league_id == 0) {
-                    for (const auto& group : POOL_GROUPS) {
-                        for (int32_t i = 0; i < group[0]; ++i) {
-                            const int32_t request = group[1] != 0 ? 10 + random_1_to_n(3) : random_1_to_n(8) + 1;
-                            PLAYER* player = generate(database, *b, nullptr, request, 2, !inaugural);
-                            if (player == nullptr) continue;
-                            if (direct) player->draft_eligible = 0;
-                            if (!inaugural) rebase_pool_player_age(database, *player);
-                        }
+            }
+            // The free players of the league's market, a historical or taken-over league's too.
+            if (team->parent_team_id == 0 && b->feeding_league_id == 0) {
+                for (const auto& group : POOL_GROUPS) {
+                    for (int32_t i = 0; i < group[0]; ++i) {
+                        const int32_t request = group[1] != 0 ? 10 + random_1_to_n(3) : random_1_to_n(8) + 1;
+                        PLAYER* player = generate(database, *b, nullptr, request, 2, !inaugural);
+                        if (player == nullptr) continue;
+                        if (direct) player->draft_eligible = 0;
+                        if (!inaugural) rebase_pool_player_age(database, *player);
                     }
                 }
             }

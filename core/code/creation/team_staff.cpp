@@ -17,9 +17,12 @@
 
 namespace {
 
-// A new coach of the job for the team's league (the minor-league flag for an affiliate), in the database
-// without a team; null when none could be made.
-COACH* make_new_coach(DATABASE& database, TEAM& team, int32_t job, bool minor_league) {
+// One draw of the game's generator in four leaves a job open.
+bool job_left_open() { return 4 * zirk_rand() < 32767; }
+
+}  // namespace
+
+COACH* make_unhired_coach(DATABASE& database, TEAM& team, int32_t job, bool minor_league) {
     LEAGUE* league = database.get_league(team.league_id);
     std::unique_ptr<COACH> made = create_random_coach(database, job, league, false, minor_league, nullptr);
     if (!made) return nullptr;
@@ -28,20 +31,15 @@ COACH* make_new_coach(DATABASE& database, TEAM& team, int32_t job, bool minor_le
     return coach;
 }
 
-void hire_at_demand(DATABASE& database, TEAM& team, COACH& coach, int32_t staff_slot) {
+void hire_coach_at_demand(DATABASE& database, TEAM& team, COACH& coach, int32_t staff_slot) {
     COACH_SERVICES services(database);
     const COACH_CONTRACT_DEMAND demand = coach.compute_contract_demand(team.team_id, false, services);
     services.hire_coach(team, coach, staff_slot, demand.salary, demand.years);
 }
 
-// One draw of the game's generator in four leaves a job open.
-bool job_left_open() { return 4 * zirk_rand() < 32767; }
-
-}  // namespace
-
 COACH* hire_new_coach(DATABASE& database, TEAM& team, int32_t job, int32_t staff_slot, bool veteran) {
-    COACH* coach = make_new_coach(database, team, job, veteran);
-    if (coach != nullptr) hire_at_demand(database, team, *coach, staff_slot);
+    COACH* coach = make_unhired_coach(database, team, job, veteran);
+    if (coach != nullptr) hire_coach_at_demand(database, team, *coach, staff_slot);
     return coach;
 }
 
@@ -59,13 +57,13 @@ PLAYER* add_generated_player(DATABASE& database, TEAM& team, int32_t position_re
 void create_initial_staff(DATABASE& database, TEAM& team, bool allow_chance_jobs) {
     const bool affiliate = team.parent_team_id != 0;
     const auto hire = [&](int32_t job, int32_t staff_slot) {
-        if (COACH* coach = make_new_coach(database, team, job, affiliate)) hire_at_demand(database, team, *coach, staff_slot);
+        if (COACH* coach = make_unhired_coach(database, team, job, affiliate)) hire_coach_at_demand(database, team, *coach, staff_slot);
     };
     // The jobs left to chance: the coach is made in any case and stays unemployed when not hired.
     const auto hire_by_chance = [&](int32_t job, int32_t staff_slot) {
-        COACH* coach = make_new_coach(database, team, job, affiliate);
+        COACH* coach = make_unhired_coach(database, team, job, affiliate);
         const bool open = job_left_open();
-        if (coach != nullptr && !open && allow_chance_jobs) hire_at_demand(database, team, *coach, staff_slot);
+        if (coach != nullptr && !open && allow_chance_jobs) hire_coach_at_demand(database, team, *coach, staff_slot);
     };
     if (affiliate)
         hire_by_chance(COACH_JOB_MANAGER, STAFF_SLOT_MANAGER);

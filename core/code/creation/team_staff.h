@@ -14,6 +14,11 @@ class TEAM;
 // the database and hired into the staff place (STAFF_SLOT) at the salary and
 // years he asks of the team. The coach, or null.
 COACH* hire_new_coach(DATABASE& database, TEAM& team, int32_t job, int32_t staff_slot, bool veteran);
+// A new coach of the job for the team's league, added to the database without
+// a team. The coach, or null.
+COACH* make_unhired_coach(DATABASE& database, TEAM& team, int32_t job, bool veteran);
+// Hires the coach into the staff place at the salary and years he asks of the team.
+void hire_coach_at_demand(DATABASE& database, TEAM& team, COACH& coach, int32_t staff_slot);
 // A new player of the position request for the team's league, added to the
 // database and to the team's roster (the active roster with room).
 PLAYER* add_generated_player(DATABASE& database, TEAM& team, int32_t position_request);

@@ -372,6 +372,58 @@ TEST_F(NewWorld, HistoricalImportedAndPeopledLeaguesAreFinishedByTheirOwnRules) 
     }
 }
 
+// Every team's staff is made in full: a job left to chance that stays open keeps its coach in the
+// database without a team. Each top team without a parent has 21 free players made for its league's market,
+// a historical league's too, though it generates no rosters.
+TEST_F(NewWorld, EveryStaffJobGetsItsCoachAndEveryTopTeamItsFreePlayers) {
+    DATABASE* database = create_new_game_database(33);
+    worlds.push_back(database);
+    gs_setup_database = nullptr;  // the fixture deletes it
+    const LEAGUE_STRUCTURE structure = LEAGUE_STRUCTURE::uniform(2, 1, 4);
+    LEAGUE* top = database->get_league(create_fictional_league(*database, structure, 0, 1, 0, nullptr));
+    ASSERT_NE(top, nullptr);
+    const int32_t top_id = top->league_id;
+    const int32_t affiliate_id = create_fictional_league(*database, structure, top_id, 2, 0, nullptr);
+    LEAGUE* historical = database->get_league(create_fictional_league(*database, LEAGUE_STRUCTURE::uniform(2, 1, 1), 0, 1, 0, nullptr));
+    ASSERT_NE(historical, nullptr);
+    const int32_t historical_id = historical->league_id;
+    for (LEAGUE* league : {top, historical}) league->start_fantasy_draft = 0;
+    historical->historical_league = 1;
+    generate_fictional_teams(*database);
+
+    // 8 top teams of 7 coaches, 8 affiliates of 3, 2 historical teams of 7; the unemployed rounds:
+    // 8 / 4 + 1 = 3 of 7 coaches for the top league, 3 of 3 for its affiliate, 1 of 7 for the historical.
+    int32_t coaches = 0, unemployed = 0;
+    for (int32_t i = 0; i < database->coaches.get_count(); ++i) {
+        const COACH* coach = database->coaches.get_as<COACH>(i);
+        if (coach == nullptr || coach->deleted != 0) continue;
+        ++coaches;
+        unemployed += coach->team_id == 0 ? 1 : 0;
+    }
+    int32_t open_jobs = 0;
+    for (int32_t id : {top_id, affiliate_id, historical_id}) {
+        for (TEAM* team : league_teams(*database, *database->get_league(id)))
+            open_jobs += team->staff[team->parent_team_id != 0 ? TEAM_STAFF_MANAGER : TEAM_STAFF_GENERAL_MANAGER] == 0;
+    }
+    EXPECT_EQ(coaches, 8 * 7 + 8 * 3 + 2 * 7 + 3 * 7 + 3 * 3 + 7);
+    EXPECT_EQ(unemployed, 3 * 7 + 3 * 3 + 7 + open_jobs);
+
+    const auto free_players_of = [&](int32_t league_id) {
+        int32_t n = 0;
+        for (int32_t i = 0; i < database->players.get_count(); ++i) {
+            const PLAYER* player = database->players.get_as<PLAYER>(i);
+            n += player != nullptr && player->deleted == 0 && player->team_id == 0 && player->last_league_id == league_id;
+        }
+        return n;
+    };
+    EXPECT_EQ(free_players_of(historical_id), 2 * 21);
+    for (TEAM* team : league_teams(*database, *database->get_league(historical_id))) {
+        int32_t roster = 0;
+        for (int32_t id : team->roster) roster += id != 0 ? 1 : 0;
+        EXPECT_EQ(roster, 0) << team->name.c_str();
+    }
+}
+
 // With the face generator running and "Create Player Pictures" at "Upon Player Creation", a new world
 // draws its major leaguers' pictures ("Major League Players Only"); "On Demand" draws none.
 TEST_F(NewWorld, PicturesAreMadeUponPlayerCreationWhenTheWorldAsksForThem) {
@@ -611,20 +663,10 @@ TEST_F(NewWorld, TheSeasonsAdjustmentRepairsImpossibleRatingsAndResetsMorale) {
 TEST_F(NewWorld, TheSeasonsAdjustmentDropsReserveMajorContractsOffTheSecondaryRoster) {
     DATABASE* database = make(small_world("Reserves"), 14);
     ASSERT_NE(database, nullptr);
-    std::vector<PLAYER*> off_roster;
-    PLAYER* on_roster = nullptr;
-    for (int32_t i = 0; i < database->players.get_count(); ++i) {
-        PLAYER* player = database->players.get_as<PLAYER>(i);
-        if (player == nullptr || player->deleted != 0 || player->retired != 0 || player->organization_id <= 0) continue;
-        const TEAM* organization = database->get_team(player->organization_id);
-        if (organization == nullptr) continue;
-        if (organization->is_on_secondary_roster(player->id)) {
-            if (on_roster == nullptr) on_roster = player;
-        } else if (off_roster.size() < 2) {
-            off_roster.push_back(player);
-        }
-    }
-    ASSERT_EQ(off_roster.size(), 2u);
+    // Reserve contracts (a first year at 400,000) and others one dollar above, each given to players off their
+    // organisation's secondary roster and to one on it; the season's roster passes may move any of them.
+    std::vector<int32_t> reserves, others;
+    int32_t listed_id = 0;
     const auto give_contract = [](PLAYER& player, int32_t first_salary) {
         player.contract = PLAYER_CONTRACT();
         player.contract.player_id = player.id;
@@ -635,24 +677,55 @@ TEST_F(NewWorld, TheSeasonsAdjustmentDropsReserveMajorContractsOffTheSecondaryRo
         player.contract.salary[0] = first_salary;
         player.contract.salary[1] = first_salary;
     };
-    give_contract(*off_roster[0], 400000);
-    give_contract(*off_roster[1], 400001);
-    if (on_roster != nullptr) give_contract(*on_roster, 400000);
-    const int32_t dropped_id = off_roster[0]->id;
-    const int32_t kept_id = off_roster[1]->id;
-    const int32_t listed_id = on_roster != nullptr ? on_roster->id : 0;
+    for (int32_t i = 0; i < database->players.get_count(); ++i) {
+        PLAYER* player = database->players.get_as<PLAYER>(i);
+        if (player == nullptr || player->deleted != 0 || player->retired != 0 || player->organization_id <= 0) continue;
+        const TEAM* organization = database->get_team(player->organization_id);
+        if (organization == nullptr) continue;
+        if (organization->is_on_secondary_roster(player->id)) {
+            if (listed_id != 0) continue;
+            listed_id = player->id;
+            give_contract(*player, 400000);
+        } else if (reserves.size() <= others.size() && reserves.size() < 12) {
+            reserves.push_back(player->id);
+            give_contract(*player, 400000);
+        } else if (others.size() < 12) {
+            others.push_back(player->id);
+            give_contract(*player, 400001);
+        }
+    }
+    ASSERT_EQ(reserves.size(), 12u);
+    ASSERT_EQ(others.size(), 12u);
 
     ASSERT_TRUE(adjust_world_to_season(*database));
-    const PLAYER* dropped = database->get_player(dropped_id);
-    const PLAYER* kept = database->get_player(kept_id);
-    ASSERT_NE(dropped, nullptr);
-    ASSERT_NE(kept, nullptr);
-    EXPECT_EQ(dropped->contract.years, 0);
-    EXPECT_EQ(dropped->contract.is_major, 0);
-    EXPECT_EQ(dropped->contract.salary[0], 0);
-    if (kept->deleted == 0 && kept->organization_id > 0 && kept->contract.years > 0) {
-        EXPECT_EQ(kept->contract.is_major, 1);
-        EXPECT_EQ(kept->contract.salary[0], 400001);
+    // Where a player ends the adjustment: in an organisation, off its secondary roster.
+    const auto off_the_secondary_roster = [&](const PLAYER& player) {
+        const TEAM* organization = player.organization_id > 0 ? database->get_team(player.organization_id) : nullptr;
+        return player.deleted == 0 && organization != nullptr && !organization->is_on_secondary_roster(player.id);
+    };
+    int32_t dropped = 0;
+    for (const int32_t id : reserves) {
+        const PLAYER* player = database->get_player(id);
+        ASSERT_NE(player, nullptr);
+        if (!off_the_secondary_roster(*player) || player->contract.salary[0] != 0) continue;
+        EXPECT_EQ(player->contract.years, 0) << player->id;
+        EXPECT_EQ(player->contract.is_major, 0) << player->id;
+        ++dropped;
+    }
+    for (const int32_t id : reserves) {
+        const PLAYER* player = database->get_player(id);
+        if (off_the_secondary_roster(*player) && player->contract.years > 0)
+            EXPECT_NE(player->contract.salary[0], 400000) << "a reserve contract kept off the secondary roster: " << id;
+    }
+    EXPECT_GT(dropped, 0);
+    for (const int32_t id : others) {
+        const PLAYER* player = database->get_player(id);
+        ASSERT_NE(player, nullptr);
+        if (off_the_secondary_roster(*player) && player->contract.years > 0 && player->contract.current_year == 0 &&
+            player->contract.contract_team_id == player->organization_id) {
+            EXPECT_EQ(player->contract.is_major, 1) << id;
+            EXPECT_EQ(player->contract.salary[0], 400001) << id;
+        }
     }
     const PLAYER* listed = listed_id != 0 ? database->get_player(listed_id) : nullptr;
     const TEAM* listing = listed != nullptr ? database->get_team(listed->organization_id) : nullptr;

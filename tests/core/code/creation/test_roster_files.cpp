@@ -622,7 +622,13 @@ TEST(UserRoadsRosterFile, EveryChangedValueOfEveryKindOfColumnIsInTheNextExport)
     }
     // A reliever made a closer, a player deleted.
     PLAYER* closer = const_cast<PLAYER*>(pick([](const PLAYER& p) { return p.position == 1 && p.role == 12; }));
-    PLAYER* deleted = const_cast<PLAYER*>(pick([](const PLAYER& p) { return p.position != 1; }));
+    // The deleted player's organisation holds no edited player: the roster routine fills the place he leaves
+    // and may move a team mate to another position or club of it.
+    std::set<int32_t> edited_organisations;
+    for (const auto& [id, edit] : edits) edited_organisations.insert(w.database->get_player(id)->organization_id);
+    if (closer != nullptr) edited_organisations.insert(closer->organization_id);
+    PLAYER* deleted = const_cast<PLAYER*>(pick(
+        [&](const PLAYER& p) { return p.position != 1 && edited_organisations.count(p.organization_id) == 0; }));
     ASSERT_NE(closer, nullptr);
     ASSERT_NE(deleted, nullptr);
     for (const auto& [player, column, value] : {std::tuple{closer, 21, "13"}, std::tuple{deleted, 2, "1"}}) {
