@@ -117,14 +117,8 @@ void create_expansion_draft_events(DATABASE& database, LEAGUE& league) {
     world->add_league_event(day, EVENT_PROTECTION_LISTS, league.league_id,
                             "Expansion Draft Protection Lists must be submitted");
     day.add_days(1);
-    for (int32_t i = 0; i < world->league_events.get_count(); ++i) {
-        const LEAGUE_EVENT* event = world->league_events.get_as<LEAGUE_EVENT>(i);
-        if (event != nullptr && event->deleted == 0 && event->league_id == league.league_id &&
-            event->type == EVENT_FIRST_YEAR_DRAFT && event->start_date.is_same_day(day)) {
-            day.add_days(1);
-            break;
-        }
-    }
+    // The expansion draft keeps clear of the league's first-year player draft.
+    if (world->has_first_year_draft_on(league.league_id, day)) day.add_days(1);
     world->add_league_event(day, EVENT_EXPANSION_DRAFT, league.league_id, "Expansion Draft");
     DRAFT& draft = league.draft;
     draft.league_id = league.league_id;

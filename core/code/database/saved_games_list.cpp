@@ -124,3 +124,29 @@ SAVED_GAME_FILE* find_saved_game_by_name(const SAVED_GAMES_LIST& list, const cha
     }
     return nullptr;
 }
+
+SAVED_GAME_FILE* find_saved_game_by_index(const SAVED_GAMES_LIST& list, int32_t list_index) {
+    for (int32_t i = 0; i < list.get_count(); ++i) {
+        SAVED_GAME_FILE* entry = list.entry(i);
+        if (entry != nullptr && entry->deleted == 0 && entry->list_index == list_index) return entry;
+    }
+    return nullptr;
+}
+
+int32_t count_saved_games(const SAVED_GAMES_LIST& list) {
+    int32_t count = 0;
+    for (int32_t i = 0; i < list.get_count(); ++i) {
+        const SAVED_GAME_FILE* entry = list.entry(i);
+        if (entry != nullptr && entry->deleted == 0) ++count;
+    }
+    return count;
+}
+
+int32_t count_favorite_saved_games(const SAVED_GAMES_LIST& list) {
+    int32_t count = 0;
+    for (int32_t i = 0; i < list.get_count(); ++i) {
+        const SAVED_GAME_FILE* entry = list.entry(i);
+        if (entry != nullptr && entry->deleted == 0 && entry->favorite != 0) ++count;
+    }
+    return count;
+}

@@ -69,3 +69,10 @@ bool save_saved_games_list(const SAVED_GAMES_LIST& list, const FOLDER& folder);
 // The first entry that is not deleted and whose game name equals the text
 // exactly (letter case counts); null when none or for a null text.
 SAVED_GAME_FILE* find_saved_game_by_name(const SAVED_GAMES_LIST& list, const char* name);
+
+// The first entry that is not deleted and whose list_index is the number; null when none.
+SAVED_GAME_FILE* find_saved_game_by_index(const SAVED_GAMES_LIST& list, int32_t list_index);
+
+// The entries that are not deleted, and of them those marked as favourites.
+int32_t count_saved_games(const SAVED_GAMES_LIST& list);
+int32_t count_favorite_saved_games(const SAVED_GAMES_LIST& list);

@@ -160,12 +160,9 @@ LOAD_GAME_DIALOG::~LOAD_GAME_DIALOG() {
 }
 
 SAVED_GAME_FILE* LOAD_GAME_DIALOG::record_of(int32_t list_index) const {
+    // A new entry's index is -1 until the list is numbered: no shown game.
     if (list_index < 0) return nullptr;
-    for (int32_t i = 0; i < list.get_count(); ++i) {
-        SAVED_GAME_FILE* record = list.entry(i);
-        if (record->deleted == 0 && record->list_index == list_index) return record;
-    }
-    return nullptr;
+    return find_saved_game_by_index(list, list_index);
 }
 
 bool LOAD_GAME_DIALOG::enter_game_folder(const SAVED_GAME_FILE& record, FOLDER& folder) const {
@@ -241,13 +238,8 @@ bool LOAD_GAME_DIALOG::setup() {
     const WM_STYLE_SET& scrollbar = get_style_set("DIALOG_LIST_SCROLLBAR");
     const int32_t pitch = std::max(get_skin_constant("DIALOG_DEFAULT_CONTROL_HEIGHT", skin_holder()), 16);
     const int16_t weights[3] = {2, 3, 1};
-    int32_t favorites = 0;
-    int32_t others = 0;
-    for (int32_t i = 0; i < list.get_count(); ++i) {
-        const SAVED_GAME_FILE* record = list.entry(i);
-        if (record->deleted != 0) continue;
-        ++(record->favorite != 0 ? favorites : others);
-    }
+    const int32_t favorites = count_favorite_saved_games(list);
+    const int32_t others = count_saved_games(list) - favorites;
 
     if (delete_button == nullptr) {
         const WM_STYLE_SET& button_style = get_style_set("DIALOG_BUTTON_NORMAL");
@@ -303,8 +295,7 @@ void LOAD_GAME_DIALOG::fill_game_lists() {
     if (games_grid != nullptr) games_grid->remove_all_rows(true);
     const WM_STYLE_SET& item = get_style_set("DIALOG_LIST_ITEM");
     const WM_STYLE_SET& highlighted = get_style_set("DIALOG_LIST_ITEM_HIGHLIGHTED");
-    int32_t shown = 0;
-    for (int32_t i = 0; i < list.get_count(); ++i) shown += list.entry(i)->deleted == 0 ? 1 : 0;
+    const int32_t shown = count_saved_games(list);
     int32_t favorite_rows = 0;
     int32_t other_rows = 0;
     bool picture_shown = false;

@@ -504,8 +504,8 @@ bool export_schedule(int32_t league_id, const FOLDER* folder, const char* file_n
     start_day.set_date(league->start_date.month, league->start_date.year, league->start_date.day);
     for (int32_t i = 0; i < games.get_count(); ++i) {
         const SCHEDULED_GAME* game = games.get_as<SCHEDULED_GAME>(i);
-        // The All-Star game is written with the teams 0 (its own teams have no numbers); any other game
-        // whose team has no number is left out.
+        // A team without a number is written as -1 in the All-Star game (its own teams have none); any other
+        // game with such a team is left out.
         const auto a = number_of.find(game->away_team);
         const auto h = number_of.find(game->home_team);
         const bool allstar = game->game_type == GT_ALLSTAR;
@@ -513,8 +513,8 @@ bool export_schedule(int32_t league_id, const FOLDER* folder, const char* file_n
             error_msgbox("export_schedule - could not find team id");
             continue;
         }
-        const int32_t away = allstar ? 0 : a->second;
-        const int32_t home = allstar ? 0 : h->second;
+        const int32_t away = a != number_of.end() ? a->second : -1;
+        const int32_t home = h != number_of.end() ? h->second : -1;
         // Day 1 is the start date, whatever the length of the years between.
         const int32_t day = CALENDAR_DATE::get_days_difference(game->get_date(), start_day) + 1;
         text += "\t\t<GAME day=\"" + std::to_string(day) + "\" time=\"" + std::to_string(game->time) +

@@ -51,6 +51,9 @@ const int32_t PITCH_COMMENTARY_CATEGORIES[] = {12, 18, 19, 20, 21, 143, 144, 145
 
 namespace {
 
+// The height on the park picture (640 x 480) of a ball that left the picture at its bottom edge.
+constexpr int16_t BALL_OUT_OF_VIEW_Y = 639;
+
 // The working string of the literal phrases, kept from play to play.
 std::string& phrase_buffer() {
     static std::string buffer;
@@ -242,7 +245,10 @@ public:
                                                    "foul ball...",
                                                    "it lands foul...",
                                                    "the ball lands in foul ground..."};
-            literal(pick(landings, random_1_to_n(game_.ball_type == BALL_POPUP ? 3 : 6)));
+            const int32_t landing = random_1_to_n(game_.ball_type == BALL_POPUP ? 3 : 6);
+            literal(pick(landings, landing));
+            // Out of play: the ball leaves the park picture below its bottom edge.
+            if (landing == 3) game_.ball_land_y = BALL_OUT_OF_VIEW_Y;
             return;
         }
         if (random_percent_chance(50)) {

@@ -215,4 +215,35 @@ TEST_F(SavedGameEntry, OlderListVersionReadsWithDefaults) {
     EXPECT_EQ(entry.list_index, -1);
 }
 
+TEST_F(SavedGameEntry, CountsAndFindsByNumberOnlyLiveEntries) {
+    // A deleted entry keeps its old number and favourite mark; the dialog's numbers of the live ones.
+    struct ROW {
+        const char* name;
+        uint8_t deleted;
+        uint8_t favorite;
+        int32_t list_index;
+    };
+    const ROW rows[] = {{"Gone", 1, 1, 0}, {"First", 0, 0, 0}, {"Second", 0, 1, 1}, {"New", 0, 0, -1}};
+    SAVED_GAMES_LIST list;
+    for (const ROW& row : rows) {
+        auto* entry = new SAVED_GAME_FILE();
+        entry->game_name = row.name;
+        entry->deleted = row.deleted;
+        entry->favorite = row.favorite;
+        entry->list_index = row.list_index;
+        ASSERT_TRUE(list.add(entry));
+    }
+    EXPECT_EQ(count_saved_games(list), 3);
+    EXPECT_EQ(count_favorite_saved_games(list), 1);
+    ASSERT_NE(find_saved_game_by_index(list, 0), nullptr);
+    EXPECT_STREQ(find_saved_game_by_index(list, 0)->game_name.c_str(), "First");
+    EXPECT_STREQ(find_saved_game_by_index(list, 1)->game_name.c_str(), "Second");
+    EXPECT_EQ(find_saved_game_by_index(list, 2), nullptr);
+
+    SAVED_GAMES_LIST empty;
+    EXPECT_EQ(count_saved_games(empty), 0);
+    EXPECT_EQ(count_favorite_saved_games(empty), 0);
+    EXPECT_EQ(find_saved_game_by_index(empty, 0), nullptr);
+}
+
 }  // namespace

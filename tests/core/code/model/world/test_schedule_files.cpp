@@ -298,8 +298,8 @@ TEST_F(ScheduleFiles, ExportThenImportGivesTheSameSeason) {
     const std::string text = test_support::read_file(temp.file("season.lsdl"));
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n\r\n<SCHEDULE type=\"", 0), 0u);
     EXPECT_NE(text.find("\t\t<GAME day=\"1\" time=\"1305\" away=\""), std::string::npos);
-    // The All-Star game is written with the teams 0.
-    EXPECT_NE(text.find("\t\t<GAME day=\"64\" time=\"0\" away=\"0\" home=\"0\" type=\"4\" />\r\n"),
+    // The All-Star game's own teams have no numbers: they are written as -1.
+    EXPECT_NE(text.find("\t\t<GAME day=\"64\" time=\"0\" away=\"-1\" home=\"-1\" type=\"4\" />\r\n"),
               std::string::npos);
     // 28 February 2033 is the 120th day of a season begun on 1 November 2032
     // (day of the year 306 of a leap year: adding 365 would give 119).

@@ -2724,4 +2724,38 @@ TEST(LiveGameFouls, AFoulGoesWhereItsWordsSendIt) {
     }
 }
 
+// A foul fly said to go out of play leaves the park picture; the other landings keep the ball where the play
+// put it.
+TEST(LiveGameFouls, AFoulOutOfPlayLeavesThePicture) {
+    FIXTURE fixture;
+    auto game = commentary_test_game(fixture);
+    ASSERT_NE(game, nullptr);
+    GAME_WATCH& watch = const_cast<GAME_WATCH&>(*commentary_presentation().watch(*game));
+    game->detailed_game = 1;
+    game->quick_mode = 1;
+    game->ball_type = BALL_FLY;
+    game->ball_depth = 0;  // no long drive hooking foul
+    game->ball_fielder = GP_LEFT_FIELD;
+    game->hit_location = 52;
+    int32_t out_of_play = 0;
+    int32_t other_landings = 0;
+    for (uint32_t seed = 1; seed <= 400 && (out_of_play < 3 || other_landings < 3); ++seed) {
+        zirk_srand(seed);
+        watch.commentary.clear();
+        game->ball_land_y = 300;
+        game->announce_event(EVENT_FOUL, 0, 1);
+        const std::vector<std::string> texts = commentary_texts(*game);
+        ASSERT_FALSE(texts.empty());
+        if (texts.back() == "out of play, foul ball...") {
+            ++out_of_play;
+            EXPECT_EQ(game->ball_land_y, 639);
+        } else if (texts.back().find("foul") != std::string::npos && texts.back() != "Foul ball!") {
+            ++other_landings;
+            EXPECT_EQ(game->ball_land_y, 300) << texts.back();
+        }
+    }
+    EXPECT_GE(out_of_play, 3);
+    EXPECT_GE(other_landings, 3);
+}
+
 }  // namespace
