@@ -14,6 +14,7 @@
 #include "browser/browser_panel.h"
 #include "browser/help_download.h"
 #include "browser/help_ids.h"
+#include "database/database.h"
 #include "framework/app_settings.h"
 #include "framework/help_hooks.h"
 #include "framework/dialog_base.h"
@@ -342,6 +343,14 @@ std::string browser_help_name(const std::string& file_name, bool in_history_fold
     return name;
 }
 
+bool is_history_folder(const std::string& folder) {
+    const FOLDER* history =
+        gs_game_database != nullptr ? gs_game_database->get_folder(LEAGUE_FOLDER_HTML_HISTORY) : nullptr;
+    if (history == nullptr || history->get_path() == nullptr || folder.empty()) return false;
+    FOLDER shown;
+    return shown.set_absolute_path(folder.c_str()) && shown.equals(*history);
+}
+
 bool help_window_open() { return window_open; }
 
 bool help_blocked_by_window() {
@@ -419,7 +428,7 @@ void show_help(WM_SCREEN_OBJECT* object, WM_PAGE_BASE* page_owner, int32_t mode,
         BROWSER_PANEL* panel = current_browser_panel();
         if (!help_blocked_by_window() && panel != nullptr && panel->browser != nullptr &&
             !panel->file_name.empty())
-            name = browser_help_name(panel->file_name, panel->browser->folder.find("/history") != std::string::npos);
+            name = browser_help_name(panel->file_name, is_history_folder(panel->browser->folder));
     } else {
         id = 0;
     }

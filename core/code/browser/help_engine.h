@@ -53,6 +53,8 @@ void check_help_files();
 // The help name of a browser page: "helpb_" + its file name without digits, doubled "_" and ".html"
 // ("helpb_history_index" for the history folder's index).
 std::string browser_help_name(const std::string& file_name, bool in_history_folder);
+// Whether a page folder is the loaded world's history report folder.
+bool is_history_folder(const std::string& folder);
 
 // Help modes of show_help_page.
 enum HELP_MODE : int32_t { HELP_FOR_WIDGET = 1, HELP_FOR_PAGE = 2, HELP_INDEX = 3, HELP_FOR_BROWSER = 5 };

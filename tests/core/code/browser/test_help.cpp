@@ -11,6 +11,8 @@
 #include "browser/browser_panel.h"
 #include "browser/help_engine.h"
 #include "browser/help_ids.h"
+#include "../reports/report_world.h"
+#include "database/database.h"
 #include "framework/app_settings.h"
 #include "local_http_server.h"
 #include "reports/report_blocks.h"
@@ -80,6 +82,21 @@ TEST(HelpIdsTest, ABrowserPageNamesItsHelpPage) {
                  {"index.html", true, "helpb_history_index"},
                  {"index.html", false, "helpb_index"}};
     for (const auto& c : cases) EXPECT_EQ(browser_help_name(c.file, c.history), c.help) << c.file;
+}
+
+// Only the world's own history folder names its index "helpb_history_index": a world whose folder
+// holds "history" in its name keeps the help of the news index for its news pages.
+TEST(HelpIdsTest, OnlyTheWorldsHistoryFolderIsTheHistoryFolder) {
+    report_world::REPORT_WORLD world("history");
+    ASSERT_TRUE(world.ready());
+    const std::string history = world.database().get_folder(LEAGUE_FOLDER_HTML_HISTORY)->get_path();
+    const std::string html = world.database().get_folder(LEAGUE_FOLDER_HTML)->get_path();
+    fs::create_directories(history + "/players");
+    EXPECT_TRUE(is_history_folder(history));
+    EXPECT_TRUE(is_history_folder(history + "/"));
+    EXPECT_FALSE(is_history_folder(html));
+    EXPECT_FALSE(is_history_folder(history + "/players"));
+    EXPECT_FALSE(is_history_folder(""));
 }
 
 TEST(HelpIdsTest, TheHelpWindowIsCentredAndAtLeast700High) {
