@@ -230,7 +230,10 @@ std::string HELP_ENGINE::build_helpx_page(const std::string& given_name) {
 std::string HELP_ENGINE::build_manual_page(const std::string& given_name) {
     std::string name = given_name;
     if (name.empty()) return "";
-    for (const char* part : {"go('", "index.php?page=", "../help/", "pages/", ".html"}) remove_first(name, part);
+    const std::string manual = help_download_settings().base_address;
+    remove_first(name, "go('");
+    if (!manual.empty()) remove_first(name, manual);
+    for (const char* part : {"index.php?page=", "../help/", "pages/", ".html"}) remove_first(name, part);
     if (name == "wexo-9") name = "toc";
     if (!plain_file_name(name)) return "";
     const std::string placeholder =
@@ -269,6 +272,9 @@ bool build_from_link(const std::string& text, std::string& folder, std::string& 
     else if (lower.find("helpx_") != std::string::npos)
         name = help->build_helpx_page(lower);
     else if (lower.find("../help/") != std::string::npos)
+        name = help->build_manual_page(lower);
+    else if (const std::string manual = help_download_settings().base_address;
+             !manual.empty() && lower.find(manual) != std::string::npos)
         name = help->build_manual_page(lower);
     else
         return false;

@@ -11,6 +11,7 @@
 #include "browser/browser_panel.h"
 #include "browser/help_engine.h"
 #include "browser/help_ids.h"
+#include "browser/report_links.h"
 #include "../reports/report_world.h"
 #include "database/database.h"
 #include "framework/app_settings.h"
@@ -299,6 +300,29 @@ TEST_F(HelpEngineTest, ManualPagesAreWrittenInTheManualsFrame) {
     EXPECT_EQ(nav.folder, folder);
     EXPECT_EQ(nav.name, "rules.html");
     nav = BROWSER_NAVIGATION();
+}
+
+// A link into the online manual that the program follows itself (not one opened in the system's browser)
+// shows the manual's page of that name from the help folder.
+TEST_F(HelpEngineTest, ALinkIntoTheOnlineManualShowsItsPageFromTheHelpFolder) {
+    APP_SETTINGS& app = current_app_settings();
+    const APP_SETTINGS kept = app;
+    app.online_mode = 0;
+    app.online_manual_address = "http://manual.example/";
+    HELP_ENGINE& help = *help_engine();
+    EXPECT_EQ(help.build_manual_page("go('http://manual.example/index.php?page=pages/wexo-9.html"), "toc.html");
+    BROWSER_NAVIGATION& nav = browser_navigation();
+    nav = BROWSER_NAVIGATION();
+    open_internal_link(folder, "HTTP://manual.example/index.php?page=rules");
+    EXPECT_TRUE(nav.pending);
+    EXPECT_EQ(nav.folder, folder);
+    EXPECT_EQ(nav.name, "rules.html");
+    // Without an online manual no link is taken for one.
+    app.online_manual_address.clear();
+    REPORT_REQUEST request;
+    EXPECT_FALSE(resolve_report_link("HTTP://manual.example/index.php?page=rules", request));
+    nav = BROWSER_NAVIGATION();
+    app = kept;
 }
 
 // A run from the program's own data folder: the pages and the placeholders of missing templates go to the
