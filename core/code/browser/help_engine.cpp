@@ -334,7 +334,9 @@ void check_help_files() {
                 names.insert(file.substr(0, file.size() - 4));
         }
     }
-    for (const char* frame : {"manual_page", "manual_page_footer", "manual_page_bottom_line"}) names.erase(frame);
+    for (const char* frame :
+         {"manual_page", "manual_page_footer", "manual_page_bottom_line", "page_footer", "page_bottom_line"})
+        names.erase(frame);
     for (const std::string& name : names) help->build_manual_page(name + ".html");
 }
 

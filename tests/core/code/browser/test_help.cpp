@@ -275,6 +275,14 @@ TEST_F(HelpEngineTest, AMissingIndexRebuildsTheHelpSetOnceAndAPresentOneWritesNo
     const int32_t manual_set = help.pages_written - rebuilt - help_set;
     EXPECT_GE(manual_set, 1);
     EXPECT_EQ(help_set + manual_set, rebuilt) << "each set is rebuilt alone when its first page is missing";
+    // The pieces of the page frames are no manual pages.
+    for (const char* piece : {"page_footer", "page_bottom_line"})
+        ASSERT_TRUE(test_support::write_file(folder + "/templates/" + piece + ".tpl", "<p>a frame's piece</p>"));
+    fs::remove(folder + "/toc.html");
+    check_help_files();
+    for (const char* page : {"page_footer.html", "page_bottom_line.html", "manual_page.html", "manual_page_footer.html"})
+        EXPECT_FALSE(fs::exists(folder + "/" + page)) << page;
+    EXPECT_TRUE(fs::exists(folder + "/toc.html"));
 }
 
 TEST_F(HelpEngineTest, ManualPagesAreWrittenInTheManualsFrame) {
