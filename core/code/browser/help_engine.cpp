@@ -491,11 +491,12 @@ namespace {
 
 int32_t close_help_box(WM_SCREEN_OBJECT*, intptr_t, intptr_t) { return 4; }
 
-// Without its engine (its folder could not be made at start) the help says so, in a box over the screen.
+// Without its engine (its folder could not be made at start) the help window cannot be set up: an error box
+// over the screen says so, and the program's log keeps it.
 void report_missing_help() {
-    auto* box = new MESSAGE_BOX(skin_holder(), "Help",
-                                "The help could not be opened: its folder in the user's data could not be made.", -4, 0,
-                                BUTTON_ACKNOWLEDGE, close_help_box);
+    static constexpr const char* text = "HELP_DIALOG::HELP_DIALOG - unable to setup";
+    add_to_log_file("error_msgbox", text, true);
+    auto* box = new MESSAGE_BOX(skin_holder(), "Error", text, -4, 0, BUTTON_ACKNOWLEDGE, close_help_box);
     WM_SCREEN_AREA* area = wm_system_exists() ? wm_area(wm_system().current_area_index) : nullptr;
     if (area == nullptr) area = wm_area(WM_AREA_MAIN);
     if (area != nullptr) area->add_top_level_object(box, false);

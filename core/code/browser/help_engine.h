@@ -73,7 +73,7 @@ void show_help_for_page(WM_PAGE_BASE* page, int32_t id, int32_t tab);
 // True when the key or the request was served.
 bool serve_help_key();
 // A help button or F1 of a dialog or message box: the help page of its help id (the table's dialog or
-// message ids). Without a help engine a box says that the help could not be opened.
+// message ids). Without a help engine an error box says that the help window cannot be set up.
 void open_help_for(WM_SCREEN_OBJECT* object, int32_t help_id);
 // F1 on a page: its page's help, as the page's own F1 does.
 void open_help_for_page(WM_PAGE_BASE* page, int32_t page_id, int32_t tab);
