@@ -332,7 +332,12 @@ bool BROWSER::replace_too_long_page() {
     const std::string moved = folder + "/toolong_" + name;
     fs::remove(moved, error);
     fs::rename(folder + "/" + name, moved, error);
-    if (error || !write_page_too_big_page(folder, name)) return false;
+    if (error || !write_page_too_big_page(folder, name)) {
+        // Unable to move it aside or to write the stand-in, the browser shows whatever the page file holds.
+        parser.reset();
+        parser.view_width = view_width;
+        return parser.parse(folder, name) || show_missing_page(name);
+    }
     open_in_browser(ZIRK_STRING(("file://" + moved).c_str()));
     too_long = true;
     parser.reset();

@@ -96,7 +96,6 @@ public:
     WM_SCRIPT* page_label = nullptr;
     // Clicks on the page's links: the piece and the mouse button (left 1, right 2).
     int32_t (*link_handler)(BROWSER* browser, HTML_PIECE* piece, int32_t button) = nullptr;
-    intptr_t link_owner = 0;
 
     // Moves the widgets of the pieces after a table was sorted.
     void refresh_positions();

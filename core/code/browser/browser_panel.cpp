@@ -214,9 +214,11 @@ void BROWSER_PANEL::make_browser() {
         browser->scroll_to(nav.initial_scroll);
         nav.initial_scroll = -1;
     }
+    // The page the program's "Open in external Browser..." opens: the one shown now, none after a page that
+    // did not load (one handed to the system's browser, or none asked for).
+    local_user().last_html_folder = browser->loaded ? browser->folder : std::string();
+    local_user().last_html_file = browser->loaded ? browser->name : std::string();
     if (browser->loaded) {
-        local_user().last_html_folder = browser->folder;
-        local_user().last_html_file = browser->name;
         if (kind != BROWSER_PANEL_PLAIN && !nav.history_step)
             browser_history(kind).add({browser->folder, browser->name, browser->get_title(), 0, browser->browser_id});
     }

@@ -13,6 +13,7 @@
 #include "mytools/date_texts.h"
 #include "mytools/date_values.h"
 #include "mytools/file_name_texts.h"
+#include "mytools/log_file.h"
 #include "mytools/text_transforms.h"
 #include "mytools/ui_services.h"
 #include "mytools/url_encoding.h"
@@ -156,7 +157,8 @@ std::string fetch_help_page(std::string& request, const std::string& templates_f
             if (page != original_page) {
                 page = original_page;
                 request = original_request;
-                log += "Trying to load help page from server: " + page + "\n";
+                // The retry goes to the program's log, not into the page's own download log.
+                add_to_log_file("fetch_help_page", ("Trying to load help page from server: " + page).c_str(), false);
                 text.clear();
                 answered = fetch(page, text) && text.find(NOT_FOUND_MARKER) == std::string::npos;
             } else {

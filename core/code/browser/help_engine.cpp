@@ -14,6 +14,7 @@
 #include "browser/browser_panel.h"
 #include "browser/help_download.h"
 #include "browser/help_ids.h"
+#include "database/database.h"
 #include "framework/app_settings.h"
 #include "framework/help_hooks.h"
 #include "framework/dialog_base.h"
@@ -229,7 +230,10 @@ std::string HELP_ENGINE::build_helpx_page(const std::string& given_name) {
 std::string HELP_ENGINE::build_manual_page(const std::string& given_name) {
     std::string name = given_name;
     if (name.empty()) return "";
-    for (const char* part : {"go('", "index.php?page=", "../help/", "pages/", ".html"}) remove_first(name, part);
+    const std::string manual = help_download_settings().base_address;
+    remove_first(name, "go('");
+    if (!manual.empty()) remove_first(name, manual);
+    for (const char* part : {"index.php?page=", "../help/", "pages/", ".html"}) remove_first(name, part);
     if (name == "wexo-9") name = "toc";
     if (!plain_file_name(name)) return "";
     const std::string placeholder =
@@ -268,6 +272,9 @@ bool build_from_link(const std::string& text, std::string& folder, std::string& 
     else if (lower.find("helpx_") != std::string::npos)
         name = help->build_helpx_page(lower);
     else if (lower.find("../help/") != std::string::npos)
+        name = help->build_manual_page(lower);
+    else if (const std::string manual = help_download_settings().base_address;
+             !manual.empty() && lower.find(manual) != std::string::npos)
         name = help->build_manual_page(lower);
     else
         return false;
@@ -327,7 +334,9 @@ void check_help_files() {
                 names.insert(file.substr(0, file.size() - 4));
         }
     }
-    for (const char* frame : {"manual_page", "manual_page_footer", "manual_page_bottom_line"}) names.erase(frame);
+    for (const char* frame :
+         {"manual_page", "manual_page_footer", "manual_page_bottom_line", "page_footer", "page_bottom_line"})
+        names.erase(frame);
     for (const std::string& name : names) help->build_manual_page(name + ".html");
 }
 
@@ -340,6 +349,14 @@ std::string browser_help_name(const std::string& file_name, bool in_history_fold
     name = "helpb_" + name;
     if (name == "helpb_index" && in_history_folder) name = "helpb_history_index";
     return name;
+}
+
+bool is_history_folder(const std::string& folder) {
+    const FOLDER* history =
+        gs_game_database != nullptr ? gs_game_database->get_folder(LEAGUE_FOLDER_HTML_HISTORY) : nullptr;
+    if (history == nullptr || history->get_path() == nullptr || folder.empty()) return false;
+    FOLDER shown;
+    return shown.set_absolute_path(folder.c_str()) && shown.equals(*history);
 }
 
 bool help_window_open() { return window_open; }
@@ -419,7 +436,7 @@ void show_help(WM_SCREEN_OBJECT* object, WM_PAGE_BASE* page_owner, int32_t mode,
         BROWSER_PANEL* panel = current_browser_panel();
         if (!help_blocked_by_window() && panel != nullptr && panel->browser != nullptr &&
             !panel->file_name.empty())
-            name = browser_help_name(panel->file_name, panel->browser->folder.find("/history") != std::string::npos);
+            name = browser_help_name(panel->file_name, is_history_folder(panel->browser->folder));
     } else {
         id = 0;
     }
@@ -474,11 +491,12 @@ namespace {
 
 int32_t close_help_box(WM_SCREEN_OBJECT*, intptr_t, intptr_t) { return 4; }
 
-// Without its engine (its folder could not be made at start) the help says so, in a box over the screen.
+// Without its engine (its folder could not be made at start) the help window cannot be set up: an error box
+// over the screen says so, and the program's log keeps it.
 void report_missing_help() {
-    auto* box = new MESSAGE_BOX(skin_holder(), "Help",
-                                "The help could not be opened: its folder in the user's data could not be made.", -4, 0,
-                                BUTTON_ACKNOWLEDGE, close_help_box);
+    static constexpr const char* text = "HELP_DIALOG::HELP_DIALOG - unable to setup";
+    add_to_log_file("error_msgbox", text, true);
+    auto* box = new MESSAGE_BOX(skin_holder(), "Error", text, -4, 0, BUTTON_ACKNOWLEDGE, close_help_box);
     WM_SCREEN_AREA* area = wm_system_exists() ? wm_area(wm_system().current_area_index) : nullptr;
     if (area == nullptr) area = wm_area(WM_AREA_MAIN);
     if (area != nullptr) area->add_top_level_object(box, false);

@@ -53,6 +53,8 @@ void check_help_files();
 // The help name of a browser page: "helpb_" + its file name without digits, doubled "_" and ".html"
 // ("helpb_history_index" for the history folder's index).
 std::string browser_help_name(const std::string& file_name, bool in_history_folder);
+// Whether a page folder is the loaded world's history report folder.
+bool is_history_folder(const std::string& folder);
 
 // Help modes of show_help_page.
 enum HELP_MODE : int32_t { HELP_FOR_WIDGET = 1, HELP_FOR_PAGE = 2, HELP_INDEX = 3, HELP_FOR_BROWSER = 5 };
@@ -71,7 +73,7 @@ void show_help_for_page(WM_PAGE_BASE* page, int32_t id, int32_t tab);
 // True when the key or the request was served.
 bool serve_help_key();
 // A help button or F1 of a dialog or message box: the help page of its help id (the table's dialog or
-// message ids). Without a help engine a box says that the help could not be opened.
+// message ids). Without a help engine an error box says that the help window cannot be set up.
 void open_help_for(WM_SCREEN_OBJECT* object, int32_t help_id);
 // F1 on a page: its page's help, as the page's own F1 does.
 void open_help_for_page(WM_PAGE_BASE* page, int32_t page_id, int32_t tab);

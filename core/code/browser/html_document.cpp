@@ -376,12 +376,14 @@ void HTML_PARSER::reset() {
     title.clear();
 }
 
-// What the parser skipped goes to the program's log (or the sink a test installs); a page never opens a box
-// for it.
+// What the parser skipped is asked in a box with OK and Cancel (or handed to the sink a test installs), and
+// kept in the program's log; Cancel shows no more of them for this page. The program's own pages hold no such
+// errors: a box points to a page or template that does not read as the browser reads it.
 void HTML_PARSER::report(const char* box_title, const std::string& text) {
     if (!show_errors) return;
     if (!error_sink) {
         add_to_log_file("html_parser", (std::string(box_title) + ": " + text).c_str(), false);
+        if (msgbox(box_title, text.c_str(), MSGBOX_OK_CANCEL) == MSGBOX_RESULT_CANCEL) show_errors = false;
         return;
     }
     if (!error_sink(box_title, text.c_str())) show_errors = false;

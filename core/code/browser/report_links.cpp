@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "browser/help_download.h"
 #include "mytools/text_fields.h"
 
 namespace {
@@ -235,6 +236,13 @@ bool resolve_report_link(const std::string& link, REPORT_REQUEST& request) {
         request.folder = std::string(row.pattern) == "index.html" ? "" : "help";
         if (std::string(row.pattern) == "toc_") request.args[0] = 0, request.args[1] = n[0];
         if (std::string(row.pattern) == "help_") request.args[0] = -1, request.args[1] = -1;
+        return true;
+    }
+    // A link into the online manual shows the manual's page of that name, written from its template here.
+    const std::string manual = help_download_settings().base_address;
+    if (!manual.empty() && text.find(manual) != std::string::npos) {
+        request.operation = "manual_page";
+        request.folder = "help";
         return true;
     }
     return false;

@@ -11,6 +11,9 @@
 
 #include "../reports/report_world.h"
 #include "browser/browser.h"
+#include "browser/browser_panel.h"
+#include "framework/app_framework.h"
+#include "framework/local_user.h"
 #include "browser/html_layout.h"
 #include "database/database.h"
 #include "html_fixtures.h"
@@ -299,6 +302,34 @@ TEST_F(ReportPageLayoutTest, TheLinksAndLogosKeepTheirLaidOutSizesAndALogoFollow
     widget->monitor();
     reset_input_state();
     EXPECT_EQ(followed, (std::vector<std::string>{logo->target + " 1"}));
+}
+
+// "Open in external Browser..." opens the page a panel shows now: after a page that did not load there is
+// none to open, not the one shown before it.
+TEST_F(ReportPageLayoutTest, TheExternalBrowserOpensOnlyThePageShownNow) {
+    LOCAL_USER& user = local_user();
+    const LOCAL_USER kept = user;
+    auto* panel = new BROWSER_PANEL(box_score.folder, 1000, 700, nullptr, BROWSER_PANEL_PLAIN, box_score.name);
+    std::unique_ptr<BROWSER_PANEL, void (*)(BROWSER_PANEL*)> owned(panel, [](BROWSER_PANEL* p) {
+        wm_destroy_object(p);
+        for (int32_t sweep = 0; sweep < 3; ++sweep) wm_free_retired_objects();
+    });
+    ASSERT_NE(panel->browser, nullptr);
+    ASSERT_TRUE(panel->browser->loaded);
+    EXPECT_EQ(user.last_html_folder, box_score.folder);
+    EXPECT_EQ(user.last_html_file, box_score.name);
+    EXPECT_NE(external_browser_address(), "");
+
+    BROWSER_NAVIGATION& nav = browser_navigation();
+    nav.folder = box_score.folder;
+    nav.name.clear();
+    nav.pending = true;
+    panel->monitor();
+    EXPECT_FALSE(panel->browser->loaded);
+    EXPECT_EQ(user.last_html_file, "");
+    EXPECT_EQ(external_browser_address(), "");
+    nav = BROWSER_NAVIGATION();
+    user = kept;
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "browser/browser_panel.h"
 #include "browser/help_engine.h"
 #include "browser/help_ids.h"
+#include "browser/report_links.h"
+#include "../reports/report_world.h"
+#include "database/database.h"
 #include "framework/app_settings.h"
 #include "local_http_server.h"
 #include "reports/report_blocks.h"
@@ -80,6 +83,21 @@ TEST(HelpIdsTest, ABrowserPageNamesItsHelpPage) {
                  {"index.html", true, "helpb_history_index"},
                  {"index.html", false, "helpb_index"}};
     for (const auto& c : cases) EXPECT_EQ(browser_help_name(c.file, c.history), c.help) << c.file;
+}
+
+// Only the world's own history folder names its index "helpb_history_index": a world whose folder
+// holds "history" in its name keeps the help of the news index for its news pages.
+TEST(HelpIdsTest, OnlyTheWorldsHistoryFolderIsTheHistoryFolder) {
+    report_world::REPORT_WORLD world("history");
+    ASSERT_TRUE(world.ready());
+    const std::string history = world.database().get_folder(LEAGUE_FOLDER_HTML_HISTORY)->get_path();
+    const std::string html = world.database().get_folder(LEAGUE_FOLDER_HTML)->get_path();
+    fs::create_directories(history + "/players");
+    EXPECT_TRUE(is_history_folder(history));
+    EXPECT_TRUE(is_history_folder(history + "/"));
+    EXPECT_FALSE(is_history_folder(html));
+    EXPECT_FALSE(is_history_folder(history + "/players"));
+    EXPECT_FALSE(is_history_folder(""));
 }
 
 TEST(HelpIdsTest, TheHelpWindowIsCentredAndAtLeast700High) {
@@ -257,6 +275,14 @@ TEST_F(HelpEngineTest, AMissingIndexRebuildsTheHelpSetOnceAndAPresentOneWritesNo
     const int32_t manual_set = help.pages_written - rebuilt - help_set;
     EXPECT_GE(manual_set, 1);
     EXPECT_EQ(help_set + manual_set, rebuilt) << "each set is rebuilt alone when its first page is missing";
+    // The pieces of the page frames are no manual pages.
+    for (const char* piece : {"page_footer", "page_bottom_line"})
+        ASSERT_TRUE(test_support::write_file(folder + "/templates/" + piece + ".tpl", "<p>a frame's piece</p>"));
+    fs::remove(folder + "/toc.html");
+    check_help_files();
+    for (const char* page : {"page_footer.html", "page_bottom_line.html", "manual_page.html", "manual_page_footer.html"})
+        EXPECT_FALSE(fs::exists(folder + "/" + page)) << page;
+    EXPECT_TRUE(fs::exists(folder + "/toc.html"));
 }
 
 TEST_F(HelpEngineTest, ManualPagesAreWrittenInTheManualsFrame) {
@@ -282,6 +308,29 @@ TEST_F(HelpEngineTest, ManualPagesAreWrittenInTheManualsFrame) {
     EXPECT_EQ(nav.folder, folder);
     EXPECT_EQ(nav.name, "rules.html");
     nav = BROWSER_NAVIGATION();
+}
+
+// A link into the online manual that the program follows itself (not one opened in the system's browser)
+// shows the manual's page of that name from the help folder.
+TEST_F(HelpEngineTest, ALinkIntoTheOnlineManualShowsItsPageFromTheHelpFolder) {
+    APP_SETTINGS& app = current_app_settings();
+    const APP_SETTINGS kept = app;
+    app.online_mode = 0;
+    app.online_manual_address = "http://manual.example/";
+    HELP_ENGINE& help = *help_engine();
+    EXPECT_EQ(help.build_manual_page("go('http://manual.example/index.php?page=pages/wexo-9.html"), "toc.html");
+    BROWSER_NAVIGATION& nav = browser_navigation();
+    nav = BROWSER_NAVIGATION();
+    open_internal_link(folder, "HTTP://manual.example/index.php?page=rules");
+    EXPECT_TRUE(nav.pending);
+    EXPECT_EQ(nav.folder, folder);
+    EXPECT_EQ(nav.name, "rules.html");
+    // Without an online manual no link is taken for one.
+    app.online_manual_address.clear();
+    REPORT_REQUEST request;
+    EXPECT_FALSE(resolve_report_link("HTTP://manual.example/index.php?page=rules", request));
+    nav = BROWSER_NAVIGATION();
+    app = kept;
 }
 
 // A run from the program's own data folder: the pages and the placeholders of missing templates go to the

@@ -89,8 +89,12 @@ TEST_F(HelpDownloadTest, TheNotFoundMarkerKeepsTheLocalTemplateAndAConvertedName
     conversions_ = {{"foo", "bar"}};
     page_on_server("foo", "<p>foo page</p>");
     std::string request = "foo.tpl";
-    fetch_help_page(request, temp_.file("templates"), temp_.file("images"), conversions_, settings_);
+    settings_.developer_tools = true;
+    const std::string shown = fetch_help_page(request, temp_.file("templates"), temp_.file("images"), conversions_, settings_);
     EXPECT_EQ(request, "foo.tpl");
+    // The page's log shows the first request and its conversion; the retry is the program's log's.
+    EXPECT_NE(shown.find("<br>After conversion: bar<br>"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("Trying to load"), std::string::npos) << shown;
     EXPECT_EQ(local("foo.tpl"), "<p>foo page</p>");
     const std::vector<std::string> asked = server_.requests();
     ASSERT_GE(asked.size(), 2u);

@@ -115,9 +115,10 @@ TEST_F(HtmlParserTest, OnlyALinkWithAFolderPartReadsTheSharedStyleSheet) {
     }
 }
 
-// An unknown tag is skipped without a box (the program's log has it) and its text is kept; a label of the
-// program's own statistics pages is no unknown tag: its text and its selection box are kept.
-TEST_F(HtmlParserTest, AnUnknownTagIsSkippedWithoutABoxAndALabelKeepsItsContent) {
+// An unknown tag is skipped and asked about in a box with OK and Cancel; Cancel shows no more boxes for that
+// page, the next page asks again. Its text is kept. A label of the program's own statistics pages is no
+// unknown tag: its text and its selection box are kept.
+TEST_F(HtmlParserTest, AnUnknownTagIsSkippedWithABoxAndALabelKeepsItsContent) {
     test_support::RECORDING_UI ui;
     install_ui_services(&ui);
     test_support::TEMP_FOLDER temp;
@@ -126,9 +127,17 @@ TEST_F(HtmlParserTest, AnUnknownTagIsSkippedWithoutABoxAndALabelKeepsItsContent)
         page("<blink>a</blink><div>kept</div><p class=\"menu\"><label>Statistics <select><option value=\"1\">"
              "Batting</option></select></label></p>"));
     HTML_PARSER parser;
+    ui.answers = {MSGBOX_RESULT_CANCEL};
     ASSERT_TRUE(parser.parse(temp.path(), "p.html"));
+    ASSERT_EQ(ui.boxes.size(), 1u) << "Cancel: the end tag's error shows no box";
+    EXPECT_EQ(ui.boxes[0].title, "Parse Error");
+    EXPECT_EQ(ui.boxes[0].text, "HTML_PARSER::start_tag - unknown tag_type found: blink");
+    EXPECT_EQ(ui.boxes[0].buttons, MSGBOX_OK_CANCEL);
+    HTML_PARSER again;
+    ASSERT_TRUE(again.parse(temp.path(), "p.html"));
     install_ui_services(nullptr);
-    EXPECT_TRUE(ui.boxes.empty());
+    ASSERT_EQ(ui.boxes.size(), 3u) << "the next page asks again, both errors with OK";
+    EXPECT_EQ(ui.boxes[2].text, "HTML_PARSER::end_tag - unknown tag_type found: blink");
     EXPECT_NE(find_node(parser.body, HT_DIV), nullptr) << "what could be placed is kept";
     EXPECT_NE(find_node(parser.body, HT_P), nullptr);
     EXPECT_NE(find_node(parser.body, HT_SELECT), nullptr);

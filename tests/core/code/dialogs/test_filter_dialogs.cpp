@@ -619,7 +619,7 @@ TEST_F(FilterDialogTest, F1WithoutTheHelpSaysSoAndKeepsTheDialog) {
     harness.window().tap_key(VK_F1);
     frame(3);
     EXPECT_TRUE(dialog_open());
-    EXPECT_EQ(newest_title(), "Help");  // the fixture has no help folder
+    EXPECT_EQ(newest_title(), "Error");  // the fixture has no help folder
     close_newest_box();
     EXPECT_EQ(newest_title(), "Player Filter");
 }

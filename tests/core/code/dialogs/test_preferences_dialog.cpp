@@ -430,7 +430,7 @@ TEST_F(PreferencesDialogTest, AChangedDataPathIsSaidOverTheDialogWhoseNextOkClos
     auto* help = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
     ASSERT_NE(help, nullptr);
     ASSERT_NE(help, box);
-    EXPECT_STREQ(help->get_title_label()->get_text(), "Help");
+    EXPECT_STREQ(help->get_title_label()->get_text(), "Error");
     click(*help->button_of_kind(BUTTON_ACKNOWLEDGE));
     ASSERT_EQ(wm_newest_visible_top_level(), box);
     click(*box->button_of_kind(BUTTON_ACKNOWLEDGE));

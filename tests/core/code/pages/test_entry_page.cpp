@@ -321,10 +321,10 @@ TEST_F(EntryPageTest, GamePreferencesOpensThePreferencesOverTheStartScreen) {
 
 TEST_F(EntryPageTest, ExitAsksTheQuitQuestionAndF1WaitsForTheBox) {
     start();
-    // F1 alone, without the help's folder: a box says the help could not be opened.
+    // F1 alone, without the help's folder: an error box says the help window cannot be set up.
     harness.window().tap_key(VK_F1);
     frame(2);
-    EXPECT_EQ(newest_title(), "Help");
+    EXPECT_EQ(newest_title(), "Error");
     wm_close_all_dialogs();
     frame();
 

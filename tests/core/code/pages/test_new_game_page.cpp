@@ -83,7 +83,7 @@ TEST_F(NewGamePageTest, TheBarsCommandOpensThePageOnAFreshSetupDatabase) {
 TEST_F(NewGamePageTest, F1AsksForTheHelpOnlyWithoutAnOpenBox) {
     harness.window().tap_key(VK_F1);
     frame(2);
-    EXPECT_EQ(newest_title(), "Help");  // the fixture has no help folder: the box says so
+    EXPECT_EQ(newest_title(), "Error");  // the fixture has no help folder: the box says so
     auto* box = wm_newest_visible_top_level();
     harness.window().tap_key(VK_F1);
     frame(2);

@@ -313,6 +313,19 @@ TEST_F(BrowserPageTest, MissingAndTooLongPagesAreShownByTheirStandIns) {
     EXPECT_TRUE(page->panel->browser->too_long);
     EXPECT_EQ(report_page_too_long, 0);
     EXPECT_TRUE(fs::exists(reports + "/teams/toolong_team_1_news.html"));
+
+    // When the page cannot be moved aside (a folder stands under the name it would take), it is shown as it is.
+    write("teams/team_2_news.html", "<html><head><title>News</title></head><body><p>two</p></body></html>");
+    fs::create_directories(reports + "/teams/toolong_team_2_news.html/kept");
+    report_page_too_long = 1;
+    page = open("teams", "team_2_news.html");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->panel->browser->loaded);
+    EXPECT_FALSE(page->panel->browser->too_long);
+    EXPECT_EQ(report_page_too_long, 0);
+    bool shown = false;
+    for (HTML_PIECE* p : page->panel->browser->pieces) shown = shown || p->text == "two";
+    EXPECT_TRUE(shown) << "the page's own text";
     clear_templates();
 }
 

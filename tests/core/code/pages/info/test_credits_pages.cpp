@@ -153,7 +153,7 @@ TEST_F(CreditsPagesTest, TheLogoAndTheHelpKeyOpenTheirBoxesOnlyWhenNoneIsOpen) {
     ASSERT_EQ(wm_count_visible_top_level_objects(), 0);
     press_f1();
     // The fixture has no help folder: the box says so.
-    EXPECT_EQ(newest_window_text(), "The help could not be opened: its folder in the user's data could not be made.");
+    EXPECT_EQ(newest_window_text(), "HELP_DIALOG::HELP_DIALOG - unable to setup");
     EXPECT_EQ(input_state.last_key, -1);
 }
 

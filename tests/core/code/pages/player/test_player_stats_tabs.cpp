@@ -832,7 +832,7 @@ TEST_F(PlayerStatsTabsTest, HelpKeyOnlyWithoutAnOpenDialog) {
     frame(2);
     WM_SCREEN_OBJECT* help = wm_newest_visible_top_level();
     ASSERT_NE(help, nullptr);
-    EXPECT_NE(newest_message().find("The help could not be opened"), std::string::npos) << newest_message();
+    EXPECT_NE(newest_message().find("HELP_DIALOG::HELP_DIALOG - unable to setup"), std::string::npos) << newest_message();
     harness.window().tap_key(VK_F1);
     frame(2);
     EXPECT_EQ(wm_newest_visible_top_level(), help);
