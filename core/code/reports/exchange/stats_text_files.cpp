@@ -192,11 +192,15 @@ std::string batting_contradiction(const BASIC_BATTING_STATS& l) {
 std::string pitching_contradiction(const BASIC_PITCHING_STATS& l) {
     if (l.gs > l.g) return more_than("gs", l.gs, "g", l.g);
     if (l.w + l.l > l.g) return more_than("w + l", l.w + l.l, "g", l.g);
+    // A game is a start or a relief appearance.
+    if (l.gs + l.ra > l.g) return more_than("gs + reliefapp", l.gs + l.ra, "g", l.g);
     if (l.cg > l.gs) return more_than("cg", l.cg, "gs", l.gs);
     if (l.qs > l.gs) return more_than("qs", l.qs, "gs", l.gs);
     if (l.er > l.r) return more_than("er", l.er, "r", l.r);
     if (l.hra > l.ha) return more_than("hr", l.hra, "ha", l.ha);
     if (l.da + l.ta + l.hra > l.ha) return more_than("2b + 3b + hr", l.da + l.ta + l.hra, "ha", l.ha);
+    if (l.sa + l.da + l.ta + l.hra > l.ha)
+        return more_than("1b + 2b + 3b + hr", l.sa + l.da + l.ta + l.hra, "ha", l.ha);
     if (l.k > l.bf) return more_than("k", l.k, "bf", l.bf);
     if (l.ab > l.bf) return more_than("ab", l.ab, "bf", l.bf);
     if (l.iw > l.bb) return more_than("iw", l.iw, "bb", l.bb);

@@ -168,10 +168,11 @@ TEST_F(StatsTextFiles, ValuesAreWrittenAndReadInTheirFileForms) {
     ASSERT_NE(player, nullptr);
     const std::string id = std::to_string(player->id);
     // Innings 45.2, a batting value of 0.5, pitching values of 3.9 and -3.9 (three hits allowed, one of
-    // each kind of extra-base hit).
+    // each kind of extra-base hit, no single; ten starts and no relief appearance).
     write(BATTING_STATS_FILE, id + ",A,B,2010,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0.5,,eol\n");
     std::string pitching = id + ",A,B,2010,1,10,10,5,3,0,45.2,3";
-    for (int32_t i = 0; i < 32; ++i) pitching += ",1";
+    // The columns r to runsupport: 1b (the 8th) and reliefapp (the 23rd) 0, every other 1.
+    for (int32_t i = 0; i < 32; ++i) pitching += i == 7 || i == 22 ? ",0" : ",1";
     write(PITCHING_STATS_FILE, pitching + ",3.9,,eol\n" + id + ",A,B,2010,1" + std::string(5, ',') + ",1.0" +
                                    std::string(33, ',') + ",-3.9,,eol\n");
     write(FIELDING_STATS_FILE, id + ",A,B,2010,1,6,10,10,80.1,3,1,1,1,1,0,0,0,0,,eol\n");
@@ -311,6 +312,10 @@ TEST(BadInputStatsTextFiles, ALineTheWorldCannotHoldIsRefusedByLineAndField) {
         {PITCHING_STATS_FILE, {{5, "3"}, {6, "4"}}, "gs \"4\": more than the line's g (3)"},
         {PITCHING_STATS_FILE, {{5, "3"}, {6, "0"}, {7, "2"}, {8, "2"}, {31, "0"}, {35, "0"}, {36, "0"}},
          "w + l \"4\": more than the line's g (3)"},
+        {PITCHING_STATS_FILE, {{5, "3"}, {6, "2"}, {7, "0"}, {8, "0"}, {31, "0"}, {34, "2"}, {35, "0"}, {36, "0"}},
+         "gs + reliefapp \"4\": more than the line's g (3)"},
+        {PITCHING_STATS_FILE, {{11, "5"}, {19, "6"}, {20, "0"}, {21, "0"}, {22, "0"}},
+         "1b + 2b + 3b + hr \"6\": more than the line's ha (5)"},
         {PITCHING_STATS_FILE, {{16, "1000"}, {17, "1"}}, "k \"1000\": more than the line's bf (1)"},
         {PITCHING_STATS_FILE, {{14, "2"}, {27, "3"}}, "iw \"3\": more than the line's bb (2)"},
         {FIELDING_STATS_FILE, {{5, "99"}}, "position \"99\": not a position (1 to 10)"},
