@@ -212,6 +212,8 @@ std::string fielding_contradiction(const BASIC_FIELDING_STATS& l) {
         return "position \"" + std::to_string(l.position) + "\": not a position (1 to 10)";
     if (l.gs > l.g) return more_than("gs", l.gs, "g", l.g);
     if (l.e > l.tc) return more_than("e", l.e, "tc", l.tc);
+    // The runners thrown out stealing are among the steal attempts.
+    if (l.rto > l.sba) return more_than("cs", l.rto, "sb attempts", l.sba);
     if (l.po + l.a + l.e != l.tc)
         return "tc \"" + std::to_string(l.tc) + "\": not the line's po + a + e (" + std::to_string(l.po + l.a + l.e) + ")";
     return "";

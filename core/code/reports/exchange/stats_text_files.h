@@ -59,7 +59,8 @@ private:
 // stands for them counted), hits, home runs, extra-base hits, strikeouts (among the at-bats without a hit) and
 // intentional walks; a pitching line's starts, decisions, relief appearances, complete games, quality starts,
 // earned runs, home runs, extra-base hits and singles against, strikeouts and at-bats among its batters faced, intentional walks; a
-// fielding line's position (1 to 10), starts, errors and its total chances (putouts, assists and errors).
+// fielding line's position (1 to 10), starts, errors, runners thrown out (among the steal attempts) and its
+// total chances (putouts, assists and errors).
 std::string batting_contradiction(const BASIC_BATTING_STATS& line);
 std::string pitching_contradiction(const BASIC_PITCHING_STATS& line);
 std::string fielding_contradiction(const BASIC_FIELDING_STATS& line);

@@ -321,6 +321,7 @@ TEST(BadInputStatsTextFiles, ALineTheWorldCannotHoldIsRefusedByLineAndField) {
         {FIELDING_STATS_FILE, {{5, "99"}}, "position \"99\": not a position (1 to 10)"},
         {FIELDING_STATS_FILE, {{6, "3"}, {7, "4"}}, "gs \"4\": more than the line's g (3)"},
         {FIELDING_STATS_FILE, {{9, "2"}, {10, "1"}, {11, "0"}, {12, "3"}}, "e \"3\": more than the line's tc (2)"},
+        {FIELDING_STATS_FILE, {{16, "2"}, {17, "3"}}, "cs \"3\": more than the line's sb attempts (2)"},
         {FIELDING_STATS_FILE, {{9, "9"}, {10, "1"}, {11, "2"}, {12, "3"}}, "tc \"9\": not the line's po + a + e (6)"},
         // What no line of text holds is named as such.
         {PITCHING_STATS_FILE, {{1, std::string("Sm\0th", 5)}},
