@@ -219,6 +219,8 @@ std::string historical_row_rule(HISTORICAL_TABLE table, const HISTORICAL_ROW& ro
         if (value[12] > value[9]) return more(12, value[9], "H");
         if (value[10] + value[11] + value[12] > value[9])
             return field(10, "with the line's 3B and HR is more extra-base hits than its H (" + std::to_string(value[9]) + ")");
+        // A strikeout is an at-bat without a hit.
+        if (value[17] > value[7] - value[9]) return more(17, value[7] - value[9], "AB less its H");
         if (value[18] > value[16]) return more(18, value[16], "BB");
         return "";
     }

@@ -692,6 +692,8 @@ TEST_F(BadInputHistoricalRecord, ARowNoPlayerOrSeasonCanHaveIsLoggedAndNotImport
          "field H: \"200\" is more than the line's AB (150)"},
         {"Batting.csv", "zzplay01,1926,1,NYA,AL,100,150,20,20,0,0,30,30,1,1,20,20,,,,,",
          "field HR: \"30\" is more than the line's H (20)"},
+        {"Batting.csv", "zzplay01,1926,1,NYA,AL,100,150,20,50,0,0,3,30,1,1,20,120,,,,,",
+         "field SO: \"120\" is more than the line's AB less its H (100)"},
         {"Batting.csv", "zzplay01,1926,1,NYA,AL,100,2147483647,20,20,0,0,3,30,1,1,20,20,,,,,",
          "field AB: \"2147483647\" is not a count from 0 to 32767"},
         {"Batting.csv", "zzplay01,1926,1,NYA,AL,100,-300,20,20,0,0,3,30,1,1,20,20,,,,,",
