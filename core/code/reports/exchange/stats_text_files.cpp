@@ -471,6 +471,12 @@ bool plan_stats_file(const STATS_WORLD& world, const FOLDER& folder, const STATS
             if (named != nullptr && named->allstar_team != 0)
                 return refuse("the team id \"" + planned.team_key + "\" names an All-Star team, which has no season");
         }
+        // By nickname, the team the line would be given (a nickname of no team leaves the line without one).
+        if (historical && !planned.team_key.empty()) {
+            const TEAM* named = world.database.find_team_by_nickname(planned.team_key.c_str());
+            if (named != nullptr && named->allstar_team != 0)
+                return refuse("the team \"" + planned.team_key + "\" names an All-Star team, which has no season");
+        }
         if (const std::string rule = kind.contradiction(planned.values); !rule.empty()) return refuse(rule);
         plan.push_back(std::move(planned));
     }

@@ -400,7 +400,7 @@ TEST(BadInputStatsTextRules, EveryLineOfAPlayedWorldPassesThem) {
 }
 
 // Files that hold no line of statistics (comments alone, or nothing) import nothing and say so; a line naming
-// an All-Star team is refused by line and field, as the roster files refuse it.
+// an All-Star team (by id, or by nickname) is refused by line and field, as the roster files refuse it.
 TEST(BadInputStatsTextFiles, FilesOfNoLineSayNothingWasReadAndAnAllStarTeamIsRefused) {
     ASSERT_TRUE(played_world().ready());
     DATABASE& database = played_database();
@@ -436,6 +436,22 @@ TEST(BadInputStatsTextFiles, FilesOfNoLineSayNothingWasReadAndAnAllStarTeamIsRef
         EXPECT_EQ(import_stats_text_files(database, false),
                   "ERROR: " + std::string(BATTING_STATS_FILE) + ": line " + std::to_string(at + 1) + ": the team id \"" +
                       std::to_string(all_stars->team_id) + "\" names an All-Star team, which has no season");
+        // By its nickname, as the files name teams with the developer tools.
+        ASSERT_EQ(export_stats_text_files(database, true).rfind("Export COMPLETED", 0), 0u);
+        lines = exchange_test::lines_of(test_support::read_file(file(BATTING_STATS_FILE)));
+        at = 0;
+        while (at < lines.size() && (lines[at].empty() || lines[at][0] == '/')) ++at;
+        ASSERT_LT(at, lines.size());
+        fields = exchange_test::fields_of(lines[at]);
+        fields[4] = all_stars->nickname.c_str();
+        lines[at].clear();
+        for (size_t i = 0; i < fields.size(); ++i) lines[at] += (i > 0 ? "," : "") + fields[i];
+        text.clear();
+        for (const std::string& each : lines) text += each + "\n";
+        ASSERT_TRUE(test_support::write_file(file(BATTING_STATS_FILE), text));
+        EXPECT_EQ(import_stats_text_files(database, true),
+                  "ERROR: " + std::string(BATTING_STATS_FILE) + ": line " + std::to_string(at + 1) + ": the team \"" +
+                      all_stars->nickname.c_str() + "\" names an All-Star team, which has no season");
     } else {
         ADD_FAILURE() << "the played world holds no All-Star team";
     }
