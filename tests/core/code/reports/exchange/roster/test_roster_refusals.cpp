@@ -193,6 +193,8 @@ const BAD_FIELD BAD_FIELDS[] = {
     {KIND::COACHES_CSV_FILE, 18, "255", "field Job: \"255\" is not a whole number from 0 to 12"},
     {KIND::COACHES_CSV_FILE, 17, "255", "field Preferred Position: \"255\" is not a whole number from 0 to 9"},
     {KIND::COACHES_CSV_FILE, 37, "255", "field contract years: \"255\" is not a whole number from 0 to 10"},
+    {KIND::COACHES_CSV_FILE, 18, "0", "field Job: \"0\" gives the coach no staff job of team 1 (1 General Manager to "
+                                      "6 Scouting Director, 7 to 11 a scout, 12 Team Trainer)", {{2, "1"}}},
     // Values inside their fields' ranges that no person or season of the world can have.
     {KIND::ROSTER_FILE, 10, "{young}", "field YearOB: \"{young}\" makes a person of 5 on the world's date; the "
      "world's people are at least 15", {{8, "1"}, {9, "1"}}},
