@@ -646,6 +646,41 @@ TEST_F(RosterImport, ACoachRowThatKeepsHisClubAndJobKeepsHisStaffPlace) {
     EXPECT_EQ(database.get_team(std::stoi(named[2]))->get_staff_job(kept_named.id), std::stoi(named[18]));
 }
 
+// A staff place one row takes is free when the row of its coach, on an earlier line, takes him elsewhere.
+TEST_F(RosterImport, ACoachTakesTheStaffPlaceAnEarlierLineFrees) {
+    ASSERT_TRUE(export_db(database));
+    std::vector<std::string> lines = lines_of(test_support::read_file(path(COACHES_CSV)));
+    size_t leaving_line = 0;
+    for (size_t i = 1; i < lines.size() && leaving_line == 0; ++i) {
+        const std::vector<std::string> fields = fields_of(lines[i]);
+        if (fields.size() > 18 && fields[17] != "9" && fields[2] != "0" && fields[18] != "0") leaving_line = i;
+    }
+    ASSERT_NE(leaving_line, 0u);
+    size_t taking_line = lines.size() - 1;
+    while (taking_line > leaving_line && fields_of(lines[taking_line])[17] == "9") --taking_line;
+    ASSERT_GT(taking_line, leaving_line);
+    std::vector<std::string> leaving = fields_of(lines[leaving_line]);
+    std::vector<std::string> taking = fields_of(lines[taking_line]);
+    const int32_t team_id = std::stoi(leaving[2]);
+    const int32_t job = std::stoi(leaving[18]);
+    taking[2] = leaving[2];
+    taking[18] = leaving[18];
+    leaving[2] = "0";
+    leaving[3] = " ";
+    leaving[18] = "0";
+    lines[leaving_line] = joined(leaving);
+    lines[taking_line] = joined(taking);
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    ASSERT_TRUE(test_support::write_file(path(COACHES_CSV), text));
+    std::string why;
+    ASSERT_TRUE(import_answering_yes(why)) << why;
+    const COACH& taken = *database.coaches.get_as<COACH>(std::stoi(taking[0]) - 1);
+    EXPECT_EQ(taken.team_id, team_id);
+    EXPECT_EQ(database.get_team(team_id)->get_staff_job(taken.id), job);
+    EXPECT_EQ(database.get_team(team_id)->get_staff_job(std::stoi(leaving[0])), 0);
+}
+
 // A coach row finds its record or makes it: a coach flagged deleted is replaced at his id and place by a newly
 // generated one who takes the row (a staff place the old record held is his); a row that deletes its coach
 // takes him off his club's staff and his face goes, and the row's fields are still written into his record;
