@@ -170,6 +170,10 @@ constexpr int64_t SHORTEST_INCHES = 36;
 constexpr int64_t TALLEST_INCHES = 96;
 constexpr int64_t LIGHTEST_POUNDS = 50;
 constexpr int64_t HEAVIEST_POUNDS = 500;
+// A club's batting and pitching park factors, in percent of a neutral park: the record's lie from 60 to 141; a
+// park that halved or doubled every figure stood nowhere.
+constexpr int64_t LOWEST_PARK_FACTOR = 50;
+constexpr int64_t HIGHEST_PARK_FACTOR = 200;
 
 }  // namespace
 
@@ -184,7 +188,7 @@ std::string historical_row_rule(HISTORICAL_TABLE table, const HISTORICAL_ROW& ro
     const auto field = [&](int32_t column, const std::string& rule) {
         return std::string("field ") + names[column] + ": \"" + historical_field(row, column) + "\" " + rule;
     };
-    int64_t value[40] = {};
+    int64_t value[48] = {};
     const auto counts = [&](const COUNT_COLUMN* columns, size_t count) -> std::string {
         for (size_t i = 0; i < count; ++i) {
             const COUNT_COLUMN& c = columns[i];
@@ -245,6 +249,18 @@ std::string historical_row_rule(HISTORICAL_TABLE table, const HISTORICAL_ROW& ro
         return "";
     }
     case HISTORICAL_FIELDING_OF: return counts(FIELDING_OF_COUNTS, std::size(FIELDING_OF_COUNTS));
+    case HISTORICAL_TEAMS: {
+        // The park factors a club's park and its players' neutralised lines are made of.
+        const COUNT_COLUMN factors[] = {{43, 9999}, {44, 9999}};
+        if (std::string rule = counts(factors, std::size(factors)); !rule.empty()) return rule;
+        for (const COUNT_COLUMN& c : factors) {
+            if (!historical_field(row, c.column).empty() &&
+                (value[c.column] < LOWEST_PARK_FACTOR || value[c.column] > HIGHEST_PARK_FACTOR))
+                return field(c.column, "is not a park factor (" + std::to_string(LOWEST_PARK_FACTOR) + " to " +
+                                           std::to_string(HIGHEST_PARK_FACTOR) + ")");
+        }
+        return "";
+    }
     default: return "";
     }
 }
