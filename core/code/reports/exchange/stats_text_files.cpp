@@ -335,7 +335,10 @@ template <typename LINE>
 PLAYER* find_line_player(DATABASE& database, const STATS_PLANNED_LINE<LINE>& planned, bool historical) {
     PLAYER* player = nullptr;
     if (historical) {
-        player = database.find_player_by_historical_id(ZIRK_STRING(planned.player_key.c_str()));
+        // An empty id is no player's historical id: the export writes it for a player the record does not know,
+        // whom his name finds.
+        if (!planned.player_key.empty())
+            player = database.find_player_by_historical_id(ZIRK_STRING(planned.player_key.c_str()));
         if (player == nullptr) {
             const std::string name = planned.first_name + " " + planned.last_name;
             player = database.find_player_by_name(ZIRK_STRING(name.c_str()));
@@ -443,6 +446,19 @@ bool plan_stats_file(const STATS_WORLD& world, const FOLDER& folder, const STATS
             columns[c].set(planned.values, value);
         }
         const PLAYER* player = find_line_player(world.database, planned, historical);
+        // A line found by its name alone gives another player's lines to the last of several of that name.
+        if (historical && player != nullptr && !player->historical_id.equals_text(planned.player_key.c_str())) {
+            const std::string name = planned.first_name + " " + planned.last_name;
+            int32_t named = 0;
+            for (int32_t i = 0; i < world.database.players.get_count(); ++i) {
+                const auto* other = world.database.players.get_as<PLAYER>(i);
+                if (other != nullptr && other->deleted == 0 && name == other->get_full_name(false).c_str()) ++named;
+            }
+            if (named > 1)
+                return refuse("the name \"" + name + "\" is that of " + std::to_string(named) +
+                              " players, whom the line's player id \"" + planned.player_key +
+                              "\" does not tell apart");
+        }
         if (!historical && (player == nullptr || player->deleted != 0)) {
             const int64_t id = std::strtoll(field(0), nullptr, 10);
             if (world.also_named == nullptr || world.also_named->count(static_cast<int32_t>(id)) == 0)

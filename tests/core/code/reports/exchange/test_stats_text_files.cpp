@@ -201,24 +201,44 @@ TEST_F(StatsTextFiles, ValuesAreWrittenAndReadInTheirFileForms) {
 
 TEST_F(StatsTextFiles, HistoricalModeFindsPlayersByHistoricalIdElseByFullNameAndTeamsByNickname) {
     auto* by_id = database.players.get_as<PLAYER>(0);
+    // Players whose names no other player of the world has.
+    const auto alone_in_name = [&](const PLAYER& player) {
+        if (player.deleted != 0 || player.get_last_name().get_length() == 0) return false;
+        for (int32_t i = 0; i < database.players.get_count(); ++i) {
+            const auto* other = database.players.get_as<PLAYER>(i);
+            if (other != &player && other->deleted == 0 && other->get_full_name(false).equals(player.get_full_name(false)))
+                return false;
+        }
+        return true;
+    };
     PLAYER* by_name = nullptr;
     for (int32_t i = database.players.get_count() - 1; i > 0 && by_name == nullptr; --i) {
         auto* player = database.players.get_as<PLAYER>(i);
-        if (player->deleted == 0 && player->get_last_name().get_length() > 0 &&
-            database.find_player_by_name(player->get_full_name(false)) == player)
-            by_name = player;
+        if (alone_in_name(*player)) by_name = player;
     }
     ASSERT_NE(by_name, nullptr);
+    // A player the record does not know, whose line gives an empty id (as the export writes it): his name finds him.
+    PLAYER* by_empty_id = nullptr;
+    for (int32_t i = database.players.get_count() - 1; i > 1 && by_empty_id == nullptr; --i) {
+        auto* player = database.players.get_as<PLAYER>(i);
+        if (player != by_name && player->historical_id.get_length() == 0 && alone_in_name(*player)) by_empty_id = player;
+    }
+    ASSERT_NE(by_empty_id, nullptr);
+    // Another player's id is empty text, as an import of a record without one leaves it: he is not the player
+    // of an empty id.
+    database.players.get_as<PLAYER>(1)->historical_id.assign("");
     by_id->historical_id.assign("histo01");
     TEAM& team = *database.get_team(2);
     const std::string nickname = team.nickname.get_length() > 0 ? team.nickname.c_str() : team.name.c_str();
     const std::string tail = ",2010," + nickname + ",7,7,30,28,9,1,0,2,3,4,0,0,2,0,5,0,0,0,0,0,90,1.0,,eol\n";
     write(BATTING_STATS_FILE, "histo01,X,Y" + tail + "nobody," + std::string(by_name->get_last_name().c_str()) + "," +
-                                  by_name->get_first_name().c_str() + tail);
+                                  by_name->get_first_name().c_str() + tail + "," +
+                                  by_empty_id->get_last_name().c_str() + "," + by_empty_id->get_first_name().c_str() +
+                                  tail);
     write(PITCHING_STATS_FILE, "");
     write(FIELDING_STATS_FILE, "");
     ASSERT_EQ(import_stats_text_files(database, true), "Import COMPLETE!");
-    for (PLAYER* player : {by_id, by_name}) {
+    for (PLAYER* player : {by_id, by_name, by_empty_id}) {
         const std::vector<std::string> lines = batting_lines(*player, false);
         ASSERT_EQ(lines.size(), 1u) << player->id;
         EXPECT_EQ(lines[0], "1/2010/" + std::to_string(team.team_id) + "/" + std::to_string(team.league_id) + "/" +
@@ -397,6 +417,46 @@ TEST(BadInputStatsTextRules, EveryLineOfAPlayedWorldPassesThem) {
             ASSERT_EQ(fielding_contradiction(*lists.season_fielding_lines.get_as<BASIC_FIELDING_STATS>(l)), "") << player->id;
     }
     EXPECT_GT(lines, 1000);
+}
+
+// With the developer tools a line names its player by his historical id, else by his name: an empty id with a
+// name that several players of the world share is refused by line and field (the lines of one would replace
+// another's), and every player keeps his lines.
+TEST(BadInputStatsTextFiles, ANameSeveralPlayersShareIsRefusedWithoutAHistoricalId) {
+    ASSERT_TRUE(played_world().ready());
+    DATABASE& database = played_database();
+    const auto file = [&](const char* name) { return import_export_path(database) + "/" + name; };
+    ASSERT_EQ(export_stats_text_files(database, true).rfind("Export COMPLETED", 0), 0u);
+    std::map<std::string, std::string> exported;
+    for (const char* name : {BATTING_STATS_FILE, PITCHING_STATS_FILE, FIELDING_STATS_FILE})
+        exported[name] = test_support::read_file(file(name));
+    const std::vector<std::string> lines = exchange_test::lines_of(exported.at(BATTING_STATS_FILE));
+    size_t at = 0;
+    std::string name;
+    int32_t players = 0;
+    for (; at < lines.size() && players < 2; ++at) {
+        if (lines[at].empty() || lines[at][0] == '/') continue;
+        const std::vector<std::string> fields = exchange_test::fields_of(lines[at]);
+        ASSERT_GT(fields.size(), 2u);
+        ASSERT_EQ(fields[0], "") << "the played world's players have no historical id";
+        name = fields[2] + " " + fields[1];
+        players = 0;
+        for (int32_t i = 0; i < database.players.get_count(); ++i) {
+            const auto* player = database.players.get_as<PLAYER>(i);
+            if (player->deleted == 0 && name == player->get_full_name(false).c_str()) ++players;
+        }
+    }
+    ASSERT_EQ(players, 2) << "the played world holds no two players of one name";
+    test_support::RECORDING_UI ui;
+    ui.questions_answered = {true};
+    install_ui_services(&ui);
+    EXPECT_EQ(import_stats_text_files(database, true),
+              "ERROR: " + std::string(BATTING_STATS_FILE) + ": line " + std::to_string(at) + ": the name \"" + name +
+                  "\" is that of 2 players, whom the line's player id \"\" does not tell apart");
+    install_ui_services(nullptr);
+    EXPECT_TRUE(ui.questions.empty());
+    ASSERT_EQ(export_stats_text_files(database, true).rfind("Export COMPLETED", 0), 0u);
+    for (const auto& [each, was] : exported) EXPECT_TRUE(test_support::read_file(file(each.c_str())) == was) << each;
 }
 
 // Files that hold no line of statistics (comments alone, or nothing) import nothing and say so; a line naming
