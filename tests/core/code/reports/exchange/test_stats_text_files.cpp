@@ -206,7 +206,8 @@ TEST_F(StatsTextFiles, HistoricalModeFindsPlayersByHistoricalIdElseByFullNameAnd
         if (player.deleted != 0 || player.get_last_name().get_length() == 0) return false;
         for (int32_t i = 0; i < database.players.get_count(); ++i) {
             const auto* other = database.players.get_as<PLAYER>(i);
-            if (other != &player && other->deleted == 0 && other->get_full_name(false).equals(player.get_full_name(false)))
+            if (other != &player && other->deleted == 0 &&
+                other->get_full_name(false).equals(player.get_full_name(false)))
                 return false;
         }
         return true;
@@ -221,7 +222,8 @@ TEST_F(StatsTextFiles, HistoricalModeFindsPlayersByHistoricalIdElseByFullNameAnd
     PLAYER* by_empty_id = nullptr;
     for (int32_t i = database.players.get_count() - 1; i > 1 && by_empty_id == nullptr; --i) {
         auto* player = database.players.get_as<PLAYER>(i);
-        if (player != by_name && player->historical_id.get_length() == 0 && alone_in_name(*player)) by_empty_id = player;
+        if (player != by_name && player->historical_id.get_length() == 0 && alone_in_name(*player))
+            by_empty_id = player;
     }
     ASSERT_NE(by_empty_id, nullptr);
     // Another player's id is empty text, as an import of a record without one leaves it: he is not the player
