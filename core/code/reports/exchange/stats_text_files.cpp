@@ -475,7 +475,8 @@ bool plan_stats_file(const STATS_WORLD& world, const FOLDER& folder, const STATS
             }
             first_season = std::min(first_season, found->second.first_year);
         }
-        if (planned.has_year && (planned.values.year < first_season || planned.values.year > world.last_season))
+        // A line without a year would be one of season 0.
+        if (!planned.has_year || planned.values.year < first_season || planned.values.year > world.last_season)
             return refuse("the year \"" + std::string(field(3)) + "\" lies outside the world's seasons " +
                           std::to_string(first_season) + " to " + std::to_string(world.last_season));
         if (!historical && !planned.team_key.empty()) {

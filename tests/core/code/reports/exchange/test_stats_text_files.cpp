@@ -318,6 +318,7 @@ TEST(BadInputStatsTextFiles, ALineTheWorldCannotHoldIsRefusedByLineAndField) {
         {BATTING_STATS_FILE, {{4, "99999"}}, "the team id \"99999\" names no team of the world"},
         {BATTING_STATS_FILE, {{3, "1850"}}, "the year \"1850\" lies outside the world's seasons {first} to " + std::to_string(year)},
         {BATTING_STATS_FILE, {{3, "2999"}}, "the year \"2999\" lies outside the world's seasons {first} to " + std::to_string(year)},
+        {PITCHING_STATS_FILE, {{3, ""}}, "the year \"\" lies outside the world's seasons {first} to " + std::to_string(year)},
         {BATTING_STATS_FILE, {{7, "20"}, {8, "10"}, {9, "11"}}, "h \"11\": more than the line's ab (10)"},
         {BATTING_STATS_FILE, {{7, "20"}, {8, "10"}, {9, "2"}, {10, "0"}, {11, "0"}, {12, "3"}}, "hr \"3\": more than the line's h (2)"},
         {BATTING_STATS_FILE, {{7, "20"}, {8, "10"}, {9, "3"}, {10, "2"}, {11, "1"}, {12, "1"}}, "2b + 3b + hr \"4\": more than the line's h (3)"},
