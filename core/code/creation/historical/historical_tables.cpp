@@ -244,6 +244,11 @@ std::string historical_row_rule(HISTORICAL_TABLE table, const HISTORICAL_ROW& ro
         return "";
     }
     case HISTORICAL_FIELDING: {
+        // The record's positions; any other text would make a designated hitter's line.
+        static const char* const POSITIONS[] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "OF", "DH"};
+        const std::string& position = historical_field(row, 5);
+        if (std::find(std::begin(POSITIONS), std::end(POSITIONS), position) == std::end(POSITIONS))
+            return field(5, "is not a position (P, C, 1B, 2B, 3B, SS, LF, CF, RF, OF or DH)");
         if (std::string rule = counts(FIELDING_COUNTS, std::size(FIELDING_COUNTS)); !rule.empty()) return rule;
         if (value[7] > value[6]) return more(7, value[6], "G");
         return "";

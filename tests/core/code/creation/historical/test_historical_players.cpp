@@ -703,6 +703,8 @@ TEST_F(BadInputHistoricalRecord, ARowNoPlayerOrSeasonCanHaveIsLoggedAndNotImport
         {"Pitching.csv", "zzplay01,1926,1,NYA,AL,1,1,5,0,0,0,0,300,80,20,3,30,10,,,5,,2,,20,,,,,",
          "field BB: \"30\" with the line's IBB and HBP is more than its BFP (20)"},
         {"Fielding.csv", "zzplay01,1926,1,NYA,AL,SS,20,30,,30,40,3,5,,,,,", "field GS: \"30\" is more than the line's G (20)"},
+        {"Fielding.csv", "zzplay01,1926,1,NYA,AL,XX,20,10,,30,40,3,5,,,,,",
+         "field POS: \"XX\" is not a position (P, C, 1B, 2B, 3B, SS, LF, CF, RF, OF or DH)"},
         {"Teams.csv",
          "1927,AL,ZZT,ZZT,,9,155,,51,103,,,N,,647,5221,1408,262,75,21,542,580,79,,,,913,788,4.86,64,4,13,"
          "4111,1542,56,478,486,210,117,0.966,Zed Town Zeds,Zed Park,100000,999,98,ZZT,ZZT,ZZT",
