@@ -170,6 +170,8 @@ constexpr int64_t SHORTEST_INCHES = 36;
 constexpr int64_t TALLEST_INCHES = 96;
 constexpr int64_t LIGHTEST_POUNDS = 50;
 constexpr int64_t HEAVIEST_POUNDS = 500;
+// The record's first season is 1871, and no player of it was older than 100.
+constexpr int64_t EARLIEST_BIRTH_YEAR = 1871 - 100;
 // A club's batting and pitching park factors, in percent of a neutral park: the record's lie from 60 to 141; a
 // park that halved or doubled every figure stood nowhere.
 constexpr int64_t LOWEST_PARK_FACTOR = 50;
@@ -206,6 +208,9 @@ std::string historical_row_rule(HISTORICAL_TABLE table, const HISTORICAL_ROW& ro
         if (std::string rule = counts(date, std::size(date)); !rule.empty()) return rule;
         const int64_t month = value[5];
         const int64_t day = value[6];
+        if (value[4] != 0 && value[4] < EARLIEST_BIRTH_YEAR)
+            return field(4, "is not the birth year of a player of the record (" + std::to_string(EARLIEST_BIRTH_YEAR) +
+                                " or later)");
         if (month > 12) return field(5, "is not a month");
         // A day past the end of its month (April 31) is taken as the month's last; no month has more than 31.
         if (day > 31) return field(6, "is not a day of a month");

@@ -684,6 +684,8 @@ TEST_F(BadInputHistoricalRecord, ARowNoPlayerOrSeasonCanHaveIsLoggedAndNotImport
         return line;
     };
     const std::vector<CASE> cases = {
+        {"Master.csv", with_master_field(1, "1"),
+         "field birthYear: \"1\" is not the birth year of a player of the record (1771 or later)"},
         {"Master.csv", with_master_field(2, "13"), "field birthMonth: \"13\" is not a month"},
         {"Master.csv", with_master_field(3, "40"), "field birthDay: \"40\" is not a day of a month"},
         {"Master.csv", with_master_field(17, "2000"), "field height: \"2000\" is not a player's height in inches (36 to 96)"},
