@@ -170,6 +170,12 @@ constexpr int64_t SHORTEST_INCHES = 36;
 constexpr int64_t TALLEST_INCHES = 96;
 constexpr int64_t LIGHTEST_POUNDS = 50;
 constexpr int64_t HEAVIEST_POUNDS = 500;
+// The record's first season is 1871, and no player of it was older than 100.
+constexpr int64_t EARLIEST_BIRTH_YEAR = 1871 - 100;
+// A club's batting and pitching park factors, in percent of a neutral park: the record's lie from 60 to 141; a
+// park that halved or doubled every figure stood nowhere.
+constexpr int64_t LOWEST_PARK_FACTOR = 50;
+constexpr int64_t HIGHEST_PARK_FACTOR = 200;
 
 }  // namespace
 
@@ -184,7 +190,7 @@ std::string historical_row_rule(HISTORICAL_TABLE table, const HISTORICAL_ROW& ro
     const auto field = [&](int32_t column, const std::string& rule) {
         return std::string("field ") + names[column] + ": \"" + historical_field(row, column) + "\" " + rule;
     };
-    int64_t value[40] = {};
+    int64_t value[48] = {};
     const auto counts = [&](const COUNT_COLUMN* columns, size_t count) -> std::string {
         for (size_t i = 0; i < count; ++i) {
             const COUNT_COLUMN& c = columns[i];
@@ -202,6 +208,9 @@ std::string historical_row_rule(HISTORICAL_TABLE table, const HISTORICAL_ROW& ro
         if (std::string rule = counts(date, std::size(date)); !rule.empty()) return rule;
         const int64_t month = value[5];
         const int64_t day = value[6];
+        if (value[4] != 0 && value[4] < EARLIEST_BIRTH_YEAR)
+            return field(4, "is not the birth year of a player of the record (" + std::to_string(EARLIEST_BIRTH_YEAR) +
+                                " or later)");
         if (month > 12) return field(5, "is not a month");
         // A day past the end of its month (April 31) is taken as the month's last; no month has more than 31.
         if (day > 31) return field(6, "is not a day of a month");
@@ -219,6 +228,8 @@ std::string historical_row_rule(HISTORICAL_TABLE table, const HISTORICAL_ROW& ro
         if (value[12] > value[9]) return more(12, value[9], "H");
         if (value[10] + value[11] + value[12] > value[9])
             return field(10, "with the line's 3B and HR is more extra-base hits than its H (" + std::to_string(value[9]) + ")");
+        // A strikeout is an at-bat without a hit.
+        if (value[17] > value[7] - value[9]) return more(17, value[7] - value[9], "AB less its H");
         if (value[18] > value[16]) return more(18, value[16], "BB");
         return "";
     }
@@ -238,11 +249,28 @@ std::string historical_row_rule(HISTORICAL_TABLE table, const HISTORICAL_ROW& ro
         return "";
     }
     case HISTORICAL_FIELDING: {
+        // The record's positions; any other text would make a designated hitter's line.
+        static const char* const POSITIONS[] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "OF", "DH"};
+        const std::string& position = historical_field(row, 5);
+        if (std::find(std::begin(POSITIONS), std::end(POSITIONS), position) == std::end(POSITIONS))
+            return field(5, "is not a position (P, C, 1B, 2B, 3B, SS, LF, CF, RF, OF or DH)");
         if (std::string rule = counts(FIELDING_COUNTS, std::size(FIELDING_COUNTS)); !rule.empty()) return rule;
         if (value[7] > value[6]) return more(7, value[6], "G");
         return "";
     }
     case HISTORICAL_FIELDING_OF: return counts(FIELDING_OF_COUNTS, std::size(FIELDING_OF_COUNTS));
+    case HISTORICAL_TEAMS: {
+        // The park factors a club's park and its players' neutralised lines are made of.
+        const COUNT_COLUMN factors[] = {{43, 9999}, {44, 9999}};
+        if (std::string rule = counts(factors, std::size(factors)); !rule.empty()) return rule;
+        for (const COUNT_COLUMN& c : factors) {
+            if (!historical_field(row, c.column).empty() &&
+                (value[c.column] < LOWEST_PARK_FACTOR || value[c.column] > HIGHEST_PARK_FACTOR))
+                return field(c.column, "is not a park factor (" + std::to_string(LOWEST_PARK_FACTOR) + " to " +
+                                           std::to_string(HIGHEST_PARK_FACTOR) + ")");
+        }
+        return "";
+    }
     default: return "";
     }
 }

@@ -64,13 +64,14 @@ bool historical_folder_exists(const FOLDER& folder);
 // DAMAGED: the folder's converted file does not read (its reason is logged); the tables are not read then.
 enum HISTORICAL_READ : int32_t { HISTORICAL_READ_OK, HISTORICAL_READ_MISSING, HISTORICAL_READ_DAMAGED };
 
-// What a row of a player table (the players, their batting, pitching and fielding, the second set's too) holds
-// that no player or season can: a count that is no whole number from 0 to what its line field holds, a birth
-// month or day no calendar has, a height or weight no player of the record had, hits beyond at-bats, home runs
-// or extra-base hits beyond hits, intentional walks beyond walks, starts beyond games, decisions beyond games,
-// complete games beyond starts, earned runs beyond runs, strikeouts or walks and hit batsmen beyond batters
-// faced. "" when the importer may use the row, else the rule of the first field that breaks one, named by its
-// column ("field H: \"200\" is more than the line's AB (150)").
+// What a row of a player table (the players, their batting, pitching and fielding, the second set's too) or of the
+// clubs' seasons holds that no player, club or season can: a count that is no whole number from 0 to what its
+// line field holds, a birth month or day no calendar has, a height or weight no player of the record had, hits
+// beyond at-bats, home runs or extra-base hits beyond hits, a batter's strikeouts beyond his at-bats without a
+// hit, intentional walks beyond walks, starts beyond games, decisions beyond games, complete games beyond
+// starts, earned runs beyond runs, strikeouts or walks and hit batsmen beyond batters faced, a fielding position
+// the record does not know, a club's park factor no park had. "" when the importer may use the row, else the rule of the first field that breaks one,
+// named by its column ("field H: \"200\" is more than the line's AB (150)").
 std::string historical_row_rule(HISTORICAL_TABLE table, const HISTORICAL_ROW& row);
 
 // Reads the table from the folder, handing each data row to on_row in the

@@ -702,11 +702,15 @@ void apply_coach_row(DATABASE& database, const ROW& row, LEAGUE* top) {
     if (row.has(37)) hold(coach->contract_years, row.number(37));
     coach->compute_job_values(database);
     if (coach->deleted != 0) return;
+    const auto team_id = static_cast<int32_t>(row.number(2));
+    // A row that leaves his club and job as the file writes them keeps him in his staff place with the contract
+    // it gives him (a scout's job, which the file writes as 0, too).
+    if (current != nullptr && current->team_id == team_id && current->get_staff_job(coach->id) == row.number(18))
+        return;
     // The release ends his contract: he is hired with the one the row gives him.
     const int32_t salary = coach->contract_salary;
     const int32_t years = coach->contract_years;
     if (current != nullptr) current->release_coach(*coach, false);
-    const auto team_id = static_cast<int32_t>(row.number(2));
     TEAM* team = team_id != 0 ? database.get_team(team_id) : nullptr;
     if (team != nullptr && team->inactive == 0) team->hire_coach(*coach, static_cast<int32_t>(row.number(18)), salary, years);
 }
@@ -747,6 +751,10 @@ bool retires(const CSV_FIELDS& row, const PLAYER& player) {
 // the field.
 std::string check_rows_in_world(DATABASE& database, const ROWS& rows, const char* file, bool players,
                                 std::vector<std::string>& above) {
+    // The first row of each coach id, for the staff places the rows take.
+    std::map<int64_t, size_t> coach_rows;
+    for (size_t i = 0; !players && i < rows.rows.size(); ++i)
+        coach_rows.emplace(std::strtoll(get_field_string(*rows.rows[i], 0).c_str(), nullptr, 10), i);
     for (size_t i = 0; i < rows.rows.size(); ++i) {
         const CSV_FIELDS& row = *rows.rows[i];
         if (row.get_count() <= 1 && get_field_string(row, 0).get_length() == 0) continue;
@@ -796,6 +804,39 @@ std::string check_rows_in_world(DATABASE& database, const ROWS& rows, const char
         const std::string wrong = players ? check_player_line_in_world(database, text, edited)
                                           : check_coach_line_in_world(database, text, edited);
         if (!wrong.empty()) return std::string(file) + ": line " + std::to_string(rows.line_numbers[i]) + ", " + wrong;
+        // A coach the row puts on a club's staff is hired into the slot of its job: Job 0 holds none (the file
+        // writes it for a scout, whose place a row that leaves his club and job as they are keeps).
+        if (!players && std::strtoll(text(2), nullptr, 10) != 0 && std::strtoll(text(18), nullptr, 10) == 0 &&
+            (edited(2) || edited(18)))
+            return std::string(file) + ": line " + std::to_string(rows.line_numbers[i]) + ", field Job: \"" + text(18) +
+                   "\" gives the coach no staff job of team " + text(2) +
+                   " (1 General Manager to 6 Scouting Director, 7 to 11 a scout, 12 Team Trainer)";
+        // The staff place it hires him into is free by then: its holder's row, on an earlier line, takes him
+        // elsewhere or deletes him (rows are applied in file order).
+        if (!players && (edited(2) || edited(18))) {
+            const TEAM* team = database.get_team(static_cast<int32_t>(std::strtoll(text(2), nullptr, 10)));
+            const int32_t slot = get_staff_slot_of_job(static_cast<int32_t>(std::strtoll(text(18), nullptr, 10)));
+            const int32_t holder = team != nullptr && team->inactive == 0 && slot >= 0 ? team->staff[slot] : 0;
+            const int64_t id = std::strtoll(text(0), nullptr, 10);
+            const auto leaves = [&](size_t at) {
+                const CSV_FIELDS& other = *rows.rows[at];
+                const auto field = [&](int32_t f) -> std::string {
+                    return f < other.get_count() - 1 ? get_field_string(other, f).c_str() : "";
+                };
+                return at < i && field(17) != "9" &&
+                       (field(1) == "1" || field(2) != text(2) || field(18) != text(18));
+            };
+            if (holder != 0 && holder != id) {
+                const auto found = coach_rows.find(holder);
+                if (found == coach_rows.end() || !leaves(found->second)) {
+                    const COACH* held_by = database.coaches.get_as<COACH>(holder - 1);
+                    return std::string(file) + ": line " + std::to_string(rows.line_numbers[i]) + ", field Job: \"" +
+                           text(18) + "\" names the staff place of team " + text(2) + " that " +
+                           (held_by != nullptr ? std::string(held_by->get_full_name(false).c_str()) + " " : "") +
+                           "(coach " + std::to_string(holder) + ") holds, whom no earlier line takes elsewhere";
+                }
+            }
+        }
         if (name.empty()) name = std::string(text(5)) + " " + text(4);
         for (const std::string& salary : players ? player_salaries_above_cash_maximum(database, text, edited)
                                                  : coach_salaries_above_cash_maximum(database, text, edited))

@@ -192,11 +192,15 @@ std::string batting_contradiction(const BASIC_BATTING_STATS& l) {
 std::string pitching_contradiction(const BASIC_PITCHING_STATS& l) {
     if (l.gs > l.g) return more_than("gs", l.gs, "g", l.g);
     if (l.w + l.l > l.g) return more_than("w + l", l.w + l.l, "g", l.g);
+    // A game is a start or a relief appearance.
+    if (l.gs + l.ra > l.g) return more_than("gs + reliefapp", l.gs + l.ra, "g", l.g);
     if (l.cg > l.gs) return more_than("cg", l.cg, "gs", l.gs);
     if (l.qs > l.gs) return more_than("qs", l.qs, "gs", l.gs);
     if (l.er > l.r) return more_than("er", l.er, "r", l.r);
     if (l.hra > l.ha) return more_than("hr", l.hra, "ha", l.ha);
     if (l.da + l.ta + l.hra > l.ha) return more_than("2b + 3b + hr", l.da + l.ta + l.hra, "ha", l.ha);
+    if (l.sa + l.da + l.ta + l.hra > l.ha)
+        return more_than("1b + 2b + 3b + hr", l.sa + l.da + l.ta + l.hra, "ha", l.ha);
     if (l.k > l.bf) return more_than("k", l.k, "bf", l.bf);
     if (l.ab > l.bf) return more_than("ab", l.ab, "bf", l.bf);
     if (l.iw > l.bb) return more_than("iw", l.iw, "bb", l.bb);
@@ -208,6 +212,8 @@ std::string fielding_contradiction(const BASIC_FIELDING_STATS& l) {
         return "position \"" + std::to_string(l.position) + "\": not a position (1 to 10)";
     if (l.gs > l.g) return more_than("gs", l.gs, "g", l.g);
     if (l.e > l.tc) return more_than("e", l.e, "tc", l.tc);
+    // The runners thrown out stealing are among the steal attempts.
+    if (l.rto > l.sba) return more_than("cs", l.rto, "sb attempts", l.sba);
     if (l.po + l.a + l.e != l.tc)
         return "tc \"" + std::to_string(l.tc) + "\": not the line's po + a + e (" + std::to_string(l.po + l.a + l.e) + ")";
     return "";
@@ -329,7 +335,10 @@ template <typename LINE>
 PLAYER* find_line_player(DATABASE& database, const STATS_PLANNED_LINE<LINE>& planned, bool historical) {
     PLAYER* player = nullptr;
     if (historical) {
-        player = database.find_player_by_historical_id(ZIRK_STRING(planned.player_key.c_str()));
+        // An empty id is no player's historical id: the export writes it for a player the record does not know,
+        // whom his name finds.
+        if (!planned.player_key.empty())
+            player = database.find_player_by_historical_id(ZIRK_STRING(planned.player_key.c_str()));
         if (player == nullptr) {
             const std::string name = planned.first_name + " " + planned.last_name;
             player = database.find_player_by_name(ZIRK_STRING(name.c_str()));
@@ -437,6 +446,19 @@ bool plan_stats_file(const STATS_WORLD& world, const FOLDER& folder, const STATS
             columns[c].set(planned.values, value);
         }
         const PLAYER* player = find_line_player(world.database, planned, historical);
+        // A line found by its name alone gives another player's lines to the last of several of that name.
+        if (historical && player != nullptr && !player->historical_id.equals_text(planned.player_key.c_str())) {
+            const std::string name = planned.first_name + " " + planned.last_name;
+            int32_t named = 0;
+            for (int32_t i = 0; i < world.database.players.get_count(); ++i) {
+                const auto* other = world.database.players.get_as<PLAYER>(i);
+                if (other != nullptr && other->deleted == 0 && name == other->get_full_name(false).c_str()) ++named;
+            }
+            if (named > 1)
+                return refuse("the name \"" + name + "\" is that of " + std::to_string(named) +
+                              " players, whom the line's player id \"" + planned.player_key +
+                              "\" does not tell apart");
+        }
         if (!historical && (player == nullptr || player->deleted != 0)) {
             const int64_t id = std::strtoll(field(0), nullptr, 10);
             if (world.also_named == nullptr || world.also_named->count(static_cast<int32_t>(id)) == 0)
@@ -453,7 +475,8 @@ bool plan_stats_file(const STATS_WORLD& world, const FOLDER& folder, const STATS
             }
             first_season = std::min(first_season, found->second.first_year);
         }
-        if (planned.has_year && (planned.values.year < first_season || planned.values.year > world.last_season))
+        // A line without a year would be one of season 0.
+        if (!planned.has_year || planned.values.year < first_season || planned.values.year > world.last_season)
             return refuse("the year \"" + std::string(field(3)) + "\" lies outside the world's seasons " +
                           std::to_string(first_season) + " to " + std::to_string(world.last_season));
         if (!historical && !planned.team_key.empty()) {
@@ -464,6 +487,12 @@ bool plan_stats_file(const STATS_WORLD& world, const FOLDER& folder, const STATS
             // An All-Star team plays one game, which no season's line counts.
             if (named != nullptr && named->allstar_team != 0)
                 return refuse("the team id \"" + planned.team_key + "\" names an All-Star team, which has no season");
+        }
+        // By nickname, the team the line would be given (a nickname of no team leaves the line without one).
+        if (historical && !planned.team_key.empty()) {
+            const TEAM* named = world.database.find_team_by_nickname(planned.team_key.c_str());
+            if (named != nullptr && named->allstar_team != 0)
+                return refuse("the team \"" + planned.team_key + "\" names an All-Star team, which has no season");
         }
         if (const std::string rule = kind.contradiction(planned.values); !rule.empty()) return refuse(rule);
         plan.push_back(std::move(planned));

@@ -57,9 +57,10 @@ private:
 // The figures of a line that contradict each other: "" or the rule the first pair breaks, naming the column
 // and its value ("h \"200\": more than the line's ab (150)"). A batting line's games started, at-bats (pa 0
 // stands for them counted), hits, home runs, extra-base hits, strikeouts (among the at-bats without a hit) and
-// intentional walks; a pitching line's starts, decisions, complete games, quality starts, earned runs,
-// home runs and extra-base hits against, strikeouts and at-bats among its batters faced, intentional walks; a
-// fielding line's position (1 to 10), starts, errors and its total chances (putouts, assists and errors).
+// intentional walks; a pitching line's starts, decisions, relief appearances, complete games, quality starts,
+// earned runs, home runs, extra-base hits and singles against, strikeouts and at-bats among its batters faced,
+// intentional walks; a fielding line's position (1 to 10), starts, errors, runners thrown out (among the steal
+// attempts) and its total chances (putouts, assists and errors).
 std::string batting_contradiction(const BASIC_BATTING_STATS& line);
 std::string pitching_contradiction(const BASIC_PITCHING_STATS& line);
 std::string fielding_contradiction(const BASIC_FIELDING_STATS& line);

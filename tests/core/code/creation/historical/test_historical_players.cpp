@@ -684,6 +684,8 @@ TEST_F(BadInputHistoricalRecord, ARowNoPlayerOrSeasonCanHaveIsLoggedAndNotImport
         return line;
     };
     const std::vector<CASE> cases = {
+        {"Master.csv", with_master_field(1, "1"),
+         "field birthYear: \"1\" is not the birth year of a player of the record (1771 or later)"},
         {"Master.csv", with_master_field(2, "13"), "field birthMonth: \"13\" is not a month"},
         {"Master.csv", with_master_field(3, "40"), "field birthDay: \"40\" is not a day of a month"},
         {"Master.csv", with_master_field(17, "2000"), "field height: \"2000\" is not a player's height in inches (36 to 96)"},
@@ -692,6 +694,8 @@ TEST_F(BadInputHistoricalRecord, ARowNoPlayerOrSeasonCanHaveIsLoggedAndNotImport
          "field H: \"200\" is more than the line's AB (150)"},
         {"Batting.csv", "zzplay01,1926,1,NYA,AL,100,150,20,20,0,0,30,30,1,1,20,20,,,,,",
          "field HR: \"30\" is more than the line's H (20)"},
+        {"Batting.csv", "zzplay01,1926,1,NYA,AL,100,150,20,50,0,0,3,30,1,1,20,120,,,,,",
+         "field SO: \"120\" is more than the line's AB less its H (100)"},
         {"Batting.csv", "zzplay01,1926,1,NYA,AL,100,2147483647,20,20,0,0,3,30,1,1,20,20,,,,,",
          "field AB: \"2147483647\" is not a count from 0 to 32767"},
         {"Batting.csv", "zzplay01,1926,1,NYA,AL,100,-300,20,20,0,0,3,30,1,1,20,20,,,,,",
@@ -701,6 +705,12 @@ TEST_F(BadInputHistoricalRecord, ARowNoPlayerOrSeasonCanHaveIsLoggedAndNotImport
         {"Pitching.csv", "zzplay01,1926,1,NYA,AL,1,1,5,0,0,0,0,300,80,20,3,30,10,,,5,,2,,20,,,,,",
          "field BB: \"30\" with the line's IBB and HBP is more than its BFP (20)"},
         {"Fielding.csv", "zzplay01,1926,1,NYA,AL,SS,20,30,,30,40,3,5,,,,,", "field GS: \"30\" is more than the line's G (20)"},
+        {"Fielding.csv", "zzplay01,1926,1,NYA,AL,XX,20,10,,30,40,3,5,,,,,",
+         "field POS: \"XX\" is not a position (P, C, 1B, 2B, 3B, SS, LF, CF, RF, OF or DH)"},
+        {"Teams.csv",
+         "1927,AL,ZZT,ZZT,,9,155,,51,103,,,N,,647,5221,1408,262,75,21,542,580,79,,,,913,788,4.86,64,4,13,"
+         "4111,1542,56,478,486,210,117,0.966,Zed Town Zeds,Zed Park,100000,999,98,ZZT,ZZT,ZZT",
+         "field BPF: \"999\" is not a park factor (50 to 200)"},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.rule);

@@ -168,10 +168,11 @@ TEST_F(StatsTextFiles, ValuesAreWrittenAndReadInTheirFileForms) {
     ASSERT_NE(player, nullptr);
     const std::string id = std::to_string(player->id);
     // Innings 45.2, a batting value of 0.5, pitching values of 3.9 and -3.9 (three hits allowed, one of
-    // each kind of extra-base hit).
+    // each kind of extra-base hit, no single; ten starts and no relief appearance).
     write(BATTING_STATS_FILE, id + ",A,B,2010,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0.5,,eol\n");
     std::string pitching = id + ",A,B,2010,1,10,10,5,3,0,45.2,3";
-    for (int32_t i = 0; i < 32; ++i) pitching += ",1";
+    // The columns r to runsupport: 1b (the 8th) and reliefapp (the 23rd) 0, every other 1.
+    for (int32_t i = 0; i < 32; ++i) pitching += i == 7 || i == 22 ? ",0" : ",1";
     write(PITCHING_STATS_FILE, pitching + ",3.9,,eol\n" + id + ",A,B,2010,1" + std::string(5, ',') + ",1.0" +
                                    std::string(33, ',') + ",-3.9,,eol\n");
     write(FIELDING_STATS_FILE, id + ",A,B,2010,1,6,10,10,80.1,3,1,1,1,1,0,0,0,0,,eol\n");
@@ -200,24 +201,46 @@ TEST_F(StatsTextFiles, ValuesAreWrittenAndReadInTheirFileForms) {
 
 TEST_F(StatsTextFiles, HistoricalModeFindsPlayersByHistoricalIdElseByFullNameAndTeamsByNickname) {
     auto* by_id = database.players.get_as<PLAYER>(0);
+    // Players whose names no other player of the world has.
+    const auto alone_in_name = [&](const PLAYER& player) {
+        if (player.deleted != 0 || player.get_last_name().get_length() == 0) return false;
+        for (int32_t i = 0; i < database.players.get_count(); ++i) {
+            const auto* other = database.players.get_as<PLAYER>(i);
+            if (other != &player && other->deleted == 0 &&
+                other->get_full_name(false).equals(player.get_full_name(false)))
+                return false;
+        }
+        return true;
+    };
     PLAYER* by_name = nullptr;
     for (int32_t i = database.players.get_count() - 1; i > 0 && by_name == nullptr; --i) {
         auto* player = database.players.get_as<PLAYER>(i);
-        if (player->deleted == 0 && player->get_last_name().get_length() > 0 &&
-            database.find_player_by_name(player->get_full_name(false)) == player)
-            by_name = player;
+        if (alone_in_name(*player)) by_name = player;
     }
     ASSERT_NE(by_name, nullptr);
+    // A player the record does not know, whose line gives an empty id (as the export writes it): his name finds him.
+    PLAYER* by_empty_id = nullptr;
+    for (int32_t i = database.players.get_count() - 1; i > 1 && by_empty_id == nullptr; --i) {
+        auto* player = database.players.get_as<PLAYER>(i);
+        if (player != by_name && player->historical_id.get_length() == 0 && alone_in_name(*player))
+            by_empty_id = player;
+    }
+    ASSERT_NE(by_empty_id, nullptr);
+    // Another player's id is empty text, as an import of a record without one leaves it: he is not the player
+    // of an empty id.
+    database.players.get_as<PLAYER>(1)->historical_id.assign("");
     by_id->historical_id.assign("histo01");
     TEAM& team = *database.get_team(2);
     const std::string nickname = team.nickname.get_length() > 0 ? team.nickname.c_str() : team.name.c_str();
     const std::string tail = ",2010," + nickname + ",7,7,30,28,9,1,0,2,3,4,0,0,2,0,5,0,0,0,0,0,90,1.0,,eol\n";
     write(BATTING_STATS_FILE, "histo01,X,Y" + tail + "nobody," + std::string(by_name->get_last_name().c_str()) + "," +
-                                  by_name->get_first_name().c_str() + tail);
+                                  by_name->get_first_name().c_str() + tail + "," +
+                                  by_empty_id->get_last_name().c_str() + "," + by_empty_id->get_first_name().c_str() +
+                                  tail);
     write(PITCHING_STATS_FILE, "");
     write(FIELDING_STATS_FILE, "");
     ASSERT_EQ(import_stats_text_files(database, true), "Import COMPLETE!");
-    for (PLAYER* player : {by_id, by_name}) {
+    for (PLAYER* player : {by_id, by_name, by_empty_id}) {
         const std::vector<std::string> lines = batting_lines(*player, false);
         ASSERT_EQ(lines.size(), 1u) << player->id;
         EXPECT_EQ(lines[0], "1/2010/" + std::to_string(team.team_id) + "/" + std::to_string(team.league_id) + "/" +
@@ -295,6 +318,7 @@ TEST(BadInputStatsTextFiles, ALineTheWorldCannotHoldIsRefusedByLineAndField) {
         {BATTING_STATS_FILE, {{4, "99999"}}, "the team id \"99999\" names no team of the world"},
         {BATTING_STATS_FILE, {{3, "1850"}}, "the year \"1850\" lies outside the world's seasons {first} to " + std::to_string(year)},
         {BATTING_STATS_FILE, {{3, "2999"}}, "the year \"2999\" lies outside the world's seasons {first} to " + std::to_string(year)},
+        {PITCHING_STATS_FILE, {{3, ""}}, "the year \"\" lies outside the world's seasons {first} to " + std::to_string(year)},
         {BATTING_STATS_FILE, {{7, "20"}, {8, "10"}, {9, "11"}}, "h \"11\": more than the line's ab (10)"},
         {BATTING_STATS_FILE, {{7, "20"}, {8, "10"}, {9, "2"}, {10, "0"}, {11, "0"}, {12, "3"}}, "hr \"3\": more than the line's h (2)"},
         {BATTING_STATS_FILE, {{7, "20"}, {8, "10"}, {9, "3"}, {10, "2"}, {11, "1"}, {12, "1"}}, "2b + 3b + hr \"4\": more than the line's h (3)"},
@@ -311,11 +335,16 @@ TEST(BadInputStatsTextFiles, ALineTheWorldCannotHoldIsRefusedByLineAndField) {
         {PITCHING_STATS_FILE, {{5, "3"}, {6, "4"}}, "gs \"4\": more than the line's g (3)"},
         {PITCHING_STATS_FILE, {{5, "3"}, {6, "0"}, {7, "2"}, {8, "2"}, {31, "0"}, {35, "0"}, {36, "0"}},
          "w + l \"4\": more than the line's g (3)"},
+        {PITCHING_STATS_FILE, {{5, "3"}, {6, "2"}, {7, "0"}, {8, "0"}, {31, "0"}, {34, "2"}, {35, "0"}, {36, "0"}},
+         "gs + reliefapp \"4\": more than the line's g (3)"},
+        {PITCHING_STATS_FILE, {{11, "5"}, {19, "6"}, {20, "0"}, {21, "0"}, {22, "0"}},
+         "1b + 2b + 3b + hr \"6\": more than the line's ha (5)"},
         {PITCHING_STATS_FILE, {{16, "1000"}, {17, "1"}}, "k \"1000\": more than the line's bf (1)"},
         {PITCHING_STATS_FILE, {{14, "2"}, {27, "3"}}, "iw \"3\": more than the line's bb (2)"},
         {FIELDING_STATS_FILE, {{5, "99"}}, "position \"99\": not a position (1 to 10)"},
         {FIELDING_STATS_FILE, {{6, "3"}, {7, "4"}}, "gs \"4\": more than the line's g (3)"},
         {FIELDING_STATS_FILE, {{9, "2"}, {10, "1"}, {11, "0"}, {12, "3"}}, "e \"3\": more than the line's tc (2)"},
+        {FIELDING_STATS_FILE, {{16, "2"}, {17, "3"}}, "cs \"3\": more than the line's sb attempts (2)"},
         {FIELDING_STATS_FILE, {{9, "9"}, {10, "1"}, {11, "2"}, {12, "3"}}, "tc \"9\": not the line's po + a + e (6)"},
         // What no line of text holds is named as such.
         {PITCHING_STATS_FILE, {{1, std::string("Sm\0th", 5)}},
@@ -393,8 +422,48 @@ TEST(BadInputStatsTextRules, EveryLineOfAPlayedWorldPassesThem) {
     EXPECT_GT(lines, 1000);
 }
 
+// With the developer tools a line names its player by his historical id, else by his name: an empty id with a
+// name that several players of the world share is refused by line and field (the lines of one would replace
+// another's), and every player keeps his lines.
+TEST(BadInputStatsTextFiles, ANameSeveralPlayersShareIsRefusedWithoutAHistoricalId) {
+    ASSERT_TRUE(played_world().ready());
+    DATABASE& database = played_database();
+    const auto file = [&](const char* name) { return import_export_path(database) + "/" + name; };
+    ASSERT_EQ(export_stats_text_files(database, true).rfind("Export COMPLETED", 0), 0u);
+    std::map<std::string, std::string> exported;
+    for (const char* name : {BATTING_STATS_FILE, PITCHING_STATS_FILE, FIELDING_STATS_FILE})
+        exported[name] = test_support::read_file(file(name));
+    const std::vector<std::string> lines = exchange_test::lines_of(exported.at(BATTING_STATS_FILE));
+    size_t at = 0;
+    std::string name;
+    int32_t players = 0;
+    for (; at < lines.size() && players < 2; ++at) {
+        if (lines[at].empty() || lines[at][0] == '/') continue;
+        const std::vector<std::string> fields = exchange_test::fields_of(lines[at]);
+        ASSERT_GT(fields.size(), 2u);
+        ASSERT_EQ(fields[0], "") << "the played world's players have no historical id";
+        name = fields[2] + " " + fields[1];
+        players = 0;
+        for (int32_t i = 0; i < database.players.get_count(); ++i) {
+            const auto* player = database.players.get_as<PLAYER>(i);
+            if (player->deleted == 0 && name == player->get_full_name(false).c_str()) ++players;
+        }
+    }
+    ASSERT_EQ(players, 2) << "the played world holds no two players of one name";
+    test_support::RECORDING_UI ui;
+    ui.questions_answered = {true};
+    install_ui_services(&ui);
+    EXPECT_EQ(import_stats_text_files(database, true),
+              "ERROR: " + std::string(BATTING_STATS_FILE) + ": line " + std::to_string(at) + ": the name \"" + name +
+                  "\" is that of 2 players, whom the line's player id \"\" does not tell apart");
+    install_ui_services(nullptr);
+    EXPECT_TRUE(ui.questions.empty());
+    ASSERT_EQ(export_stats_text_files(database, true).rfind("Export COMPLETED", 0), 0u);
+    for (const auto& [each, was] : exported) EXPECT_TRUE(test_support::read_file(file(each.c_str())) == was) << each;
+}
+
 // Files that hold no line of statistics (comments alone, or nothing) import nothing and say so; a line naming
-// an All-Star team is refused by line and field, as the roster files refuse it.
+// an All-Star team (by id, or by nickname) is refused by line and field, as the roster files refuse it.
 TEST(BadInputStatsTextFiles, FilesOfNoLineSayNothingWasReadAndAnAllStarTeamIsRefused) {
     ASSERT_TRUE(played_world().ready());
     DATABASE& database = played_database();
@@ -430,6 +499,22 @@ TEST(BadInputStatsTextFiles, FilesOfNoLineSayNothingWasReadAndAnAllStarTeamIsRef
         EXPECT_EQ(import_stats_text_files(database, false),
                   "ERROR: " + std::string(BATTING_STATS_FILE) + ": line " + std::to_string(at + 1) + ": the team id \"" +
                       std::to_string(all_stars->team_id) + "\" names an All-Star team, which has no season");
+        // By its nickname, as the files name teams with the developer tools.
+        ASSERT_EQ(export_stats_text_files(database, true).rfind("Export COMPLETED", 0), 0u);
+        lines = exchange_test::lines_of(test_support::read_file(file(BATTING_STATS_FILE)));
+        at = 0;
+        while (at < lines.size() && (lines[at].empty() || lines[at][0] == '/')) ++at;
+        ASSERT_LT(at, lines.size());
+        fields = exchange_test::fields_of(lines[at]);
+        fields[4] = all_stars->nickname.c_str();
+        lines[at].clear();
+        for (size_t i = 0; i < fields.size(); ++i) lines[at] += (i > 0 ? "," : "") + fields[i];
+        text.clear();
+        for (const std::string& each : lines) text += each + "\n";
+        ASSERT_TRUE(test_support::write_file(file(BATTING_STATS_FILE), text));
+        EXPECT_EQ(import_stats_text_files(database, true),
+                  "ERROR: " + std::string(BATTING_STATS_FILE) + ": line " + std::to_string(at + 1) + ": the team \"" +
+                      all_stars->nickname.c_str() + "\" names an All-Star team, which has no season");
     } else {
         ADD_FAILURE() << "the played world holds no All-Star team";
     }

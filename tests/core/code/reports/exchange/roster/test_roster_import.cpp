@@ -593,6 +593,94 @@ TEST_F(RosterImport, ServiceDaysGiveServiceYearsByTheLeaguesDaysAYear) {
     }
 }
 
+// A coach row that leaves his club and job as the file writes them keeps him in his staff place with the
+// row's other fields: a scout, whose job the file writes as 0, and a club's coach of a named job alike.
+TEST_F(RosterImport, ACoachRowThatKeepsHisClubAndJobKeepsHisStaffPlace) {
+    // A coach without a club becomes the first club's scout (he goes again when the case ends).
+    TEAM& club = *database.get_team(1);
+    COACH* hired = nullptr;
+    for (int32_t i = 0; i < database.coaches.get_count() && hired == nullptr; ++i) {
+        auto* coach = database.coaches.get_as<COACH>(i);
+        if (coach != nullptr && coach->deleted == 0 && coach->team_id == 0 && coach->position != 9) hired = coach;
+    }
+    ASSERT_NE(hired, nullptr);
+    const int32_t scout_slot = get_staff_slot_of_job(STAFF_SLOT_FIRST_SCOUT);
+    ASSERT_EQ(club.staff[scout_slot], 0);
+    ASSERT_TRUE(club.hire_coach(*hired, STAFF_SLOT_FIRST_SCOUT, hired->contract_salary, 2));
+    struct RELEASE {
+        TEAM& club;
+        COACH& coach;
+        ~RELEASE() { club.release_coach(coach, false); }
+    } release{club, *hired};
+    ASSERT_TRUE(export_db(database));
+    std::vector<std::string> lines = lines_of(test_support::read_file(path(COACHES_CSV)));
+    size_t scout_line = 0;
+    size_t named_line = 0;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const std::vector<std::string> fields = fields_of(lines[i]);
+        if (fields.size() <= 19 || fields[17] == "9" || fields[2] == "0") continue;
+        if (std::stoi(fields[0]) == hired->id) scout_line = i;
+        if (fields[18] != "0" && named_line == 0) named_line = i;
+    }
+    ASSERT_NE(scout_line, 0u);
+    ASSERT_NE(named_line, 0u);
+    ASSERT_EQ(fields_of(lines[scout_line])[18], "0") << "a scout's job is written as 0";
+    std::vector<std::string> scout = fields_of(lines[scout_line]);
+    std::vector<std::string> named = fields_of(lines[named_line]);
+    for (std::vector<std::string>* fields : {&scout, &named})
+        (*fields)[19] = std::to_string(std::stoi((*fields)[19]) == 50 ? 51 : 50);
+    lines[scout_line] = joined(scout);
+    lines[named_line] = joined(named);
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    ASSERT_TRUE(test_support::write_file(path(COACHES_CSV), text));
+    std::string why;
+    ASSERT_TRUE(import_answering_yes(why)) << why;
+
+    const COACH& kept_scout = *database.coaches.get_as<COACH>(std::stoi(scout[0]) - 1);
+    EXPECT_EQ(std::to_string(kept_scout.experience), scout[19]);
+    EXPECT_EQ(kept_scout.team_id, std::stoi(scout[2]));
+    EXPECT_EQ(database.get_team(std::stoi(scout[2]))->staff[scout_slot], kept_scout.id) << "the scout lost his place";
+    const COACH& kept_named = *database.coaches.get_as<COACH>(std::stoi(named[0]) - 1);
+    EXPECT_EQ(std::to_string(kept_named.experience), named[19]);
+    EXPECT_EQ(database.get_team(std::stoi(named[2]))->get_staff_job(kept_named.id), std::stoi(named[18]));
+}
+
+// A staff place one row takes is free when the row of its coach, on an earlier line, takes him elsewhere.
+TEST_F(RosterImport, ACoachTakesTheStaffPlaceAnEarlierLineFrees) {
+    ASSERT_TRUE(export_db(database));
+    std::vector<std::string> lines = lines_of(test_support::read_file(path(COACHES_CSV)));
+    size_t leaving_line = 0;
+    for (size_t i = 1; i < lines.size() && leaving_line == 0; ++i) {
+        const std::vector<std::string> fields = fields_of(lines[i]);
+        if (fields.size() > 18 && fields[17] != "9" && fields[2] != "0" && fields[18] != "0") leaving_line = i;
+    }
+    ASSERT_NE(leaving_line, 0u);
+    size_t taking_line = lines.size() - 1;
+    while (taking_line > leaving_line && fields_of(lines[taking_line])[17] == "9") --taking_line;
+    ASSERT_GT(taking_line, leaving_line);
+    std::vector<std::string> leaving = fields_of(lines[leaving_line]);
+    std::vector<std::string> taking = fields_of(lines[taking_line]);
+    const int32_t team_id = std::stoi(leaving[2]);
+    const int32_t job = std::stoi(leaving[18]);
+    taking[2] = leaving[2];
+    taking[18] = leaving[18];
+    leaving[2] = "0";
+    leaving[3] = " ";
+    leaving[18] = "0";
+    lines[leaving_line] = joined(leaving);
+    lines[taking_line] = joined(taking);
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    ASSERT_TRUE(test_support::write_file(path(COACHES_CSV), text));
+    std::string why;
+    ASSERT_TRUE(import_answering_yes(why)) << why;
+    const COACH& taken = *database.coaches.get_as<COACH>(std::stoi(taking[0]) - 1);
+    EXPECT_EQ(taken.team_id, team_id);
+    EXPECT_EQ(database.get_team(team_id)->get_staff_job(taken.id), job);
+    EXPECT_EQ(database.get_team(team_id)->get_staff_job(std::stoi(leaving[0])), 0);
+}
+
 // A coach row finds its record or makes it: a coach flagged deleted is replaced at his id and place by a newly
 // generated one who takes the row (a staff place the old record held is his); a row that deletes its coach
 // takes him off his club's staff and his face goes, and the row's fields are still written into his record;

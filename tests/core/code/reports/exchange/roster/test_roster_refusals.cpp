@@ -193,6 +193,8 @@ const BAD_FIELD BAD_FIELDS[] = {
     {KIND::COACHES_CSV_FILE, 18, "255", "field Job: \"255\" is not a whole number from 0 to 12"},
     {KIND::COACHES_CSV_FILE, 17, "255", "field Preferred Position: \"255\" is not a whole number from 0 to 9"},
     {KIND::COACHES_CSV_FILE, 37, "255", "field contract years: \"255\" is not a whole number from 0 to 10"},
+    {KIND::COACHES_CSV_FILE, 18, "0", "field Job: \"0\" gives the coach no staff job of team 1 (1 General Manager to "
+                                      "6 Scouting Director, 7 to 11 a scout, 12 Team Trainer)", {{2, "1"}}},
     // Values inside their fields' ranges that no person or season of the world can have.
     {KIND::ROSTER_FILE, 10, "{young}", "field YearOB: \"{young}\" makes a person of 5 on the world's date; the "
      "world's people are at least 15", {{8, "1"}, {9, "1"}}},
@@ -273,6 +275,45 @@ TEST(BadInputRosterEditorIds, AnIdFarBeyondTheListIsRefusedAndANewCoachIsAskedFo
                                    "), and 2 deleted records for the ids the file skips. Import?");
     EXPECT_EQ(database.coaches.get_count(), coach_count);
     ASSERT_TRUE(test_support::write_file(path(COACHES_CSV), coaches));
+}
+
+// A coach row that hires its coach into a staff place another coach holds, whom no earlier line takes
+// elsewhere, is refused by line and field (he would lose his own place and get none).
+TEST(BadInputRosterEditorStaff, AStaffPlaceAnotherCoachKeepsIsRefused) {
+    ASSERT_TRUE(played_world().ready());
+    DATABASE& database = played_database();
+    const auto path = [&](const char* name) { return import_export_path(database) + "/" + name; };
+    ASSERT_TRUE(export_db(database));
+    const std::string players = test_support::read_file(path(PLAYERS_CSV));
+    const std::string coaches = test_support::read_file(path(COACHES_CSV));
+    std::vector<std::string> lines = lines_of(coaches);
+    // The first coach of a club in a staff job, and the last coach of another row who is no owner.
+    size_t held = 0;
+    for (size_t i = 1; i < lines.size() && held == 0; ++i) {
+        const std::vector<std::string> fields = fields_of(lines[i]);
+        if (fields.size() > 18 && fields[17] != "9" && fields[2] != "0" && fields[18] != "0") held = i;
+    }
+    size_t moving = lines.size() - 1;
+    while (moving > 1 && (moving == held || fields_of(lines[moving])[17] == "9")) --moving;
+    ASSERT_NE(held, 0u);
+    const std::vector<std::string> holder = fields_of(lines[held]);
+    std::vector<std::string> fields = fields_of(lines[moving]);
+    fields[2] = holder[2];
+    fields[18] = holder[18];
+    lines[moving] = joined_line(fields);
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    ASSERT_TRUE(test_support::write_file(path(COACHES_CSV), text));
+    const COACH& kept = *database.coaches.get_as<COACH>(std::stoi(holder[0]) - 1);
+    std::string why;
+    EXPECT_FALSE(import_db(database, &why));
+    EXPECT_EQ(why, std::string(COACHES_CSV) + ": line " + std::to_string(moving + 1) + ", field Job: \"" + holder[18] +
+                       "\" names the staff place of team " + holder[2] + " that " + kept.get_full_name(false).c_str() +
+                       " (coach " + holder[0] + ") holds, whom no earlier line takes elsewhere");
+    ASSERT_TRUE(test_support::write_file(path(COACHES_CSV), coaches));
+    ASSERT_TRUE(export_db(database));
+    EXPECT_EQ(test_support::read_file(path(PLAYERS_CSV)) + test_support::read_file(path(COACHES_CSV)),
+              players + coaches);
 }
 
 }  // namespace
