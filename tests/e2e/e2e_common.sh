@@ -276,6 +276,32 @@ is_colour() {
   [ $((highest - lowest)) -gt "$2" ]
 }
 
+# Whether each picture (its middle "x,y" given) shows a drawn face rather than the grey default photo: a point of a
+# short column through it is a colour (skin, cap, hair), where the photo is grey all over. Whose face it is
+# follows the world's games, so no one colour is asked for.
+faces_drawn() {
+  local centre points=() x y
+  for centre in "$@"; do
+    x=${centre%,*}
+    for y in $(seq $((${centre#*,} - 24)) 4 $((${centre#*,} + 8))); do points+=("$x,$y"); done
+  done
+  read_pixels faces.log "${points[@]}" || return 1
+  local per=$((${#points[@]} / $#)) k picture found
+  for ((picture = 0; picture < $#; picture++)); do
+    found=0
+    for ((k = picture * per; k < (picture + 1) * per; k++)); do
+      is_colour "${PIXELS[k]}" 40 && found=1 && break
+    done
+    [ "$found" = 1 ] || return 1
+  done
+}
+# Waits until faces_drawn holds for the pictures, else fails naming $1.
+expect_faces() {
+  local what=$1
+  shift
+  wait_until 800 faces_drawn "$@" || fail "$what showed no drawn face: $(cat "$SCRATCH/faces.log")"
+}
+
 # The game frame shows: a point of its upper bar and one of its lower bar have their colours (the calendar
 # strip's day cells change colour with the day's events).
 GAME_FRAME_UPPER_BAR=300,60

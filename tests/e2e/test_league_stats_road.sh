@@ -20,8 +20,8 @@ PITCHING_LEADERS_TAB=150,148
 # The manager home page under the game frame: the upper bar and the season timeline's title bar.
 HOME_PAGE=("$GAME_FRAME_UPPER_BAR=152,178,215" 700,163=42,73,128)
 # A leader box's picture in four corners of the board of six boxes by three: the leader's drawn face, not the
-# grey default photo.
-LEADER_PICTURES=(35,230!=120,123,130 875,230!=120,123,130 35,597!=120,123,130 707,413!=120,123,130)
+# grey default photo (faces_drawn).
+LEADER_PICTURES=(35,230 875,230 35,597 707,413)
 # The first box's title: the stem of "B" of "Batting Average", where "Earned Run Average" has none, and the
 # bars of its "E", where "Batting Average" has none; the batting board's "Position" menu, which the
 # pitching board does not have.
@@ -35,11 +35,13 @@ click_points "$START_SCREEN_CONTINUE"
 probe_points "the saved world's manager home page" "${HOME_PAGE[@]}"
 
 click_points "$LEAGUE_SELECTOR" "$FIRST_LEAGUE" "$LEAGUE_MENU" "$STATISTICS_AND_LEADERS"
-probe_points "the batting leader boxes" "${LEADER_PICTURES[@]}" "${BATTING_BOARD[@]}"
+probe_points "the batting leader boxes" "${BATTING_BOARD[@]}"
+expect_faces "the batting leader boxes" "${LEADER_PICTURES[@]}"
 batting=$(tr '\n' ' ' <"$SCRATCH/probe.log")
 
 click_points "$PITCHING_LEADERS_TAB"
-probe_points "the pitching leader boxes with \"Earned Run Average\" first" "${LEADER_PICTURES[@]}" "${PITCHING_BOARD[@]}"
+probe_points "the pitching leader boxes with \"Earned Run Average\" first" "${PITCHING_BOARD[@]}"
+expect_faces "the pitching leader boxes" "${LEADER_PICTURES[@]}"
 
 stop_process "$CHROMIUM_PID"
 stop_process "$FENWOLD_PID"

@@ -22,7 +22,8 @@ BATTING_SPLITS_TAB=180,148
 HOME_PAGE=("$GAME_FRAME_UPPER_BAR=152,178,215" 700,163=42,73,128)
 # The leader boxes' pictures, the leaders' drawn faces and not the grey default photo (as the league statistics
 # road has them), and the batting board's "Position" menu.
-LEADER_PICTURES=(35,230!=120,123,130 875,230!=120,123,130 764,166=26,26,26)
+LEADER_PICTURES=(35,230 875,230)
+BATTING_BOARD=(764,166=26,26,26)
 # The player page: its "Personal Details" and "Status" title bars (the face beside them is the leader's own, and
 # who leads follows the world's games).
 PLAYER_PAGE=(300,167=45,82,135 100,489=67,84,114)
@@ -39,7 +40,8 @@ start_browser 1
 click_points "$START_SCREEN_CONTINUE"
 probe_points "the saved world's manager home page" "${HOME_PAGE[@]}"
 click_points "$LEAGUE_SELECTOR" "$FIRST_LEAGUE" "$LEAGUE_MENU" "$STATISTICS_AND_LEADERS"
-probe_points "the batting leader boxes" "${LEADER_PICTURES[@]}"
+probe_points "the batting leader boxes" "${BATTING_BOARD[@]}"
+expect_faces "the batting leader boxes" "${LEADER_PICTURES[@]}"
 click_points "$BATTING_AVERAGE_LEADER"
 probe_points "the batting average leader's player page" "${PLAYER_PAGE[@]}"
 click_points "$BATTING_STATS_TAB"
