@@ -353,6 +353,8 @@ bool LEAGUE_FILES_UPLOAD_DIALOG::upload_archive() {
     const std::string kept = status_;
     cancel_upload();
     set_status(kept);
+    // A server that does not answer is told in a box as well.
+    if (!uploaded && kept == LEAGUE_UPLOAD_NOT_CONNECTED) show_ftp_start_refusal("Error", kept.c_str(), 0);
     return uploaded;
 }
 

@@ -232,7 +232,14 @@ TEST_F(LeagueUploadDialogTest, TheArchiveStaysWhereItWasMade) {
     EXPECT_EQ(dialog->destination, elsewhere);
     EXPECT_TRUE(dialog->start_upload());
     EXPECT_EQ(dialog->status(), "Please wait, uploading file...");
-    dialog->cancel_upload();
+
+    // No server answers there: a box says so.
+    database_->world->league_file_upload.port = test_support::LOCAL_FTP_SERVER::free_port();
+    const size_t boxes = ui_.boxes.size();
+    EXPECT_FALSE(dialog->upload_archive());
+    ASSERT_EQ(ui_.boxes.size(), boxes + 1);
+    EXPECT_EQ(ui_.boxes.back().title, "Error");
+    EXPECT_EQ(ui_.boxes.back().text, "Could not connect to FTP server!");
 }
 
 // During the upload the progress box follows the transfer: its bar fills and its message names the archive's
