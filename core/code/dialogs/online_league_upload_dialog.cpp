@@ -267,6 +267,7 @@ bool LEAGUE_FILES_UPLOAD_DIALOG::update_files_status() {
 
 bool LEAGUE_FILES_UPLOAD_DIALOG::run_create_archive() {
     archive_name.clear();
+    archive_folder.clear();
     if (destination.empty()) return false;
     FOLDER target;
     if (!set_folder_from_path(destination.c_str(), target, true)) {
@@ -278,6 +279,7 @@ bool LEAGUE_FILES_UPLOAD_DIALOG::run_create_archive() {
     const FILES_ARCHIVE archive = create_files_archive(*gs_game_database, LEAGUE_FILES_LIST, record.file_name.c_str(),
                                                        target, true, "LEAGUE_FILES_UPLOAD_DIALOG::create_archive");
     if (auto* upload = dynamic_cast<WM_BUTTON*>(widget(ID_UPLOAD_ARCHIVE))) upload->set_enabled(true);
+    archive_folder = target.get_path();
     if (!archive.created) {
         if (archive.error_for_box) error_msgbox(archive.error.c_str());
         archive_name = archive.name;
@@ -307,9 +309,10 @@ bool LEAGUE_FILES_UPLOAD_DIALOG::start_upload() {
     set_status("Please wait, uploading file...");
     FOLDER folder;
     std::ifstream in;
-    if (folder.set_absolute_path(destination.c_str()) && !archive_name.empty())
+    // The archive is where it was made, whatever the destination field says since.
+    if (!archive_folder.empty() && folder.set_absolute_path(archive_folder.c_str()) && !archive_name.empty())
         in.open(folder.get_file_path(archive_name.c_str()), std::ios::binary | std::ios::ate);
-    if (!in) {
+    if (!in.is_open() || !in) {
         set_status("Error: could not open source file");
         return false;
     }
@@ -328,7 +331,7 @@ bool LEAGUE_FILES_UPLOAD_DIALOG::upload_archive() {
     }
     FOLDER folder;
     bool uploaded = false;
-    if (folder.set_absolute_path(destination.c_str())) {
+    if (folder.set_absolute_path(archive_folder.c_str())) {
         std::string text;
         apply_online_options();
         // The progress box follows the transfer: its bar to the percentage sent, its message the archive's size.
@@ -350,6 +353,8 @@ bool LEAGUE_FILES_UPLOAD_DIALOG::upload_archive() {
     const std::string kept = status_;
     cancel_upload();
     set_status(kept);
+    // A server that does not answer is told in a box as well.
+    if (!uploaded && kept == LEAGUE_UPLOAD_NOT_CONNECTED) show_ftp_start_refusal("Error", kept.c_str(), 0);
     return uploaded;
 }
 
@@ -386,8 +391,9 @@ int32_t LEAGUE_FILES_UPLOAD_DIALOG::handle_code(int32_t id, WM_SCREEN_OBJECT* so
         return 0;
     }
     case ID_OPEN_FOLDER: {
+        // The folder is made when it is not there yet, then shown.
         FOLDER folder;
-        if (folder.set_absolute_path(destination.c_str())) open_folder_with_shell(folder);
+        if (set_folder_from_path(destination.c_str(), folder, true)) open_folder_with_shell(folder);
         return 0;
     }
     case ID_LOG_DATE: {

@@ -62,6 +62,7 @@ public:
     LEAGUE_FILES_SELECTION selection;  // the day limits, the league rows and the three options
     std::string destination;
     std::string archive_name;
+    std::string archive_folder;  // where the archive was made (the destination of that moment)
     int32_t files_created = 0;
     bool database_saved = false;
     int32_t start_counter = 0;

@@ -145,7 +145,7 @@ bool upload_league_archive(DATABASE& database, const FOLDER& folder, const std::
     if (!client.open(record.password.c_str(), record.user.c_str(), record.host.c_str(),
                      static_cast<uint16_t>(record.port), get_effective_ftp_mode(&database, record.transfer_mode),
                      record.security_mode)) {
-        status = "Could not connect to FTP server!";
+        status = LEAGUE_UPLOAD_NOT_CONNECTED;
         return false;
     }
     bool uploaded = false;

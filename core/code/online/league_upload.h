@@ -40,6 +40,9 @@ bool write_league_upload_options(const FOLDER& settings, const LEAGUE_FILES_SELE
 // on failure.
 bool ftp_put_whole(FTP_CLIENT& client, const FOLDER& folder, const std::string& name);
 
+// The status of an upload whose server did not answer.
+constexpr const char* LEAGUE_UPLOAD_NOT_CONNECTED = "Could not connect to FTP server!";
+
 // Uploads the archive of the folder; the status text ("Archive file has been uploaded" or the error).
 // True on success, when the upload time is written too. progress, when given, hears the transfer's percentage
 // as it goes; its true answer cancels the transfer.

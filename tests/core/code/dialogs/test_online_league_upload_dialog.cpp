@@ -211,6 +211,37 @@ TEST_F(LeagueUploadDialogTest, TheStepsAndTheirFailures) {
     EXPECT_EQ(dialog->status(), "Error: Archive file not found");
 }
 
+// The archive is sent from the folder it was made in, though the destination field has changed since; with no
+// archive made there is nothing to send.
+TEST_F(LeagueUploadDialogTest, TheArchiveStaysWhereItWasMade) {
+    LEAGUE_FILES_UPLOAD_DIALOG* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    database_->world->league_file_upload.host = "127.0.0.1";
+    database_->world->league_file_upload.user = "league";
+    EXPECT_FALSE(dialog->start_upload());
+    EXPECT_EQ(dialog->status(), "Error: could not open source file");
+
+    ASSERT_TRUE(dialog->update_files_status());
+    ASSERT_TRUE(dialog->run_create_archive());
+    auto* field = dynamic_cast<WM_TEXT_EDIT*>(dialog->widget(LEAGUE_FILES_UPLOAD_DIALOG::ID_DESTINATION));
+    ASSERT_NE(field, nullptr);
+    const std::string elsewhere = temp_.file("elsewhere");
+    fs::create_directories(elsewhere);
+    field->set_text(elsewhere.c_str());
+    dialog->handle_code(LEAGUE_FILES_UPLOAD_DIALOG::ID_DESTINATION, field);
+    EXPECT_EQ(dialog->destination, elsewhere);
+    EXPECT_TRUE(dialog->start_upload());
+    EXPECT_EQ(dialog->status(), "Please wait, uploading file...");
+
+    // No server answers there: a box says so.
+    database_->world->league_file_upload.port = test_support::LOCAL_FTP_SERVER::free_port();
+    const size_t boxes = ui_.boxes.size();
+    EXPECT_FALSE(dialog->upload_archive());
+    ASSERT_EQ(ui_.boxes.size(), boxes + 1);
+    EXPECT_EQ(ui_.boxes.back().title, "Error");
+    EXPECT_EQ(ui_.boxes.back().text, "Could not connect to FTP server!");
+}
+
 // During the upload the progress box follows the transfer: its bar fills and its message names the archive's
 // size, instead of staying at "Starting...".
 TEST_F(LeagueUploadDialogTest, TheUploadsProgressBoxFollowsTheTransfer) {
