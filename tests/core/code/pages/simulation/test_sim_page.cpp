@@ -91,6 +91,28 @@ TEST_F(SIM_PAGE_TEST, RunToTodayEndsAtOnceWithTheBarsBack) {
     EXPECT_NE(dynamic_cast<LEAGUE_SCHEDULE_PAGE*>(shown_page()), nullptr);
 }
 
+TEST_F(SIM_PAGE_TEST, ARunToADateTurnsTheBarsOffUntilItEnds) {
+    // The manager home page opens the run to a game's date with the bars still on.
+    enable_menu_strip_buttons(upper_area_page, true);
+    enable_info_bar_buttons(lower_area_page, true);
+    CALENDAR_DATE target = world().current_date;
+    target.add_days(1);
+    ASSERT_TRUE(open_sim_page_to_date(target));
+    EXPECT_FALSE(bars_enabled());
+    wm_apply_area_page(wm_system(), WM_AREA_MAIN);
+    auto* page = dynamic_cast<SIM_PAGE*>(shown_page());
+    for (int32_t i = 0; i < 3 && (page == nullptr || page->frame == nullptr); ++i) {
+        frame();
+        page = dynamic_cast<SIM_PAGE*>(shown_page());
+    }
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(bars_enabled());
+    for (int32_t i = 0; i < 200 && dynamic_cast<SIM_PAGE*>(shown_page()) != nullptr; ++i) frame();
+    EXPECT_EQ(dynamic_cast<SIM_PAGE*>(shown_page()), nullptr);
+    EXPECT_TRUE(world().current_date.is_same_day(target));
+    EXPECT_TRUE(bars_enabled());
+}
+
 TEST_F(SIM_PAGE_TEST, NaturalEndReturnsToThePageItStartedFrom) {
     ASSERT_TRUE(open_page(LEAGUE_STANDINGS_PAGE_ID, 0, 0));
     act(10);
