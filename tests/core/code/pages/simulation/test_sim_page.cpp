@@ -368,6 +368,21 @@ TEST_F(SIM_PAGE_TEST, ProgressPanelLeadersEqualTheLeaderLists) {
     const std::vector<WM_GRID*> grids = leader_grids_under(page->panel_holder);
     ASSERT_EQ(grids.size(), 2u);
     expect_leader_grids_equal_lists(grids);
+    // The panel's leader and standings names are plain: a click does not leave the run.
+    size_t names = 0;
+    walk(page->panel_holder, [&](WM_SCREEN_OBJECT* object) {
+        auto* grid = dynamic_cast<WM_GRID*>(object);
+        if (grid == nullptr || grid->get_row_count() == 0) return;
+        const std::string first = cell_text(*grid, 0, 0);
+        if (first != "#" && first != "Batting AVG") return;
+        walk(grid, [&](WM_SCREEN_OBJECT* inner) {
+            if (auto* name = dynamic_cast<WM_BUTTON*>(inner)) {
+                ++names;
+                EXPECT_EQ(name->callback, nullptr) << name->get_text();
+            }
+        });
+    });
+    EXPECT_GT(names, 20u);
     act(page->handle(page->stop_button, 0, 0));
 }
 
