@@ -72,7 +72,11 @@ SIM_PAGE::SIM_PAGE(int32_t code, int32_t value, const CALENDAR_DATE& target)
     }
 }
 
-SIM_PAGE::~SIM_PAGE() { auto_play_state().running = false; }
+SIM_PAGE::~SIM_PAGE() {
+    auto_play_state().running = false;
+    // A run left by another page (a club of the playoff bracket opened) gives the bars back as its end does.
+    if (!finished) enable_bars(true);
+}
 
 bool SIM_PAGE::write_to_page_link(PAGE_LINK&) { return false; }
 

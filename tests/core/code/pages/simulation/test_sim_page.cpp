@@ -144,6 +144,17 @@ TEST_F(SIM_PAGE_TEST, StopButtonOpensTheSchedulePage) {
     EXPECT_EQ(wm_area(WM_AREA_MAIN)->slot_count, 1);
 }
 
+TEST_F(SIM_PAGE_TEST, ARunLeftForAnotherPageGivesTheBarsBack) {
+    SIM_PAGE* page = start(AUTO_PLAY_MONTH);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(bars_enabled());
+    // A link of the panel (a club of the playoff bracket) opens another page in the run's place.
+    ASSERT_TRUE(open_page(LEAGUE_STANDINGS_PAGE_ID, 0, 0));
+    act(10);
+    EXPECT_EQ(dynamic_cast<SIM_PAGE*>(shown_page()), nullptr);
+    EXPECT_TRUE(bars_enabled());
+}
+
 TEST_F(SIM_PAGE_TEST, DayOfGamesTakesAStepPerGameAndOneToCloseIt) {
     to_a_day_with_games();
     const CALENDAR_DATE day = world().current_date;
