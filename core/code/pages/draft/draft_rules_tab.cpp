@@ -312,22 +312,21 @@ int32_t DRAFT_PAGE::handle_rules_event(int32_t event, WM_SCREEN_OBJECT* object, 
     if (draft == nullptr || gs_game_database == nullptr) return 0;
     LEAGUE* league = gs_game_database->get_league(league_id);
     if (league == nullptr) return 0;
-    // The settings belong to the commissioner.
-    if (!is_commissioner() && event != DRAFT_EVENT_RANDOM_ORDER) return 0;
+    // The current round's order is the commissioner's: only he is offered its list boxes and the copy button.
+    if ((event == DRAFT_EVENT_ORDER_PICK || event == DRAFT_EVENT_COPY_ORDER) && !is_commissioner()) return 0;
     switch (event) {
     case DRAFT_EVENT_ROUNDS: {
         auto* edit = dynamic_cast<WM_TEXT_EDIT*>(object);
         if (edit == nullptr) return 0;
         const int32_t rounds = leading_number(edit->get_text());
-        if (rounds < 6 || rounds > 999) {
-            notice = "The number of rounds must be from 6 to 999.";
-        } else if (rounds < draft->current_round) {
+        // A number outside 6 to 999 is ignored and the typed text stays.
+        if (rounds < 6 || rounds > 999) return 0;
+        if (rounds < draft->current_round) {
             notice = "The number of rounds cannot be below the current round (" + std::to_string(draft->current_round) + ").";
-        } else {
-            draft->rounds = static_cast<int16_t>(rounds);
+            request_refresh();
             return 0;
         }
-        request_refresh();
+        draft->rounds = static_cast<int16_t>(rounds);
         return 0;
     }
     case DRAFT_EVENT_MODE:

@@ -218,7 +218,8 @@ void LEAGUE_HISTORY_PAGE::create_report_tab(LEAGUE& league) {
     if (name.get_length() == 0 || folder == nullptr) return;
     report_panel = new BROWSER_PANEL(folder->get_os_path(), panel_frame->get_centre_width(),
                                      panel_frame->get_centre_height(), panel_frame, BROWSER_PANEL_PLAIN, name.c_str());
-    const std::string main = std::string(league.name.c_str()) + " History";
+    // The history reports are the news network's, whichever league they show.
+    const std::string main = "VIZ News";
     const std::string shown = main + " - " + report_panel->title();
     if (!set_title(main.c_str(), "", shown.c_str(), 0, 0, nullptr, &league.logo_image, &league.logo_image)) {
         error_msgbox("LEAGUE_HISTORY_PAGE::create_page - unable to set title");

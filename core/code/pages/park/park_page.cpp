@@ -26,6 +26,7 @@
 #include "model/world/park_file.h"
 #include "model/world/weather.h"
 #include "model/world/world.h"
+#include "mytools/enum_calendar_texts.h"
 #include "mytools/enum_position_texts.h"
 #include "mytools/number_texts.h"
 #include "mytools/random_draws.h"
@@ -55,10 +56,6 @@ constexpr int32_t LAST_LISTED_PARK = 1023;
 
 const char* const direction_names[7] = {"Left Line",    "Left Field",  "Left-Center", "Center Field",
                                         "Right-Center", "Right Field", "Right Line"};
-const char* const wind_directions[8] = {"Out to Left",  "Out to Center",  "Out to Right",  "Left to Right",
-                                        "In from Left", "In from Center", "In from Right", "Right to Left"};
-const char* const month_names[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                     "July",    "August",   "September", "October", "November", "December"};
 
 WM_LIST_BOX* list_box(int32_t event, int32_t height) {
     return new WM_LIST_BOX(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
@@ -576,7 +573,7 @@ void PARK_PAGE::create_weather_tab(PARK& park) {
             three);
     for (int32_t m = 0; m < 12; ++m)
         put_grid_row(*grid, row++,
-                {grid_text_cell("PANEL_PROFILE_LABEL", month_names[m]),
+                {grid_text_cell("PANEL_PROFILE_LABEL", get_month_string(m + 1, true).c_str()),
                  add_field(PARK_EVENT_TEMPERATURE, m, std::to_string(park.temperature[m]), true),
                  add_field(PARK_EVENT_RAIN, m, std::to_string(park.rain[m]), true)},
                 three);
@@ -585,7 +582,7 @@ void PARK_PAGE::create_weather_tab(PARK& park) {
              add_field(PARK_EVENT_WIND, 0, std::to_string(park.wind), true)},
             two);
     WM_LIST_BOX* wind = list_box(PARK_EVENT_WIND_DIRECTION, r);
-    for (int32_t d = 0; d < 8; ++d) wind->add_item(wind_directions[d], d, false);
+    for (int32_t d = 0; d < 8; ++d) wind->add_item(get_wind_direction_string(d, true).c_str(), d, false);
     wind->select_value(park.wind_direction, true);
     put_grid_row(*grid, row++, {grid_text_cell("PANEL_PROFILE_LABEL", "Average Wind Direction"), wind}, two);
     frame->add_child(grid, true);

@@ -413,8 +413,6 @@ int32_t LEAGUE_SCHEDULE_PAGE::simulate_to_shown_date() {
     WORLD* world = schedule_world();
     if (world == nullptr) return 0;
     if (local_user().auto_play_display != 0) {
-        enable_info_bar_buttons(lower_area_page, false);
-        enable_menu_strip_buttons(upper_area_page, false);
         open_sim_page_to_date(shown_date);
         return 10;
     }

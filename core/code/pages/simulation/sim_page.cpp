@@ -72,7 +72,11 @@ SIM_PAGE::SIM_PAGE(int32_t code, int32_t value, const CALENDAR_DATE& target)
     }
 }
 
-SIM_PAGE::~SIM_PAGE() { auto_play_state().running = false; }
+SIM_PAGE::~SIM_PAGE() {
+    auto_play_state().running = false;
+    // A run left by another page (a club of the playoff bracket opened) gives the bars back as its end does.
+    if (!finished) enable_bars(true);
+}
 
 bool SIM_PAGE::write_to_page_link(PAGE_LINK&) { return false; }
 
@@ -265,6 +269,11 @@ bool open_from_dispatch(int32_t command, int32_t argument) {
 
 }  // namespace
 
-bool open_sim_page_to_date(const CALENDAR_DATE& target) { return open_run(AUTO_PLAY_TO_DATE, 0, target); }
+// The run to a date of the manager home page and the schedule page: the bars take no clicks until it ends.
+bool open_sim_page_to_date(const CALENDAR_DATE& target) {
+    if (database_world() == nullptr) return false;
+    enable_bars(false);
+    return open_run(AUTO_PLAY_TO_DATE, 0, target);
+}
 
 void install_sim_page() { set_sim_page_opener(open_from_dispatch); }

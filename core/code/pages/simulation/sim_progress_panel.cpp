@@ -52,9 +52,10 @@ void add_team_row(WM_GRID& grid, int32_t row, int32_t place, TEAM& team, bool sp
     if (spring) {
         WON_LOST_RECORD record;
         team.get_split_record(record, 2, WON_LOST_ALL, 0);
-        add_standings_row(grid, row, place, team, true, record.w, record.l, record.pct, standings_gb_text(team.spring_gb));
+        add_standings_row(grid, row, place, team, true, record.w, record.l, record.pct, standings_gb_text(team.spring_gb),
+                          false);
     } else {
-        add_standings_row(grid, row, place, team, true, team.w, team.l, team.pct, standings_gb_text(team.gb));
+        add_standings_row(grid, row, place, team, true, team.w, team.l, team.pct, standings_gb_text(team.gb), false);
     }
 }
 
@@ -87,7 +88,7 @@ void SIM_PAGE::build_progress_panel() {
     const int32_t sub_leagues = league->sub_leagues.get_count();
     if (state > 1)
         for (int32_t i = 0; i < sub_leagues; ++i)
-            add_leader_column(holder, *league, i, i == 0 ? 0 : width - 150, top, height - 1);
+            add_leader_column(holder, *league, i, i == 0 ? 0 : width - 150, top, height - 1, false);
 
     // Latest news at the bottom.
     int32_t news_height = 80;
@@ -158,7 +159,7 @@ void SIM_PAGE::build_progress_panel() {
             add_standings_header(*grid, row++, title.c_str(), get_style_set("GRID_TITLE"));
             for (size_t k = 0; k < race.size() && k < 3; ++k)
                 add_standings_row(*grid, row++, static_cast<int32_t>(k) + 1, *race[k], true, race[k]->w, race[k]->l,
-                                  race[k]->pct, standings_gb_text(race[k]->gb));
+                                  race[k]->pct, standings_gb_text(race[k]->gb), false);
         } else if (halves) {
             for (int32_t half = 0; half < 2; ++half) {
                 grid->set_row_layout(1, nullptr);
@@ -189,7 +190,7 @@ void SIM_PAGE::build_progress_panel() {
                     list.remove_all();
                     if (best != nullptr)
                         add_standings_row(*grid, row++, place++, *best, false, best_w, best_l,
-                                          static_cast<double>(best_w) / (best_w + best_l), "");
+                                          static_cast<double>(best_w) / (best_w + best_l), "", false);
                 }
             }
         }

@@ -83,14 +83,15 @@ void add_standings_header(WM_GRID& grid, int32_t row, const char* title, const W
 }
 
 void add_standings_row(WM_GRID& grid, int32_t row, int32_t number, TEAM& team, bool with_mark, int32_t wins,
-                       int32_t losses, double pct, const std::string& games_behind) {
+                       int32_t losses, double pct, const std::string& games_behind, bool opens_team) {
     put_grid_cell(grid, 0, row, standings_text_cell("GRID_ENTRY", number >= 1 ? std::to_string(number) : std::string("-")));
     put_grid_cell(grid, 1, row, logo_cell(team, 20));
     std::string caption = with_mark ? team.standings_marker.c_str() : "";
     caption += team_full_name(team);
     put_grid_cell(grid, 2, row,
-        new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), GLOBAL_OPEN_TEAM, global_handle_callback, 0, 0, 9, 9,
-                      caption.c_str(), nullptr, team.team_id, WM_BUTTON_CLICK));
+        new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), opens_team ? GLOBAL_OPEN_TEAM : 0,
+                      opens_team ? global_handle_callback : nullptr, 0, 0, 9, 9, caption.c_str(), nullptr,
+                      team.team_id, WM_BUTTON_CLICK));
     put_grid_cell(grid, 3, row, standings_text_cell("GRID_ENTRY_SMALL_RIGHT", std::to_string(wins)));
     put_grid_cell(grid, 4, row, standings_text_cell("GRID_ENTRY_SMALL_RIGHT", std::to_string(losses)));
     put_grid_cell(grid, 5, row, standings_text_cell("GRID_ENTRY_SMALL_RIGHT", winning_pct_text(pct)));
@@ -154,7 +155,7 @@ int32_t leader_places(int32_t inner_height) {
 }
 
 void add_leader_column(WM_SCREEN_OBJECT& parent, const LEAGUE& league, int32_t sub_index, int32_t x, int32_t y1,
-                       int32_t y2) {
+                       int32_t y2, bool opens_player) {
     const SUB_LEAGUE* sub = league.get_sub_league(sub_index);
     if (sub == nullptr || gs_game_database == nullptr) return;
     auto* box = new WM_SCRIPT(get_style_set("BOX_STATS"), x, y1, x + 149, y2, "");
@@ -199,8 +200,8 @@ void add_leader_column(WM_SCREEN_OBJECT& parent, const LEAGUE& league, int32_t s
             const bool own = player->free_agent == 0 && own_team > 0 && player->team_id == own_team;
             put_grid_cell(*grid, 0, row,
                 new WM_BUTTON(get_style_set(own ? "VERDANA_RED_BOLD_SMALL_LEFT" : "VERDANA_BLUE_SMALL_LEFT"),
-                              GLOBAL_OPEN_PLAYER, global_handle_callback, 0, 0, 9, 9, name.c_str(), nullptr,
-                              player->id, WM_BUTTON_CLICK));
+                              opens_player ? GLOBAL_OPEN_PLAYER : 0, opens_player ? global_handle_callback : nullptr,
+                              0, 0, 9, 9, name.c_str(), nullptr, player->id, WM_BUTTON_CLICK));
             const double figure = static_cast<size_t>(k) < figures.size() ? figures[static_cast<size_t>(k)] : 0.0;
             put_grid_cell(*grid, 1, row, standings_text_cell("VERDANA_BLACK_SMALL_RIGHT", leader_value_text(category, figure)));
             ++row;

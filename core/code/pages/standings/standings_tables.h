@@ -24,9 +24,10 @@ std::string winning_pct_text(double pct);
 // The header row of a standings block: "#", an empty cell, the title in its style, "W", "L", "PCT", "GB".
 void add_standings_header(WM_GRID& grid, int32_t row, const char* title, const WM_STYLE_SET& title_style);
 // A standings row: the number ("-" when below 1), the logo, the clinch mark and full name as a team button,
-// wins, losses, percentage and the games-behind text (as given; empty leaves the cell blank).
+// wins, losses, percentage and the games-behind text (as given; empty leaves the cell blank). The team button
+// opens the team's page unless it is a plain name (the simulation page's panel, which a click must not leave).
 void add_standings_row(WM_GRID& grid, int32_t row, int32_t number, TEAM& team, bool with_mark, int32_t wins,
-                       int32_t losses, double pct, const std::string& games_behind);
+                       int32_t losses, double pct, const std::string& games_behind, bool opens_team = true);
 // The division title: the sub-league's name when the division has none; else the division's name after the
 // sub-league's abbreviation and a blank when that is not empty.
 std::string division_title(const LEAGUE& league, int32_t sub_league_index, int32_t division_index);
@@ -47,9 +48,10 @@ extern const LEADER_CATEGORY leader_categories[STANDINGS_LEADER_CATEGORY_COUNT];
 // A leader's figure as the category shows it.
 std::string leader_value_text(const LEADER_CATEGORY& category, double figure);
 // The column of compact leader lists of a sub-league: a box from (x, y1) to (x + 150, y2) with the
-// sub-league's "Leaders" heading and one list of the category's first places - 1 leaders per category.
+// sub-league's "Leaders" heading and one list of the category's first places - 1 leaders per category. The
+// names open the player's page unless they are plain names (the simulation page's panel).
 void add_leader_column(WM_SCREEN_OBJECT& parent, const LEAGUE& league, int32_t sub_league_index, int32_t x,
-                       int32_t y1, int32_t y2);
+                       int32_t y1, int32_t y2, bool opens_player = true);
 // The rows a leader column's category takes (title included) for an inner area of height h.
 int32_t leader_places(int32_t inner_height);
 

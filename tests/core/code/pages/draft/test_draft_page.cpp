@@ -353,16 +353,25 @@ TEST_F(DRAFT_PAGE_TEST, TheCommissionerSetsTheRoundsWithinTheirLimits) {
         page()->notice.clear();
         DRAFT_PAGE::handle_callback(&edit, reinterpret_cast<intptr_t>(page()), DRAFT_EVENT_ROUNDS);
         EXPECT_EQ(draft().rounds, c.expected) << c.text;
-        // A refused value says why.
-        EXPECT_EQ(page()->notice.empty(), c.expected != 20) << c.text;
+        // A number outside 6 to 999 is ignored without a word; only a count below the current round says why.
+        EXPECT_EQ(page()->notice.empty(), c.current_round == 1 || c.expected != 20) << c.text;
     }
     draft().current_round = 1;
     draft().rounds = 20;
-    // Somebody who is not the commissioner changes nothing.
+    // The rules tab's settings take a manager who is not the commissioner too; the order stays the
+    // commissioner's.
     manager()->set_commissioner_rights(false);
     WM_TEXT_EDIT edit(get_style_set("GRID_ENTRY_LEFT"), 0, nullptr, 0, 0, 50, 5, "30", DRAFT_EVENT_ROUNDS);
     DRAFT_PAGE::handle_callback(&edit, reinterpret_cast<intptr_t>(page()), DRAFT_EVENT_ROUNDS);
-    EXPECT_EQ(draft().rounds, 20);
+    EXPECT_EQ(draft().rounds, 30);
+    const int32_t first_team = draft().find_pick(1, 1)->team_id;
+    const int32_t other_team = draft().find_pick(2, 1)->team_id;
+    WM_LIST_BOX box(get_style_set("DIALOG_LIST_BOX_ITEM"), get_style_set("DIALOG_LIST_BOX_POPUP"),
+                    get_style_set("DIALOG_LIST_BOX_READOUT"), nullptr, 0, 0, 100, 20, nullptr, 0, 0);
+    box.add_item("other", other_team, false);
+    box.select_value(other_team, false);
+    page()->handle_page(&box, DRAFT_EVENT_ORDER_PICK, 1);
+    EXPECT_EQ(draft().find_pick(1, 1)->team_id, first_team);
 }
 
 TEST_F(DRAFT_PAGE_TEST, UsingTheCurrentOrderCopiesItIntoEveryLaterRound) {

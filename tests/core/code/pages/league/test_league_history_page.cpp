@@ -651,6 +651,8 @@ TEST_F(LEAGUE_HISTORY_TEST, ThePlayerTablesAndTheReportTabs) {
         ASSERT_NE(page->report_panel, nullptr) << tab;
         EXPECT_NE(page->report_panel->title().find("is not available yet"), std::string::npos)
             << page->report_panel->title();
+        // A report tab is titled by the news network, not by the league.
+        EXPECT_EQ(page->main_title, "VIZ News") << tab;
     }
 }
 

@@ -91,6 +91,28 @@ TEST_F(SIM_PAGE_TEST, RunToTodayEndsAtOnceWithTheBarsBack) {
     EXPECT_NE(dynamic_cast<LEAGUE_SCHEDULE_PAGE*>(shown_page()), nullptr);
 }
 
+TEST_F(SIM_PAGE_TEST, ARunToADateTurnsTheBarsOffUntilItEnds) {
+    // The manager home page opens the run to a game's date with the bars still on.
+    enable_menu_strip_buttons(upper_area_page, true);
+    enable_info_bar_buttons(lower_area_page, true);
+    CALENDAR_DATE target = world().current_date;
+    target.add_days(1);
+    ASSERT_TRUE(open_sim_page_to_date(target));
+    EXPECT_FALSE(bars_enabled());
+    wm_apply_area_page(wm_system(), WM_AREA_MAIN);
+    auto* page = dynamic_cast<SIM_PAGE*>(shown_page());
+    for (int32_t i = 0; i < 3 && (page == nullptr || page->frame == nullptr); ++i) {
+        frame();
+        page = dynamic_cast<SIM_PAGE*>(shown_page());
+    }
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(bars_enabled());
+    for (int32_t i = 0; i < 200 && dynamic_cast<SIM_PAGE*>(shown_page()) != nullptr; ++i) frame();
+    EXPECT_EQ(dynamic_cast<SIM_PAGE*>(shown_page()), nullptr);
+    EXPECT_TRUE(world().current_date.is_same_day(target));
+    EXPECT_TRUE(bars_enabled());
+}
+
 TEST_F(SIM_PAGE_TEST, NaturalEndReturnsToThePageItStartedFrom) {
     ASSERT_TRUE(open_page(LEAGUE_STANDINGS_PAGE_ID, 0, 0));
     act(10);
@@ -120,6 +142,17 @@ TEST_F(SIM_PAGE_TEST, StopButtonOpensTheSchedulePage) {
     EXPECT_TRUE(bars_enabled());
     // The page the run started from is let go with the run.
     EXPECT_EQ(wm_area(WM_AREA_MAIN)->slot_count, 1);
+}
+
+TEST_F(SIM_PAGE_TEST, ARunLeftForAnotherPageGivesTheBarsBack) {
+    SIM_PAGE* page = start(AUTO_PLAY_MONTH);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(bars_enabled());
+    // A link of the panel (a club of the playoff bracket) opens another page in the run's place.
+    ASSERT_TRUE(open_page(LEAGUE_STANDINGS_PAGE_ID, 0, 0));
+    act(10);
+    EXPECT_EQ(dynamic_cast<SIM_PAGE*>(shown_page()), nullptr);
+    EXPECT_TRUE(bars_enabled());
 }
 
 TEST_F(SIM_PAGE_TEST, DayOfGamesTakesAStepPerGameAndOneToCloseIt) {
@@ -346,6 +379,21 @@ TEST_F(SIM_PAGE_TEST, ProgressPanelLeadersEqualTheLeaderLists) {
     const std::vector<WM_GRID*> grids = leader_grids_under(page->panel_holder);
     ASSERT_EQ(grids.size(), 2u);
     expect_leader_grids_equal_lists(grids);
+    // The panel's leader and standings names are plain: a click does not leave the run.
+    size_t names = 0;
+    walk(page->panel_holder, [&](WM_SCREEN_OBJECT* object) {
+        auto* grid = dynamic_cast<WM_GRID*>(object);
+        if (grid == nullptr || grid->get_row_count() == 0) return;
+        const std::string first = cell_text(*grid, 0, 0);
+        if (first != "#" && first != "Batting AVG") return;
+        walk(grid, [&](WM_SCREEN_OBJECT* inner) {
+            if (auto* name = dynamic_cast<WM_BUTTON*>(inner)) {
+                ++names;
+                EXPECT_EQ(name->callback, nullptr) << name->get_text();
+            }
+        });
+    });
+    EXPECT_GT(names, 20u);
     act(page->handle(page->stop_button, 0, 0));
 }
 
