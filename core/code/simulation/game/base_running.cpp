@@ -385,7 +385,8 @@ void GAME::close_second_to_home() {
         return;
     }
     announce_event(EVENT_EXTRA_BASE_TRY, 0, 3);
-    announce_event(EVENT_EXTRA_BASE_THROW, safe ? 0 : 1, 3, 0, 1);
+    // Out at the plate is the throw home beating him; a throw on to third is a later play of its own.
+    announce_event(EVENT_EXTRA_BASE_THROW, safe ? 0 : 1, 3, 0, safe ? 1 : 0);
     covering_fielder = GP_CATCHER;
     if (random_1_to_n(4) == 1 && check_outfield_throw_error(ball_fielder, 3)) return;
     if (safe && !hold) {
@@ -476,7 +477,7 @@ void GAME::close_first_to_home() {
         return;
     }
     announce_event(EVENT_EXTRA_BASE_TRY, 0, 3);
-    announce_event(EVENT_EXTRA_BASE_THROW, safe ? 0 : 1, 3, 0, 1);
+    announce_event(EVENT_EXTRA_BASE_THROW, safe ? 0 : 1, 3, 0, safe ? 1 : 0);
     if (random_1_to_n(4) == 1 && relay_fielder == 0 && check_outfield_throw_error(ball_fielder, 3)) return;
     const int16_t batter_runner = runners[1];
     if (safe) {

@@ -131,7 +131,8 @@ int32_t GAME::resolve_bunt() {
                 runner_moved = !runner_out && runners[2] != on_third;
             }
             if (outs >= 3 || strikes < 2) {
-                announce_event(EVENT_BUNT, 0, 1);
+                // A runner who got home or took the base has had his own telling.
+                if (!runner_moved) announce_event(EVENT_BUNT, 0, 1);
                 new_pa = 1;
                 return 1;
             }

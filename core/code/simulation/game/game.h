@@ -289,7 +289,6 @@ struct GAME_PLAYER {
     int16_t strikes_thrown = 0;
     int16_t inherited_runners = 0;  // runners on base when he came in
     int16_t inherited_runners_scored = 0;
-    int16_t run_support = 0;
     int16_t relief_stuff = 0;
     int16_t season_home_runs = 0;
     double rest_percent = 100.0;

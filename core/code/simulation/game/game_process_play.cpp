@@ -214,7 +214,6 @@ void GAME::book_scored_runs() {
             if (charged != pitcher && pitcher != NO_GAME_PLAYER) ++players[pitcher].inherited_runners_scored;
         }
         if (first_pitcher != NO_GAME_PLAYER && sides[batting_side].fielders[GP_PITCHER] == first_pitcher) {
-            ++players[first_pitcher].run_support;
             BASIC_PITCHING_STATS support;
             support.rs = 1;
             add_pitching(first_pitcher, support);

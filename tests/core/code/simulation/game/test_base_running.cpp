@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "game_fixture.h"
 #include "model/league/league.h"
 #include "random_test_support.h"
+#include "simulation/game/engine_values.h"
 #include "simulation/game/game.h"
+#include "simulation/game/game_presentation.h"
 #include "zirk/game_random.h"
 
 namespace {
@@ -214,6 +218,53 @@ TEST_F(BASES, TriesForThirdOnASingleFollowTheBallsTypeAndSpeed) {
             EXPECT_NEAR(static_cast<double>(tries) / TRIALS, c.points / 100000.0, 0.025) << c.name;
         }
     }
+}
+
+// A presentation that keeps the throw of each try for the plate: out or safe, and how the throw went.
+class THROWS_HOME final : public GAME_PRESENTATION {
+public:
+    void event(GAME&, int32_t id, int32_t a1, int32_t a2, int32_t, int32_t a4, int32_t) override {
+        if (id == EVENT_EXTRA_BASE_THROW && a2 == 3) throws.push_back({a1, a4});
+    }
+    std::vector<std::pair<int32_t, int32_t>> throws;
+};
+
+// A runner sent home on a single (from second) or a double (from first) and thrown out there is told as
+// the plain out at the plate, not as a throw on to third; one who scores is told as safe with a throw.
+TEST_F(BASES, ARunnerThrownOutAtThePlateIsToldAsOutAtThePlate) {
+    const ENGINE saved = gs_engine;
+    gs_engine.extra_base_from_third_frequency = 100000;  // every runner tries
+    THROWS_HOME told;
+    GAME_PRESENTATION* const shown_by = game->presentation;
+    game->presentation = &told;
+    for (const int32_t outcome : {PA_SINGLE, PA_DOUBLE}) {
+        for (const int32_t success : {0, 100000}) {
+            gs_engine.extra_base_from_third_success = success;
+            for (int32_t trial = 0; trial < 40; ++trial) {
+                clear_bases();
+                game->outs = 0;
+                const int16_t runner = put_on(2, 5);
+                set_running(runner, 150, 150);
+                set_arm(GP_RIGHT_FIELD, 0);
+                game->pa_outcome = outcome;
+                game->infield_hit = 0;
+                game->ball_type = BALL_LINE_DRIVE;
+                game->ball_speed = BALL_MEDIUM;
+                game->ball_sector = 4;
+                game->ball_depth = 3;
+                game->ball_fielder = GP_RIGHT_FIELD;
+                game->outfield_alignment = OUTFIELD_NORMAL;
+                told.throws.clear();
+                game->advance_base_close(2);
+                ASSERT_EQ(told.throws.size(), 1u) << outcome;
+                const bool out = success == 0;
+                EXPECT_EQ(told.throws[0].first, out ? 1 : 0) << outcome;
+                EXPECT_EQ(told.throws[0].second, out ? 0 : 1) << outcome;
+            }
+        }
+    }
+    game->presentation = shown_by;
+    gs_engine = saved;
 }
 
 TEST_F(BASES, ATagUpFromThirdAlwaysScoresWhenItsSuccessReachesNinetyThousand) {

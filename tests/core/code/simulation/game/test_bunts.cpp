@@ -206,6 +206,42 @@ TEST_F(BUNTS, ASlowBatterBeatsOutASacrificeOnlyOnAOneInTwentyDraw) {
     EXPECT_GT(rate[1], 4 * rate[0]);
 }
 
+// A presentation that counts the missed-bunt lines told with the count going on.
+class COUNTING_MISSED_BUNTS final : public GAME_PRESENTATION {
+public:
+    void event(GAME&, int32_t id, int32_t a1, int32_t a2, int32_t, int32_t, int32_t) override {
+        if (id == EVENT_BUNT && a1 == 0 && a2 == 1) ++missed;
+    }
+    int32_t missed = 0;
+};
+
+TEST_F(BUNTS, AMissedSqueezeIsToldOnlyWhenTheRunnerDidNotMove) {
+    set_bunting(1, 50);
+    COUNTING_MISSED_BUNTS told;
+    GAME_PRESENTATION* const shown_by = game->presentation;
+    game->presentation = &told;
+    int32_t moved = 0;
+    int32_t not_moved = 0;
+    for (int32_t n = 0; n < 3000; ++n) {
+        // A fast runner steals home on the miss; a slow one is thrown out.
+        game->players[third].player->ratings.true_ratings.running_ratings.speed = n % 2 == 0 ? 250 : 1;
+        pitch(OFFENSE_SQUEEZE_BUNT, PITCH_BALL, 0, 0, 0, NO_GAME_PLAYER, third);
+        told.missed = 0;
+        game->resolve_bunt();
+        if (game->current_pitch.result != PITCH_SWINGING_STRIKE) continue;
+        if (game->outs == 0 && game->runners[2] != third) {
+            ++moved;
+            EXPECT_EQ(told.missed, 0);
+        } else {
+            ++not_moved;
+            EXPECT_EQ(told.missed, 1);
+        }
+    }
+    game->presentation = shown_by;
+    EXPECT_GT(moved, 5);
+    EXPECT_GT(not_moved, 5);
+}
+
 TEST_F(BUNTS, ASacrificeIsBookedOnceAndChargesNoAtBat) {
     set_bunting(200, 40);
     game->players[first].player->ratings.true_ratings.running_ratings.speed = 180;
