@@ -16,6 +16,7 @@
 #include "model/world/record_lookups.h"
 #include "mytools/enum_position_texts.h"
 #include "mytools/number_helpers.h"
+#include "mytools/text_fields.h"
 #include "mytools/world_settings.h"
 
 namespace {
@@ -70,6 +71,19 @@ std::string replace_all(std::string text, const std::string& key, const std::str
     for (std::string::size_type at = text.find(key); at != std::string::npos; at = text.find(key, at + by.size()))
         text.replace(at, key.size(), by);
     return text;
+}
+
+// A typed amount of money: an empty text is 0, a text the money reader does not take is read as far as it
+// goes, a negative amount becomes 0. True when the typed amount was below 0.
+bool typed_money_or_zero(const char* text, int32_t& amount) {
+    int32_t read = 0;
+    switch (read_typed_money(text, true, currency_factor(), read)) {
+    case TYPED_MONEY::AMOUNT: break;
+    case TYPED_MONEY::EMPTY: read = 0; break;
+    default: read = parse_money_text(text); break;
+    }
+    amount = std::max(read, 0);
+    return read < 0;
 }
 
 std::string team_name(int32_t team_id) {
@@ -174,11 +188,8 @@ CONTRACT_EDIT apply_contract_edit(CONTRACT_OFFER& offer, int32_t code, int32_t v
         edit.summary = true;
     } else if (kind == 2 && year >= 1 && year <= MAX_YEARS) {
         int32_t amount = 0;
-        if (!read_money_amount(text, amount)) {
-            edit.error = "The salary of contract year " + std::to_string(year) +
-                         " must be a plain amount of money of 0 or more that fits the field.";
-            return edit;
-        }
+        // A negative amount is stored as 0 and the page drawn again to show it.
+        edit.refresh = typed_money_or_zero(text, amount);
         offer.salary[year - 1] = amount;
         edit.money = amount;
         edit.summary = true;
@@ -191,22 +202,14 @@ CONTRACT_EDIT apply_contract_edit(CONTRACT_OFFER& offer, int32_t code, int32_t v
             offer.salary[year - 1] -= contract_salary_step(code);
         edit.refresh = true;
     } else if (code == CONTRACT_EVENT_MINIMUM_PA || code == CONTRACT_EVENT_MINIMUM_IP) {
-        int32_t count = 0;
-        if (!read_count(text, INT16_MAX, count)) {
-            edit.error = std::string(code == CONTRACT_EVENT_MINIMUM_PA ? "The minimum plate appearances"
-                                                                       : "The minimum innings pitched") +
-                         " must be a whole number from 0 to " + std::to_string(INT16_MAX) + ".";
-            return edit;
-        }
+        // The leading whole number of the text (none: 0), kept within the field's 16 bits.
+        const int32_t count = std::clamp<int32_t>(text_to_int32(text), INT16_MIN, INT16_MAX);
         (code == CONTRACT_EVENT_MINIMUM_PA ? offer.minimum_pa : offer.minimum_ip) = static_cast<int16_t>(count);
         edit.summary = true;
     } else if (code == CONTRACT_EVENT_MINIMUM_PA_BONUS || code == CONTRACT_EVENT_MINIMUM_IP_BONUS ||
                code == CONTRACT_EVENT_PITCHER_AWARD_BONUS || code == CONTRACT_EVENT_HITTER_AWARD_BONUS) {
         int32_t amount = 0;
-        if (!read_money_amount(text, amount)) {
-            edit.error = "The bonus must be a plain amount of money of 0 or more that fits the field.";
-            return edit;
-        }
+        edit.refresh = typed_money_or_zero(text, amount);
         switch (code) {
         case CONTRACT_EVENT_MINIMUM_PA_BONUS: offer.minimum_pa_bonus = amount; break;
         case CONTRACT_EVENT_MINIMUM_IP_BONUS: offer.minimum_ip_bonus = amount; break;

@@ -385,11 +385,6 @@ int32_t PLAYER_CONTRACT_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t eve
     if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object)) text = field->get_text();
     const CONTRACT_EDIT edit = apply_contract_edit(*open_offer, code, selected, text, manager->team_id, offer_type);
     if (!edit.handled) return 0;
-    if (!edit.error.empty()) {
-        open_message_box(0, "Error!", edit.error.c_str());
-        request_refresh();
-        return 0;
-    }
     p->team_changed = 1;
     if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object); field != nullptr && edit.money >= 0)
         show_stored_money(*field, *gs_game_database, edit.money);
