@@ -32,14 +32,6 @@ std::string money(int64_t amount) {
 
 const LEAGUE* league_of(const TEAM& team) { return lookups().league(team.league_id); }
 
-const LEAGUE* top_league_of(const TEAM& team) {
-    const LEAGUE* league = league_of(team);
-    if (league != nullptr && league->parent_league_id > 0) {
-        if (const LEAGUE* parent = lookups().league(league->parent_league_id)) return parent;
-    }
-    return league;
-}
-
 int64_t total_salary(const PLAYER_CONTRACT& c) {
     int64_t total = 0;
     for (int32_t y = 0; y < c.years && y < MAX_YEARS; ++y) total += c.salary[y];
@@ -321,9 +313,12 @@ NEGOTIATION_SUMMARY build_negotiation_summary(PLAYER& player, const CONTRACT_OFF
         if (!wanted.empty()) t += " He has indicated a strong desire for the following incentive(s): " + wanted;
         if (answered != nullptr) {
             const int32_t patience = player.get_patience(team_id);
-            if (answered->negotiation_round == patience - 2) t += " He has indicated that his patience is running low!";
+            // One blank before the sentence, unless the text already ends with one.
+            const char* blank = !t.empty() && t.back() == ' ' ? "" : " ";
+            if (answered->negotiation_round == patience - 2)
+                t += std::string(blank) + "He has indicated that his patience is running low!";
             if (answered->negotiation_round == patience - 1)
-                t += " He has indicated that his patience is gone, this could be your last offer!";
+                t += std::string(blank) + "He has indicated that his patience is gone, this could be your last offer!";
         }
         t += "\n\n";
     }
@@ -424,8 +419,9 @@ NEGOTIATION_SUMMARY build_negotiation_summary(PLAYER& player, const CONTRACT_OFF
                      : "\nThe player favors the offer of the " + team_name(favoured->contract_team_id) + ".";
         }
     }
-    const LEAGUE* top = top_league_of(team);
-    if (player.free_agent != 0 && player.free_agent_type > 0 && top != nullptr && top->rules_fa_compensation != 0) {
+    // The signing costs a pick by the rules of the signing team's own league.
+    if (player.free_agent != 0 && player.free_agent_type > 0 && league != nullptr &&
+        league->rules_fa_compensation != 0) {
         t += std::string("\nThe player is a type-") + (player.free_agent_type == 3 ? "A" : "B") +
              " free agent. Signing him may result in a loss of a draft pick.";
     }

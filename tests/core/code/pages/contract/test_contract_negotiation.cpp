@@ -194,6 +194,16 @@ TEST_F(CONTRACT_NEGOTIATION, TheSummaryStopsAtABadStructureAndNamesTheDraftPick)
     EXPECT_NE(fine.text.find("The player is a type-A free agent. Signing him may result in a loss of a draft pick."),
               std::string::npos);
     EXPECT_TRUE(fine.submit_enabled);  // the commissioner approves
+
+    // The pick goes by the rules of the signing team's own league, not those of its parent league.
+    LEAGUE& minor = world.add_league();
+    minor.parent_league_id = league->league_id;
+    minor.rules_minimum_salary = league->rules_minimum_salary;
+    minor.rules_fa_compensation = 0;
+    TEAM& affiliate = world.add_team(minor.league_id);
+    const NEGOTIATION_SUMMARY below = build_negotiation_summary(p, &offer, 0, affiliate, true, offers);
+    EXPECT_NE(below.text.find("The total value of the contract is "), std::string::npos);
+    EXPECT_EQ(below.text.find("type-A free agent"), std::string::npos);
 }
 
 TEST_F(CONTRACT_NEGOTIATION, MeetDemandTakesTheCounterOfferElseTheDemand) {
