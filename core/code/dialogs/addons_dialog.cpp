@@ -234,6 +234,16 @@ std::string ADDONS_DIALOG::address_of(const std::string& host, const std::string
     return address + without_leading_slash(path);
 }
 
+std::string ADDONS_DIALOG::browser_address(const ADDON_FILE& file) {
+    std::string address = file.host + "/" + file.path + "/" + file.name;
+    std::replace(address.begin(), address.end(), '\\', '/');
+    const size_t scheme = address.find("://");
+    const size_t from = scheme == std::string::npos ? 0 : scheme + 3;
+    for (size_t at; (at = address.find("//", from)) != std::string::npos;) address.erase(at, 1);
+    // The desktop's opener takes a text without a scheme for a local file: a server's host is a web address.
+    return scheme == std::string::npos ? "http://" + address : address;
+}
+
 bool ADDONS_DIALOG::add_server_from_url(const std::string& url) {
     std::string text = url;
     for (size_t i = 0; i + 7 <= text.size(); ++i) {
@@ -496,12 +506,7 @@ int32_t ADDONS_DIALOG::handle_code(int32_t code, const std::string& entered) {
     if (code >= ID_BROWSER_DOWNLOAD && code < ID_BROWSER_DOWNLOAD + 5000) {
         const int32_t index = code - ID_BROWSER_DOWNLOAD;
         if (index >= files) return 0;
-        const ADDON_FILE& file = list->files[static_cast<size_t>(index)];
-        std::string address = file.host + "/" + file.path + "/" + file.name;
-        std::replace(address.begin(), address.end(), '\\', '/');
-        const size_t scheme = address.find("://");
-        const size_t from = scheme == std::string::npos ? 0 : scheme + 3;
-        for (size_t at; (at = address.find("//", from)) != std::string::npos;) address.erase(at, 1);
+        const std::string address = browser_address(list->files[static_cast<size_t>(index)]);
         if (is_web_link(address)) open_in_browser(ZIRK_STRING(address.c_str()));
         return 0;
     }

@@ -224,6 +224,24 @@ TEST_F(AddonsDialogTest, AnArchiveInstallsIntoItsTargetAfterTheQuestionAndMember
                                         "'? This changes the program's own files."));
 }
 
+TEST(AddonBrowserAddress, HostPathAndNameAreJoinedBySingleSlashesAsAWebAddress) {
+    const struct {
+        const char* host;
+        const char* path;
+        const char* name;
+        const char* address;
+    } cases[] = {{"a.test/", "\\packs\\", "pack.tar.gz", "http://a.test/packs/pack.tar.gz"},
+                 {"a.test", "", "pack.tar.gz", "http://a.test/pack.tar.gz"},
+                 {"https://b.test//x", "y", "z.tgz", "https://b.test/x/y/z.tgz"}};
+    for (const auto& c : cases) {
+        ADDON_FILE file;
+        file.host = c.host;
+        file.path = c.path;
+        file.name = c.name;
+        EXPECT_EQ(ADDONS_DIALOG::browser_address(file), c.address) << c.host;
+    }
+}
+
 TEST(AddonTargets, EachTargetIsShownInWords) {
     const struct {
         const char* target;
