@@ -224,7 +224,7 @@ TEST_F(AddonsDialogTest, AnArchiveInstallsIntoItsTargetAfterTheQuestionAndMember
                                         "'? This changes the program's own files."));
 }
 
-TEST(AddonBrowserAddress, HostPathAndNameAreJoinedBySingleSlashesAsAWebAddress) {
+TEST(AddonBrowserAddress, TheDownloadAndForumLinksOpenAsWebAddresses) {
     const struct {
         const char* host;
         const char* path;
@@ -240,6 +240,11 @@ TEST(AddonBrowserAddress, HostPathAndNameAreJoinedBySingleSlashesAsAWebAddress) 
         file.name = c.name;
         EXPECT_EQ(ADDONS_DIALOG::browser_address(file), c.address) << c.host;
     }
+    // The forum link is opened the same way; another scheme stays as it is (and is not opened).
+    EXPECT_EQ(ADDONS_DIALOG::web_address("forum.test/t/12"), "http://forum.test/t/12");
+    EXPECT_EQ(ADDONS_DIALOG::web_address("https://forum.test/t/12"), "https://forum.test/t/12");
+    EXPECT_EQ(ADDONS_DIALOG::web_address("file:///etc/passwd"), "file:///etc/passwd");
+    EXPECT_EQ(ADDONS_DIALOG::web_address(""), "");
 }
 
 TEST(AddonTargets, EachTargetIsShownInWords) {
