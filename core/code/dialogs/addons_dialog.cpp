@@ -234,6 +234,21 @@ std::string ADDONS_DIALOG::address_of(const std::string& host, const std::string
     return address + without_leading_slash(path);
 }
 
+std::string ADDONS_DIALOG::browser_address(const ADDON_FILE& file) {
+    std::string address = file.host + "/" + file.path + "/" + file.name;
+    std::replace(address.begin(), address.end(), '\\', '/');
+    const size_t scheme = address.find("://");
+    const size_t from = scheme == std::string::npos ? 0 : scheme + 3;
+    for (size_t at; (at = address.find("//", from)) != std::string::npos;) address.erase(at, 1);
+    return web_address(address);
+}
+
+std::string ADDONS_DIALOG::web_address(const std::string& link) {
+    // The desktop's opener takes a text without a scheme for a local file: a server's link is a web address.
+    if (link.empty() || link.find("://") != std::string::npos) return link;
+    return "http://" + link;
+}
+
 bool ADDONS_DIALOG::add_server_from_url(const std::string& url) {
     std::string text = url;
     for (size_t i = 0; i + 7 <= text.size(); ++i) {
@@ -489,19 +504,16 @@ int32_t ADDONS_DIALOG::handle_code(int32_t code, const std::string& entered) {
     if (code >= ID_FORUM && code < ID_FORUM + 5000) {
         const int32_t index = code - ID_FORUM;
         // Links from a server's list open only as web addresses.
-        if (index < files && is_web_link(list->files[static_cast<size_t>(index)].forum_link))
-            open_in_browser(ZIRK_STRING(list->files[static_cast<size_t>(index)].forum_link.c_str()));
+        if (index < files) {
+            const std::string address = web_address(list->files[static_cast<size_t>(index)].forum_link);
+            if (is_web_link(address)) open_in_browser(ZIRK_STRING(address.c_str()));
+        }
         return 0;
     }
     if (code >= ID_BROWSER_DOWNLOAD && code < ID_BROWSER_DOWNLOAD + 5000) {
         const int32_t index = code - ID_BROWSER_DOWNLOAD;
         if (index >= files) return 0;
-        const ADDON_FILE& file = list->files[static_cast<size_t>(index)];
-        std::string address = file.host + "/" + file.path + "/" + file.name;
-        std::replace(address.begin(), address.end(), '\\', '/');
-        const size_t scheme = address.find("://");
-        const size_t from = scheme == std::string::npos ? 0 : scheme + 3;
-        for (size_t at; (at = address.find("//", from)) != std::string::npos;) address.erase(at, 1);
+        const std::string address = browser_address(list->files[static_cast<size_t>(index)]);
         if (is_web_link(address)) open_in_browser(ZIRK_STRING(address.c_str()));
         return 0;
     }

@@ -51,6 +51,10 @@ public:
     bool install_file(ADDON_FILE& file);
     // The address of a host and path ("https://" kept, "http://" otherwise).
     static std::string address_of(const std::string& host, const std::string& path);
+    // The address "Alternatively download via browser" opens: host, path and name joined by single slashes.
+    static std::string browser_address(const ADDON_FILE& file);
+    // A link of a server's list as the browser opens it: "http://" before a link without a scheme.
+    static std::string web_address(const std::string& link);
     // The folder a target names and its label for the messages; false (with the error box) when it cannot
     // be opened.
     bool target_folder(const std::string& target, FOLDER& folder, std::string& label, bool& world_install) const;

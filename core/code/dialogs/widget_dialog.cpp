@@ -77,14 +77,19 @@ WIDGET_DIALOG::WIDGET_DIALOG() : DIALOG_BASE(WIDGET_DIALOG_WIDTH, WIDGET_DIALOG_
 }
 
 int16_t WIDGET_DIALOG::typed_position(const char* text, int16_t old_value) {
-    // An empty field or one without leading digits is 0.
+    // The leading whole number, a sign allowed (a widget may stand partly off the screen); an empty field or
+    // one without leading digits is 0.
     int32_t value = 0;
     if (text == nullptr) return 0;
-    for (const char* c = text; std::isdigit(static_cast<unsigned char>(*c)); ++c) {
+    const char* c = text;
+    while (std::isspace(static_cast<unsigned char>(*c)) != 0) ++c;
+    const bool negative = *c == '-';
+    if (*c == '-' || *c == '+') ++c;
+    for (; std::isdigit(static_cast<unsigned char>(*c)); ++c) {
         value = value * 10 + (*c - '0');
         if (value > MAX_POSITION) return old_value;
     }
-    return static_cast<int16_t>(value);
+    return static_cast<int16_t>(negative ? -value : value);
 }
 
 bool WIDGET_DIALOG::setup() {

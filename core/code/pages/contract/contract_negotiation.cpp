@@ -16,6 +16,7 @@
 #include "model/world/record_lookups.h"
 #include "mytools/enum_position_texts.h"
 #include "mytools/number_helpers.h"
+#include "mytools/text_fields.h"
 #include "mytools/world_settings.h"
 
 namespace {
@@ -30,14 +31,6 @@ std::string money(int64_t amount) {
 }
 
 const LEAGUE* league_of(const TEAM& team) { return lookups().league(team.league_id); }
-
-const LEAGUE* top_league_of(const TEAM& team) {
-    const LEAGUE* league = league_of(team);
-    if (league != nullptr && league->parent_league_id > 0) {
-        if (const LEAGUE* parent = lookups().league(league->parent_league_id)) return parent;
-    }
-    return league;
-}
 
 int64_t total_salary(const PLAYER_CONTRACT& c) {
     int64_t total = 0;
@@ -70,6 +63,19 @@ std::string replace_all(std::string text, const std::string& key, const std::str
     for (std::string::size_type at = text.find(key); at != std::string::npos; at = text.find(key, at + by.size()))
         text.replace(at, key.size(), by);
     return text;
+}
+
+// A typed amount of money: an empty text is 0, a text the money reader does not take is read as far as it
+// goes, a negative amount becomes 0. True when the typed amount was below 0.
+bool typed_money_or_zero(const char* text, int32_t& amount) {
+    int32_t read = 0;
+    switch (read_typed_money(text, true, currency_factor(), read)) {
+    case TYPED_MONEY::AMOUNT: break;
+    case TYPED_MONEY::EMPTY: read = 0; break;
+    default: read = parse_money_text(text); break;
+    }
+    amount = std::max(read, 0);
+    return read < 0;
 }
 
 std::string team_name(int32_t team_id) {
@@ -174,11 +180,8 @@ CONTRACT_EDIT apply_contract_edit(CONTRACT_OFFER& offer, int32_t code, int32_t v
         edit.summary = true;
     } else if (kind == 2 && year >= 1 && year <= MAX_YEARS) {
         int32_t amount = 0;
-        if (!read_money_amount(text, amount)) {
-            edit.error = "The salary of contract year " + std::to_string(year) +
-                         " must be a plain amount of money of 0 or more that fits the field.";
-            return edit;
-        }
+        // A negative amount is stored as 0 and the page drawn again to show it.
+        edit.refresh = typed_money_or_zero(text, amount);
         offer.salary[year - 1] = amount;
         edit.money = amount;
         edit.summary = true;
@@ -191,22 +194,14 @@ CONTRACT_EDIT apply_contract_edit(CONTRACT_OFFER& offer, int32_t code, int32_t v
             offer.salary[year - 1] -= contract_salary_step(code);
         edit.refresh = true;
     } else if (code == CONTRACT_EVENT_MINIMUM_PA || code == CONTRACT_EVENT_MINIMUM_IP) {
-        int32_t count = 0;
-        if (!read_count(text, INT16_MAX, count)) {
-            edit.error = std::string(code == CONTRACT_EVENT_MINIMUM_PA ? "The minimum plate appearances"
-                                                                       : "The minimum innings pitched") +
-                         " must be a whole number from 0 to " + std::to_string(INT16_MAX) + ".";
-            return edit;
-        }
+        // The leading whole number of the text (none: 0), kept within the field's 16 bits.
+        const int32_t count = std::clamp<int32_t>(text_to_int32(text), INT16_MIN, INT16_MAX);
         (code == CONTRACT_EVENT_MINIMUM_PA ? offer.minimum_pa : offer.minimum_ip) = static_cast<int16_t>(count);
         edit.summary = true;
     } else if (code == CONTRACT_EVENT_MINIMUM_PA_BONUS || code == CONTRACT_EVENT_MINIMUM_IP_BONUS ||
                code == CONTRACT_EVENT_PITCHER_AWARD_BONUS || code == CONTRACT_EVENT_HITTER_AWARD_BONUS) {
         int32_t amount = 0;
-        if (!read_money_amount(text, amount)) {
-            edit.error = "The bonus must be a plain amount of money of 0 or more that fits the field.";
-            return edit;
-        }
+        edit.refresh = typed_money_or_zero(text, amount);
         switch (code) {
         case CONTRACT_EVENT_MINIMUM_PA_BONUS: offer.minimum_pa_bonus = amount; break;
         case CONTRACT_EVENT_MINIMUM_IP_BONUS: offer.minimum_ip_bonus = amount; break;
@@ -318,9 +313,12 @@ NEGOTIATION_SUMMARY build_negotiation_summary(PLAYER& player, const CONTRACT_OFF
         if (!wanted.empty()) t += " He has indicated a strong desire for the following incentive(s): " + wanted;
         if (answered != nullptr) {
             const int32_t patience = player.get_patience(team_id);
-            if (answered->negotiation_round == patience - 2) t += " He has indicated that his patience is running low!";
+            // One blank before the sentence, unless the text already ends with one.
+            const char* blank = !t.empty() && t.back() == ' ' ? "" : " ";
+            if (answered->negotiation_round == patience - 2)
+                t += std::string(blank) + "He has indicated that his patience is running low!";
             if (answered->negotiation_round == patience - 1)
-                t += " He has indicated that his patience is gone, this could be your last offer!";
+                t += std::string(blank) + "He has indicated that his patience is gone, this could be your last offer!";
         }
         t += "\n\n";
     }
@@ -421,8 +419,9 @@ NEGOTIATION_SUMMARY build_negotiation_summary(PLAYER& player, const CONTRACT_OFF
                      : "\nThe player favors the offer of the " + team_name(favoured->contract_team_id) + ".";
         }
     }
-    const LEAGUE* top = top_league_of(team);
-    if (player.free_agent != 0 && player.free_agent_type > 0 && top != nullptr && top->rules_fa_compensation != 0) {
+    // The signing costs a pick by the rules of the signing team's own league.
+    if (player.free_agent != 0 && player.free_agent_type > 0 && league != nullptr &&
+        league->rules_fa_compensation != 0) {
         t += std::string("\nThe player is a type-") + (player.free_agent_type == 3 ? "A" : "B") +
              " free agent. Signing him may result in a loss of a draft pick.";
     }

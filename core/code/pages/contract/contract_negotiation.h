@@ -54,12 +54,11 @@ int32_t contract_salary_step(int32_t code);
 // A minus button is enabled while the salary holds its whole step.
 bool contract_minus_enabled(int32_t salary, int32_t code);
 
-// The result of an edit: what the page redraws, or the message of a refused text.
+// The result of an edit: what the page redraws.
 struct CONTRACT_EDIT {
     bool handled = false;
     bool refresh = false;  // the whole page
     bool summary = false;  // only the summary
-    std::string error;     // a refused text: the offer is unchanged
     int32_t money = -1;    // a typed amount of money it stored (-1: none), which the field then shows
 };
 // Applies the widget's code to the open offer: value is a list box's selected value, text a field's text.

@@ -160,7 +160,8 @@ CONTRACT_SCOUTING_VIEW build_contract_scouting_reports(PANEL_FRAME& frame, int32
                 if (report == nullptr) continue;
                 const bool listed = (!scouting && report->team_id == 0) ||
                                     (team != nullptr &&
-                                     (report->team_id == team->team_id || report->team_id == team->parent_team_id));
+                                     (report->team_id == team->team_id ||
+                                      (team->parent_team_id > 0 && report->team_id == team->parent_team_id)));
                 if (!listed) continue;
                 const COACH* scout = report->scout_id > 0 ? db->get_coach(report->scout_id) : nullptr;
                 std::string caption = report_date(*report);

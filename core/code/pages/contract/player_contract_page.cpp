@@ -206,8 +206,10 @@ void PLAYER_CONTRACT_PAGE::build_left_column(PLAYER& p) {
     panel_frame->add_child(personal_details, true);
     const int32_t contract_top = GRID_ROWS * pitch + centre.y_spacing;
     const int32_t bottom = std::max(height - 1, contract_top + pitch);
+    // The contract's column, which the tabs' main column starts beside: half of what the details leave.
+    column_width = std::max((width - column_width) / 2 - centre.x_spacing, 60);
     WM_GRID* contract = add_framed_grid_with_rows(panel_frame, 0, contract_top, column_width, bottom, 2, nullptr,
-                                                  std::max((bottom - contract_top) / pitch, 1),
+                                                  std::max((height - contract_top) / pitch, 1),
                                                   get_style_set("GRID_BLUE_LINES_FILL_LINES"),
                                                   get_style_set("TABLE_SCROLLBAR"));
     panel_frame->add_child(contract, true);
@@ -219,7 +221,7 @@ void PLAYER_CONTRACT_PAGE::build_offer_tab(PLAYER& p) {
     if (manager == nullptr || manager->team_id == 0 || gs_game_database == nullptr) return;
     const int32_t pitch = std::max(get_skin_constant("PROFILE_PANEL_ROW_HEIGHT"), 10);
     const int32_t width = panel_frame->get_centre_width();
-    main_left = column_width + 4;
+    main_left = column_width + get_style_set("PANEL_FRAME_CENTRE").x_spacing;
     const int32_t main_width = std::max(width - main_left - 1, 60);
     WM_GRID* grid = add_framed_grid_with_rows(panel_frame, main_left, 0, main_left + main_width, GRID_ROWS * pitch, 1,
                                               nullptr, GRID_ROWS, get_style_set("GRID_BLUE_LINES_FILL_LINES"),
@@ -329,7 +331,7 @@ void PLAYER_CONTRACT_PAGE::build_summary() {
     if (p == nullptr || panel_frame == nullptr || team == nullptr || gs_game_database == nullptr) return;
     if (summary_area != nullptr) panel_frame->remove_child(summary_area, true, true);
     const int32_t pitch = std::max(get_skin_constant("PROFILE_PANEL_ROW_HEIGHT"), 10);
-    const int32_t top = GRID_ROWS * pitch + 6;
+    const int32_t top = GRID_ROWS * pitch + get_style_set("PANEL_FRAME_CENTRE").y_spacing;
     const int32_t right = std::max(panel_frame->get_centre_width() - 1, main_left + 40);
     const int32_t bottom = std::max(panel_frame->get_centre_height() - 1, top + 40);
     summary_area = new WM_SCRIPT(get_style_set("BOX_STATS"), main_left, top, right, bottom, "");
@@ -385,11 +387,6 @@ int32_t PLAYER_CONTRACT_PAGE::handle_page(WM_SCREEN_OBJECT* object, intptr_t eve
     if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object)) text = field->get_text();
     const CONTRACT_EDIT edit = apply_contract_edit(*open_offer, code, selected, text, manager->team_id, offer_type);
     if (!edit.handled) return 0;
-    if (!edit.error.empty()) {
-        open_message_box(0, "Error!", edit.error.c_str());
-        request_refresh();
-        return 0;
-    }
     p->team_changed = 1;
     if (auto* field = dynamic_cast<WM_TEXT_EDIT*>(object); field != nullptr && edit.money >= 0)
         show_stored_money(*field, *gs_game_database, edit.money);

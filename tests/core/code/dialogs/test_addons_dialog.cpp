@@ -224,6 +224,29 @@ TEST_F(AddonsDialogTest, AnArchiveInstallsIntoItsTargetAfterTheQuestionAndMember
                                         "'? This changes the program's own files."));
 }
 
+TEST(AddonBrowserAddress, TheDownloadAndForumLinksOpenAsWebAddresses) {
+    const struct {
+        const char* host;
+        const char* path;
+        const char* name;
+        const char* address;
+    } cases[] = {{"a.test/", "\\packs\\", "pack.tar.gz", "http://a.test/packs/pack.tar.gz"},
+                 {"a.test", "", "pack.tar.gz", "http://a.test/pack.tar.gz"},
+                 {"https://b.test//x", "y", "z.tgz", "https://b.test/x/y/z.tgz"}};
+    for (const auto& c : cases) {
+        ADDON_FILE file;
+        file.host = c.host;
+        file.path = c.path;
+        file.name = c.name;
+        EXPECT_EQ(ADDONS_DIALOG::browser_address(file), c.address) << c.host;
+    }
+    // The forum link is opened the same way; another scheme stays as it is (and is not opened).
+    EXPECT_EQ(ADDONS_DIALOG::web_address("forum.test/t/12"), "http://forum.test/t/12");
+    EXPECT_EQ(ADDONS_DIALOG::web_address("https://forum.test/t/12"), "https://forum.test/t/12");
+    EXPECT_EQ(ADDONS_DIALOG::web_address("file:///etc/passwd"), "file:///etc/passwd");
+    EXPECT_EQ(ADDONS_DIALOG::web_address(""), "");
+}
+
 TEST(AddonTargets, EachTargetIsShownInWords) {
     const struct {
         const char* target;

@@ -103,7 +103,8 @@ TEST_F(WidgetDialogTest, TypedPositionsKeepToTheirRange) {
         int16_t stored;
     };
     // Each case starts from the scoreboard's X of 6.
-    const CASE cases[] = {{"12a", 12}, {"99999", 6}, {"abc", 0}, {"", 0}, {"9999", 9999}, {"0", 0}};
+    const CASE cases[] = {{"12a", 12}, {"99999", 6}, {"abc", 0}, {"", 0}, {"9999", 9999}, {"0", 0},
+                          {"-15", -15},  {"-9999", -9999}, {" 40", 40}, {"-", 0}};
     for (const CASE& c : cases) {
         local_user().widget_positions[2].x = 6;
         type_into(3, 2, c.text);

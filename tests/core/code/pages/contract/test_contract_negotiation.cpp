@@ -43,14 +43,6 @@ protected:
         for (int32_t y = 0; y < years; ++y) p.contract.salary[y] = 1000000;
         return p;
     }
-    static bool same_terms(const CONTRACT_OFFER& a, const CONTRACT_OFFER& b) {
-        return a.is_major == b.is_major && a.years == b.years && a.season_year == b.season_year &&
-               std::equal(std::begin(a.salary), std::end(a.salary), std::begin(b.salary)) &&
-               a.minimum_pa == b.minimum_pa && a.minimum_pa_bonus == b.minimum_pa_bonus &&
-               a.minimum_ip == b.minimum_ip && a.minimum_ip_bonus == b.minimum_ip_bonus &&
-               a.mvp_bonus == b.mvp_bonus && a.top_pitcher_award_bonus == b.top_pitcher_award_bonus &&
-               a.no_trade == b.no_trade && a.last_year_team_option == b.last_year_team_option;
-    }
 
     RECORD_WORLD world;
     record_world::RECORDED_PLAYER_SERVICES services;
@@ -109,7 +101,7 @@ TEST_F(CONTRACT_NEGOTIATION, TheOfferTabSaysWhyNoOfferCanBeMade) {
     EXPECT_EQ(waiting.offer, open);
 }
 
-TEST_F(CONTRACT_NEGOTIATION, TypedAmountsAreCheckedAndStepsStayInRange) {
+TEST_F(CONTRACT_NEGOTIATION, TypedAmountsAreStoredAsTheFieldReadsThemAndStepsStayInRange) {
     PLAYER& p = signed_player(1, 0, 28);
     CONTRACT_OFFER& offer = *choose_contract_offer(p, team->team_id, 0, false, offers).offer;
     offer.years = 2;
@@ -117,22 +109,37 @@ TEST_F(CONTRACT_NEGOTIATION, TypedAmountsAreCheckedAndStepsStayInRange) {
     EXPECT_EQ(offer.salary[0], 400000);
     EXPECT_EQ(offer.salary[1], 400000);
 
-    const CONTRACT_OFFER before = offer;
-    for (const char* text : {"abc", "-5", "99999999999", "12abc", "", "1.5e6"}) {
-        SCOPED_TRACE(text);
-        const CONTRACT_EDIT edit = apply_contract_edit(offer, 202, 0, text, team->team_id, 0);
-        EXPECT_NE(edit.error.find("contract year 2"), std::string::npos);
-        EXPECT_TRUE(same_terms(offer, before));
-        EXPECT_FALSE(apply_contract_edit(offer, 901, 0, text, team->team_id, 0).error.empty());
-        EXPECT_TRUE(same_terms(offer, before));
+    // Typed amounts: a negative one is stored as 0 and redraws the page to show it; a text that is no
+    // plain amount is read as far as it goes.
+    const struct {
+        const char* text;
+        int32_t stored;
+        bool redraw;
+    } amounts[] = {{"$1,500,000", 1500000, false}, {"-5", 0, true},   {"$-1,000", 0, true}, {"", 0, false},
+                   {"abc", 0, false},              {"12abc", 12, false}, {"99999999999", INT32_MAX, false}};
+    for (const auto& c : amounts) {
+        SCOPED_TRACE(c.text);
+        offer.salary[1] = 777;
+        const CONTRACT_EDIT salary = apply_contract_edit(offer, 202, 0, c.text, team->team_id, 0);
+        EXPECT_EQ(offer.salary[1], c.stored);
+        EXPECT_EQ(salary.money, c.stored);
+        EXPECT_EQ(salary.refresh, c.redraw);
+        EXPECT_TRUE(salary.summary);
+        offer.minimum_pa_bonus = 777;
+        EXPECT_EQ(apply_contract_edit(offer, 901, 0, c.text, team->team_id, 0).refresh, c.redraw);
+        EXPECT_EQ(offer.minimum_pa_bonus, c.stored);
     }
-    EXPECT_FALSE(apply_contract_edit(offer, 900, 0, "40000", team->team_id, 0).error.empty());
-    EXPECT_TRUE(same_terms(offer, before));
-
-    EXPECT_TRUE(apply_contract_edit(offer, 202, 0, "$1,500,000", team->team_id, 0).error.empty());
-    EXPECT_EQ(offer.salary[1], 1500000);
-    EXPECT_TRUE(apply_contract_edit(offer, 900, 0, "550", team->team_id, 0).error.empty());
-    EXPECT_EQ(offer.minimum_pa, 550);
+    // Counts are read as a leading whole number within the field's 16 bits.
+    const struct {
+        const char* text;
+        int16_t stored;
+    } counts[] = {{"550", 550}, {"abc", 0}, {"40abc", 40}, {"40000", INT16_MAX}, {"", 0}};
+    for (const auto& c : counts) {
+        SCOPED_TRACE(c.text);
+        EXPECT_TRUE(apply_contract_edit(offer, 900, 0, c.text, team->team_id, 0).summary);
+        EXPECT_EQ(offer.minimum_pa, c.stored);
+    }
+    EXPECT_EQ(offer.salary[0], 400000);
 
     // The minus buttons need the whole step; a plus stops at the largest amount.
     EXPECT_FALSE(contract_minus_enabled(9999, 601));
@@ -187,6 +194,16 @@ TEST_F(CONTRACT_NEGOTIATION, TheSummaryStopsAtABadStructureAndNamesTheDraftPick)
     EXPECT_NE(fine.text.find("The player is a type-A free agent. Signing him may result in a loss of a draft pick."),
               std::string::npos);
     EXPECT_TRUE(fine.submit_enabled);  // the commissioner approves
+
+    // The pick goes by the rules of the signing team's own league, not those of its parent league.
+    LEAGUE& minor = world.add_league();
+    minor.parent_league_id = league->league_id;
+    minor.rules_minimum_salary = league->rules_minimum_salary;
+    minor.rules_fa_compensation = 0;
+    TEAM& affiliate = world.add_team(minor.league_id);
+    const NEGOTIATION_SUMMARY below = build_negotiation_summary(p, &offer, 0, affiliate, true, offers);
+    EXPECT_NE(below.text.find("The total value of the contract is "), std::string::npos);
+    EXPECT_EQ(below.text.find("type-A free agent"), std::string::npos);
 }
 
 TEST_F(CONTRACT_NEGOTIATION, MeetDemandTakesTheCounterOfferElseTheDemand) {

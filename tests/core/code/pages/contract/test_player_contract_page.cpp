@@ -262,6 +262,36 @@ TEST_F(CONTRACT_PAGE_TEST, TheScoutingTabListsTheReportsAndLeavesTheScoutsViewSh
     EXPECT_TRUE(p.ratings.shown_ratings == before);
 }
 
+TEST_F(CONTRACT_PAGE_TEST, WithTheCompleteScoutingSystemThePastReportsAreTheOrganisationsOnly) {
+    db.world->scouting_system_enabled = 1;
+    PLAYER& p = free_agent();
+    ASSERT_NE(current_manager(), nullptr);
+    const TEAM* own = lookup_team(current_manager()->team_id);
+    ASSERT_NE(own, nullptr);
+    ASSERT_EQ(own->parent_team_id, 0);
+    const struct {
+        int32_t team_id;
+        int32_t month;
+    } kept[] = {{0, 4}, {own->team_id, 5}};
+    for (const auto& k : kept) {
+        auto* report = new SCOUTING_REPORT;
+        report->player_id = p.id;
+        report->scout_id = -1;
+        report->team_id = k.team_id;
+        report->date.set_date(k.month, 2009, 1);
+        p.club().scouting_reports.add(report);
+    }
+    open(head, TEAM_TAB_ROSTER);
+    open_contract_page(p, 6);
+    WM_BUTTON* tab = find_widget<WM_BUTTON>(wm_area(WM_AREA_MAIN), "Scouting Reports");
+    ASSERT_NE(tab, nullptr);
+    click(*tab);
+    EXPECT_TRUE(shows("Past Reports:"));
+    EXPECT_TRUE(shows_starting("5/1/2009") || shows_starting("05/01/2009")) << "the own team's report";
+    // A club without a parent organisation does not take the association's archived reports for its own.
+    EXPECT_FALSE(shows_starting("4/1/2009") || shows_starting("04/01/2009")) << "the association's report";
+}
+
 // On a short window the summary and the scouting report are taller than their boxes: each scrolls in a grid,
 // and a text that stands in its box fits below the box's heading, which stands at the box's left.
 class CONTRACT_PAGE_SHORT_TEST : public CONTRACT_PAGE_TEST {
