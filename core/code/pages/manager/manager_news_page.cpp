@@ -117,7 +117,8 @@ void MANAGER_NEWS_PAGE::create_notes_tab(HUMAN_MANAGER& manager) {
     const int32_t w = panel->get_centre_width();
     const int32_t h = panel->get_centre_height();
     const int32_t half = w / 2;
-    static const int16_t list_weights[3] = {1, 8, 3};
+    // The reminder icon, the subject and the date: 24 pixels, the rest and 80 pixels.
+    static const int16_t list_weights[3] = {-24, 1, -80};
     notes_grid = add_framed_grid_with_rows(panel, 0, 0, half - 5, std::max(h - 1, 40), 3, list_weights,
                                            std::max(1, h / 20), get_style_set("GRID_BLUE_FILL_LINES"),
                                            get_style_set("TABLE_SCROLLBAR"));
@@ -143,7 +144,8 @@ void MANAGER_NEWS_PAGE::create_notes_tab(HUMAN_MANAGER& manager) {
     }
     if (manager.notes.get_count() == 0) notes_row(*notes_grid, {nullptr, notes_label("No notes found..."), nullptr}, list_weights);
 
-    static const int16_t two[2] = {1, 3};
+    // The labels 100 pixels wide, the fields the rest.
+    static const int16_t two[2] = {-100, 1};
     static const int16_t three[3] = {2, 1, 2};
     note_grid = add_framed_grid_with_rows(panel, half, 0, w - 1, std::max(h - 1, 40), 2, two, std::max(1, h / 20),
                                           get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));

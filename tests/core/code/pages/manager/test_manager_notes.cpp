@@ -22,6 +22,8 @@
 #include "wm_grid.h"
 #include "wm_screen_object.h"
 #include "wm_script.h"
+#include "wm_style_set.h"
+#include "wm_skin_access.h"
 #include "wm_text_edit.h"
 #include "zirk/input_keys.h"
 
@@ -176,6 +178,30 @@ TEST_F(ClubManagerNotes, TheSelectedNoteIsDrawnReadableOnItsHighlight) {
         }
     }
     EXPECT_EQ(checked, 2) << "the selected note's subject and date are labels";
+}
+
+// The list's columns: the reminder icon 24 pixels, the date 80, the subject the rest; the selected note's
+// labels 100 pixels.
+TEST_F(ManagerNotes, TheColumnsHaveTheirWidths) {
+    create_note();
+    const auto width = [](const WM_GRID_ROW& row, size_t column) {
+        return row.x_end_scrolled[column] - row.x_start_scrolled[column] + 1;
+    };
+    ASSERT_GE(news()->notes_grid->rows.size(), 3u);
+    const WM_GRID_ROW& entry = *news()->notes_grid->rows[2];
+    ASSERT_EQ(entry.column_count, 3);
+    EXPECT_EQ(width(entry, 0), 24);
+    EXPECT_EQ(width(entry, 2), 80);
+    EXPECT_GT(width(entry, 1), 80);
+    // The date and the labels show whole.
+    const std::string date = date_to_string(note(0)->date, 2).c_str();
+    EXPECT_LE(get_style_text_width(get_style_set("GRID_ENTRY_LEFT_LIGHT"), date.c_str(), wm_target()), 80);
+    for (const char* label : {"Subject", "Date"})
+        EXPECT_LE(get_style_text_width(get_style_set("GRID_ENTRY_LEFT"), label, wm_target()), 100) << label;
+    ASSERT_GE(news()->note_grid->rows.size(), 2u);
+    const WM_GRID_ROW& subject = *news()->note_grid->rows[1];
+    ASSERT_EQ(subject.column_count, 2);
+    EXPECT_EQ(width(subject, 0), 100);
 }
 
 TEST_F(ManagerNotes, RemindDaysAreReadAsADecimalNumber) {
