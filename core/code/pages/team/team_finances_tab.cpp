@@ -68,11 +68,16 @@ const char* expectation_text(int32_t expectation) {
     }
 }
 
-// A grid filled row by row: two-column rows (caption, value) and three-column calculation rows
-// (caption, operator, amount).
+// A grid filled row by row: two-column rows (caption, value), three-column calculation rows (caption,
+// operator, amount) and five-column rows whose amount may be added or taken off (caption, "+", "/", "-",
+// amount).
 struct ROWS {
     WM_GRID& grid;
     int32_t row = 0;
+
+    static constexpr int16_t THREE[3] = {5, 1, 4};
+    // The three operators in fixed narrow columns; caption and amount share the rest as before.
+    static constexpr int16_t FIVE[5] = {5, -10, -10, -10, 4};
 
     void title(const char* text) { grid.add_label_row(row++, text, get_style_set("GRID_TITLE_LEFT")); }
     void blank() { ++row; }
@@ -86,6 +91,16 @@ struct ROWS {
     }
     void amount(const std::string& caption, const char* op, int64_t value, const char* style) {
         line(caption, op, money(value), style);
+    }
+    // An amount that may go either way: "+" in green, "/" plain and "-" in red before it.
+    void either_way(const std::string& caption, int64_t value, const char* style) {
+        grid.set_row_layout(5, FIVE);
+        grid.set_cell(0, row, label("PANEL_PROFILE_LABEL", caption));
+        grid.set_cell(1, row, label("GRID_ENTRY_GREEN_RIGHT", "+"));
+        grid.set_cell(2, row, label("GRID_ENTRY_RIGHT", "/"));
+        grid.set_cell(3, row, label("GRID_ENTRY_RED_RIGHT", "-"));
+        grid.set_cell(4, row++, label(style, money(value)));
+        grid.set_row_layout(3, THREE);
     }
 };
 
@@ -256,14 +271,14 @@ void TEAM_PAGE::build_finances_tab() {
     b.blank();
     b.title("Available Funds");
     b.amount("Proj. Budget Room", "", room, sign_style(room));
-    b.amount("Starting Balance", "+/-", now.cash, sign_style(now.cash));
+    b.either_way("Starting Balance", now.cash, sign_style(now.cash));
     b.amount("Offered Contracts", "-", team->get_pending_offer_total(), "GRID_ENTRY_RED_RIGHT");
     bool capped = false;
     const int64_t free_agents = team_money_for_signings(*team, *league, false, capped);
     b.amount(std::string("$ for Free Agents") + (capped ? " (Cap)" : ""), "=", free_agents, sign_style(free_agents));
     b.blank();
     b.amount("Current Budget", "", now.budget, "GRID_ENTRY_RIGHT");
-    if (league->rules_owner_decides_budget == 0) b.amount("Starting Balance", "+/-", now.cash, sign_style(now.cash));
+    if (league->rules_owner_decides_budget == 0) b.either_way("Starting Balance", now.cash, sign_style(now.cash));
     if (coaching || scouting) b.amount("Staff Payroll", "-", staff, "GRID_ENTRY_RED_RIGHT");
     if (scouting) b.amount("Scouting Expenses", "-", now.scouting_budget, "GRID_ENTRY_RED_RIGHT");
     const bool next_year_known = league->league_state == 4 &&
@@ -283,12 +298,13 @@ void TEAM_PAGE::build_finances_tab() {
     ROWS o{*overview};
     o.title(last ? "Last Season Overview" : "Current Financial Overview");
     o.amount("PRECEDING YEAR BALANCE", "", m.previous_balance, sign_style(m.previous_balance));
-    o.amount("Revenue Sharing", "+/-", m.revenue_sharing, "GRID_ENTRY_RIGHT");
+    o.either_way("Revenue Sharing", m.revenue_sharing, "GRID_ENTRY_RIGHT");
     // The season's cash is the preceding balance, the sharing, the cash of the trades and what the owner put
     // in or took out (a loss covered, the money above the league's cash limit kept): the lines add up.
     const int64_t from_owner = int64_t{m.cash} - m.previous_balance - m.revenue_sharing - m.cash_from_trades;
-    o.amount("Cash from Trades", "+/-", m.cash_from_trades, "GRID_ENTRY_RIGHT");
-    o.amount("Cash from Owner", "+/-", from_owner, "GRID_ENTRY_RIGHT");
+    o.either_way("Cash from Trades", m.cash_from_trades, "GRID_ENTRY_RIGHT");
+    o.either_way("Cash from Owner", from_owner, "GRID_ENTRY_RIGHT");
+    o.blank();
     o.amount("STARTING BALANCE", "=", m.cash, sign_style(m.cash));
     o.blank();
     o.amount("Gate Revenue", "+", m.gate_revenue, "GRID_ENTRY_RIGHT");

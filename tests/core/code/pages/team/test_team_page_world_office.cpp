@@ -641,8 +641,8 @@ TEST_F(FrontOfficeTest, TheSeasonOverviewAddsUpToItsStartingBalance) {
     open(TEAM_TAB_FINANCES);
     const WM_GRID* overview = page()->finance_grids[3];
     EXPECT_TRUE(has_row(overview, "PRECEDING YEAR BALANCE||" + money(-4000000)));
-    EXPECT_TRUE(has_row(overview, "Cash from Trades|+/-|" + money(1500000)));
-    EXPECT_TRUE(has_row(overview, "Cash from Owner|+/-|" + money(500000)));
+    EXPECT_TRUE(has_row(overview, "Cash from Trades|+|/|-|" + money(1500000)));
+    EXPECT_TRUE(has_row(overview, "Cash from Owner|+|/|-|" + money(500000)));
     EXPECT_TRUE(has_row(overview, "STARTING BALANCE|=|" + money(1000000)));
     ASSERT_NE(button(page()->panel_frame, "Show Last Year"), nullptr);
     page()->handle_page(button(page()->panel_frame, "Show Last Year"), TEAM_EVENT_SHOW_LAST_YEAR, 0);
@@ -650,9 +650,24 @@ TEST_F(FrontOfficeTest, TheSeasonOverviewAddsUpToItsStartingBalance) {
     ASSERT_NE(button(page()->panel_frame, "Show Current Year"), nullptr);
     overview = page()->finance_grids[3];
     EXPECT_TRUE(has_row(overview, "PRECEDING YEAR BALANCE||" + money(26500000)));
-    EXPECT_TRUE(has_row(overview, "Cash from Trades|+/-|" + money(0)));
-    EXPECT_TRUE(has_row(overview, "Cash from Owner|+/-|" + money(-24500000)));
+    EXPECT_TRUE(has_row(overview, "Cash from Trades|+|/|-|" + money(0)));
+    EXPECT_TRUE(has_row(overview, "Cash from Owner|+|/|-|" + money(-24500000)));
     EXPECT_TRUE(has_row(overview, "STARTING BALANCE|=|" + money(2000000)));
+}
+
+// The amounts that may go either way show "+", "/" and "-" in columns of their own, and the overview's
+// starting balance stands in row 6, after a free row below the owner's cash.
+TEST_F(FrontOfficeTest, AmountsThatGoEitherWayShowTheirThreeOperators) {
+    open(TEAM_TAB_FINANCES);
+    const WM_GRID* budget = page()->finance_grids[2];
+    const WM_GRID* overview = page()->finance_grids[3];
+    ASSERT_NE(budget, nullptr);
+    ASSERT_NE(overview, nullptr);
+    EXPECT_TRUE(row_starting(budget, "Starting Balance|+|/|-|"));
+    EXPECT_TRUE(row_starting(overview, "Revenue Sharing|+|/|-|"));
+    const std::vector<std::string> rows = rows_of(overview);
+    ASSERT_GT(rows.size(), 6u);
+    EXPECT_EQ(rows[6].rfind("STARTING BALANCE|=|", 0), 0u) << rows[6];
 }
 
 // The owner and the scouting director are shown as profiles with their portraits; without an owner the panel
