@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "framework/panel_frame.h"
 #include "framework/person_picture.h"
+#include "framework/wexo_style_sets.h"
 #include "model/league/league.h"
 #include "model/league/league_codes.h"
 #include "model/staff/coach.h"
@@ -101,6 +102,16 @@ struct ROWS {
         grid.set_cell(3, row, label("GRID_ENTRY_RED_RIGHT", "-"));
         grid.set_cell(4, row++, label(style, money(value)));
         grid.set_row_layout(3, THREE);
+    }
+    // A thin grey line across the grid just under the last row so far (which is made when it was left
+    // blank).
+    void grey_line() {
+        if (row < 1) return;
+        if (row - 1 >= grid.get_row_count()) grid.set_cell(0, row - 1, label("GRID_ENTRY", ""));
+        int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (!grid.get_cell_position(0, row - 1, x1, y1, x2, y2)) return;
+        const int32_t right = grid.x + grid.width - 1 - grid.cell_style.border_right_gap;
+        grid.add_child(create_grey_background_script("", x1, y2 + 1, right, y2 + 2), false);
     }
 };
 
@@ -266,6 +277,7 @@ void TEAM_PAGE::build_finances_tab() {
     if (league->league_state != 4)
         remaining = games > 0 ? (remaining * std::max(games - team->g, 0) * 2 + games) / (2 * games) : 0;
     b.amount("Remaining Expenses", "-", remaining, "GRID_ENTRY_RED_RIGHT");
+    b.grey_line();
     const int64_t room = team->get_remaining_budget(nullptr, false);
     b.amount("Proj. Budget Room", "=", room, sign_style(room));
     b.blank();
@@ -273,6 +285,7 @@ void TEAM_PAGE::build_finances_tab() {
     b.amount("Proj. Budget Room", "", room, sign_style(room));
     b.either_way("Starting Balance", now.cash, sign_style(now.cash));
     b.amount("Offered Contracts", "-", team->get_pending_offer_total(), "GRID_ENTRY_RED_RIGHT");
+    b.grey_line();
     bool capped = false;
     const int64_t free_agents = team_money_for_signings(*team, *league, false, capped);
     b.amount(std::string("$ for Free Agents") + (capped ? " (Cap)" : ""), "=", free_agents, sign_style(free_agents));
@@ -286,6 +299,7 @@ void TEAM_PAGE::build_finances_tab() {
     const int32_t projected_year = league->season_year + (next_year_known ? 2 : 1);
     b.amount("Projected Payroll " + std::to_string(projected_year), "-", team->get_player_payroll_next_season(),
              "GRID_ENTRY_RED_RIGHT");
+    b.grey_line();
     const int64_t extensions = team_money_for_signings(*team, *league, true, capped);
     b.amount(std::string("$ for Extensions") + (capped ? " (Cap)" : ""), "=", extensions, sign_style(extensions));
 
@@ -305,12 +319,14 @@ void TEAM_PAGE::build_finances_tab() {
     o.either_way("Cash from Trades", m.cash_from_trades, "GRID_ENTRY_RIGHT");
     o.either_way("Cash from Owner", from_owner, "GRID_ENTRY_RIGHT");
     o.blank();
+    o.grey_line();
     o.amount("STARTING BALANCE", "=", m.cash, sign_style(m.cash));
     o.blank();
     o.amount("Gate Revenue", "+", m.gate_revenue, "GRID_ENTRY_RIGHT");
     o.amount("Playoff Revenue", "+", m.playoff_revenue, "GRID_ENTRY_RIGHT");
     o.amount("Media Revenue", "+", m.media_revenue, "GRID_ENTRY_RIGHT");
     o.amount("Merchandising Revenue", "+", m.merchandising_revenue, "GRID_ENTRY_RIGHT");
+    o.grey_line();
     o.amount("Revenue Subtotal", "=",
              int64_t{m.gate_revenue} + m.playoff_revenue + m.media_revenue + m.merchandising_revenue,
              "GRID_ENTRY_GREEN_RIGHT");
@@ -318,12 +334,15 @@ void TEAM_PAGE::build_finances_tab() {
     o.amount("Player Expenses", "-", m.player_expenses, "GRID_ENTRY_RIGHT");
     if (coaching || scouting) o.amount("Staff Expenses", "-", m.staff_expenses, "GRID_ENTRY_RIGHT");
     if (scouting) o.amount("Scouting Expenses", "-", m.scouting_budget, "GRID_ENTRY_RIGHT");
+    o.grey_line();
     o.amount("Expenses Subtotal", "=", int64_t{m.scouting_budget} + m.staff_expenses + m.player_expenses,
              "GRID_ENTRY_RED_RIGHT");
     o.blank();
+    o.grey_line();
     const int64_t balance = last ? team->get_last_season_final_balance() : team->get_current_balance();
     o.amount("Season Profit/Loss", "=", balance - m.cash, sign_style(balance - m.cash));
     o.blank();
+    o.grey_line();
     o.amount(last ? "FINAL BALANCE" : "CURRENT BALANCE", "=", balance, sign_style(balance));
     if (!last && team->g < games) {
         const int64_t projected = team->get_projected_final_balance();
