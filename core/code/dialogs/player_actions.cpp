@@ -146,7 +146,7 @@ void add_note(const PLAYER_ACTION_BASE& base) {
     auto* note = new MANAGER_NOTE;
     if (world != nullptr) note->date = world->current_date;
     note->player_id = base.player_id;
-    note->title = (std::string("Note about ") + base.player->get_full_name(false).c_str()).c_str();
+    note->title = (std::string("Note about ") + base.player->get_full_name(true).c_str()).c_str();
     manager->notes.add(note);
 }
 

@@ -90,6 +90,16 @@ WM_BUTTON* link_button(const std::string& text, int32_t event, intptr_t value) {
                          nullptr, value, WM_BUTTON_CLICK);
 }
 
+// The player's name: a click opens his page, a right click his action menu.
+WM_BUTTON* player_link(const PLAYER& player) {
+    auto* button = new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), GLOBAL_OPEN_PLAYER, global_handle_callback, 0, 0, 10, 10,
+                                 player.get_full_name(false).c_str(), nullptr, player.id, WM_BUTTON_CLICK);
+    button->right_click_callback = global_handle_callback;
+    button->right_click_user_data = GLOBAL_PLAYER_ACTIONS;
+    button->right_click_value = player.id;
+    return button;
+}
+
 // The top leagues' top clubs: by name byte by byte, ties by the lower id; inactive clubs, All-Star teams
 // and affiliates left out.
 std::vector<std::pair<LEAGUE*, TEAM*>> listed_clubs(DATABASE& database) {
@@ -121,17 +131,11 @@ std::string club_caption(const LEAGUE& league, const TEAM& team) {
     return text;
 }
 
-// A typed day count: true with the number for decimal text (a negative number counts as 0).
-bool read_day_count(const std::string& text, int32_t& out) {
-    const char* begin = text.c_str();
-    while (*begin == ' ') ++begin;
-    char* end = nullptr;
-    const long value = std::strtol(begin, &end, 10);
-    if (end == begin) return false;
-    while (*end == ' ') ++end;
-    if (*end != '\0') return false;
-    out = static_cast<int32_t>(std::clamp<long>(value, 0, 1000000));
-    return true;
+// A typed day count read as a decimal number: leading blanks, a sign and the digits up to the first other
+// character; a text that starts with no number counts as 0.
+int32_t read_day_count(const std::string& text) {
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    return static_cast<int32_t>(std::clamp<long>(value, -1000000, 1000000));
 }
 
 }  // namespace
@@ -292,8 +296,7 @@ void MANAGER_HOME_PAGE::create_dfa_report(int32_t x, int32_t width, int32_t heig
         for (PLAYER* player : players) {
             if (player->designated_for_assignment == 0) continue;
             append_grid_row(*grid,
-                    {new WM_BUTTON(get_style_set("GRID_ENTRY_BUTTON"), -1005, global_handle_callback, 0, 0, 10, 10,
-                                   player->get_full_name(false).c_str(), nullptr, player->id, WM_BUTTON_CLICK),
+                    {player_link(*player),
                      link_button(club_caption(*league, *club), club->team_id + 20000, 0),
                      cell_label(std::to_string(player->days_on_dfa_left) + " day(s)"),
                      link_button("Release", EVENT_RELEASE, player->id)},
@@ -335,14 +338,9 @@ void MANAGER_HOME_PAGE::create_exports_check(int32_t x, int32_t width, int32_t h
 int32_t MANAGER_HOME_PAGE::store_day_count(WM_SCREEN_OBJECT* object, int32_t event) {
     auto* field = dynamic_cast<WM_TEXT_EDIT*>(object);
     if (field == nullptr) return 0;
+    // Every change of the text is stored at once; a negative count is stored as 0 and the field shows it.
     const std::string text = field->get_text();
-    // A field emptied while the number is retyped changes nothing yet.
-    if (text.empty()) return 0;
-    int32_t days = 0;
-    if (!read_day_count(text, days)) {
-        open_message_box(0, "Error!", "Please enter the number of days as a whole number.");
-        return 0;
-    }
+    const int32_t days = std::max(read_day_count(text), 0);
     WORLD& world = *gs_game_database->world;
     (event == EVENT_DFA_DAYS ? world.automator_dfa_days : world.automator_sim_days) = days;
     if (std::to_string(days) != text) field->set_text(std::to_string(days).c_str());
@@ -354,16 +352,9 @@ int32_t MANAGER_HOME_PAGE::execute_automator() {
     // The typed day counts are stored as they are (a negative count stops the run at its check).
     for (WM_TEXT_EDIT* field : {sim_days_field, dfa_days_field}) {
         if (field == nullptr) continue;
-        const std::string text = field->get_text();
-        char* end = nullptr;
-        const long value = std::strtol(text.c_str(), &end, 10);
-        if (end == text.c_str() || *end != '\0') {
-            open_message_box(0, "Error!", "Please enter the number of days as a whole number.");
-            return 0;
-        }
-        (field == sim_days_field ? world.automator_sim_days : world.automator_dfa_days) =
-            static_cast<int32_t>(std::clamp<long>(value, -1000000, 1000000));
-        field->set_text(std::to_string(field == sim_days_field ? world.automator_sim_days : world.automator_dfa_days).c_str());
+        int32_t& days = field == sim_days_field ? world.automator_sim_days : world.automator_dfa_days;
+        days = read_day_count(field->get_text());
+        field->set_text(std::to_string(days).c_str());
     }
     set_automator_log("");
     AUTOMATOR_SERVICES services;

@@ -24,23 +24,11 @@
 #include "wm_skin_access.h"
 #include "wm_text_edit.h"
 
-bool parse_remind_days(const std::string& text, int32_t& days, std::string& message) {
-    const char* start = text.c_str();
-    while (*start == ' ') ++start;
-    char* end = nullptr;
-    errno = 0;
-    const long long value = std::strtoll(start, &end, 10);
-    while (end != nullptr && *end == ' ') ++end;
-    if (end == start || end == nullptr || *end != 0 || errno == ERANGE || value > INT32_MAX) {
-        message = "Remind me in X days: please enter a whole number of days.";
-        return false;
-    }
-    if (value < 0) {
-        message = "Remind me in X days: the number of days cannot be negative.";
-        return false;
-    }
-    days = static_cast<int32_t>(value);
-    return true;
+int32_t parse_remind_days(const std::string& text) {
+    // Leading blanks, a sign and the digits up to the first other character; text that starts with no number
+    // is 0.
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    return static_cast<int32_t>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
 }
 
 namespace {
@@ -129,7 +117,8 @@ void MANAGER_NEWS_PAGE::create_notes_tab(HUMAN_MANAGER& manager) {
     const int32_t w = panel->get_centre_width();
     const int32_t h = panel->get_centre_height();
     const int32_t half = w / 2;
-    static const int16_t list_weights[3] = {1, 8, 3};
+    // The reminder icon, the subject and the date: 24 pixels, the rest and 80 pixels.
+    static const int16_t list_weights[3] = {-24, 1, -80};
     notes_grid = add_framed_grid_with_rows(panel, 0, 0, half - 5, std::max(h - 1, 40), 3, list_weights,
                                            std::max(1, h / 20), get_style_set("GRID_BLUE_FILL_LINES"),
                                            get_style_set("TABLE_SCROLLBAR"));
@@ -155,7 +144,8 @@ void MANAGER_NEWS_PAGE::create_notes_tab(HUMAN_MANAGER& manager) {
     }
     if (manager.notes.get_count() == 0) notes_row(*notes_grid, {nullptr, notes_label("No notes found..."), nullptr}, list_weights);
 
-    static const int16_t two[2] = {1, 3};
+    // The labels 100 pixels wide, the fields the rest.
+    static const int16_t two[2] = {-100, 1};
     static const int16_t three[3] = {2, 1, 2};
     note_grid = add_framed_grid_with_rows(panel, half, 0, w - 1, std::max(h - 1, 40), 2, two, std::max(1, h / 20),
                                           get_style_set("GRID_BLUE_FILL_LINES"), get_style_set("TABLE_SCROLLBAR"));
@@ -254,12 +244,8 @@ int32_t MANAGER_NEWS_PAGE::handle_note_event(HUMAN_MANAGER& manager, WM_SCREEN_O
     case NOTES_EVENT_REMIND_DAYS: {
         auto* field = dynamic_cast<WM_TEXT_EDIT*>(object);
         if (field == nullptr) return 0;
-        int32_t days = 0;
-        std::string message;
-        if (!parse_remind_days(field->get_text(), days, message)) {
-            open_message_box(0, "Error!", message.c_str());
-            return 0;
-        }
+        // Zero or a negative count leaves nothing to fall due.
+        const int32_t days = parse_remind_days(field->get_text());
         note->repeat_days = days;
         note->days_left = days;
         return 0;

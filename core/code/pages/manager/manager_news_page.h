@@ -51,9 +51,9 @@ enum MANAGER_NEWS_EVENT : int32_t {
     NOTES_EVENT_DATE = 118,
 };
 
-// Reads the remind-in days typed into the field: false (with the message to show) for text that is no number,
-// a negative number or one an int32 cannot hold.
-bool parse_remind_days(const std::string& text, int32_t& days, std::string& message);
+// The remind-in days typed into the field, read as a decimal number (0 for text that starts with no number;
+// a negative count is kept as typed).
+int32_t parse_remind_days(const std::string& text);
 
 class MANAGER_NEWS_PAGE : public PAGE_BASE {
 public:

@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "framework/panel_frame.h"
 #include "framework/person_picture.h"
+#include "framework/wexo_style_sets.h"
 #include "model/league/league.h"
 #include "model/league/league_codes.h"
 #include "model/staff/coach.h"
@@ -68,11 +69,16 @@ const char* expectation_text(int32_t expectation) {
     }
 }
 
-// A grid filled row by row: two-column rows (caption, value) and three-column calculation rows
-// (caption, operator, amount).
+// A grid filled row by row: two-column rows (caption, value), three-column calculation rows (caption,
+// operator, amount) and five-column rows whose amount may be added or taken off (caption, "+", "/", "-",
+// amount).
 struct ROWS {
     WM_GRID& grid;
     int32_t row = 0;
+
+    static constexpr int16_t THREE[3] = {5, 1, 4};
+    // The three operators in fixed narrow columns; caption and amount share the rest as before.
+    static constexpr int16_t FIVE[5] = {5, -10, -10, -10, 4};
 
     void title(const char* text) { grid.add_label_row(row++, text, get_style_set("GRID_TITLE_LEFT")); }
     void blank() { ++row; }
@@ -86,6 +92,26 @@ struct ROWS {
     }
     void amount(const std::string& caption, const char* op, int64_t value, const char* style) {
         line(caption, op, money(value), style);
+    }
+    // An amount that may go either way: "+" in green, "/" plain and "-" in red before it.
+    void either_way(const std::string& caption, int64_t value, const char* style) {
+        grid.set_row_layout(5, FIVE);
+        grid.set_cell(0, row, label("PANEL_PROFILE_LABEL", caption));
+        grid.set_cell(1, row, label("GRID_ENTRY_GREEN_RIGHT", "+"));
+        grid.set_cell(2, row, label("GRID_ENTRY_RIGHT", "/"));
+        grid.set_cell(3, row, label("GRID_ENTRY_RED_RIGHT", "-"));
+        grid.set_cell(4, row++, label(style, money(value)));
+        grid.set_row_layout(3, THREE);
+    }
+    // A thin grey line across the grid just under the last row so far (which is made when it was left
+    // blank).
+    void grey_line() {
+        if (row < 1) return;
+        if (row - 1 >= grid.get_row_count()) grid.set_cell(0, row - 1, label("GRID_ENTRY", ""));
+        int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (!grid.get_cell_position(0, row - 1, x1, y1, x2, y2)) return;
+        const int32_t right = grid.x + grid.width - 1 - grid.cell_style.border_right_gap;
+        grid.add_child(create_grey_background_script("", x1, y2 + 1, right, y2 + 2), false);
     }
 };
 
@@ -251,19 +277,21 @@ void TEAM_PAGE::build_finances_tab() {
     if (league->league_state != 4)
         remaining = games > 0 ? (remaining * std::max(games - team->g, 0) * 2 + games) / (2 * games) : 0;
     b.amount("Remaining Expenses", "-", remaining, "GRID_ENTRY_RED_RIGHT");
+    b.grey_line();
     const int64_t room = team->get_remaining_budget(nullptr, false);
     b.amount("Proj. Budget Room", "=", room, sign_style(room));
     b.blank();
     b.title("Available Funds");
     b.amount("Proj. Budget Room", "", room, sign_style(room));
-    b.amount("Starting Balance", "+/-", now.cash, sign_style(now.cash));
+    b.either_way("Starting Balance", now.cash, sign_style(now.cash));
     b.amount("Offered Contracts", "-", team->get_pending_offer_total(), "GRID_ENTRY_RED_RIGHT");
+    b.grey_line();
     bool capped = false;
     const int64_t free_agents = team_money_for_signings(*team, *league, false, capped);
     b.amount(std::string("$ for Free Agents") + (capped ? " (Cap)" : ""), "=", free_agents, sign_style(free_agents));
     b.blank();
     b.amount("Current Budget", "", now.budget, "GRID_ENTRY_RIGHT");
-    if (league->rules_owner_decides_budget == 0) b.amount("Starting Balance", "+/-", now.cash, sign_style(now.cash));
+    if (league->rules_owner_decides_budget == 0) b.either_way("Starting Balance", now.cash, sign_style(now.cash));
     if (coaching || scouting) b.amount("Staff Payroll", "-", staff, "GRID_ENTRY_RED_RIGHT");
     if (scouting) b.amount("Scouting Expenses", "-", now.scouting_budget, "GRID_ENTRY_RED_RIGHT");
     const bool next_year_known = league->league_state == 4 &&
@@ -271,6 +299,7 @@ void TEAM_PAGE::build_finances_tab() {
     const int32_t projected_year = league->season_year + (next_year_known ? 2 : 1);
     b.amount("Projected Payroll " + std::to_string(projected_year), "-", team->get_player_payroll_next_season(),
              "GRID_ENTRY_RED_RIGHT");
+    b.grey_line();
     const int64_t extensions = team_money_for_signings(*team, *league, true, capped);
     b.amount(std::string("$ for Extensions") + (capped ? " (Cap)" : ""), "=", extensions, sign_style(extensions));
 
@@ -283,18 +312,21 @@ void TEAM_PAGE::build_finances_tab() {
     ROWS o{*overview};
     o.title(last ? "Last Season Overview" : "Current Financial Overview");
     o.amount("PRECEDING YEAR BALANCE", "", m.previous_balance, sign_style(m.previous_balance));
-    o.amount("Revenue Sharing", "+/-", m.revenue_sharing, "GRID_ENTRY_RIGHT");
+    o.either_way("Revenue Sharing", m.revenue_sharing, "GRID_ENTRY_RIGHT");
     // The season's cash is the preceding balance, the sharing, the cash of the trades and what the owner put
     // in or took out (a loss covered, the money above the league's cash limit kept): the lines add up.
     const int64_t from_owner = int64_t{m.cash} - m.previous_balance - m.revenue_sharing - m.cash_from_trades;
-    o.amount("Cash from Trades", "+/-", m.cash_from_trades, "GRID_ENTRY_RIGHT");
-    o.amount("Cash from Owner", "+/-", from_owner, "GRID_ENTRY_RIGHT");
+    o.either_way("Cash from Trades", m.cash_from_trades, "GRID_ENTRY_RIGHT");
+    o.either_way("Cash from Owner", from_owner, "GRID_ENTRY_RIGHT");
+    o.blank();
+    o.grey_line();
     o.amount("STARTING BALANCE", "=", m.cash, sign_style(m.cash));
     o.blank();
     o.amount("Gate Revenue", "+", m.gate_revenue, "GRID_ENTRY_RIGHT");
     o.amount("Playoff Revenue", "+", m.playoff_revenue, "GRID_ENTRY_RIGHT");
     o.amount("Media Revenue", "+", m.media_revenue, "GRID_ENTRY_RIGHT");
     o.amount("Merchandising Revenue", "+", m.merchandising_revenue, "GRID_ENTRY_RIGHT");
+    o.grey_line();
     o.amount("Revenue Subtotal", "=",
              int64_t{m.gate_revenue} + m.playoff_revenue + m.media_revenue + m.merchandising_revenue,
              "GRID_ENTRY_GREEN_RIGHT");
@@ -302,12 +334,15 @@ void TEAM_PAGE::build_finances_tab() {
     o.amount("Player Expenses", "-", m.player_expenses, "GRID_ENTRY_RIGHT");
     if (coaching || scouting) o.amount("Staff Expenses", "-", m.staff_expenses, "GRID_ENTRY_RIGHT");
     if (scouting) o.amount("Scouting Expenses", "-", m.scouting_budget, "GRID_ENTRY_RIGHT");
+    o.grey_line();
     o.amount("Expenses Subtotal", "=", int64_t{m.scouting_budget} + m.staff_expenses + m.player_expenses,
              "GRID_ENTRY_RED_RIGHT");
     o.blank();
+    o.grey_line();
     const int64_t balance = last ? team->get_last_season_final_balance() : team->get_current_balance();
     o.amount("Season Profit/Loss", "=", balance - m.cash, sign_style(balance - m.cash));
     o.blank();
+    o.grey_line();
     o.amount(last ? "FINAL BALANCE" : "CURRENT BALANCE", "=", balance, sign_style(balance));
     if (!last && team->g < games) {
         const int64_t projected = team->get_projected_final_balance();

@@ -102,7 +102,10 @@ void TEAM_PAGE::build_seven_day_tab() {
     seven_day_roster_list->lock_kind();
     panel_frame->add_child(seven_day_roster_list, true);
     const int16_t halves[2] = {1, 1};
-    WM_GRID* settings = framed_table(*panel_frame, w / 2, 0, w - 1, upper - 1, 2, halves, 8, "GRID_BLUE_LINES_FILL_LINES");
+    // One row per skin row height, and never fewer than the nine rows it holds (it has no scroll bar).
+    const int32_t settings_rows = std::max(upper / std::max(get_skin_constant("PROFILE_PANEL_ROW_HEIGHT"), 1), 9);
+    WM_GRID* settings =
+        framed_table(*panel_frame, w / 2, 0, w - 1, upper - 1, 2, halves, settings_rows, "GRID_BLUE_LINES_FILL_LINES");
     seven_day_settings_grid = settings;
     settings->set_cell(0, 0, label("GRID_TITLE_LEFT", "7-Day Lineups Settings"));
     settings->set_cell(1, 0, label("GRID_TITLE_LEFT", ""));
@@ -116,10 +119,11 @@ void TEAM_PAGE::build_seven_day_tab() {
         box->set_enabled(rights);
         settings->set_cell(1, r + 1, box);
     }
-    settings->set_cell(0, 6, small_button("Clear all Lineups", TEAM_EVENT_CLEAR_DAY_LINEUPS, 0, 140, rights));
-    settings->set_cell(1, 6, label("GRID_ENTRY", ""));
-    settings->set_cell(0, 7, small_button("Auto-fill all lineups", TEAM_EVENT_FILL_DAY_LINEUPS, 0, 140, rights));
+    // A free row below the settings, then the two buttons.
+    settings->set_cell(0, 7, small_button("Clear all Lineups", TEAM_EVENT_CLEAR_DAY_LINEUPS, 0, 140, rights));
     settings->set_cell(1, 7, label("GRID_ENTRY", ""));
+    settings->set_cell(0, 8, small_button("Auto-fill all lineups", TEAM_EVENT_FILL_DAY_LINEUPS, 0, 140, rights));
+    settings->set_cell(1, 8, label("GRID_ENTRY", ""));
 
     // The weekday panels: the seven days from today, each under its own weekday.
     const CALENDAR_DATE today = world != nullptr ? world->current_date : CALENDAR_DATE();
@@ -180,7 +184,8 @@ void TEAM_PAGE::build_seven_day_tab() {
         team->day_lineup_uses_dh[d] = league != nullptr && league->sub_league_uses_dh(home_team.sub_league_id) ? 1 : 0;
 
         // The day's lineup, its starting pitcher and its two buttons.
-        const int16_t weights[3] = {1, 10, 4};
+        // The bats in a fixed 14 pixels; the name and the position box share the rest.
+        const int16_t weights[3] = {-14, 10, 4};
         const int32_t grid_top = top + 52;
         const int32_t grid_bottom = grid_top + 11 * 15 + 4;
         WM_GRID* grid =

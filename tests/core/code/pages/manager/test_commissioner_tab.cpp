@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "manager_home_fixture.h"
+#include "framework/app_framework.h"
 #include "framework/dialog_base.h"
 #include "framework/text_box.h"
 #include "dialogs/small_setting_dialogs.h"
@@ -360,20 +361,29 @@ TEST_F(CommissionerTab, ThePanelStoresItsSettingsAndRuns) {
     ASSERT_NE(dfa, nullptr);
     click(*dfa->tick_button);
     EXPECT_EQ(world().automator_steps[AUTOMATOR_DFA_RELEASE], 1);
-    // Day counts: a negative number is stored as 0; text that is no number is refused and changes nothing.
-    world().automator_dfa_days = 3;
-    page->dfa_days_field->set_text("-4");
-    page->handle_page(page->dfa_days_field, 258, 258);
-    EXPECT_EQ(world().automator_dfa_days, 0);
-    EXPECT_STREQ(page->dfa_days_field->get_text(), "0");
-    page->dfa_days_field->set_text("abc");
-    page->handle_page(page->dfa_days_field, 258, 258);
-    wm_run_frame();
-    EXPECT_EQ(world().automator_dfa_days, 0);
-    auto* box = dynamic_cast<MESSAGE_BOX*>(wm_newest_visible_top_level());
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->get_text_box()->get_text(), "Please enter the number of days as a whole number.");
-    wm_close_all_dialogs();
+    // Day counts: a negative number is stored as 0, a text that is no number too, a number with more after it
+    // counts by its digits; the field then shows the stored count.
+    const struct {
+        const char* typed;
+        int32_t stored;
+        const char* shown;
+    } counts[] = {{"-4", 0, "0"}, {"abc", 0, "0"}, {"12x", 12, "12"}, {"7", 7, "7"}};
+    for (const auto& each : counts) {
+        SCOPED_TRACE(each.typed);
+        world().automator_dfa_days = 3;
+        page->dfa_days_field->set_text(each.typed);
+        page->handle_page(page->dfa_days_field, 258, 258);
+        EXPECT_EQ(world().automator_dfa_days, each.stored);
+        EXPECT_STREQ(page->dfa_days_field->get_text(), each.shown);
+    }
+    // "Execute!" stores the typed counts as they are: a text that is no number is 0, the auto-play check
+    // then stops the run.
+    page->sim_days_field->set_text("none");
+    world().automator_steps[AUTOMATOR_AUTO_PLAY] = 1;
+    page->handle_page(page->sim_days_field, 262, 262);
+    EXPECT_EQ(world().automator_sim_days, 0);
+    EXPECT_STREQ(page->sim_days_field->get_text(), "0");
+    EXPECT_EQ(page->automator_log, "Please enter the number of days for \"Auto-play\" first.\n");
 
     // "Execute!" with DFA and one day of auto-play: the world is one day on and the file holds the log.
     page->dfa_days_field->set_text("1");
@@ -511,6 +521,12 @@ TEST_F(CommissionerTab, DfaReportAndExportsCheck) {
         }
         if (texts.empty() || texts[0] != player->get_full_name(false).c_str()) continue;
         found = true;
+        // The name opens the player's page; its right click his action menu.
+        const auto* name = dynamic_cast<const WM_BUTTON*>(row->cells[0]);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->user_data, GLOBAL_OPEN_PLAYER);
+        EXPECT_EQ(name->right_click_user_data, GLOBAL_PLAYER_ACTIONS);
+        EXPECT_EQ(name->right_click_value, player->id);
         ASSERT_EQ(texts.size(), 4u);
         EXPECT_EQ(texts[1].rfind(team()->name.c_str(), 0), 0u);
         EXPECT_EQ(texts[2], "2 day(s)");

@@ -1,11 +1,14 @@
 // Tests of the manager notes tab on a generated world: creating, selecting and deleting notes, the reminder's
-// days typed into their field (text and negative numbers refused), the daily countdown, and the notes kept
+// days typed into their field, a note from the player's menu, the daily countdown, and the notes kept
 // through a save and a load.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "database/database.h"
+#include "dialogs/player_action_menu.h"
+#include "dialogs/player_actions.h"
+#include "model/player/player.h"
 #include "framework/dialog_base.h"
 #include "framework/text_box.h"
 #include "framework/window_ui_services.h"
@@ -19,6 +22,8 @@
 #include "wm_grid.h"
 #include "wm_screen_object.h"
 #include "wm_script.h"
+#include "wm_style_set.h"
+#include "wm_skin_access.h"
 #include "wm_text_edit.h"
 #include "zirk/input_keys.h"
 
@@ -175,39 +180,75 @@ TEST_F(ClubManagerNotes, TheSelectedNoteIsDrawnReadableOnItsHighlight) {
     EXPECT_EQ(checked, 2) << "the selected note's subject and date are labels";
 }
 
-TEST_F(ManagerNotes, RemindDaysRefuseTextAndNegativeNumbers) {
+// The list's columns: the reminder icon 24 pixels, the date 80, the subject the rest; the selected note's
+// labels 100 pixels.
+TEST_F(ManagerNotes, TheColumnsHaveTheirWidths) {
+    create_note();
+    const auto width = [](const WM_GRID_ROW& row, size_t column) {
+        return row.x_end_scrolled[column] - row.x_start_scrolled[column] + 1;
+    };
+    ASSERT_GE(news()->notes_grid->rows.size(), 3u);
+    const WM_GRID_ROW& entry = *news()->notes_grid->rows[2];
+    ASSERT_EQ(entry.column_count, 3);
+    EXPECT_EQ(width(entry, 0), 24);
+    EXPECT_EQ(width(entry, 2), 80);
+    EXPECT_GT(width(entry, 1), 80);
+    // The date and the labels show whole.
+    const std::string date = date_to_string(note(0)->date, 2).c_str();
+    EXPECT_LE(get_style_text_width(get_style_set("GRID_ENTRY_LEFT_LIGHT"), date.c_str(), wm_target()), 80);
+    for (const char* label : {"Subject", "Date"})
+        EXPECT_LE(get_style_text_width(get_style_set("GRID_ENTRY_LEFT"), label, wm_target()), 100) << label;
+    ASSERT_GE(news()->note_grid->rows.size(), 2u);
+    const WM_GRID_ROW& subject = *news()->note_grid->rows[1];
+    ASSERT_EQ(subject.column_count, 2);
+    EXPECT_EQ(width(subject, 0), 100);
+}
+
+TEST_F(ManagerNotes, RemindDaysAreReadAsADecimalNumber) {
     create_note();
     ASSERT_EQ(manager()->notes.get_count(), 1);
     // The field takes days while the reminder is enabled.
     note(0)->reminder_active = 1;
     open_notes(0);
+    // Text that starts with no number is 0; a negative count is kept; both leave nothing to fall due.
     const struct {
         const char* typed;
-        bool accepted;
         int32_t days;
-    } cases[] = {{"abc", false, 7}, {"-3", false, 7}, {"99999999999", false, 7}, {"2", true, 2}, {"0", true, 0}};
+    } cases[] = {{"abc", 0}, {"-3", -3}, {"4x", 4}, {"99999999999", INT32_MAX}, {"2", 2}, {"0", 0}};
     for (const auto& c : cases) {
-        wm_close_all_dialogs();
-        frame();
         type_days(c.typed);
         EXPECT_EQ(note(0)->repeat_days, c.days) << c.typed;
-        EXPECT_EQ(note(0)->days_left, c.accepted ? c.days : 0) << c.typed;
-        if (c.accepted) {
-            EXPECT_EQ(newest_message(), "") << c.typed;
-        } else {
-            EXPECT_EQ(newest_message().rfind("Remind me in X days: ", 0), 0u) << c.typed;
-        }
-        // A refused entry leaves the note as it was before it.
-        if (!c.accepted) note(0)->days_left = 0;
+        EXPECT_EQ(note(0)->days_left, c.days) << c.typed;
+        EXPECT_EQ(newest_message(), "") << c.typed;
     }
+    type_days("-3");
+    manager()->count_down_reminders();
+    EXPECT_EQ(note(0)->days_left, -3);
+}
+
+// A note made from the player's action menu is about him: his name with its nickname, his id, and the notes
+// tab opens on it.
+TEST_F(ManagerNotes, ANoteFromThePlayersMenuNamesHimWithHisNickname) {
+    PLAYER* player = nullptr;
+    for (int32_t i = 0; i < database().active_players.get_count() && player == nullptr; ++i)
+        player = database().active_players.get_as<PLAYER>(i);
+    ASSERT_NE(player, nullptr);
+    player->set_nick_name("Ace");
+    const PLAYER_ACTION_BASE base(player->id, player->team_id, 0);
+    EXPECT_EQ(handle_player_action(base, 5), 10);
+    apply_pages();
+    ASSERT_EQ(manager()->notes.get_count(), 1);
+    EXPECT_EQ(std::string(note(0)->title.c_str()), std::string("Note about ") + player->get_full_name(true).c_str());
+    EXPECT_NE(std::string(note(0)->title.c_str()).find("'Ace'"), std::string::npos);
+    EXPECT_EQ(note(0)->player_id, player->id);
+    ASSERT_NE(news(), nullptr);
+    EXPECT_EQ(news()->note_index, 0);
+    EXPECT_NE(button(news()->panel, "Visit Profile of " + std::string(player->get_full_name(true).c_str())), nullptr);
 }
 
 TEST_F(ManagerNotes, RecurringReminderFallsDueEveryDayAndSurvivesSaveAndLoad) {
     create_note();
-    int32_t parsed = 0;
-    std::string message;
-    EXPECT_TRUE(parse_remind_days(" 12 ", parsed, message));
-    EXPECT_EQ(parsed, 12);
+    EXPECT_EQ(parse_remind_days(" 12 "), 12);
     note(0)->reminder_active = 1;
     note(0)->repeat_days = 1;
     note(0)->reminder_repeats = 1;

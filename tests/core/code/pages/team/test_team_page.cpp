@@ -563,9 +563,17 @@ TEST_F(TeamPageTest, SevenDayLineupsPlanTheWeek) {
     head->next_starter = 1;
     shown = &open(head, TEAM_TAB_SEVEN_DAY);
     ASSERT_NE(shown->seven_day_settings_grid, nullptr);
-    auto* fill = dynamic_cast<WM_BUTTON*>(shown->seven_day_settings_grid->get_cell(7, 0));
+    // The settings' title and five rows, a free row, then the two buttons.
+    EXPECT_EQ(shown->seven_day_settings_grid->get_cell(6, 0), nullptr);
+    auto* clear_all = dynamic_cast<WM_BUTTON*>(shown->seven_day_settings_grid->get_cell(7, 0));
+    ASSERT_NE(clear_all, nullptr);
+    EXPECT_STREQ(clear_all->get_text(), "Clear all Lineups");
+    auto* fill = dynamic_cast<WM_BUTTON*>(shown->seven_day_settings_grid->get_cell(8, 0));
     ASSERT_NE(fill, nullptr);
     EXPECT_STREQ(fill->get_text(), "Auto-fill all lineups");
+    // A weekday's bats column is 14 pixels wide.
+    const WM_GRID_ROW& slot_row = *shown->seven_day_grids[3]->rows[0];
+    EXPECT_EQ(slot_row.x_end_scrolled[0] - slot_row.x_start_scrolled[0] + 1, 14);
     click(*fill);
     EXPECT_TRUE(same_slots(head->day_lineups[3], head->lineups[1]));
     EXPECT_TRUE(same_slots(head->day_lineups[5], head->lineups[3]));

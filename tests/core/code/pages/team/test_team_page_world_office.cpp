@@ -641,8 +641,8 @@ TEST_F(FrontOfficeTest, TheSeasonOverviewAddsUpToItsStartingBalance) {
     open(TEAM_TAB_FINANCES);
     const WM_GRID* overview = page()->finance_grids[3];
     EXPECT_TRUE(has_row(overview, "PRECEDING YEAR BALANCE||" + money(-4000000)));
-    EXPECT_TRUE(has_row(overview, "Cash from Trades|+/-|" + money(1500000)));
-    EXPECT_TRUE(has_row(overview, "Cash from Owner|+/-|" + money(500000)));
+    EXPECT_TRUE(has_row(overview, "Cash from Trades|+|/|-|" + money(1500000)));
+    EXPECT_TRUE(has_row(overview, "Cash from Owner|+|/|-|" + money(500000)));
     EXPECT_TRUE(has_row(overview, "STARTING BALANCE|=|" + money(1000000)));
     ASSERT_NE(button(page()->panel_frame, "Show Last Year"), nullptr);
     page()->handle_page(button(page()->panel_frame, "Show Last Year"), TEAM_EVENT_SHOW_LAST_YEAR, 0);
@@ -650,9 +650,59 @@ TEST_F(FrontOfficeTest, TheSeasonOverviewAddsUpToItsStartingBalance) {
     ASSERT_NE(button(page()->panel_frame, "Show Current Year"), nullptr);
     overview = page()->finance_grids[3];
     EXPECT_TRUE(has_row(overview, "PRECEDING YEAR BALANCE||" + money(26500000)));
-    EXPECT_TRUE(has_row(overview, "Cash from Trades|+/-|" + money(0)));
-    EXPECT_TRUE(has_row(overview, "Cash from Owner|+/-|" + money(-24500000)));
+    EXPECT_TRUE(has_row(overview, "Cash from Trades|+|/|-|" + money(0)));
+    EXPECT_TRUE(has_row(overview, "Cash from Owner|+|/|-|" + money(-24500000)));
     EXPECT_TRUE(has_row(overview, "STARTING BALANCE|=|" + money(2000000)));
+}
+
+// The amounts that may go either way show "+", "/" and "-" in columns of their own; the overview's starting
+// balance stands in row 6, after a free row below the owner's cash; a thin grey line closes each calculation
+// right under its last row: three in the budget, five in the overview.
+TEST_F(FrontOfficeTest, CalculationsShowTheirOperatorsAndCloseWithAGreyLine) {
+    open(TEAM_TAB_FINANCES);
+    WM_GRID* budget = page()->finance_grids[2];
+    WM_GRID* overview = page()->finance_grids[3];
+    ASSERT_NE(budget, nullptr);
+    ASSERT_NE(overview, nullptr);
+    EXPECT_TRUE(row_starting(budget, "Starting Balance|+|/|-|"));
+    EXPECT_TRUE(row_starting(overview, "Revenue Sharing|+|/|-|"));
+    const std::vector<std::string> rows = rows_of(overview);
+    ASSERT_GT(rows.size(), 6u);
+    EXPECT_EQ(rows[6].rfind("STARTING BALANCE|=|", 0), 0u) << rows[6];
+
+    // The lines: the grid's labels that are none of its cells, top to bottom.
+    const auto lines_of = [](const WM_GRID* grid) {
+        std::vector<int32_t> ys;
+        for (const WM_SCREEN_OBJECT* child : grid->get_children()) {
+            bool cell = false;
+            for (const WM_GRID_ROW* row : grid->rows)
+                cell = cell || std::find(row->cells.begin(), row->cells.end(), child) != row->cells.end();
+            if (!cell && dynamic_cast<const WM_SCRIPT*>(child) != nullptr) ys.push_back(child->y);
+        }
+        std::sort(ys.begin(), ys.end());
+        return ys;
+    };
+    // Each lies just under the row before the one named: the remaining expenses, the offered contracts and
+    // the projected payroll; the free row after the owner's cash, the merchandising revenue, the last
+    // expense and the free rows before the season's result and the balance.
+    const auto under_row_before = [&](WM_GRID* grid, const std::string& next) {
+        const std::vector<std::string> texts = rows_of(grid);
+        for (size_t i = 1; i < texts.size(); ++i) {
+            if (texts[i].rfind(next, 0) != 0) continue;
+            int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            if (grid->get_cell_position(0, static_cast<int32_t>(i) - 1, x1, y1, x2, y2)) return y2 + 1;
+        }
+        return -1;
+    };
+    std::vector<int32_t> expected_budget;
+    for (const char* next : {"Proj. Budget Room|=|", "$ for Free Agents", "$ for Extensions"})
+        expected_budget.push_back(under_row_before(budget, next));
+    std::vector<int32_t> expected_overview;
+    for (const char* next :
+         {"STARTING BALANCE|", "Revenue Subtotal|", "Expenses Subtotal|", "Season Profit/Loss|", "CURRENT BALANCE|"})
+        expected_overview.push_back(under_row_before(overview, next));
+    EXPECT_EQ(lines_of(budget), expected_budget);
+    EXPECT_EQ(lines_of(overview), expected_overview);
 }
 
 // The owner and the scouting director are shown as profiles with their portraits; without an owner the panel
