@@ -509,6 +509,20 @@ TEST_F(EDITOR_TEST, BasicInformationEditsAndTheirRefusals) {
     type(399, "400");
     EXPECT_EQ(batter->mlb_service_years, 2);
     EXPECT_EQ(cell("service"), " => 2 Years, 56 Days");
+    // Out of a league (the rows stand for his last league) there is no service year to count days against:
+    // typed days change nothing.
+    const int32_t league_id = batter->league_id;
+    batter->last_league_id = league_id;
+    batter->league_id = 0;
+    const int16_t secondary_days = batter->secondary_service_days;
+    open(*batter);
+    type(399, "500");
+    type(400, "500");
+    EXPECT_EQ(batter->mlb_service_days, 400);
+    EXPECT_EQ(batter->mlb_service_years, 2);
+    EXPECT_EQ(batter->secondary_service_days, secondary_days);
+    batter->league_id = league_id;
+    open(*batter);
     // Contract.
     tick(427, true);
     choose(423, 5);
