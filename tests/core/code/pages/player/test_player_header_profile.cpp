@@ -373,6 +373,39 @@ TEST_F(ProfileTabTest, RatingColumnsByPositionAndScale) {
     EXPECT_TRUE(has_row("Contact|<>")) << testing::PrintToString(page_rows());
 }
 
+// The grades are the current manager's league's: picking another league for the projected role leaves them.
+TEST_F(ProfileTabTest, GradesStayTheManagersLeaguesWhenTheRoleLeagueChanges) {
+    db.world->overall_rating_display = 1;
+    // A league whose levels rank every player at its top.
+    LEAGUE* other = add_league("Northern League", "NL", 1, 0);
+    for (auto& row : other->position_rating_levels)
+        for (int16_t& level : row) level = 1;
+    const auto grades = [] {
+        std::vector<std::string> found;
+        for (const std::string& row : page_rows())
+            if (row.rfind("Overall Rating|", 0) == 0 || row.rfind("Potential Rating|", 0) == 0) found.push_back(row);
+        return found;
+    };
+    open(*closer, PLAYER_TAB_PROFILE);
+    const std::vector<std::string> before = grades();
+    ASSERT_EQ(before.size(), 2u) << testing::PrintToString(page_rows());
+    WM_LIST_BOX* leagues = nullptr;
+    std::vector<WM_GRID*> tables;
+    grids_under(page()->frame, tables);
+    for (WM_GRID* grid : tables)
+        for (const WM_GRID_ROW* row : grid->rows)
+            for (WM_SCREEN_OBJECT* cell : row->cells)
+                if (auto* box = dynamic_cast<WM_LIST_BOX*>(cell); box != nullptr && box->change_user_data == PLAYER_EVENT_ROLE_LEAGUE)
+                    leagues = box;
+    ASSERT_NE(leagues, nullptr);
+    leagues->select_value(other->league_id, true);
+    report(leagues, PLAYER_EVENT_ROLE_LEAGUE, 0);
+    ASSERT_EQ(page()->league_id, other->league_id);
+    page()->request_refresh();
+    frame(3);
+    EXPECT_EQ(grades(), before);
+}
+
 // A skin without the profile row height lays the header out in the row height of its grid style.
 TEST_F(ProfileTabTest, SkinWithoutProfileRowHeightUsesTheGridRowHeight) {
     namespace fs = std::filesystem;
