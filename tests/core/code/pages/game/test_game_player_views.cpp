@@ -570,6 +570,31 @@ TEST_F(GamePlayerViewTest, TheGameLogsAlignTheResultCaptionAndTheDecisionWithThe
     EXPECT_EQ(flags_at(0, 2), flags_of("GRID_TITLE_SMALL_RIGHT"));
 }
 
+// The game screen's fielding view writes its rows as the game screen does: a major-league club without its
+// level and the catcher's ERA as a whole number (the player page shows both with more).
+TEST_F(GamePlayerViewTest, TheFieldingViewWritesTheGameScreensRows) {
+    auto* line = new BASIC_FIELDING_STATS;
+    line->year = 2009;
+    line->team_id = home->team_id;
+    line->league_id = major->league_id;
+    line->level_id = 1;
+    line->position = 2;
+    line->g = 10;
+    line->tc = 60;
+    line->po = 55;
+    line->a = 5;
+    line->ip = 80;
+    line->ipf = 1;
+    line->er = 30;
+    batter->lists_part().season_fielding_lines.add(line);
+    show(*batter, GAME_VIEW_CAREER_FIELDING);
+    const std::vector<std::string> rows = view_rows();
+    const auto found = std::find_if(rows.begin(), rows.end(), [](const std::string& row) { return row.rfind("2009|C|", 0) == 0; });
+    ASSERT_NE(found, rows.end()) << testing::PrintToString(rows);
+    EXPECT_EQ(found->rfind("2009|C|AVO|10|", 0), 0u) << *found;
+    EXPECT_EQ(found->substr(found->size() - 2), "|3") << *found;
+}
+
 // The game screen's game log names a save in place of a win or a loss, and no blown save.
 TEST(GameScreenGameLog, TheDecisionOfTheGame) {
     PITCHING_STATS running;
