@@ -386,11 +386,17 @@ TEST_F(EDITOR_TEST, ResultingStatisticsFollowTheTypedCounts) {
     type(508, "6.3");
     EXPECT_EQ(editor().pitching.innings, 7);
     EXPECT_EQ(editor().pitching.outs, 0);
-    // Negative counts are refused; a line of home runs only has no earned run average.
-    const int32_t k = editor().pitching.k;
+    // Counts are taken as typed, negative ones too; only a count past the sums' range is refused. A line of
+    // home runs only has no earned run average.
     type(507, "-5");
-    EXPECT_EQ(editor().pitching.k, k);
-    EXPECT_EQ(message(), "K takes 0 to 100000");
+    EXPECT_EQ(editor().pitching.k, -5);
+    EXPECT_EQ(cell("BF"), "655");
+    type(491, "-3");
+    EXPECT_EQ(editor().batting.ab, -3);
+    EXPECT_EQ(cell("PA"), std::to_string(-3 + bb + hp));
+    type(507, "3000000000");
+    EXPECT_EQ(editor().pitching.k, -5);
+    EXPECT_EQ(message(), "K takes -100000 to 100000");
     type(503, "20");
     type(504, "20");
     type(505, "0");
