@@ -279,7 +279,7 @@ void fill_cards(GAME& game, FIELD_CARDS& cards) {
     situation_of(game, cards.shown);
     const PARK* park = game.setup.park;
     if (park == nullptr || game.game_over) return;
-    const PARK_COORDINATES& points = park->day;
+    const PARK_COORDINATES& points = game_park_points(game, *park);
     const bool left = game.batter_left_side != 0;
     // The cards a runner's card stands clear of: the fielders' and the batter's.
     std::vector<std::pair<int32_t, int32_t>> fielders = fielder_card_origins(cards, points, game);
@@ -387,6 +387,11 @@ bool add_park_picture(WM_SCREEN_OBJECT& parent, const PARK* park, int32_t width,
     if (park == nullptr || !park->image.image().has_pixels()) return false;
     picture(parent, 1, 1, width, height, park->image.image());
     return true;
+}
+
+PARK_COORDINATES& game_park_points(const GAME& game, PARK& park) { return game.night_game != 0 ? park.night : park.day; }
+const PARK_COORDINATES& game_park_points(const GAME& game, const PARK& park) {
+    return game.night_game != 0 ? park.night : park.day;
 }
 
 void load_game_park_picture(GAME& game) {

@@ -91,6 +91,10 @@ WM_SCRIPT* add_ball_label(WM_SCREEN_OBJECT& parent);
 // dx, dy screen pixels over a field picture width by height (in its 640 by 480 units, halves away from zero);
 // false for any other value.
 bool move_park_point(PARK_COORDINATES& points, int32_t code, int32_t dx, int32_t dy, int32_t width, int32_t height);
+// The park's points of the picture the game shows: the night set in a night game (whose night picture is shown
+// and whose balls fly by the night points), else the day set.
+PARK_COORDINATES& game_park_points(const GAME& game, PARK& park);
+const PARK_COORDINATES& game_park_points(const GAME& game, const PARK& park);
 
 struct FIELD_CARDS {
     // Called with a card's name when it is dropped (its drag value above; none: the names are not dragged).

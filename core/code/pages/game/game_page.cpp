@@ -356,7 +356,7 @@ int32_t live_card_drop(WM_BUTTON* name, WM_SCREEN_OBJECT*, int32_t x, int32_t y,
     const WM_SCREEN_OBJECT* field = cards.box;
     if (park == nullptr || field == nullptr) return 0;
     if (x < field->x || x >= field->x + field->width || y < field->y || y >= field->y + field->height) return 0;
-    if (move_park_point(park->day, static_cast<int32_t>(code), x + name->drag_offset_x - name->x,
+    if (move_park_point(game_park_points(*page->game, *park), static_cast<int32_t>(code), x + name->drag_offset_x - name->x,
                         y + name->drag_offset_y - name->y, cards.width, cards.height))
         if (WM_SCREEN_AREA* area = wm_area(WM_AREA_GAME)) area->refresh_requested = 1;
     return 0;

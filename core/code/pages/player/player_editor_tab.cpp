@@ -833,9 +833,11 @@ void ratings_from_statistics(PLAYER_PAGE& page, PLAYER& player, int32_t id) {
 
 // A typed count of the resulting statistics (whole numbers of 0 and more).
 bool typed_count(PLAYER_PAGE& page, const char* name, const char* text, int32_t& target) {
+    // A count is taken as typed, a negative one too; the bound only keeps the sums of the counts (plate
+    // appearances, batters faced) within their range.
     int64_t value = 0;
-    if (!read_editor_whole_number(text, value) || value < 0 || value > 100000) {
-        set_editor_message(page, range_message(name, 0, 100000));
+    if (!read_editor_whole_number(text, value) || value < -100000 || value > 100000) {
+        set_editor_message(page, range_message(name, -100000, 100000));
         return false;
     }
     target = static_cast<int32_t>(value);

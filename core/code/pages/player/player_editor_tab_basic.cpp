@@ -548,6 +548,8 @@ bool handle_editor_basic_event(PLAYER_PAGE& page, PLAYER& player, int32_t id, WM
             set_editor_message(page, range_message(whole.name, whole.low, whole.high));
             return true;
         }
+        // Service days count only against the service year of the player's league: without one they stay.
+        if ((id == ID_SERVICE_DAYS || id == ID_SECONDARY_DAYS) && service_days_per_year(player) <= 0) return true;
         accepted();
         if (whole.byte != nullptr) *whole.byte = static_cast<uint8_t>(value);
         if (whole.word != nullptr) *whole.word = static_cast<int16_t>(value);
@@ -571,7 +573,6 @@ bool handle_editor_basic_event(PLAYER_PAGE& page, PLAYER& player, int32_t id, WM
         case ID_SERVICE_DAYS:
         case ID_SECONDARY_DAYS: {
             const int32_t per_year = service_days_per_year(player);
-            if (per_year <= 0) break;
             if (id == ID_SERVICE_DAYS) {
                 player.mlb_service_years = static_cast<uint8_t>(std::min(player.mlb_service_days / per_year, 255));
                 preview("service", service_preview(player.mlb_service_days, per_year));

@@ -122,7 +122,8 @@ void PLAYER_TAB_BUILDER::create_player_batting_game_log_tab() {
     static const char* const captions[] = {"Date", "Opp", "Result", "AB", "R",  "H",   "2B",  "3B",  "HR",
                                            "RBI",  "BB",  "K",      "SB", "AVG", "OBP", "SLG", "OPS"};
     static const int16_t widths[] = {-70, -50, -70, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, 100, 100, 100, 100};
-    WM_GRID* grid = add_stats_grid(0, 17, captions, widths, 3);
+    // The game screen's view captions its result as a figure, on the right.
+    WM_GRID* grid = add_stats_grid(0, 17, captions, widths, game_screen_view() ? 2 : 3);
     BATTING_STATS running[RUNNING_TOTALS];
     int32_t row = 1;
     for (int32_t i = 0; i < player->lists().game_batting_lines.get_count(); ++i) {
@@ -151,10 +152,10 @@ void PLAYER_TAB_BUILDER::create_player_pitching_game_log_tab() {
     static const char* const captions[] = {"Date", "Opp", "Result", "IP", "H",  "R",  "ER",  "HR",  "BB",
                                            "K",    "GB",  "FB",     "BF", "PI", "GSC", "DEC", "ERA"};
     static const int16_t widths[] = {-70, -50, -70, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, -75, 100};
-    // The game screen's view: a narrower decision column without blown saves.
+    // The game screen's view: a narrower decision column without blown saves, its decision on the right.
     static const int16_t game_widths[] = {-70, -50, -70, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, 80, -70, 100};
     const bool game_screen = game_screen_view();
-    WM_GRID* grid = add_stats_grid(0, 17, captions, game_screen ? game_widths : widths, 3);
+    WM_GRID* grid = add_stats_grid(0, 17, captions, game_screen ? game_widths : widths, game_screen ? 2 : 3);
     PITCHING_STATS running[RUNNING_TOTALS];
     int32_t row = 1;
     for (int32_t i = 0; i < player->lists().game_pitching_lines.get_count(); ++i) {
@@ -179,7 +180,7 @@ void PLAYER_TAB_BUILDER::create_player_pitching_game_log_tab() {
             put_text(*grid, row, column,
                      game_screen ? game_screen_decision_text(player->id, *game, running[index])
                                  : pitching_decision_text(player->id, *game, line->bs > 0, running[index]),
-                     "GRID_ENTRY_SMALL");
+                     game_screen ? "GRID_ENTRY_SMALL_RIGHT" : "GRID_ENTRY_SMALL");
             const PITCHING_STATS& total = running[index];
             put_text(*grid, row, column, era_text(total.er, total.ip, total.ipf), "GRID_ENTRY_SMALL_RIGHT");
         }

@@ -95,17 +95,13 @@ void PLAYER_TAB_BUILDER::create_player_batting_vs_pitchers_tab() {
         if (entry.pitcher == nullptr) continue;
         const PLAYER& pitcher = *entry.pitcher;
         put_link(*grid, 0, row, pitcher.get_full_name(false).c_str(), GLOBAL_OPEN_PLAYER, pitcher.id);
-        if (game_screen_view() && pitcher.team_id > 0) {
-            // The game screen's view links the club a pitcher still names, retired or not.
+        if (pitcher.team_id > 0) {
+            // The club a pitcher still names is linked, retired or not.
             put_link(*grid, 1, row,
                      pitcher.retired != 0 ? "Retired" : db->get_team_name(pitcher.team_id, true).c_str(),
                      GLOBAL_OPEN_TEAM, pitcher.team_id);
-        } else if (pitcher.retired != 0) {
-            put_label(*grid, 1, row, "Retired", "GRID_ENTRY_LEFT");
-        } else if (pitcher.team_id > 0) {
-            put_link(*grid, 1, row, db->get_team_name(pitcher.team_id, true).c_str(), GLOBAL_OPEN_TEAM, pitcher.team_id);
         } else {
-            put_label(*grid, 1, row, "Free Agent", "GRID_ENTRY_LEFT");
+            put_label(*grid, 1, row, pitcher.retired != 0 ? "Retired" : "Free Agent", "GRID_ENTRY_LEFT");
         }
         const INDIVIDUAL_BATTING_STATS& line = *entry.line;
         put_label(*grid, 2, row, int_to_string(line.ab).c_str(), "GRID_ENTRY_SMALL_RIGHT");

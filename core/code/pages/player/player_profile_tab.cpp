@@ -362,13 +362,14 @@ void PLAYER_TAB_BUILDER::create_profile_tab() {
         const int32_t display = world != nullptr ? world->overall_rating_display : 0;
         if (display != 2) {
             const bool scouting = world != nullptr && world->scouting_system_enabled != 0;
-            // The game screen's view grades against the current manager's league and hides the grades when the
-            // complete scouting system leaves a manager without a club no scout; the player page hides them
-            // while the association's report is shown.
+            // Both grade against the current manager's league (not the league of the projected role, which the
+            // user picks). The game screen's view hides the grades when the complete scouting system leaves a
+            // manager without a club no scout; the player page hides them while the association's report is
+            // shown.
             const HUMAN_MANAGER* manager = db->current_human_manager;
             const TEAM* user_team = manager != nullptr && manager->team_id > 0 ? db->get_team(manager->team_id) : nullptr;
             const bool hidden = game ? scouting && user_team == nullptr : DATABASE::current_scout_id == -1 && scouting;
-            const int32_t grade_league = game ? (user_team != nullptr ? user_team->league_id : 0) : league_id;
+            const int32_t grade_league = user_team != nullptr ? user_team->league_id : 0;
             static const int16_t star_weights[] = {4, 3};
             for (int32_t kind = 0; kind < 2; ++kind) {
                 const char* label = kind == 0 ? "Overall Rating" : "Potential Rating";

@@ -196,12 +196,13 @@ void PLAYER_TAB_BUILDER::create_player_pitching_stats_tab(bool real_life, bool n
 
     int32_t row = 1;
     int32_t column = 0;
+    const bool game_screen = game_screen_view();
     auto write = [&](const PITCHING_STATS& total, const char* label, bool highs = false) {
         switch (view) {
         case 0: add_pitching_stats_row(*grid, row, column, total, label, true, highs); break;
-        case 1: add_opponent_batting_stats_row(*grid, row, column, total, label, true, highs); break;
-        case 2: add_expanded_pitching_stats_row(*grid, row, column, total, label, true, highs); break;
-        case 3: add_expanded_pitching_stats_2_row(*grid, row, column, total, label, true, highs); break;
+        case 1: add_opponent_batting_stats_row(*grid, row, column, total, label, true, highs, game_screen); break;
+        case 2: add_expanded_pitching_stats_row(*grid, row, column, total, label, true, highs, game_screen); break;
+        case 3: add_expanded_pitching_stats_2_row(*grid, row, column, total, label, true, highs, game_screen); break;
         default: break;
         }
     };
@@ -245,6 +246,6 @@ void PLAYER_TAB_BUILDER::create_player_fielding_stats_tab(bool career, bool real
         if (line == nullptr) continue;
         FIELDING_STATS total;
         total.add_basic_fielding_stats(*line);
-        add_fielding_stats_row(*grid, row, column, total);
+        add_fielding_stats_row(*grid, row, column, total, game_screen_view());
     }
 }

@@ -169,9 +169,9 @@ void PLAYER_TAB_BUILDER::create_player_pitching_splits_tab() {
         const char* label = get_stats_split_string(type).c_str();
         switch (view) {
         case 0: add_pitching_stats_row(*grid, row, column, total, label, false); break;
-        case 1: add_opponent_batting_stats_row(*grid, row, column, total, label, false); break;
-        case 2: add_expanded_pitching_stats_row(*grid, row, column, total, label, false); break;
-        default: add_expanded_pitching_stats_2_row(*grid, row, column, total, label, false); break;
+        case 1: add_opponent_batting_stats_row(*grid, row, column, total, label, false, false, game_screen_view()); break;
+        case 2: add_expanded_pitching_stats_row(*grid, row, column, total, label, false, false, game_screen_view()); break;
+        default: add_expanded_pitching_stats_2_row(*grid, row, column, total, label, false, false, game_screen_view()); break;
         }
     }
     player->pitching_stats() = PITCHING_STATS{};

@@ -80,9 +80,15 @@ std::string plus_value(double value) {
 }
 
 void lead_cells(ROW_CELLS& cells, const char* label, int32_t year, int32_t split, const char* other, bool with_team,
-                int32_t team_id, int32_t level) {
+                int32_t team_id, int32_t level, bool total_named = false) {
     cells.text(split_label(label, year, split, other), false);
-    if (with_team) cells.text(team_cell(team_id, year, level), false);
+    if (!with_team) return;
+    // The game screen's opponents' and expanded pitching rows name a line over several clubs of a level "TOT".
+    if (total_named && team_id == 0 && level != 0) {
+        cells.text("TOT" + level_text(level), false);
+    } else {
+        cells.text(team_cell(team_id, year, level), false);
+    }
 }
 
 }  // namespace
@@ -140,24 +146,33 @@ void add_pitching_stats_row(WM_GRID& grid, int32_t& row, int32_t& column, const 
 }
 
 void add_opponent_batting_stats_row(WM_GRID& grid, int32_t& row, int32_t& column, const PITCHING_STATS& s,
-                                    const char* label, bool with_team, bool highs) {
+                                    const char* label, bool with_team, bool highs, bool game_screen) {
     ROW_CELLS cells{grid, row, column, highs};
-    lead_cells(cells, label, s.year, s.split_id, "-", with_team, s.team_id, s.level_id);
+    lead_cells(cells, label, s.year, s.split_id, "-", with_team, s.team_id, s.level_id, game_screen);
     for (int32_t value : {s.bf, s.ab, s.ha, s.da, s.ta, s.hra, s.bb, s.hp, s.k, s.sb, s.cs}) cells.count(value);
     for (double value : {s.avg, s.obp, s.slg, s.ops}) cells.average(value);
     end_row(row, column);
 }
 
 void add_expanded_pitching_stats_row(WM_GRID& grid, int32_t& row, int32_t& column, const PITCHING_STATS& s,
-                                     const char* label, bool with_team, bool highs) {
+                                     const char* label, bool with_team, bool highs, bool game_screen) {
     ROW_CELLS cells{grid, row, column, highs};
-    lead_cells(cells, label, s.year, s.split_id, "-", with_team, s.team_id, s.level_id);
+    lead_cells(cells, label, s.year, s.split_id, "-", with_team, s.team_id, s.level_id, game_screen);
     cells.count(s.g);
     cells.count(s.gs);
     cells.count(s.qs);
-    cells.average(s.qsp);
+    // The page shows the shares of starts with three places, the game screen's views with one.
+    if (game_screen) {
+        cells.fixed(s.qsp, 1);
+    } else {
+        cells.average(s.qsp);
+    }
     cells.count(s.cg);
-    cells.average(s.cgp);
+    if (game_screen) {
+        cells.fixed(s.cgp, 1);
+    } else {
+        cells.average(s.cgp);
+    }
     for (int32_t value : {s.sho, s.ra, s.gf, s.hld, s.svo, s.s, s.bs}) cells.count(value);
     cells.average(s.svp);
     cells.average(s.winp);
@@ -166,23 +181,24 @@ void add_expanded_pitching_stats_row(WM_GRID& grid, int32_t& row, int32_t& colum
 }
 
 void add_expanded_pitching_stats_2_row(WM_GRID& grid, int32_t& row, int32_t& column, const PITCHING_STATS& s,
-                                       const char* label, bool with_team, bool highs) {
+                                       const char* label, bool with_team, bool highs, bool game_screen) {
     ROW_CELLS cells{grid, row, column, highs};
-    lead_cells(cells, label, s.year, s.split_id, "-", with_team, s.team_id, s.level_id);
+    lead_cells(cells, label, s.year, s.split_id, "-", with_team, s.team_id, s.level_id, game_screen);
     for (int32_t value : {s.sh, s.sf, s.dp, s.wp, s.bk, s.iw}) cells.count(value);
-    cells.fixed(s.gbfbp, 2);
+    cells.fixed(s.gbfbp, game_screen ? 1 : 2);
     cells.rate(s.pig, std::to_string(static_cast<int32_t>(s.pig)));
     for (double value : {s.kbb, s.r9, s.h9, s.bb9, s.k9, s.fip}) cells.fixed(value, 2);
     cells.fixed(s.vorp, 1);
     end_row(row, column);
 }
 
-void add_fielding_stats_row(WM_GRID& grid, int32_t& row, int32_t& column, const FIELDING_STATS& s) {
+void add_fielding_stats_row(WM_GRID& grid, int32_t& row, int32_t& column, const FIELDING_STATS& s, bool game_screen) {
     static const char* const positions[] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "SP", "MR", "CL"};
     ROW_CELLS cells{grid, row, column};
     cells.text(std::to_string(s.year), false);
     cells.text(s.position >= 1 && s.position <= 13 ? positions[s.position - 1] : "-", false);
-    cells.text(s.team_id != 0 ? team_cell(s.team_id, s.year, s.level_id, true) : "", false);
+    // The page gives every club's level, the majors' too; the game screen's views only a level below them.
+    cells.text(s.team_id != 0 ? team_cell(s.team_id, s.year, s.level_id, !game_screen) : "", false);
     cells.count(s.g);
     cells.count(s.gs);
     cells.innings(s.ip, s.ipf);
@@ -195,7 +211,11 @@ void add_fielding_stats_row(WM_GRID& grid, int32_t& row, int32_t& column, const 
         cells.count(s.pb);
         cells.count(s.rto);
         cells.fixed(s.rtop * 100.0, 1);
-        cells.fixed(s.cera, 2);
+        if (game_screen) {
+            cells.count(static_cast<int32_t>(s.cera));
+        } else {
+            cells.fixed(s.cera, 2);
+        }
     } else {
         for (int32_t i = 0; i < 4; ++i) cells.text(" ", true);
     }

@@ -20,13 +20,17 @@ void add_expanded_batting_stats_row(WM_GRID& grid, int32_t& row, int32_t& column
                                     const char* label, bool with_team, bool highs = false);
 void add_pitching_stats_row(WM_GRID& grid, int32_t& row, int32_t& column, const PITCHING_STATS& line,
                             const char* label, bool with_team, bool highs = false);
+// game_screen: the live game screen's player views, whose pitching rows name a line over several clubs "TOT"
+// with its level, whose ground to fly balls have one decimal, and whose fielding rows give the level of a club
+// below the majors only and the catcher's ERA as a whole number.
 // The batting results against the pitcher.
 void add_opponent_batting_stats_row(WM_GRID& grid, int32_t& row, int32_t& column, const PITCHING_STATS& line,
-                                    const char* label, bool with_team, bool highs = false);
+                                    const char* label, bool with_team, bool highs = false, bool game_screen = false);
 // His game and role results.
 void add_expanded_pitching_stats_row(WM_GRID& grid, int32_t& row, int32_t& column, const PITCHING_STATS& line,
-                                     const char* label, bool with_team, bool highs = false);
+                                     const char* label, bool with_team, bool highs = false, bool game_screen = false);
 // His rate results.
 void add_expanded_pitching_stats_2_row(WM_GRID& grid, int32_t& row, int32_t& column, const PITCHING_STATS& line,
-                                       const char* label, bool with_team, bool highs = false);
-void add_fielding_stats_row(WM_GRID& grid, int32_t& row, int32_t& column, const FIELDING_STATS& line);
+                                       const char* label, bool with_team, bool highs = false, bool game_screen = false);
+void add_fielding_stats_row(WM_GRID& grid, int32_t& row, int32_t& column, const FIELDING_STATS& line,
+                            bool game_screen = false);

@@ -994,6 +994,9 @@ TEST_F(GAME_PAGE_TEST, DraggingACardOnTheFieldMovesThatPointOfThePark) {
     ASSERT_EQ(page()->screen_mode, GAME_MODE_BROADCAST);
     PARK* park = page()->game->setup.park;
     ASSERT_NE(park, nullptr);
+    // The points of the picture shown (the game's day or night set).
+    PARK_COORDINATES& points = game_park_points(*page()->game, *park);
+    const PARK_COORDINATES saved = points;  // put back for the tests after this one
     const auto name_of = [&](int32_t code) -> WM_BUTTON* {
         std::vector<WM_SCREEN_OBJECT*> all;
         walk(page()->field_cards.box, all);
@@ -1022,20 +1025,20 @@ TEST_F(GAME_PAGE_TEST, DraggingACardOnTheFieldMovesThatPointOfThePark) {
         int32_t code;
         int16_t* x;
         int16_t* y;
-    } const cases[] = {{GP_SHORTSTOP, &park->day.positions_x[GP_SHORTSTOP], &park->day.positions_y[GP_SHORTSTOP]},
-                       {left ? 10 : 11, left ? &park->day.batter_left_x : &park->day.batter_right_x,
-                        left ? &park->day.batter_left_y : &park->day.batter_right_y}};
+    } const cases[] = {{GP_SHORTSTOP, &points.positions_x[GP_SHORTSTOP], &points.positions_y[GP_SHORTSTOP]},
+                       {left ? 10 : 11, left ? &points.batter_left_x : &points.batter_right_x,
+                        left ? &points.batter_left_y : &points.batter_right_y}};
     for (const CASE& moved : cases) {
         WM_BUTTON* name = name_of(moved.code);
         ASSERT_NE(name, nullptr) << moved.code;
-        const PARK_COORDINATES before = park->day;
+        const PARK_COORDINATES before = points;
         const int16_t x = *moved.x;
         const int16_t y = *moved.y;
         const int32_t shown_x = name->x;
         drag(*name, 40, 30);
         EXPECT_EQ(*moved.x, x + std::lround(40 * 640.0 / page()->field_cards.width)) << moved.code;
         EXPECT_EQ(*moved.y, y + std::lround(30 * 480.0 / page()->field_cards.height)) << moved.code;
-        EXPECT_EQ(park->day.positions_x[GP_CATCHER], before.positions_x[GP_CATCHER]) << "the other points stay";
+        EXPECT_EQ(points.positions_x[GP_CATCHER], before.positions_x[GP_CATCHER]) << "the other points stay";
         // The page is built again: the name stands at the new point.
         ASSERT_NE(name_of(moved.code), nullptr);
         EXPECT_NE(name_of(moved.code)->x, shown_x) << moved.code;
@@ -1043,9 +1046,68 @@ TEST_F(GAME_PAGE_TEST, DraggingACardOnTheFieldMovesThatPointOfThePark) {
     // Off the field: the point stays.
     WM_BUTTON* shortstop = name_of(GP_SHORTSTOP);
     ASSERT_NE(shortstop, nullptr);
-    const int16_t kept = park->day.positions_x[GP_SHORTSTOP];
+    const int16_t kept = points.positions_x[GP_SHORTSTOP];
     drag(*shortstop, page()->field_cards.box->x - shortstop->x - 40, 0);
-    EXPECT_EQ(park->day.positions_x[GP_SHORTSTOP], kept);
+    EXPECT_EQ(points.positions_x[GP_SHORTSTOP], kept);
+    points = saved;
+    play_out_and_leave();
+}
+
+// A night game shows the park's night picture and flies its balls by the night points: its cards stand at the
+// night points too, and a dragged card moves the night point, not the day one.
+TEST_F(GAME_PAGE_TEST, ANightGamesCardsStandAtTheParksNightPoints) {
+    ASSERT_NE(open_from_day_cell(), nullptr);
+    ASSERT_NE(start(), nullptr);
+    ASSERT_EQ(page()->screen_mode, GAME_MODE_BROADCAST);
+    PARK* park = page()->game->setup.park;
+    ASSERT_NE(park, nullptr);
+    const auto shortstop_name = [&]() -> WM_BUTTON* {
+        std::vector<WM_SCREEN_OBJECT*> all;
+        walk(page()->field_cards.box, all);
+        for (WM_SCREEN_OBJECT* object : all)
+            if (auto* name = dynamic_cast<WM_BUTTON*>(object); name != nullptr && name->drag_callback != nullptr &&
+                                                               name->drag_value1 == GP_SHORTSTOP)
+                return name;
+        return nullptr;
+    };
+    const auto rebuild = [&] {
+        if (WM_SCREEN_AREA* area = wm_area(WM_AREA_GAME)) area->refresh_requested = 1;
+        frame(3);
+    };
+    // The park's points and the game's time of day are put back for the tests after this one.
+    const PARK_COORDINATES saved_night = park->night;
+    const int32_t night_game = page()->game->night_game;
+    park->night = park->day;
+    park->night.positions_x[GP_SHORTSTOP] = static_cast<int16_t>(park->day.positions_x[GP_SHORTSTOP] + 160);
+    page()->game->night_game = 0;
+    rebuild();
+    ASSERT_NE(shortstop_name(), nullptr);
+    const int32_t day_x = shortstop_name()->x;
+    page()->game->night_game = 1;
+    rebuild();
+    ASSERT_NE(shortstop_name(), nullptr);
+    EXPECT_EQ(shortstop_name()->x - day_x, std::lround(160.0 * page()->field_cards.width / 640));
+
+    const PARK_COORDINATES day = park->day;
+    const int16_t night_y = park->night.positions_y[GP_SHORTSTOP];
+    WM_BUTTON& name = *shortstop_name();
+    const int32_t sx = name.x + 10;
+    const int32_t sy = name.y + 5;
+    harness.window().move(sx, sy);
+    frame();
+    harness.window().press();
+    frame();
+    harness.window().move(sx, sy + 15);
+    frame();
+    harness.window().move(sx, sy + 30);
+    frame();
+    harness.window().release();
+    frame(3);
+    EXPECT_EQ(park->night.positions_y[GP_SHORTSTOP], night_y + std::lround(30 * 480.0 / page()->field_cards.height));
+    EXPECT_EQ(park->day.positions_y[GP_SHORTSTOP], day.positions_y[GP_SHORTSTOP]);
+    park->night = saved_night;
+    page()->game->night_game = night_game;
+    rebuild();
     play_out_and_leave();
 }
 

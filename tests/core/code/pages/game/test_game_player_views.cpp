@@ -501,6 +501,100 @@ TEST_F(GamePlayerViewTest, TheViewsKeepTheGameScreensOwnLayout) {
     reset_player_stats_choices();
 }
 
+// The game screen's game logs keep only the date and the opponent as texts on the left: the result's caption
+// and the decision stand on the right with the figures.
+TEST_F(GamePlayerViewTest, TheGameLogsAlignTheResultCaptionAndTheDecisionWithTheFigures) {
+    TEAM* rival = add_team("Corby", "Crows", "COR", major->league_id, 1);
+    auto* game = new SCHEDULED_GAME;
+    game->game_id = db.world->scheduled_games.get_count() + 1;
+    game->league_id = major->league_id;
+    game->home_team = home->team_id;
+    game->away_team = rival->team_id;
+    game->month = 4;
+    game->day = 7;
+    game->year = 2010;
+    game->game_type = GT_REGULAR;
+    game->played = 1;
+    game->runs1 = 5;
+    game->runs0 = 3;
+    game->starter1 = closer->id;
+    game->winning_pitcher = closer->id;
+    db.world->scheduled_games.add(game);
+    auto* pitched = new BASIC_PITCHING_STATS;
+    pitched->year = 2010;
+    pitched->game_id = game->game_id;
+    pitched->team_id = home->team_id;
+    pitched->league_id = major->league_id;
+    pitched->level_id = 1;
+    pitched->g = 1;
+    pitched->w = 1;
+    pitched->ip = 3;
+    pitched->ha = 6;
+    pitched->r = 4;
+    pitched->er = 4;
+    pitched->bb = 1;
+    pitched->k = 2;
+    closer->lists_part().game_pitching_lines.add(pitched);
+    auto* batted = new BASIC_BATTING_STATS;
+    batted->year = 2010;
+    batted->game_id = game->game_id;
+    batted->team_id = home->team_id;
+    batted->league_id = major->league_id;
+    batted->level_id = 1;
+    batted->g = 1;
+    batted->ab = 4;
+    batted->h = 2;
+    batter->lists_part().game_batting_lines.add(batted);
+
+    const auto flags_of = [](const char* style) {
+        const WM_SCRIPT sample(get_style_set(style), 0, 0, 10, 10, "");
+        return sample.label_flags & (WM_LABEL_LEFT | WM_LABEL_RIGHT);
+    };
+    const auto flags_at = [&](int32_t row, int32_t column) -> uint32_t {
+        std::vector<WM_GRID*> grids;
+        grids_under(view().frame, grids);
+        for (WM_GRID* grid : grids)
+            if (text_of(grid->get_cell(0, 0)) == "Date")
+                if (const auto* cell = dynamic_cast<const WM_SCRIPT*>(grid->get_cell(row, column)))
+                    return cell->label_flags & (WM_LABEL_LEFT | WM_LABEL_RIGHT);
+        ADD_FAILURE() << "no cell at " << row << ", " << column;
+        return 0;
+    };
+    show(*closer, GAME_VIEW_PITCHING_GAME_LOG);
+    EXPECT_TRUE(view_shows("4/7/2010|COR|Win, 5-3|3.0|6|4|4|0|1|2|0|0|0|0|30|W (1-0)|12.00"))
+        << ::testing::PrintToString(view_rows());
+    EXPECT_EQ(flags_at(0, 1), flags_of("GRID_TITLE"));
+    EXPECT_EQ(flags_at(0, 2), flags_of("GRID_TITLE_SMALL_RIGHT"));
+    EXPECT_EQ(flags_at(1, 15), flags_of("GRID_ENTRY_SMALL_RIGHT"));
+    show(*batter, GAME_VIEW_BATTING_GAME_LOG);
+    EXPECT_EQ(flags_at(0, 2), flags_of("GRID_TITLE_SMALL_RIGHT"));
+}
+
+// The game screen's fielding view writes its rows as the game screen does: a major-league club without its
+// level and the catcher's ERA as a whole number (the player page shows both with more).
+TEST_F(GamePlayerViewTest, TheFieldingViewWritesTheGameScreensRows) {
+    auto* line = new BASIC_FIELDING_STATS;
+    line->year = 2009;
+    line->team_id = home->team_id;
+    line->league_id = major->league_id;
+    line->level_id = 1;
+    line->position = 2;
+    line->g = 10;
+    line->tc = 60;
+    line->po = 55;
+    line->a = 5;
+    line->ip = 80;
+    line->ipf = 1;
+    line->er = 30;
+    batter->lists_part().season_fielding_lines.add(line);
+    show(*batter, GAME_VIEW_CAREER_FIELDING);
+    const std::vector<std::string> rows = view_rows();
+    const auto found = std::find_if(rows.begin(), rows.end(), [](const std::string& row) { return row.rfind("2009|C|", 0) == 0; });
+    ASSERT_NE(found, rows.end()) << testing::PrintToString(rows);
+    EXPECT_EQ(found->rfind("2009|C|AVO|10|", 0), 0u) << *found;
+    EXPECT_EQ(found->substr(found->size() - 2), "|3") << *found;
+}
+
 // The game screen's game log names a save in place of a win or a loss, and no blown save.
 TEST(GameScreenGameLog, TheDecisionOfTheGame) {
     PITCHING_STATS running;

@@ -386,11 +386,17 @@ TEST_F(EDITOR_TEST, ResultingStatisticsFollowTheTypedCounts) {
     type(508, "6.3");
     EXPECT_EQ(editor().pitching.innings, 7);
     EXPECT_EQ(editor().pitching.outs, 0);
-    // Negative counts are refused; a line of home runs only has no earned run average.
-    const int32_t k = editor().pitching.k;
+    // Counts are taken as typed, negative ones too; only a count past the sums' range is refused. A line of
+    // home runs only has no earned run average.
     type(507, "-5");
-    EXPECT_EQ(editor().pitching.k, k);
-    EXPECT_EQ(message(), "K takes 0 to 100000");
+    EXPECT_EQ(editor().pitching.k, -5);
+    EXPECT_EQ(cell("BF"), "655");
+    type(491, "-3");
+    EXPECT_EQ(editor().batting.ab, -3);
+    EXPECT_EQ(cell("PA"), std::to_string(-3 + bb + hp));
+    type(507, "3000000000");
+    EXPECT_EQ(editor().pitching.k, -5);
+    EXPECT_EQ(message(), "K takes -100000 to 100000");
     type(503, "20");
     type(504, "20");
     type(505, "0");
@@ -509,6 +515,20 @@ TEST_F(EDITOR_TEST, BasicInformationEditsAndTheirRefusals) {
     type(399, "400");
     EXPECT_EQ(batter->mlb_service_years, 2);
     EXPECT_EQ(cell("service"), " => 2 Years, 56 Days");
+    // Out of a league (the rows stand for his last league) there is no service year to count days against:
+    // typed days change nothing.
+    const int32_t league_id = batter->league_id;
+    batter->last_league_id = league_id;
+    batter->league_id = 0;
+    const int16_t secondary_days = batter->secondary_service_days;
+    open(*batter);
+    type(399, "500");
+    type(400, "500");
+    EXPECT_EQ(batter->mlb_service_days, 400);
+    EXPECT_EQ(batter->mlb_service_years, 2);
+    EXPECT_EQ(batter->secondary_service_days, secondary_days);
+    batter->league_id = league_id;
+    open(*batter);
     // Contract.
     tick(427, true);
     choose(423, 5);

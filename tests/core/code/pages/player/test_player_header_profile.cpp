@@ -297,25 +297,54 @@ TEST_F(StatRowsTest, PitchingSharesKeepTheirDecimalsAndALevelWithoutClubReadsADa
     line.qsp = 2.0 / 3.0;
     line.cgp = 1.0 / 3.0;
     line.gbfbp = 5.0 / 11.0;
-    using WRITER = void (*)(WM_GRID&, int32_t&, int32_t&, const PITCHING_STATS&, const char*, bool, bool);
+    using WRITER = void (*)(WM_GRID&, int32_t&, int32_t&, const PITCHING_STATS&, const char*, bool, bool, bool);
+    // The player page's cell and the live game screen's player views' cell.
     struct CASE {
         const char* what;
         WRITER writer;
         size_t cell;
-        const char* expected;
+        const char* page;
+        const char* game_screen;
     } const cases[] = {
-        {"quality starts", add_expanded_pitching_stats_row, 5, ".667"},
-        {"complete games", add_expanded_pitching_stats_row, 7, ".333"},
-        {"ground to fly balls", add_expanded_pitching_stats_2_row, 8, "0.45"},
-        {"results' club", add_expanded_pitching_stats_row, 1, "-"},
-        {"rates' club", add_expanded_pitching_stats_2_row, 1, "-"},
-        {"opponents' club", add_opponent_batting_stats_row, 1, "-"},
+        {"quality starts", add_expanded_pitching_stats_row, 5, ".667", ".7"},
+        {"complete games", add_expanded_pitching_stats_row, 7, ".333", ".3"},
+        {"ground to fly balls", add_expanded_pitching_stats_2_row, 8, "0.45", ".5"},
+        {"results' club", add_expanded_pitching_stats_row, 1, "-", "TOT (AAA)"},
+        {"rates' club", add_expanded_pitching_stats_2_row, 1, "-", "TOT (AAA)"},
+        {"opponents' club", add_opponent_batting_stats_row, 1, "-", "TOT (AAA)"},
     };
-    for (const CASE& c : cases) {
+    for (const CASE& c : cases)
+        for (const bool game_screen : {false, true}) {
+            const std::vector<std::string> cells = row_of(
+                [&](WM_GRID& g, int32_t& r, int32_t& col) { c.writer(g, r, col, line, nullptr, true, false, game_screen); });
+            ASSERT_GT(cells.size(), c.cell) << c.what;
+            EXPECT_EQ(cells[c.cell], game_screen ? c.game_screen : c.page) << c.what << (game_screen ? " (game screen)" : "");
+        }
+    // The basic pitching row reads "-" on both.
+    const std::vector<std::string> basic =
+        row_of([&](WM_GRID& g, int32_t& r, int32_t& col) { add_pitching_stats_row(g, r, col, line, nullptr, true); });
+    ASSERT_GT(basic.size(), 1u);
+    EXPECT_EQ(basic[1], "-");
+
+    // The game screen's fielding rows: a club's level below the majors only, the catcher's ERA whole.
+    FIELDING_STATS catcher;
+    catcher.year = 2010;
+    catcher.position = 2;
+    catcher.cera = 3.85;
+    struct FIELDING_CASE {
+        int32_t team_id;
+        uint8_t level;
+        std::string club;
+    };
+    for (const FIELDING_CASE& c : {FIELDING_CASE{home->team_id, 1, "AVO"}, FIELDING_CASE{farm->team_id, 2, "BRI (AAA)"},
+                                   FIELDING_CASE{0, 2, ""}}) {
+        catcher.team_id = c.team_id;
+        catcher.level_id = c.level;
         const std::vector<std::string> cells =
-            row_of([&](WM_GRID& g, int32_t& r, int32_t& col) { c.writer(g, r, col, line, nullptr, true, false); });
-        ASSERT_GT(cells.size(), c.cell) << c.what;
-        EXPECT_EQ(cells[c.cell], c.expected) << c.what;
+            row_of([&](WM_GRID& g, int32_t& r, int32_t& col) { add_fielding_stats_row(g, r, col, catcher, true); });
+        ASSERT_EQ(cells.size(), 19u);
+        EXPECT_EQ(cells[2], c.club) << int{c.level};
+        EXPECT_EQ(cells[18], "3");
     }
 }
 
@@ -371,6 +400,39 @@ TEST_F(ProfileTabTest, RatingColumnsByPositionAndScale) {
     db.world->actual_ratings_scale = 0;
     open(*batter, PLAYER_TAB_PROFILE);
     EXPECT_TRUE(has_row("Contact|<>")) << testing::PrintToString(page_rows());
+}
+
+// The grades are the current manager's league's: picking another league for the projected role leaves them.
+TEST_F(ProfileTabTest, GradesStayTheManagersLeaguesWhenTheRoleLeagueChanges) {
+    db.world->overall_rating_display = 1;
+    // A league whose levels rank every player at its top.
+    LEAGUE* other = add_league("Northern League", "NL", 1, 0);
+    for (auto& row : other->position_rating_levels)
+        for (int16_t& level : row) level = 1;
+    const auto grades = [] {
+        std::vector<std::string> found;
+        for (const std::string& row : page_rows())
+            if (row.rfind("Overall Rating|", 0) == 0 || row.rfind("Potential Rating|", 0) == 0) found.push_back(row);
+        return found;
+    };
+    open(*closer, PLAYER_TAB_PROFILE);
+    const std::vector<std::string> before = grades();
+    ASSERT_EQ(before.size(), 2u) << testing::PrintToString(page_rows());
+    WM_LIST_BOX* leagues = nullptr;
+    std::vector<WM_GRID*> tables;
+    grids_under(page()->frame, tables);
+    for (WM_GRID* grid : tables)
+        for (const WM_GRID_ROW* row : grid->rows)
+            for (WM_SCREEN_OBJECT* cell : row->cells)
+                if (auto* box = dynamic_cast<WM_LIST_BOX*>(cell); box != nullptr && box->change_user_data == PLAYER_EVENT_ROLE_LEAGUE)
+                    leagues = box;
+    ASSERT_NE(leagues, nullptr);
+    leagues->select_value(other->league_id, true);
+    report(leagues, PLAYER_EVENT_ROLE_LEAGUE, 0);
+    ASSERT_EQ(page()->league_id, other->league_id);
+    page()->request_refresh();
+    frame(3);
+    EXPECT_EQ(grades(), before);
 }
 
 // A skin without the profile row height lays the header out in the row height of its grid style.

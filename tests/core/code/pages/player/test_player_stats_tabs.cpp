@@ -712,6 +712,18 @@ TEST_F(PlayerStatsTabsTest, PitchersFacedInNameOrderWithTheirClubs) {
     WM_GRID* table = grids.back();
     EXPECT_EQ(dynamic_cast<WM_BUTTON*>(table->get_cell(1, 1)), nullptr);  // "Free Agent" is a plain label
     EXPECT_NE(dynamic_cast<WM_BUTTON*>(table->get_cell(2, 1)), nullptr);
+    EXPECT_EQ(dynamic_cast<WM_BUTTON*>(table->get_cell(4, 1)), nullptr);  // retired without a club: plain
+    // A retired pitcher who still names a club: "Retired" as the club's link.
+    old.team_id = rival->team_id;
+    open(*batter, 8);
+    grids.clear();
+    grids_under(page()->frame, grids);
+    ASSERT_FALSE(grids.empty());
+    const auto* retired_club = dynamic_cast<WM_BUTTON*>(grids.back()->get_cell(4, 1));
+    ASSERT_NE(retired_club, nullptr);
+    EXPECT_STREQ(retired_club->get_text(), "Retired");
+    EXPECT_EQ(retired_club->value, rival->team_id);
+    old.team_id = 0;
     // The player's own list keeps its order.
     EXPECT_EQ(
         static_cast<INDIVIDUAL_BATTING_STATS*>(batter->lists().individual_batting_lines.get(0))->opponent_id,
