@@ -75,7 +75,15 @@ done
 
 click_points "$UPPER_BAR_HOME"
 probe_points "the home page from the upper bar" "$ADVICE_LINK=$LINK_BLUE"
+# The day played may bring a letter that stops the play (the generator is seeded afresh at each start): its
+# notice is answered and the road goes home again before the options tab.
+ticked_or_stopped() { points_show tick.log "$NEWS_BOX=$TICK_DARK" || attention_box_shows; }
 click_points "$AUTO_PLAY_TODAY" "$OPTIONS_TAB"
+wait_until 300 ticked_or_stopped || true
+if attention_box_shows; then
+  answer_attention_boxes
+  click_points "$UPPER_BAR_HOME" "$OPTIONS_TAB"
+fi
 probe_points "the ticked news box" "$NEWS_BOX=$TICK_DARK"
 click_points "$NEWS_BOX"
 probe_points "the unticked news box" "$NEWS_BOX=$ROW_WHITE"

@@ -42,7 +42,7 @@ RELEASED_STATUS_ROW=260,549=234,234,234
 # After "Submit Offer" the offer tab's first row reads "You have recently submitted an offer. Please wait for
 # the response before you make a new offer." (a point of its letters, and the blank row below it where the form
 # had its length list).
-SUBMITTED_SENTENCE=849,184=59,59,59
+SUBMITTED_SENTENCE=846,184=59,59,59
 SUBMITTED_ROW_BELOW=846,199=255,255,255
 
 make_saved_world 3
