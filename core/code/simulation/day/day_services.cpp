@@ -299,20 +299,30 @@ void DAY_SERVICES::start_preseason(LEAGUE& league) {
 }
 
 void DAY_SERVICES::update_league_totals(LEAGUE& league) {
-    // A historical league takes the era data of its new year as its settings (a child league its
-    // parent's) ask.
+    // The league's totals for the new year: a top league by its own settings, a child league by its parent's.
     const LEAGUE* parent = league.parent_league_id != 0 ? lookups().league(league.parent_league_id) : nullptr;
-    const LEAGUE& settings = parent != nullptr ? *parent : league;
-    if (settings.historical_league == 0) return;
-    league.import_historical_totals();
-    if (settings.auto_adjust_totals_modifiers != 0) {
-        if (settings.recalc_ratings_from_stats == 0 || settings.ratings_recalc_base != 0) {
-            league.adjust_total_modifiers(gs_engine.historical_sp_stamina_ipgs_weight,
-                                          gs_engine.historical_sp_stamina_cgp_weight);
-        } else {
-            league.import_total_modifiers();
+    const auto adjust = [&league]() {
+        league.adjust_total_modifiers(gs_engine.historical_sp_stamina_ipgs_weight,
+                                      gs_engine.historical_sp_stamina_cgp_weight);
+    };
+    if (parent == nullptr) {
+        if (league.auto_adjust_totals_modifiers != 0) {
+            // Ratings recalculated from one year of real statistics take that year's totals and modifiers.
+            if (league.recalc_ratings_from_stats != 0 && league.ratings_recalc_base == 0) {
+                league.import_historical_totals();
+                league.import_total_modifiers();
+            } else {
+                adjust();
+            }
+        } else if (league.recalc_ratings_from_stats != 0 || league.historical_league != 0) {
+            league.import_historical_totals();
         }
+    } else if (parent->auto_adjust_totals_modifiers != 0) {
+        adjust();
+    } else if (parent->recalc_ratings_from_stats != 0 || parent->historical_league != 0) {
+        league.import_historical_totals();
     }
+    const LEAGUE& settings = parent != nullptr ? *parent : league;
     if (settings.auto_adjust_league_strategy != 0) league.set_era_settings();
     if (settings.auto_import_creation_modifiers != 0) league.import_historical_creation_modifiers(false);
 }

@@ -131,6 +131,7 @@ TEST(DaySeason, AHistoricalLeaguesModifiersMoveByTheSeasonPlayedAtTheNextPreseas
     };
     std::vector<MODIFIERS> at_preseason;
     MODIFIERS before = modifiers();
+    const int32_t totals_ab = league.league_totals_ab;
     int32_t state = league.league_state;
     for (int32_t i = 0; i < 800 && at_preseason.size() < 2; ++i) {
         ASSERT_TRUE(day.simulate_day(false)) << date_to_string(w.world().current_date, 2).c_str();
@@ -152,12 +153,57 @@ TEST(DaySeason, AHistoricalLeaguesModifiersMoveByTheSeasonPlayedAtTheNextPreseas
             EXPECT_NE(after.k, before.k);
             EXPECT_NE(after.bb, before.bb);
         }
-        // The new season's totals are those of its year, and the season's own start empty.
+        // A league that adjusts its modifiers keeps its totals (the modifiers follow the era instead), and
+        // the season's own start empty.
         EXPECT_EQ(league.historical_year, 2008 + static_cast<int32_t>(at_preseason.size()));
-        EXPECT_EQ(league.league_totals_ab, at_preseason.size() == 1 ? 165849 : 165353);
+        EXPECT_EQ(league.league_totals_ab, totals_ab);
         EXPECT_EQ(league.season_batting_totals[0].ab, 0);
     }
     EXPECT_EQ(at_preseason.size(), 2u);
+}
+
+// The preseason's league totals by the league's options, a child league by its parent's: a league that adjusts
+// its modifiers keeps its totals unless its ratings are recalculated from one year of real statistics (then
+// that year's totals and modifiers are taken); one that does not takes the year's totals when it recalculates
+// its ratings or is historical.
+TEST(DaySeason, ThePreseasonTakesTheYearsTotalsByTheLeaguesOptions) {
+    struct CASE {
+        const char* name;
+        bool child;
+        uint8_t historical, adjusts, recalculates, base;
+        bool takes_totals;
+    };
+    const CASE cases[] = {
+        {"historical, adjusting", false, 1, 1, 0, 0, false},
+        {"historical, adjusting, recalculating over 3 years", false, 1, 1, 1, 1, false},
+        {"historical, adjusting, recalculating from one year", false, 1, 1, 1, 0, true},
+        {"historical, not adjusting", false, 1, 0, 0, 0, true},
+        {"fictional, recalculating", false, 0, 0, 1, 0, true},
+        {"fictional", false, 0, 0, 0, 0, false},
+        {"child of a historical league", true, 1, 0, 0, 0, true},
+        {"child of an adjusting league", true, 1, 1, 1, 0, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        DAY_WORLD w(4, 3);
+        namespace fs = std::filesystem;
+        fs::create_directories(w.aliases.temp.file("database"));
+        ASSERT_TRUE(test_support::write_file(w.aliases.temp.file("database/era_stats.txt"),
+                                             "1950,5000,1300,200,40,100,500,30,700\n"));
+        LEAGUE child;
+        LEAGUE& options = *w.league;
+        LEAGUE& league = c.child ? child : options;
+        if (c.child) child.parent_league_id = options.league_id;
+        options.historical_league = c.historical;
+        options.auto_adjust_totals_modifiers = c.adjusts;
+        options.recalc_ratings_from_stats = c.recalculates;
+        options.ratings_recalc_base = c.base;
+        league.historical_year = 1950;
+        league.league_totals_ab = 1234;
+        DAY_SERVICES services;
+        services.update_league_totals(league);
+        EXPECT_EQ(league.league_totals_ab, c.takes_totals ? 5000 : 1234);
+    }
 }
 
 // Records the order of each team's roster routine and morale pass.
