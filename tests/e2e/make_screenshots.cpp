@@ -41,6 +41,7 @@
 #include "framework/table.h"
 #include "framework/text_box.h"
 #include "framework/web_pages.h"
+#include "framework/window_ui_services.h"
 #include "model/contracts/trade.h"
 #include "model/league/draft.h"
 #include "model/league/league.h"
@@ -291,6 +292,13 @@ void answer_box(BLOCKING_MSG_BOX& box) {
     input_state.last_key = VK_ESCAPE;
 }
 
+// The notices of the days played without a page to show them are let go, and the box the interface holds
+// for the one shown with them (no page answers it here, and the next would wait behind it for ever).
+void let_notices_go() {
+    discard_pending_notices();
+    attention_notice() = ATTENTION_NOTICE{};
+}
+
 // The world: 16 clubs of a league of two sub-leagues, its first days played.
 DATABASE* make_world(int32_t days, uint32_t seed) {
     NEW_WORLD_SETTINGS settings;
@@ -311,11 +319,11 @@ DATABASE* make_world(int32_t days, uint32_t seed) {
     for (int32_t day = 0; day < days; ++day) {
         if (!simulate_day(false)) {
             if (!is_notice_pending()) break;
-            while (is_notice_pending()) clear_pending_notice();
+            let_notices_go();
         }
     }
     computer_acts_for_humans = 0;
-    while (is_notice_pending()) clear_pending_notice();
+    let_notices_go();
     page_requests() = PAGE_REQUESTS{};
     return database;
 }
@@ -348,7 +356,7 @@ SCHEDULED_GAME* next_own_game(DATABASE& database) {
         computer_acts_for_humans = 1;
         simulate_day(false);
         computer_acts_for_humans = 0;
-        while (is_notice_pending()) clear_pending_notice();
+        let_notices_go();
     }
     return nullptr;
 }

@@ -77,17 +77,32 @@ struct ROWS {
     int32_t row = 0;
 
     static constexpr int16_t THREE[3] = {5, 1, 4};
+    // A caption and its amount: the caption takes the operator's room too, the amount stands where the
+    // calculation rows have theirs.
+    static constexpr int16_t TWO[2] = {6, 4};
     // The three operators in fixed narrow columns; caption and amount share the rest as before.
     static constexpr int16_t FIVE[5] = {5, -10, -10, -10, 4};
 
-    void title(const char* text) { grid.add_label_row(row++, text, get_style_set("GRID_TITLE_LEFT")); }
+    // A title across the whole grid.
+    void title(const char* text) {
+        grid.set_row_layout(1, nullptr);
+        grid.add_label_row(row++, text, get_style_set("GRID_TITLE_LEFT"));
+        grid.set_row_layout(3, THREE);
+    }
     void blank() { ++row; }
+    // A row without an operator has two columns, a calculation row three (caption, operator, amount).
     void line(const std::string& caption, const char* op, const std::string& value, const char* style) {
+        if (op[0] == '\0') {
+            grid.set_row_layout(2, TWO);
+            grid.set_cell(0, row, label("PANEL_PROFILE_LABEL", caption));
+            grid.set_cell(1, row++, label(style, value));
+            grid.set_row_layout(3, THREE);
+            return;
+        }
         grid.set_cell(0, row, label("PANEL_PROFILE_LABEL", caption));
-        if (op[0] != '\0')
-            grid.set_cell(1, row, label(op[0] == '+' ? "GRID_ENTRY_GREEN_RIGHT" : op[0] == '-' ? "GRID_ENTRY_RED_RIGHT"
-                                                                                                : "GRID_ENTRY_RIGHT",
-                                        op));
+        grid.set_cell(1, row, label(op[0] == '+' ? "GRID_ENTRY_GREEN_RIGHT" : op[0] == '-' ? "GRID_ENTRY_RED_RIGHT"
+                                                                                            : "GRID_ENTRY_RIGHT",
+                                    op));
         grid.set_cell(2, row++, label(style, value));
     }
     void amount(const std::string& caption, const char* op, int64_t value, const char* style) {
@@ -215,7 +230,9 @@ void TEAM_PAGE::build_finances_tab() {
     // The values that drive the revenue.
     WM_GRID* general = framed_table(*panel_frame, 0, owner_height + 4, third - 1, h - 1, 2, two, 8, "GRID_BLUE_STATS");
     finance_grids[1] = general;
+    general->set_row_layout(1, nullptr);
     general->add_label_row(0, "General Information", get_style_set("GRID_TITLE_LEFT"));
+    general->set_row_layout(2, two);
     const FINANCIAL_BLOCK& now = team->finances;
     general->set_cell(0, 1, label("PANEL_PROFILE_LABEL", "Ticket Price"));
     const std::string price = db->get_money_string_cents(now.ticket_price).c_str();

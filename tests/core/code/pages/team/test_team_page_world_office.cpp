@@ -38,6 +38,8 @@
 #include "model/stats/statistics_lines.h"
 #include "model/scouting/scouting_report.h"
 #include "mytools/utility_functions.h"
+#include "wm_system.h"
+#include "zirk/text_draw.h"
 #include "mytools/enum_codes.h"
 #include "model/team/team_identity.h"
 #include "mytools/enum_person_texts.h"
@@ -640,7 +642,7 @@ TEST_F(FrontOfficeTest, TheSeasonOverviewAddsUpToItsStartingBalance) {
     t->finances.cash = 1000000;
     open(TEAM_TAB_FINANCES);
     const WM_GRID* overview = page()->finance_grids[3];
-    EXPECT_TRUE(has_row(overview, "PRECEDING YEAR BALANCE||" + money(-4000000)));
+    EXPECT_TRUE(has_row(overview, "PRECEDING YEAR BALANCE|" + money(-4000000)));
     EXPECT_TRUE(has_row(overview, "Cash from Trades|+|/|-|" + money(1500000)));
     EXPECT_TRUE(has_row(overview, "Cash from Owner|+|/|-|" + money(500000)));
     EXPECT_TRUE(has_row(overview, "STARTING BALANCE|=|" + money(1000000)));
@@ -649,10 +651,47 @@ TEST_F(FrontOfficeTest, TheSeasonOverviewAddsUpToItsStartingBalance) {
     frame(3);
     ASSERT_NE(button(page()->panel_frame, "Show Current Year"), nullptr);
     overview = page()->finance_grids[3];
-    EXPECT_TRUE(has_row(overview, "PRECEDING YEAR BALANCE||" + money(26500000)));
+    EXPECT_TRUE(has_row(overview, "PRECEDING YEAR BALANCE|" + money(26500000)));
     EXPECT_TRUE(has_row(overview, "Cash from Trades|+|/|-|" + money(0)));
     EXPECT_TRUE(has_row(overview, "Cash from Owner|+|/|-|" + money(-24500000)));
     EXPECT_TRUE(has_row(overview, "STARTING BALANCE|=|" + money(2000000)));
+}
+
+// Every caption of the finances stands whole in its cell: a grid's title runs across the grid (the overview's
+// clear of its "Show Last Year" button), a caption without an operator takes the operator's room.
+TEST_F(FrontOfficeTest, EveryFinancesCaptionStandsWholeInItsCell) {
+    for (const bool last_year : {false, true}) {
+        open(TEAM_TAB_FINANCES);
+        if (last_year) {
+            page()->handle_page(button(page()->panel_frame, "Show Last Year"), TEAM_EVENT_SHOW_LAST_YEAR, 0);
+            frame(3);
+        }
+        const WM_BUTTON* toggle = button(page()->panel_frame, last_year ? "Show Current Year" : "Show Last Year");
+        ASSERT_NE(toggle, nullptr);
+        for (int32_t g = 1; g <= 3; ++g) {
+            const WM_GRID* grid = page()->finance_grids[g];
+            ASSERT_NE(grid, nullptr);
+            ASSERT_FALSE(grid->rows.empty());
+            EXPECT_EQ(grid->rows.front()->cells.size(), 1u) << "grid " << g << ": its title runs across it";
+            for (const WM_GRID_ROW* row : grid->rows) {
+                for (const WM_SCREEN_OBJECT* cell : row->cells) {
+                    const auto* label = dynamic_cast<const WM_SCRIPT*>(cell);
+                    if (label == nullptr || label->get_text() == nullptr || *label->get_text() == '\0') continue;
+                    const int32_t needed = get_text_width(wm_target(), false, label->font_id, label->font_x_sz,
+                                                          label->font_y_sz, label->get_text());
+                    EXPECT_LE(needed, label->width) << "\"" << label->get_text() << "\" is cut";
+                }
+            }
+        }
+        // The overview's title ends before its button begins.
+        const auto* title = dynamic_cast<const WM_SCRIPT*>(page()->finance_grids[3]->rows.front()->cells[0]);
+        ASSERT_NE(title, nullptr);
+        const int32_t title_x = title->x;
+        const int32_t title_end = title_x + title->gap_left +
+                                  get_text_width(wm_target(), false, title->font_id, title->font_x_sz,
+                                                 title->font_y_sz, title->get_text());
+        EXPECT_LT(title_end, toggle->x) << title->get_text();
+    }
 }
 
 // The amounts that may go either way show "+", "/" and "-" in columns of their own; the overview's starting
