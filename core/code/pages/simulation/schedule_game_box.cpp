@@ -34,8 +34,18 @@ namespace {
 
 constexpr int32_t BOX_WIDTH = 330;
 
-void box_label(WM_SCRIPT& box, const char* style, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const std::string& text) {
-    box.add_child(new WM_SCRIPT(get_style_set(style), x1, y1, x2, y2, text.c_str()), true);
+WM_SCRIPT* box_label(WM_SCRIPT& box, const char* style, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                     const std::string& text) {
+    auto* label = new WM_SCRIPT(get_style_set(style), x1, y1, x2, y2, text.c_str());
+    box.add_child(label, true);
+    return label;
+}
+
+// A club's record beside its button, at the right of the box: the button reaches over the record's left
+// part, so the figures stand clear of the club's name.
+void record_label(WM_SCRIPT& box, int32_t y1, int32_t y2, const std::string& text) {
+    WM_SCRIPT* label = box_label(box, "VERDANA_BLACK_SMALL", 128, y1, 322, y2, text);
+    label->label_flags = (label->label_flags & ~static_cast<uint32_t>(WM_LABEL_LEFT)) | WM_LABEL_RIGHT;
 }
 
 void box_button(WM_SCRIPT& box, const char* style, int32_t code, intptr_t value, int32_t x1, int32_t y1, int32_t x2,
@@ -269,12 +279,12 @@ WM_SCRIPT* LEAGUE_SCHEDULE_PAGE::create_game_box(SCHEDULED_GAME& game) {
     if (away != nullptr) {
         box_button(*box, "VERDANA_BLUE_BOLD_SMALL_BUTTON", GLOBAL_OPEN_TEAM, away->team_id, 8, 28, 188, 44,
                std::string(away->name.c_str()) + " " + away->nickname.c_str(), true);
-        box_label(*box, "VERDANA_BLACK_SMALL", 128, 28, 322, 44, record_text(*away, game.game_type, WON_LOST_AWAY, ", On Road: "));
+        record_label(*box, 28, 44, record_text(*away, game.game_type, WON_LOST_AWAY, ", On Road: "));
     }
     if (home != nullptr) {
         box_button(*box, "VERDANA_BLUE_BOLD_SMALL_BUTTON", GLOBAL_OPEN_TEAM, home->team_id, 8, 44, 188, 60,
                std::string(home->name.c_str()) + " " + home->nickname.c_str(), true);
-        box_label(*box, "VERDANA_BLACK_SMALL", 128, 44, 322, 60, record_text(*home, game.game_type, WON_LOST_HOME, ", At Home: "));
+        record_label(*box, 44, 60, record_text(*home, game.game_type, WON_LOST_HOME, ", At Home: "));
     }
     for (TEAM* team : {away, home}) {
         if (team == nullptr) continue;

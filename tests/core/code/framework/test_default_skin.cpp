@@ -3,7 +3,9 @@
 // title and sub-title on two lines, and its bar buttons show their marks greyed when disabled.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -176,6 +178,45 @@ std::vector<int32_t> changed_rows(const std::vector<uint32_t>& before, const std
         }
     }
     return rows;
+}
+
+// Contrast of two colours as the eye weighs their light (1 for the same colour, 21 for black on white).
+double contrast(uint32_t a, uint32_t b) {
+    const auto light = [](uint32_t colour) {
+        double sum = 0.0;
+        const double weights[3] = {0.2126, 0.7152, 0.0722};
+        for (int32_t channel = 0; channel < 3; ++channel) {
+            const double v = ((colour >> (16 - 8 * channel)) & 0xFFu) / 255.0;
+            sum += weights[channel] * (v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+        }
+        return sum;
+    };
+    const double x = light(a), y = light(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// The colour pairs a world takes from the skin read: a league made without colours writes its name in red on
+// blue on every page header, the two All-Star clubs write black on red and white on blue.
+TEST(DefaultSkin, TheColourPairsOfLeaguesAndAllStarClubsRead) {
+    test_support::PLATFORM_HARNESS harness;
+    ASSERT_TRUE(harness.open_window(1024, 768));
+    test_support::CUSTOM_DATA_ALIASES aliases;
+    install_skin(aliases);
+    wm_system_build();
+    ASSERT_TRUE(load_skin(SKIN, false));
+    const struct {
+        const char* ground;
+        const char* text;
+    } pairs[] = {{"TEAM_COLOR_BLUE_1", "TEAM_COLOR_RED_1"}, {"TEAM_COLOR_RED_1", "TEAM_COLOR_BLACK"},
+                 {"TEAM_COLOR_BLUE_1", "TEAM_COLOR_WHITE"}};
+    for (const auto& pair : pairs) {
+        const uint32_t* ground = get_skin_colour(pair.ground);
+        const uint32_t* text = get_skin_colour(pair.text);
+        ASSERT_TRUE(ground != nullptr && text != nullptr) << pair.ground << " " << pair.text;
+        EXPECT_GE(contrast(*ground, *text), 3.0) << pair.text << " on " << pair.ground;
+    }
+    wm_system_destroy();
+    skin_holder().skin->reset();
 }
 
 // A page with a main title and a sub-title: the upper bar draws the main title on the upper line of the

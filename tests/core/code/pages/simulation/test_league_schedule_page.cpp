@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -737,6 +738,37 @@ TEST_F(GAME_BOX_TEST, TwoDigitFiguresStandApart) {
                                                                club->y + club->height > box->y + y + 6)
                 EXPECT_LT(club->x + club->width, drawn.front().first) << club->get_text() << " covers " << figures.front();
         EXPECT_LE(drawn.back().second, box->x + box->width - 2) << "inside the box";
+    }
+}
+
+// A coming game's records stand at the right of the box, clear of the clubs' buttons that reach over the
+// records' left part.
+TEST_F(GAME_BOX_TEST, AComingGamesRecordsStandClearOfTheClubsNames) {
+    std::vector<TEAM*> teams = w().teams_of(league());
+    ASSERT_GE(teams.size(), 2u);
+    LEAGUE_SCHEDULE_PAGE page;
+    SCHEDULED_GAME game;
+    set_game_between(game, 999979, *teams[0], *teams[1]);
+    std::unique_ptr<WM_SCRIPT> box(page.create_game_box(game));
+    ASSERT_NE(box, nullptr);
+    for (const auto& [y, where] : {std::pair{28, ", On Road: "}, std::pair{44, ", At Home: "}}) {
+        const WM_SCRIPT* record = nullptr;
+        const WM_BUTTON* club = nullptr;
+        for (WM_SCREEN_OBJECT* child : box->get_children()) {
+            if (child->y - box->y != y) continue;
+            if (auto* label = dynamic_cast<WM_SCRIPT*>(child);
+                label != nullptr && label->get_text() != nullptr && std::strstr(label->get_text(), where) != nullptr)
+                record = label;
+            if (auto* button = dynamic_cast<WM_BUTTON*>(child)) club = button;
+        }
+        ASSERT_NE(record, nullptr) << where;
+        ASSERT_NE(club, nullptr) << where;
+        const int32_t needed = get_text_width(wm_target(), false, record->font_id, record->font_x_sz,
+                                              record->font_y_sz, record->get_text());
+        ASSERT_LT(needed, record->width);
+        const int32_t drawn_from = record->x + record->width - std::max<int32_t>(record->gap_right, 0) - needed - 1;
+        EXPECT_GE(drawn_from, club->x + club->width) << record->get_text() << " lies under " << club->get_text();
+        EXPECT_NE(record->label_flags & WM_LABEL_RIGHT, 0u) << "right-aligned";
     }
 }
 
