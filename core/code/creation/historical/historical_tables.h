@@ -70,8 +70,9 @@ enum HISTORICAL_READ : int32_t { HISTORICAL_READ_OK, HISTORICAL_READ_MISSING, HI
 // beyond at-bats, home runs or extra-base hits beyond hits, a batter's strikeouts beyond his at-bats without a
 // hit, intentional walks beyond walks, starts beyond games, decisions beyond games, complete games beyond
 // starts, earned runs beyond runs, strikeouts or walks and hit batsmen beyond batters faced, a fielding position
-// the record does not know, a club's park factor no park had. "" when the importer may use the row, else the rule of the first field that breaks one,
-// named by its column ("field H: \"200\" is more than the line's AB (150)").
+// the record does not know, a club's park factor no park had. "" when the importer may use the row, else the
+// rule of the first field that breaks one, named by its column ("field H: \"200\" is more than the line's AB
+// (150)").
 std::string historical_row_rule(HISTORICAL_TABLE table, const HISTORICAL_ROW& row);
 
 // Reads the table from the folder, handing each data row to on_row in the

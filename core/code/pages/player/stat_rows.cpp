@@ -160,19 +160,18 @@ void add_expanded_pitching_stats_row(WM_GRID& grid, int32_t& row, int32_t& colum
     lead_cells(cells, label, s.year, s.split_id, "-", with_team, s.team_id, s.level_id, game_screen);
     cells.count(s.g);
     cells.count(s.gs);
-    cells.count(s.qs);
     // The page shows the shares of starts with three places, the game screen's views with one.
-    if (game_screen) {
-        cells.fixed(s.qsp, 1);
-    } else {
-        cells.average(s.qsp);
-    }
+    const auto share_of_starts = [&](double share) {
+        if (game_screen) {
+            cells.fixed(share, 1);
+        } else {
+            cells.average(share);
+        }
+    };
+    cells.count(s.qs);
+    share_of_starts(s.qsp);
     cells.count(s.cg);
-    if (game_screen) {
-        cells.fixed(s.cgp, 1);
-    } else {
-        cells.average(s.cgp);
-    }
+    share_of_starts(s.cgp);
     for (int32_t value : {s.sho, s.ra, s.gf, s.hld, s.svo, s.s, s.bs}) cells.count(value);
     cells.average(s.svp);
     cells.average(s.winp);

@@ -92,18 +92,15 @@ struct ROWS {
     void blank() { ++row; }
     // A row without an operator has two columns, a calculation row three (caption, operator, amount).
     void line(const std::string& caption, const char* op, const std::string& value, const char* style) {
-        if (op[0] == '\0') {
-            grid.set_row_layout(2, TWO);
-            grid.set_cell(0, row, label("PANEL_PROFILE_LABEL", caption));
-            grid.set_cell(1, row++, label(style, value));
-            grid.set_row_layout(3, THREE);
-            return;
-        }
+        const bool plain = op[0] == '\0';
+        if (plain) grid.set_row_layout(2, TWO);
         grid.set_cell(0, row, label("PANEL_PROFILE_LABEL", caption));
-        grid.set_cell(1, row, label(op[0] == '+' ? "GRID_ENTRY_GREEN_RIGHT" : op[0] == '-' ? "GRID_ENTRY_RED_RIGHT"
-                                                                                            : "GRID_ENTRY_RIGHT",
-                                    op));
-        grid.set_cell(2, row++, label(style, value));
+        if (!plain)
+            grid.set_cell(1, row, label(op[0] == '+' ? "GRID_ENTRY_GREEN_RIGHT" : op[0] == '-' ? "GRID_ENTRY_RED_RIGHT"
+                                                                                                : "GRID_ENTRY_RIGHT",
+                                        op));
+        grid.set_cell(plain ? 1 : 2, row++, label(style, value));
+        if (plain) grid.set_row_layout(3, THREE);
     }
     void amount(const std::string& caption, const char* op, int64_t value, const char* style) {
         line(caption, op, money(value), style);
