@@ -9,6 +9,7 @@
 #include "framework/local_user.h"
 #include "framework/person_picture.h"
 #include "framework/screen_frame.h"
+#include "framework/wexo_style_sets.h"
 #include "model/league/league.h"
 #include "model/league/sub_league.h"
 #include "model/player/player.h"
@@ -41,11 +42,15 @@ WM_SCRIPT* box_label(WM_SCRIPT& box, const char* style, int32_t x1, int32_t y1, 
     return label;
 }
 
+// A label whose text stands at its right end, whatever its style's alignment.
+void align_right(WM_SCRIPT& label) {
+    label.label_flags = (label.label_flags & ~static_cast<uint32_t>(WM_LABEL_LEFT)) | WM_LABEL_RIGHT;
+}
+
 // A club's record beside its button, at the right of the box: the button reaches over the record's left
 // part, so the figures stand clear of the club's name.
 void record_label(WM_SCRIPT& box, int32_t y1, int32_t y2, const std::string& text) {
-    WM_SCRIPT* label = box_label(box, "VERDANA_BLACK_SMALL", 128, y1, 322, y2, text);
-    label->label_flags = (label->label_flags & ~static_cast<uint32_t>(WM_LABEL_LEFT)) | WM_LABEL_RIGHT;
+    align_right(*box_label(box, "VERDANA_BLACK_SMALL", 128, y1, 322, y2, text));
 }
 
 void box_button(WM_SCRIPT& box, const char* style, int32_t code, intptr_t value, int32_t x1, int32_t y1, int32_t x2,
@@ -55,7 +60,7 @@ void box_button(WM_SCRIPT& box, const char* style, int32_t code, intptr_t value,
                   true);
 }
 
-void grey_line(WM_SCRIPT& box, int32_t y) { box_label(box, "GRID_ENTRY_SMALL_RIGHT", 8, y, 322, y, ""); }
+void grey_line(WM_SCRIPT& box, int32_t y) { box.add_child(create_light_grey_background_script("", 8, y, 322, y), true); }
 
 // The series line of a playoff game: "Series is tied at n." or the leader's tag and its standing.
 std::string series_line(const LEAGUE& league, const SCHEDULED_GAME& game) {
@@ -210,7 +215,7 @@ WM_SCRIPT* LEAGUE_SCHEDULE_PAGE::create_game_box(SCHEDULED_GAME& game) {
     const bool hidden = local_user().hide_scores != 0;
     std::string text;
     if (game.played != 0) {
-        box_label(*box, "DEFAULT", 270, 1, 328, 19, "FINAL");
+        align_right(*box_label(*box, "DEFAULT", 270, 1, 328, 19, "FINAL"));
         if (!hidden) {
             // Inning n is kept at index n - 1; the last nine stored innings are shown.
             const int32_t innings = std::min<int32_t>(game.innings, SCHEDULED_GAME::MAX_INNINGS);
@@ -274,7 +279,7 @@ WM_SCRIPT* LEAGUE_SCHEDULE_PAGE::create_game_box(SCHEDULED_GAME& game) {
         return box;
     }
 
-    box_label(*box, "DEFAULT", 250, 1, 328, 19, get_time_of_day_string(static_cast<int16_t>(game.time)).c_str());
+    align_right(*box_label(*box, "DEFAULT", 250, 1, 328, 19, get_time_of_day_string(static_cast<int16_t>(game.time)).c_str()));
     for (int32_t y : {27, 43, 59}) grey_line(*box, y);
     if (away != nullptr) {
         box_button(*box, "VERDANA_BLUE_BOLD_SMALL_BUTTON", GLOBAL_OPEN_TEAM, away->team_id, 8, 28, 188, 44,

@@ -225,7 +225,11 @@ void TEAM_PAGE::build_finances_tab() {
     }
 
     // The values that drive the revenue.
-    WM_GRID* general = framed_table(*panel_frame, 0, owner_height + 4, third - 1, h - 1, 2, two, 8, "GRID_BLUE_STATS");
+    // Each grid shows as many rows as its height holds at the skin's row height; the rest scroll.
+    const int32_t row_height = std::max(get_skin_constant("PROFILE_PANEL_ROW_HEIGHT"), 1);
+    const auto rows_in = [row_height](int32_t top, int32_t bottom) { return std::max((bottom - top + 1) / row_height, 1); };
+    WM_GRID* general = framed_table(*panel_frame, 0, owner_height + 4, third - 1, h - 1, 2, two,
+                                    rows_in(owner_height + 4, h - 1), "GRID_BLUE_STATS", "TABLE_SCROLLBAR");
     finance_grids[1] = general;
     general->set_row_layout(1, nullptr);
     general->add_label_row(0, "General Information", get_style_set("GRID_TITLE_LEFT"));
@@ -272,8 +276,8 @@ void TEAM_PAGE::build_finances_tab() {
     }
 
     // The budget.
-    WM_GRID* budget_grid = framed_table(*panel_frame, third + gap, 0, 2 * third + gap - 1, h - 1, 3, three, 30,
-                                        "GRID_BLUE_LINES_FILL_LINES");
+    WM_GRID* budget_grid = framed_table(*panel_frame, third + gap, 0, 2 * third + gap - 1, h - 1, 3, three,
+                                        rows_in(0, h - 1), "GRID_BLUE_LINES_FILL_LINES", "TABLE_SCROLLBAR");
     finance_grids[2] = budget_grid;
     ROWS b{*budget_grid};
     b.title("Budget Information");
@@ -318,8 +322,8 @@ void TEAM_PAGE::build_finances_tab() {
     b.amount(std::string("$ for Extensions") + (capped ? " (Cap)" : ""), "=", extensions, sign_style(extensions));
 
     // The season's money, or last season's.
-    WM_GRID* overview = framed_table(*panel_frame, 2 * (third + gap), 0, w - 1, h - 1, 3, three, 30,
-                                     "GRID_BLUE_LINES_FILL_LINES");
+    WM_GRID* overview = framed_table(*panel_frame, 2 * (third + gap), 0, w - 1, h - 1, 3, three, rows_in(0, h - 1),
+                                     "GRID_BLUE_LINES_FILL_LINES", "TABLE_SCROLLBAR");
     finance_grids[3] = overview;
     const bool last = show_last_year != 0;
     const FINANCIAL_BLOCK& m = last ? team->last_finances : team->finances;

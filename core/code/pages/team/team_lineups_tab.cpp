@@ -60,9 +60,9 @@ WM_LIST_BOX* choice_box(WM_CALLBACK callback, intptr_t user_data, intptr_t value
 }
 
 WM_GRID* framed_table(PANEL_FRAME& frame, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t columns,
-                      const int16_t* weights, int32_t rows, const char* style) {
+                      const int16_t* weights, int32_t rows, const char* style, const char* scrollbar) {
     WM_GRID* grid = add_framed_grid_with_rows(&frame, x1, y1, std::max(x2, x1 + 10), std::max(y2, y1 + 10), columns,
-                                              weights, rows, get_style_set(style), get_style_set("BLANK"));
+                                              weights, rows, get_style_set(style), get_style_set(scrollbar));
     frame.add_child(grid, true);
     return grid;
 }

@@ -38,8 +38,9 @@ const char* position_text(const PLAYER& player);
 // A player's name: his page on a click, his action menu on the right button, dragged with the source value.
 WM_BUTTON* player_button(const char* style, const PLAYER& player, const std::string& caption, int32_t source);
 WM_LIST_BOX* choice_box(WM_CALLBACK callback, intptr_t user_data, intptr_t value);
+// A framed grid of the given rows a page, its scroll bar in the style named ("BLANK": none drawn).
 WM_GRID* framed_table(PANEL_FRAME& frame, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t columns,
-                      const int16_t* weights, int32_t rows, const char* style);
+                      const int16_t* weights, int32_t rows, const char* style, const char* scrollbar = "BLANK");
 int32_t band_top(PANEL_FRAME& frame);
 // The value style of a profile line by a level of 1 (very low) to 5 (very high); below 1 very low, above 5
 // very high.

@@ -772,6 +772,37 @@ TEST_F(GAME_BOX_TEST, AComingGamesRecordsStandClearOfTheClubsNames) {
     }
 }
 
+// Both boxes draw their three light grey lines across the box and write their corner text ("FINAL", the start
+// time) at the right end of the title strip.
+TEST_F(GAME_BOX_TEST, TheBoxesDrawTheirLinesAndWriteTheirCornerAtTheRight) {
+    std::vector<TEAM*> teams = w().teams_of(league());
+    ASSERT_GE(teams.size(), 2u);
+    LEAGUE_SCHEDULE_PAGE page;
+    for (const bool played : {false, true}) {
+        SCOPED_TRACE(played ? "played" : "coming");
+        SCHEDULED_GAME game;
+        set_game_between(game, played ? 999977 : 999978, *teams[0], *teams[1]);
+        game.played = played ? 1 : 0;
+        game.innings = 9;
+        std::unique_ptr<WM_SCRIPT> box(page.create_game_box(game));
+        ASSERT_NE(box, nullptr);
+        std::vector<int32_t> lines;
+        const WM_SCRIPT* corner = nullptr;
+        for (WM_SCREEN_OBJECT* child : box->get_children()) {
+            auto* label = dynamic_cast<WM_SCRIPT*>(child);
+            if (label == nullptr) continue;
+            if (label->height == 1 && label->x - box->x == 8 && label->width == 315) {
+                EXPECT_EQ(label->background_colour >> 24, 0xFFu) << "a drawn line at " << label->y - box->y;
+                lines.push_back(label->y - box->y);
+            }
+            if (label->y - box->y == 1 && label->x - box->x == (played ? 270 : 250)) corner = label;
+        }
+        EXPECT_EQ(lines, played ? (std::vector<int32_t>{34, 48, 62}) : (std::vector<int32_t>{27, 43, 59}));
+        ASSERT_NE(corner, nullptr);
+        EXPECT_NE(corner->label_flags & WM_LABEL_RIGHT, 0u) << corner->get_text();
+    }
+}
+
 // A coming game shows each probable starter's small picture beside the text: the away starter's at the left,
 // the home starter's at the right, 30 by 45 pixels, over the box's veil.
 TEST_F(GAME_BOX_TEST, AComingGameShowsTheProbableStartersPictures) {

@@ -694,6 +694,23 @@ TEST_F(FrontOfficeTest, EveryFinancesCaptionStandsWholeInItsCell) {
     }
 }
 
+// Each finances grid shows as many rows as its height holds at the skin's profile row height, and scrolls:
+// the general information below the owner, the budget and the overview over the whole height.
+TEST_F(FrontOfficeTest, TheFinancesGridsShowRowsOfTheSkinsRowHeight) {
+    open(TEAM_TAB_FINANCES);
+    const int32_t row_height = get_skin_constant("PROFILE_PANEL_ROW_HEIGHT");
+    ASSERT_GT(row_height, 0);
+    const int32_t h = page()->panel_frame->get_centre_height();
+    const int32_t owner_height = std::max(h / 2 - 4, 280);
+    const int32_t expected[4] = {0, (h - 1 - (owner_height + 4) + 1) / row_height, h / row_height, h / row_height};
+    for (int32_t g = 1; g <= 3; ++g) {
+        const WM_GRID* grid = page()->finance_grids[g];
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->rows_per_page, expected[g]) << "grid " << g;
+        EXPECT_STREQ(grid->scrollbar_style.get_name(), "TABLE_SCROLLBAR") << "grid " << g;
+    }
+}
+
 // The amounts that may go either way show "+", "/" and "-" in columns of their own; the overview's starting
 // balance stands in row 6, after a free row below the owner's cash; a thin grey line closes each calculation
 // right under its last row: three in the budget, five in the overview.
